@@ -1,0 +1,234 @@
+// Vector and matrix operations on column-major arrays of doubles.
+//
+// Element (i, j) of an m-by-n matrix is at i + j*m, and m is the leading
+// dimension; a run of consecutive columns is itself a matrix. Transpose flags
+// are 'N' (as stored) and 'T' (transposed). Apart from the three-factor
+// products, the bilinear form, the column moves and Norm2, which need one
+// scratch array, nothing here allocates, and nothing checks its arguments.
+#ifndef COMMON_MATRIX_OPERATIONS_H
+#define COMMON_MATRIX_OPERATIONS_H
+
+#include <algorithm>
+#include <cstring>
+
+#include "MyBLAS.h"
+#include "MyLapack.h"
+#include "Scratch.h"
+#include "my_types.h"
+
+// ---------------------------------------------------------------- vectors
+
+// Copies nElements doubles from array1 (the source) to array2; no overlap.
+inline void CopyElements(double* array1, double* array2, lng nElements) {
+  if (nElements > 0) std::memcpy(array2, array1, static_cast<std::size_t>(nElements) * sizeof(double));
+}
+
+// Sets every byte of the n doubles at v to the low byte of alpha; with alpha 0
+// the doubles become +0.0. Allocates nothing.
+inline void AllocateElements(double* v, int alpha, ulng n) {
+  std::memset(v, alpha, static_cast<std::size_t>(n) * sizeof(double));
+}
+
+// Euclidean norm of szSignal elements taken every incx elements.
+inline double Norm(double* atom, ulng szSignal, ulng incx) {
+  return CalculateNormBLAS(atom, szSignal, incx);
+}
+
+inline void ScaleVector(double* v1, double alpha, lng szVector) {
+  ScaleVectorBLAS(v1, alpha, static_cast<ulng>(szVector));
+}
+
+// Scales atom to unit norm and returns the norm used; a normAtom of exactly 0
+// asks for the norm to be computed. A zero vector is not guarded against.
+inline double Normalize(double* atom, lng szSignal, double normAtom) {
+  if (normAtom == 0.0) normAtom = Norm(atom, static_cast<ulng>(szSignal), 1);
+  ScaleVector(atom, 1.0 / normAtom, szSignal);
+  return normAtom;
+}
+
+// v1 := v1 + alpha * v2, v1 stepped by incx and v2 by incy.
+inline void AddVectors(double* v1, double* v2, double alpha, lng szVector, ulng incx, ulng incy) {
+  AddVectorsBLAS(v2, v1, alpha, static_cast<ulng>(szVector), incy, incx);
+}
+
+// v1 := alpha * v1 + v2: here the scaled operand is v1 itself. With alpha -1
+// it turns a projection held in v1 into the residual v2 - v1.
+inline void AddVectors1(double* v1, double* v2, double alpha, lng szVector) {
+  for (lng i = 0; i < szVector; ++i) v1[i] = alpha * v1[i] + v2[i];
+}
+
+inline double RealInnerProduct(double* v1, double* v2, ulng szVector, ulng incx, ulng incy) {
+  return InnerProductBLAS(v1, v2, szVector, incx, incy);
+}
+
+// Index (0-based) of the first element of largest magnitude; m >= 1.
+inline ulng MaxAbs(double* v, ulng m) { return MaxAbsBLAS(v, m) - 1; }
+
+// In place |v|: elements below 0 are negated; -0.0 and NaN are left as they are.
+inline void VABS(double* v, ulng nElements) {
+  for (ulng i = 0; i < nElements; ++i)
+    if (v[i] < 0) v[i] = -v[i];
+}
+
+// ---------------------------------------------------------------- products
+
+// returnVector := op(M) * v1 for the m-by-n matrix M at m1.
+inline void MultiplyMatrixVector(double* m1, double* v1, double* returnVector, lng m, lng n,
+                                 char chn) {
+  MatrixVectorBLAS(m1, v1, returnVector, static_cast<ulng>(m), static_cast<ulng>(n), chn);
+}
+
+// mReturn := op1(A) * op2(B), A stored m-by-n, the result having k columns.
+inline void MatrixMultiply(double* m1, double* m2, double* mReturn, int m, int n, int k, char chn1,
+                           char chn2) {
+  MatrixMultiplyBLAS(m1, m2, mReturn, static_cast<ulng>(m), static_cast<ulng>(n),
+                     static_cast<ulng>(k), chn1, chn2);
+}
+
+// matrix := matrix - vector * vAlpha' (m-by-n).
+inline void OuterProduct(double* matrix, double* vector, double* vAlpha, ulng m, ulng n) {
+  OuterBLAS(matrix, vector, vAlpha, -1.0, m, n);
+}
+
+// matrix := matrix + scale * v1 * v2' (m-by-n).
+inline void Outer(double* matrix, double* v1, double* v2, ulng m, ulng n, double scale) {
+  OuterBLAS(matrix, v1, v2, scale, m, n);
+}
+
+// vXY := vX (x) vY: read as a szSpaceY-by-szSpaceX matrix it is vY * vX', the
+// image of the separable atom with column factor vY and row factor vX.
+inline void KronAtom(double* vX, double* vY, ulng szSpaceX, ulng szSpaceY, double* vXY) {
+  std::size_t iXY = 0;
+  for (ulng iX = 0; iX < szSpaceX; ++iX) {
+    CopyElements(vY, vXY + iXY, static_cast<lng>(szSpaceY));
+    ScaleVector(vXY + iXY, vX[iX], static_cast<lng>(szSpaceY));
+    iXY += szSpaceY;
+  }
+}
+
+// mReturn := op1(A) * op2(B) * op3(C) in the association order with fewer
+// multiplications; a tie goes to (AB)C. A is stored rowsM1-by-columnsM1, C is
+// stored rowsM3-by-columnsM3 and op2(B) must be q-by-r.
+inline void MatrixMultiplyABC(double* m1, double* m2, double* m3, double* mReturn, ulng rowsM1,
+                              ulng columnsM1, ulng rowsM3, ulng columnsM3, char chn1, char chn2,
+                              char chn3) {
+  const ulng p = (chn1 == 'T') ? columnsM1 : rowsM1;
+  const ulng q = (chn1 == 'T') ? rowsM1 : columnsM1;
+  const ulng r = (chn3 == 'T') ? columnsM3 : rowsM3;
+  const ulng s = (chn3 == 'T') ? rowsM3 : columnsM3;
+  // Costs in 64 bits: they only steer the order, and must not wrap.
+  const std::uint64_t nABopC = std::uint64_t{p} * q * r + std::uint64_t{p} * r * s;
+  const std::uint64_t nAopBC = (std::uint64_t{q} * r + std::uint64_t{p} * q) * s;
+  if (nABopC <= nAopBC) {
+    Scratch<double> mTemp = NewScratch(Elements(p, r));
+    MatrixMultiply(m1, m2, mTemp.get(), static_cast<int>(rowsM1), static_cast<int>(columnsM1),
+                   static_cast<int>(r), chn1, chn2);
+    MatrixMultiply(mTemp.get(), m3, mReturn, static_cast<int>(p), static_cast<int>(r),
+                   static_cast<int>(s), 'N', chn3);
+  } else {
+    const ulng b1 = (chn2 == 'T') ? r : q;
+    const ulng b2 = (chn2 == 'T') ? q : r;
+    Scratch<double> mTemp = NewScratch(Elements(q, s));
+    MatrixMultiply(m2, m3, mTemp.get(), static_cast<int>(b1), static_cast<int>(b2),
+                   static_cast<int>(s), chn2, chn3);
+    MatrixMultiply(m1, mTemp.get(), mReturn, static_cast<int>(rowsM1), static_cast<int>(columnsM1),
+                   static_cast<int>(s), chn1, 'N');
+  }
+}
+
+// vColumns' * M * vRows for the nRows-by-nColumns matrix M, through the
+// shorter intermediate vector.
+inline double VectorMatrixVector(double* vColumns, double* m, double* vRows, ulng nRows,
+                                 ulng nColumns) {
+  if (nColumns >= nRows) {
+    Scratch<double> vTemp = NewScratch(nRows);
+    MultiplyMatrixVector(m, vRows, vTemp.get(), static_cast<lng>(nRows), static_cast<lng>(nColumns), 'N');
+    return RealInnerProduct(vColumns, vTemp.get(), nRows, 1, 1);
+  }
+  Scratch<double> vTemp = NewScratch(nColumns);
+  MultiplyMatrixVector(m, vColumns, vTemp.get(), static_cast<lng>(nRows), static_cast<lng>(nColumns), 'T');
+  return RealInnerProduct(vRows, vTemp.get(), nColumns, 1, 1);
+}
+
+// Position k (0-based) of the first diagonal element (k, k) of largest
+// magnitude of the square nRows-by-nRows matrix at v.
+inline ulng MaxAbsDiag(double* v, ulng nRows) { return MaxAbsDiagBLAS(v, nRows) - 1; }
+
+// Spectral norm (largest singular value) of the m-by-n matrix; mIn is kept.
+inline double Norm2(double* mIn, ulng m, ulng n) {
+  Scratch<double> mInCopy = NewScratch(Elements(m, n));
+  Scratch<double> mSingular = NewScratch(std::max(m, n));
+  CopyElements(mIn, mInCopy.get(), static_cast<lng>(Elements(m, n)));
+  SVDLapack(mInCopy.get(), mSingular.get(), m, n);
+  return mSingular[0];
+}
+
+// ---------------------------------------------------------------- rearrangement
+
+// In each of the nColumns columns of a square matrix of order nColumns, moves
+// the element at array2 to the last of the nRows rows below it and moves
+// those rows up by one (array1 = array2 + 1).
+inline void MoveRowToEnd(double* array1, double* array2, lng nRows, lng nColumns) {
+  for (lng j = 0; j < nColumns; ++j) {
+    const std::size_t b = static_cast<std::size_t>(j) * static_cast<std::size_t>(nColumns);
+    const double tmp = array2[b];
+    for (lng i = 0; i < nRows; ++i) array2[b + i] = array1[b + i];
+    if (nRows > 0) array1[b + nRows - 1] = tmp;
+  }
+}
+
+// Moves column iMove of the m-by-n matrix to the end; the columns after it
+// move one place left.
+inline void MoveColumnToEnd(double* m1, lng m, lng n, lng iMove) {
+  const std::size_t column = static_cast<std::size_t>(m);
+  const std::size_t nCopy = column * static_cast<std::size_t>(n - iMove);
+  double* first = m1 + column * static_cast<std::size_t>(iMove);
+  Scratch<double> mTemp = NewScratch(nCopy);
+  std::copy(first, first + nCopy, mTemp.get());
+  std::copy(mTemp.get() + column, mTemp.get() + nCopy, first);
+  std::copy(mTemp.get(), mTemp.get() + column, m1 + column * static_cast<std::size_t>(n - 1));
+}
+
+// Removes column iRemove of the m-by-n matrix: the columns after it move one
+// place left; the storage of the old last column keeps its contents.
+inline void RemoveColumn(double* m1, lng iRemove, lng m, lng n) {
+  if (iRemove + 1 == n) return;
+  const std::size_t column = static_cast<std::size_t>(m);
+  const std::size_t nCopy = column * static_cast<std::size_t>(n - iRemove - 1);
+  double* gap = m1 + column * static_cast<std::size_t>(iRemove);
+  Scratch<double> mTemp = NewScratch(nCopy);
+  std::copy(gap + column, gap + column + nCopy, mTemp.get());
+  std::copy(mTemp.get(), mTemp.get() + nCopy, gap);
+}
+
+inline void SwapElements(double* swapA, double* swapB, lng nRows) {
+  SwapElementsBLAS(swapA, swapB, nRows);
+}
+
+// The plane rotation that zeroes *DB against *DA, as drotg defines it: *DC and
+// *DS receive c and s, *DA receives r and *DB the reconstruction value z.
+inline void PlaneRotate(double* DA, double* DB, double* DC, double* DS) { drotg_(DA, DB, DC, DS); }
+
+// (v1, v2) := (DC*v1 + DS*v2, DC*v2 - DS*v1), element by element.
+inline void ApplyPlaneRotate(double* v1, double* v2, lng n, double DC, double DS) {
+  double c = DC, s = DS;
+  ApplyPlaneRotateBLAS(v1, v2, static_cast<ulng>(n), &c, &s);
+}
+
+// ---------------------------------------------------------------- index sets
+
+// Whether the two index vectors of n elements are equal position by position.
+// Unless sorted is true, both are first sorted ascending in place, so the
+// answer says whether they hold the same values with the same multiplicities.
+inline bool vectorsEqual(ulng* v1, ulng* v2, ulng n, bool sorted) {
+  if (!sorted) {
+    std::sort(v1, v1 + n);
+    std::sort(v2, v2 + n);
+  }
+  bool equal = true;
+  for (ulng i = 0; i < n; ++i)
+    if (v1[i] != v2[i]) equal = false;
+  return equal;
+}
+
+#endif

@@ -1,0 +1,113 @@
+// Thin wrappers of the BLAS routines the library uses.
+//
+// BLAS is called through its reference interface: the routine name with a
+// trailing underscore, every argument by address, no hidden string lengths.
+// Each wrapper copies sizes, increments and scalars into locals of the BLAS
+// types and makes exactly one BLAS call.
+#ifndef COMMON_MY_BLAS_H
+#define COMMON_MY_BLAS_H
+
+#include "my_types.h"
+
+extern "C" {
+double dnrm2_(const blas_int* n, const double* x, const blas_int* incx);
+void dscal_(const blas_int* n, const double* alpha, double* x, const blas_int* incx);
+void daxpy_(const blas_int* n, const double* alpha, const double* x, const blas_int* incx,
+            double* y, const blas_int* incy);
+double ddot_(const blas_int* n, const double* x, const blas_int* incx, const double* y,
+             const blas_int* incy);
+void dgemv_(const char* trans, const blas_int* m, const blas_int* n, const double* alpha,
+            const double* a, const blas_int* lda, const double* x, const blas_int* incx,
+            const double* beta, double* y, const blas_int* incy);
+void dgemm_(const char* transa, const char* transb, const blas_int* m, const blas_int* n,
+            const blas_int* k, const double* alpha, const double* a, const blas_int* lda,
+            const double* b, const blas_int* ldb, const double* beta, double* c,
+            const blas_int* ldc);
+void dger_(const blas_int* m, const blas_int* n, const double* alpha, const double* x,
+           const blas_int* incx, const double* y, const blas_int* incy, double* a,
+           const blas_int* lda);
+blas_int idamax_(const blas_int* n, const double* x, const blas_int* incx);
+void dswap_(const blas_int* n, double* x, const blas_int* incx, double* y, const blas_int* incy);
+void drotg_(double* a, double* b, double* c, double* s);
+void drot_(const blas_int* n, double* x, const blas_int* incx, double* y, const blas_int* incy,
+           const double* c, const double* s);
+}
+
+inline double CalculateNormBLAS(double* atom, ulng szVector, ulng incx) {
+  const blas_int n = szVector, inc = incx;
+  return dnrm2_(&n, atom, &inc);
+}
+
+inline void ScaleVectorBLAS(double* v1, double alpha, ulng szVector) {
+  const blas_int n = szVector, one = 1;
+  const double a = alpha;
+  dscal_(&n, &a, v1, &one);
+}
+
+// v2 := v2 + alpha * v1: the second vector is the one updated.
+inline void AddVectorsBLAS(double* v1, double* v2, double alpha, ulng m, ulng incx, ulng incy) {
+  const blas_int n = m, ix = incx, iy = incy;
+  const double a = alpha;
+  daxpy_(&n, &a, v1, &ix, v2, &iy);
+}
+
+inline double InnerProductBLAS(double* v1, double* v2, ulng m, ulng incx, ulng incy) {
+  const blas_int n = m, ix = incx, iy = incy;
+  return ddot_(&n, v1, &ix, v2, &iy);
+}
+
+inline void MatrixVectorBLAS(double* matrix, double* vector, double* returnVector, ulng m,
+                             ulng n, char chn) {
+  const blas_int rows = m, columns = n, one = 1;
+  const double alpha = 1.0, beta = 0.0;
+  dgemv_(&chn, &rows, &columns, &alpha, matrix, &rows, vector, &one, &beta, returnVector, &one);
+}
+
+// op1(A) * op2(B), where A is stored m-by-n and the result has k columns; the
+// other sizes follow from the flags (only 'T' transposes).
+inline void MatrixMultiplyBLAS(double* m1, double* m2, double* mReturn, ulng m, ulng n, ulng k,
+                               char chn1, char chn2) {
+  const blas_int lda = m, nT = k;
+  const blas_int mT = (chn1 == 'T') ? n : m;
+  const blas_int kT = (chn1 == 'T') ? m : n;
+  const blas_int ldb = (chn2 == 'T') ? nT : kT;
+  const blas_int ldc = mT;
+  const double alpha = 1.0, beta = 0.0;
+  dgemm_(&chn1, &chn2, &mT, &nT, &kT, &alpha, m1, &lda, m2, &ldb, &beta, mReturn, &ldc);
+}
+
+// m1 := m1 + alpha * v1 * v2', m1 being m-by-n.
+inline void OuterBLAS(double* m1, double* v1, double* v2, double alpha, ulng m, ulng n) {
+  const blas_int rows = m, columns = n, one = 1;
+  const double a = alpha;
+  dger_(&rows, &columns, &a, v1, &one, v2, &one, m1, &rows);
+}
+
+// 1-based position of the first element of largest magnitude.
+inline ulng MaxAbsBLAS(double* v, ulng m) {
+  const blas_int n = m, one = 1;
+  return static_cast<ulng>(idamax_(&n, v, &one));
+}
+
+// 1-based position k of the first diagonal element (k, k) of largest magnitude
+// of a square nRows-by-nRows matrix.
+inline ulng MaxAbsDiagBLAS(double* v, ulng nRows) {
+  const blas_int n = nRows, step = static_cast<blas_int>(nRows) + 1;
+  return static_cast<ulng>(idamax_(&n, v, &step));
+}
+
+inline void SwapElementsBLAS(double* swapA, double* swapB, lng nRows) {
+  const blas_int n = nRows, one = 1;
+  dswap_(&n, swapA, &one, swapB, &one);
+}
+
+inline void PlaneRotateBLAS(double* DA, double* DB, double* DC, double* DS) {
+  drotg_(DA, DB, DC, DS);
+}
+
+inline void ApplyPlaneRotateBLAS(double* v1, double* v2, ulng n, double* DC, double* DS) {
+  const blas_int count = n, one = 1;
+  drot_(&count, v1, &one, v2, &one, DC, DS);
+}
+
+#endif

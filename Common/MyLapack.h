@@ -1,0 +1,32 @@
+// Wrapper of the LAPACK singular value decomposition.
+#ifndef COMMON_MY_LAPACK_H
+#define COMMON_MY_LAPACK_H
+
+#include <algorithm>
+
+#include "Scratch.h"
+#include "my_types.h"
+
+extern "C" void dgesvd_(const char* jobu, const char* jobvt, const blas_int* m, const blas_int* n,
+                        double* a, const blas_int* lda, double* s, double* u, const blas_int* ldu,
+                        double* vt, const blas_int* ldvt, double* work, const blas_int* lwork,
+                        blas_int* info);
+
+// Writes the min(m, n) singular values of the m-by-n matrix mIn into
+// mSingular, largest first. mIn is overwritten. The LAPACK status is not
+// looked at: on a failed decomposition mSingular holds what LAPACK left.
+inline void SVDLapack(double* mIn, double* mSingular, ulng m, ulng n) {
+  const blas_int rows = static_cast<blas_int>(m), columns = static_cast<blas_int>(n);
+  const blas_int small = std::min(rows, columns), large = std::max(rows, columns);
+  // The documented minimum workspace, and a few spare elements.
+  const blas_int lwork = std::max<blas_int>(1, std::max(3 * small + large, 5 * small)) + 10;
+  Scratch<double> work = NewScratch(static_cast<std::size_t>(lwork));
+  double u[1], v[1];  // singular vectors are not computed
+  const blas_int dummy = 1;
+  const char jobu = 'N', jobvt = 'N';
+  blas_int info = 0;
+  dgesvd_(&jobu, &jobvt, &rows, &columns, mIn, &rows, mSingular, u, &dummy, v, &dummy, work.get(),
+          &lwork, &info);
+}
+
+#endif

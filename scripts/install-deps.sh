@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs, when missing, the Debian packages that the build, the tests, the
+# example and the benchmarks need. Needs root (or sudo) only when something
+# is missing.
+set -euo pipefail
+packages=(build-essential cmake pkg-config octave liboctave-dev libopenblas-dev liblapack-dev
+          libmatio-dev libgtest-dev libbenchmark-dev)
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+    missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+"${sudo_cmd[@]}" apt-get update
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
