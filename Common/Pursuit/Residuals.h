@@ -1,0 +1,4 @@
+// Placeholder, filled in by the work on this file.
+#ifndef COMMON_PURSUIT_RESIDUALS_H
+#define COMMON_PURSUIT_RESIDUALS_H
+#endif
