@@ -1,0 +1,66 @@
+% Tarvex_Mex  Orthogonal matching pursuit of an image over a separable dictionary.
+%
+%   [A, iy, ix, B, c, Q] = Tarvex_Mex(I, Y, X)
+%   [A, iy, ix, B, c, Q] = Tarvex_Mex(I, Y, X, tol)
+%   [A, iy, ix, B, c, Q] = Tarvex_Mex(I, Y, X, tol, No)
+%   [A, iy, ix, B, c, Q] = Tarvex_Mex(I, Y, X, tol, No, indX, indY)
+%   [A, iy, ix, B, c, Q] = Tarvex_Mex(I, Y, X, tol, No, indX, indY, extra)
+%   [A, iy, ix, B, c, Q, ixy] = Tarvex_Mex(...)
+%
+%   Every atom is the outer product Y(:,iy) * X(:,ix)' of a column of Y and a
+%   column of X; as a column of N = rows(I)*columns(I) elements it is
+%   kron(X(:,ix), Y(:,iy)). At every step the atom whose inner product with the
+%   residual is largest in magnitude is taken (or, first, the prescribed
+%   initial subspace), orthonormalised against the atoms already taken, and
+%   its direction is removed from the residual.
+%
+%   The pursuit stops when the SQUARED residual norm, sum(R(:).^2), falls
+%   below tol (it is not the plain norm: for a target norm r pass r^2), when
+%   No atoms are taken, when min(N, columns(Y)*columns(X)) atoms are taken,
+%   or when no atom has an inner product of magnitude 1e-10 or more.
+%
+%   Inputs (all must be real, full matrices of class double; an empty [] for
+%   tol or No means its default):
+%     I      the image, rows(I) by columns(I), not empty.
+%     Y      dictionary for the image columns: rows(I) rows, one atom per
+%            column.
+%     X      dictionary for the image rows: columns(I) rows, one atom per
+%            column. One dictionary needs at least 2 atoms.
+%     tol    scalar bound on the squared residual norm. Default 6.5. Must not
+%            be negative; 0 runs until another limit stops the pursuit.
+%     No     scalar atom budget, truncated toward zero. Default 0, meaning no
+%            budget. It may not exceed min(N, columns(Y)*columns(X)); a
+%            negative budget is refused.
+%     indX   initial subspace: vector of 1-based column indices into X, at
+%            most N entries. Default: none ([] also means none).
+%     indY   vector of 1-based column indices into Y, as long as indX, paired
+%            with it entry by entry. indX and indY are given together (six
+%            inputs are refused). Neighbouring entries may not share an index
+%            in Y or in X, and no prescribed atom may lie in the span of the
+%            ones before it. The prescribed atoms are taken first, whatever
+%            their inner product with the image.
+%     extra  an eighth input is accepted if it passes the type test, and is
+%            otherwise ignored.
+%
+%   Outputs (K is the number of atoms taken, at least 1; six or seven outputs
+%   must be requested):
+%     A      the approximation, rows(I) by columns(I).
+%     iy     1 by K, 1-based column index into Y of each atom, in the order
+%            taken.
+%     ix     1 by K, 1-based column index into X of each atom.
+%     B      N by K biorthogonal basis: B(:,i)' * atom_j is 1 for i == j and 0
+%            otherwise.
+%     c      1 by K coefficients, c(i) = B(:,i)' * I(:), so that
+%            A(:) equals the sum of c(i) * atom_i.
+%     Q      N by K orthonormal basis of the span of the atoms, in the order
+%            taken.
+%     ixy    1 by K, 1-based linear index (ix-1)*columns(Y) + iy of each atom;
+%            only when exactly seven outputs are requested.
+%
+%   An image that no atom correlates with (for example all zeros) gives one
+%   placeholder atom: iy = ix = ixy = 1, c = 0, and zero A, B and Q.
+%
+%   Example
+%     I = magic(8); D = [eye(8), ones(8,1)/sqrt(8)];
+%     [A, iy, ix, B, c, Q] = Tarvex_Mex(I, D, D, 1e-6);
+%     norm(A - I, 'fro')^2 < 1e-6

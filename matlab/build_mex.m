@@ -1,0 +1,32 @@
+function build_mex()
+% BUILD_MEX  Builds Tarvex_Mex and Quenlo_Mex with MATLAB's own mex command.
+%
+%   Run from MATLAB: run('matlab/build_mex.m') or cd matlab; build_mex
+%   The plug-ins and their help files are written to build/matlab/.
+%
+%   MATLAB's BLAS and LAPACK (libmwblas, libmwlapack) take 64-bit integers,
+%   hence -DBLAS_INT64; the MAT-file operations come from MATLAB's own libmat.
+%
+%   This script is untested: MATLAB is not available on the machines where
+%   the project is developed and tested (they use GNU Octave).
+
+root = fileparts(fileparts(mfilename('fullpath')));
+outDir = fullfile(root, 'build', 'matlab');
+if ~exist(outDir, 'dir')
+  mkdir(outDir);
+end
+
+flags = {'-largeArrayDims', '-DBLAS_INT64', ...
+         ['-I' fullfile(root, 'Common')], ['-I' root], ...
+         'CXXFLAGS=$CXXFLAGS -std=c++20', ...
+         '-lmwblas', '-lmwlapack', '-lmat', '-lmx', ...
+         '-outdir', outDir};
+
+plugins = {'Tarvex', 'Quenlo'};
+for i = 1:numel(plugins)
+  name = plugins{i};
+  mex(flags{:}, fullfile(root, name, 'Source', [name '_Mex.cpp']));
+  copyfile(fullfile(root, name, [name '_Mex.m']), outDir);
+end
+fprintf('Built into %s; addpath(''%s'') to use them.\n', outDir, outDir);
+end

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds both plug-ins and approximates a photograph block by block with each,
+# printing their sparsity, PSNR and time side by side and writing
+# out/approximation.png (original | Tarvex_Mex | Quenlo_Mex).
+#
+#   scripts/example.sh [IMAGE] [BLOCK]
+#
+# IMAGE defaults to the shipped data/camera.png; BLOCK is the block side in
+# pixels (default 8; 16 works too).
+set -euo pipefail
+
+usage="usage: $0 [IMAGE] [BLOCK]"
+[ $# -le 2 ] || { echo "$usage" >&2; exit 2; }
+image=${1:-}
+block=${2:-8}
+[[ "$block" =~ ^[0-9]+$ ]] && [ "$block" -ge 2 ] ||
+  { echo "BLOCK must be an integer of at least 2" >&2; echo "$usage" >&2; exit 2; }
+# The image is named relative to where the user stands, and we move to the
+# project root next.
+if [ -n "$image" ]; then
+  [ -f "$image" ] || { echo "no such image: $image" >&2; exit 2; }
+  image=$(realpath "$image")
+fi
+
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+# The build folder's cache is left as it is, so that this does not undo a
+# configuration made for the tests. Only the plug-ins are needed here.
+cmake -S . -B build >/dev/null
+cmake --build build -j "$(nproc)" --target Tarvex_Mex Quenlo_Mex
+mkdir -p out
+
+# Each block's products are tiny; BLAS threads would only add overhead.
+export OPENBLAS_NUM_THREADS=${OPENBLAS_NUM_THREADS:-1}
+# Arguments travel through the environment so that no path needs quoting for
+# Octave's command line. Without --no-history Octave 7 reports a spurious
+# error while saving its history at exit.
+EXAMPLE_IMAGE=$image EXAMPLE_BLOCK=$block \
+  octave-cli --norc --no-history --no-window-system --quiet --eval \
+  "addpath('build/mex'); addpath('examples');
+   approximate_image(getenv('EXAMPLE_IMAGE'), str2double(getenv('EXAMPLE_BLOCK')), 'out/approximation.png');"
