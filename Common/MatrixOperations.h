@@ -24,9 +24,10 @@ inline void CopyElements(double* array1, double* array2, lng nElements) {
 }
 
 // Sets every byte of the n doubles at v to the low byte of alpha; with alpha 0
-// the doubles become +0.0. Allocates nothing.
+// the doubles become +0.0. Allocates nothing. An empty host array may have no
+// data at all, and memset must not be given a null pointer even for 0 bytes.
 inline void AllocateElements(double* v, int alpha, ulng n) {
-  std::memset(v, alpha, static_cast<std::size_t>(n) * sizeof(double));
+  if (n > 0) std::memset(v, alpha, static_cast<std::size_t>(n) * sizeof(double));
 }
 
 // Euclidean norm of szSignal elements taken every incx elements.
