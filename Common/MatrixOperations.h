@@ -73,9 +73,16 @@ inline void VABS(double* v, ulng nElements) {
 
 // ---------------------------------------------------------------- products
 
-// returnVector := op(M) * v1 for the m-by-n matrix M at m1.
+// returnVector := op(M) * v1 for the m-by-n matrix M at m1. A product over
+// no terms is zero: BLAS would leave the output unwritten instead.
 inline void MultiplyMatrixVector(double* m1, double* v1, double* returnVector, lng m, lng n,
                                  char chn) {
+  const lng nTerms = (chn == 'T') ? m : n;
+  const lng nResults = (chn == 'T') ? n : m;
+  if (nTerms <= 0) {
+    std::fill_n(returnVector, std::max<lng>(nResults, 0), 0.0);
+    return;
+  }
   MatrixVectorBLAS(m1, v1, returnVector, static_cast<ulng>(m), static_cast<ulng>(n), chn);
 }
 

@@ -20,6 +20,12 @@
   std::abort();
 }
 
+// Input k (1-based, as the caller counts) was passed and is not the empty
+// placeholder that stands for a default.
+inline bool IsGiven(int nrhs, const mxArray* prhs[], int k) {
+  return nrhs >= k && !mxIsEmpty(prhs[k - 1]);
+}
+
 // Real, full and of class double. (A sparse double is of class "double" in
 // both hosts, so sparsity is asked of mxIsSparse; a character array is never
 // of class double.)

@@ -17,11 +17,6 @@ constexpr double kDefaultToleranceProj = 0.001;
 constexpr lng kDefaultProjPeriod = 0;
 constexpr ulng kDefaultIterations = 7000;
 
-// Input k (1-based) was passed and is not the empty placeholder.
-bool IsGiven(int nrhs, const mxArray* prhs[], int k) {
-  return nrhs >= k && !mxIsEmpty(prhs[k - 1]);
-}
-
 double ReadDouble(int nrhs, const mxArray* prhs[], int k, double fallback) {
   return IsGiven(nrhs, prhs, k) ? GetDouble(prhs[k - 1]) : fallback;
 }

@@ -22,11 +22,6 @@ struct InitialSubspace {
   ulng numInd = 0;
 };
 
-// Argument numbers are 1-based, as the caller counts them.
-bool IsGiven(int nrhs, const mxArray* prhs[], int argument) {
-  return nrhs >= argument && !mxIsEmpty(prhs[argument - 1]);
-}
-
 bool IsScalar(const mxArray* array) { return mxGetM(array) == 1 && mxGetN(array) == 1; }
 
 void CheckInputs(int nrhs, const mxArray* prhs[]) {

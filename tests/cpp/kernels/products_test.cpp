@@ -62,6 +62,14 @@ TEST(MultiplyMatrixVector, SizesFollowTheFlagAndTheOldResultIsIgnored) {
   EXPECT_EQ(y2, (Matrix{-2, -2}));
 }
 
+// A combination of no columns is the zero vector, whatever the buffer held.
+TEST(MultiplyMatrixVector, NoColumnsGiveZeros) {
+  Matrix m = {1, 2, 3};
+  Matrix y3(3, kNaN);
+  MultiplyMatrixVector(m.data(), nullptr, y3.data(), 3, 0, 'N');
+  EXPECT_EQ(y3, (Matrix{0, 0, 0}));
+}
+
 // A is described by its stored shape; B and the result follow from the flags
 // and the result's column count k.
 TEST(MatrixMultiply, SizesEveryFlagCombinationFromTheStoredShapeOfA) {
