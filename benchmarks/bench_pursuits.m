@@ -1,0 +1,313 @@
+## Times Tarvex_Mex and Quenlo_Mex on a photograph beside the plain Octave
+## versions of the same two pursuits, reference_omp2d and reference_mp2d:
+##   (a) every 8x8 and every 16x16 block of the 512x512 photograph,
+##   (b) one 64x64 crop to 200 atoms and one 128x128 crop to 400 atoms,
+## all over 2x redundant DCT-like dictionaries, and prints time ratios,
+## atoms per second, peak memory and the time per step as atoms are added.
+##
+## Each implementation runs each case in a child Octave of its own, so that
+## its peak resident memory (VmHWM) is its own and not that of whatever ran
+## before; the child hands its figures and results back in a file.
+##
+## Environment:
+##   PURSUIT_MEX_DIR   folder of the built plug-ins (default build-bench/mex)
+##   PURSUIT_BENCH_CASE, PURSUIT_BENCH_OUT   set only for the child runs
+##
+## Run with one BLAS thread (OPENBLAS_NUM_THREADS=1), as scripts/bench.sh does.
+
+1;
+
+## ---------------------------------------------------------------- set-up
+
+function image = load_photograph (root)
+  candidates = {fullfile(root, "data", "camera.png"), "/work/shared/data/camera.png"};
+  for i = 1:numel (candidates)
+    if (exist (candidates{i}, "file"))
+      image = double (imread (candidates{i}));
+      return;
+    endif
+  endfor
+  error ("bench_pursuits: camera.png found neither in data/ nor in the shared data folder");
+endfunction
+
+## nAtoms unit-norm cosines of increasing frequency sampled on n points: for
+## nAtoms = n the orthonormal DCT-II basis, for nAtoms = 2n a 2x redundant
+## frame of the same family.
+function D = dct_dictionary (n, nAtoms)
+  [sample, frequency] = ndgrid (0:n-1, 0:nAtoms-1);
+  D = cos (pi * (2 * sample + 1) .* frequency / (2 * nAtoms));
+  D ./= sqrt (sumsq (D, 1));
+endfunction
+
+## Blocks are coded to an RMS error of kBlockRms grey levels; the orthogonal
+## pursuit bounds the squared residual norm, the projected one the norm.
+function value = kBlockRms ()
+  value = 4;
+endfunction
+
+## The plain Octave references are run on every kReferenceStride-th block
+## only, and their block totals are scaled up from that sample. Blocks are
+## numbered column-major; a stride prime to the number of blocks per side
+## makes the sample visit every row and every column of blocks.
+function value = kReferenceStride ()
+  value = 17;
+endfunction
+
+function cases = benchmark_cases (image)
+  cases = struct ("name", {}, "blockSide", {}, "region", {}, "budget", {});
+  cases(end+1) = struct ("name", "8x8 blocks", "blockSide", 8, "region", {{1:512, 1:512}}, "budget", 0);
+  cases(end+1) = struct ("name", "16x16 blocks", "blockSide", 16, "region", {{1:512, 1:512}}, "budget", 0);
+  cases(end+1) = struct ("name", "64x64 crop", "blockSide", 64, "region", {{225:288, 225:288}}, "budget", 200);
+  cases(end+1) = struct ("name", "128x128 crop", "blockSide", 128, "region", {{193:320, 193:320}}, "budget", 400);
+  assert (all (size (image) == [512, 512]), "bench_pursuits: expected a 512x512 photograph");
+endfunction
+
+## ---------------------------------------------------------------- one run
+
+function kb = peak_resident_kb ()
+  kb = NaN;
+  [fid, ~] = fopen ("/proc/self/status", "r");
+  if (fid < 0)
+    return;
+  endif
+  status = fread (fid, Inf, "char=>char")';
+  fclose (fid);
+  match = regexp (status, 'VmHWM:\s*(\d+)', "tokens", "once");
+  if (! isempty (match))
+    kb = str2double (match{1});
+  endif
+endfunction
+
+## One pursuit of block b by implementation impl. Blocks of a whole-image case
+## get the RMS tolerance and no budget; a crop runs to its budget.
+function [approx, indices, nProj] = pursue (impl, b, D, budget)
+  nProj = 0;
+  if (budget == 0)
+    squaredTolerance = numel (b) * kBlockRms () ^ 2;
+  else
+    squaredTolerance = 0;
+  endif
+  switch (impl)
+    case "Tarvex_Mex"
+      ## The gateway insists on six outputs: the bases come back too.
+      [approx, iy, ix, ~, ~, ~] = Tarvex_Mex (b, D, D, squaredTolerance, budget);
+      indices = [iy; ix];
+    case "reference_omp2d"
+      [approx, iy, ix] = reference_omp2d (b, D, D, squaredTolerance, budget);
+      indices = [iy; ix];
+    case "Quenlo_Mex"
+      [approx, ic, ir, ~, nProj] = Quenlo_Mex (b, D, D, sqrt (squaredTolerance), mp_budget (b, budget));
+      indices = [ic; ir];
+    case "reference_mp2d"
+      [approx, ic, ir, ~, nProj] = reference_mp2d (b, D, D, sqrt (squaredTolerance), mp_budget (b, budget));
+      indices = [ic; ir];
+    otherwise
+      error ("bench_pursuits: unknown implementation %s", impl);
+  endswitch
+endfunction
+
+## The projected pursuit's budget counts distinct atoms and has no "none";
+## without a budget a block may use as many atoms as it has pixels.
+function budget = mp_budget (b, budget)
+  if (budget == 0)
+    budget = numel (b);
+  endif
+endfunction
+
+## A first, tiny call loads the plug-in (or parses the script) outside the
+## timing, without raising the memory high-water mark.
+function warm_up (impl)
+  pursue (impl, magic (4), dct_dictionary (4, 8), 1);
+endfunction
+
+function result = run_case (impl, c, image)
+  region = image(c.region{1}, c.region{2});
+  n = c.blockSide;
+  D = dct_dictionary (n, 2 * n);
+  nBlocksPerSide = rows (region) / n;
+  blocks = 1:nBlocksPerSide ^ 2;
+  if (strncmp (impl, "reference", 9) && numel (blocks) > 1)
+    blocks = 1:kReferenceStride ():numel (blocks);
+  endif
+
+  warm_up (impl);
+
+  result.blocks = blocks;
+  result.nBlocks = nBlocksPerSide ^ 2;
+  result.seconds = zeros (1, numel (blocks));
+  result.indices = cell (1, numel (blocks));
+  result.approx = cell (1, numel (blocks));
+  result.nProj = 0;
+  result.hwmBeforeKb = peak_resident_kb ();
+  for i = 1:numel (blocks)
+    [blockRow, blockColumn] = ind2sub ([nBlocksPerSide, nBlocksPerSide], blocks(i));
+    b = region((blockRow - 1) * n + (1:n), (blockColumn - 1) * n + (1:n));
+    started = tic ();
+    [result.approx{i}, result.indices{i}, nProj] = pursue (impl, b, D, c.budget);
+    result.seconds(i) = toc (started);
+    result.nProj += nProj;
+  endfor
+  result.hwmAfterKb = peak_resident_kb ();
+endfunction
+
+## ---------------------------------------------------------------- children
+
+function octave = octave_binary ()
+  octave = fullfile (OCTAVE_HOME (), "bin", "octave-cli");
+  if (! exist (octave, "file"))
+    octave = "octave-cli";
+  endif
+endfunction
+
+function result = run_in_child (script, impl, iCase)
+  out = [tempname(), ".bin"];
+  command = sprintf ("PURSUIT_BENCH_CASE='%s %d' PURSUIT_BENCH_OUT='%s' '%s' --norc --no-window-system --quiet '%s' 2>&1",
+                     impl, iCase, out, octave_binary (), script);
+  [status, output] = system (command);
+  if (status != 0 || ! exist (out, "file"))
+    error ("bench_pursuits: the run of %s on case %d failed:\n%s", impl, iCase, output);
+  endif
+  loaded = load (out);
+  delete (out);
+  result = loaded.result;
+endfunction
+
+function child_main (spec, image)
+  words = strsplit (spec, " ");
+  cases = benchmark_cases (image);
+  result = run_case (words{1}, cases(str2double (words{2})), image);
+  save ("-binary", getenv ("PURSUIT_BENCH_OUT"), "result");
+endfunction
+
+## ---------------------------------------------------------------- report
+
+function text = with_prefix (value)
+  if (value >= 1e6)
+    text = sprintf ("%.2fM", value / 1e6);
+  elseif (value >= 1e3)
+    text = sprintf ("%.1fk", value / 1e3);
+  else
+    text = sprintf ("%.1f", value);
+  endif
+endfunction
+
+## Figures of one implementation on the blocks it ran, and its totals scaled
+## to all blocks of the case.
+function s = summarise (r)
+  s.atoms = sum (cellfun (@columns, r.indices));
+  s.seconds = sum (r.seconds);
+  s.scale = r.nBlocks / numel (r.blocks);
+  s.peakMiB = (r.hwmAfterKb - r.hwmBeforeKb) / 1024;
+  s.atomsPerSecond = s.atoms / s.seconds;
+endfunction
+
+## Whether the plug-in chose the same atoms as the reference on every block
+## the reference ran, and the largest relative difference of approximations.
+function [same, relDiff] = agreement (plugin, reference)
+  same = true;
+  relDiff = 0;
+  for i = 1:numel (reference.blocks)
+    j = find (plugin.blocks == reference.blocks(i));
+    same = same && isequal (plugin.indices{j}, reference.indices{i});
+    a = plugin.approx{j};
+    relDiff = max (relDiff, norm (a - reference.approx{i}, "fro") / max (norm (a, "fro"), realmin));
+  endfor
+endfunction
+
+function print_comparison (script, title, plugin, reference, cases)
+  printf ("\n%s\n", title);
+  printf ("%-14s %8s %10s %12s %8s %12s %12s %9s %9s %6s %9s\n", "case", "atoms", "plug-in s",
+          "reference s", "ratio", "plug-in", "reference", "plug-in", "reference", "same", "max rel");
+  printf ("%-14s %8s %10s %12s %8s %12s %12s %9s %9s %6s %9s\n", "", "", "", "", "ref/plug",
+          "atoms/s", "atoms/s", "peak MiB", "peak MiB", "atoms", "diff");
+  for iCase = 1:numel (cases)
+    p = run_in_child (script, plugin, iCase);
+    r = run_in_child (script, reference, iCase);
+    sp = summarise (p);
+    sr = summarise (r);
+    ## The ratio compares both on the blocks the reference ran.
+    [~, onSample] = ismember (r.blocks, p.blocks);
+    ratio = sr.seconds / sum (p.seconds(onSample));
+    [same, relDiff] = agreement (p, r);
+    referenceTime = sprintf ("%.3f", sr.seconds * sr.scale);
+    if (sr.scale > 1)
+      referenceTime = [referenceTime, "*"];
+    endif
+    printf ("%-14s %8d %10.3f %12s %8.1f %12s %12s %9.1f %9.1f %6s %9.1e\n", cases(iCase).name,
+            sp.atoms, sp.seconds, referenceTime, ratio, with_prefix (sp.atomsPerSecond),
+            with_prefix (sr.atomsPerSecond), sp.peakMiB, sr.peakMiB, merge (same, "yes", "NO"),
+            relDiff);
+  endfor
+  printf ("* the reference ran on every %dth block (column-major); its total is scaled from that sample,\n",
+          kReferenceStride ());
+  printf ("  and the ratio compares both implementations on the same sampled blocks.\n");
+  printf ("  Peak MiB: growth of the resident high-water mark (VmHWM) during the case.\n");
+endfunction
+
+## Time to k atoms from runs with budget k, and the time per atom added
+## between successive budgets. For the projected pursuit the same budgets are
+## also run without projection (mode -1), which splits off the pass.
+function print_steps (cases, image)
+  printf ("\nTime per step as atoms are added (plug-ins; runs with budget k)\n");
+  printf ("%-14s %6s | %11s %11s | %11s %11s %11s %11s\n", "case", "k", "Tarvex to k",
+          "per atom", "Quenlo to k", "per atom", "no proj.", "proj.");
+  printf ("%-14s %6s | %11s %11s | %11s %11s %11s %11s\n", "", "", "[ms]", "[ms]", "[ms]", "[ms]",
+          "to k [ms]", "steps");
+  warm_up ("Tarvex_Mex");
+  warm_up ("Quenlo_Mex");
+  for c = cases(arrayfun (@(c) c.budget > 0, cases))
+    b = image(c.region{1}, c.region{2});
+    n = c.blockSide;
+    D = dct_dictionary (n, 2 * n);
+    budgets = unique (fix (c.budget ./ [16, 8, 4, 2, 1]));
+    previous = [0, 0, 0];
+    for k = budgets
+      started = tic ();
+      [~, ~, ~, ~, ~, ~] = Tarvex_Mex (b, D, D, 0, k);
+      tTarvex = toc (started) * 1e3;
+      started = tic ();
+      [~, ~, ~, ~, nProj] = Quenlo_Mex (b, D, D, 0, k);
+      tQuenlo = toc (started) * 1e3;
+      started = tic ();
+      [~, ~, ~, ~] = Quenlo_Mex (b, D, D, 0, k, [], -1);
+      tPlain = toc (started) * 1e3;
+      steps = k - previous(1);
+      printf ("%-14s %6d | %11.1f %11.3f | %11.1f %11.3f %11.1f %11d\n", c.name, k, tTarvex,
+              (tTarvex - previous(2)) / steps, tQuenlo, (tQuenlo - previous(3)) / steps, tPlain,
+              nProj);
+      previous = [k, tTarvex, tQuenlo];
+    endfor
+  endfor
+endfunction
+
+function parent_main (script, image)
+  printf ("Pursuit benchmarks: %d cores (nproc), OPENBLAS_NUM_THREADS=%s\n", nproc (),
+          getenv ("OPENBLAS_NUM_THREADS"));
+  printf ("BLAS: %s\n", version ("-blas"));
+  printf ("Dictionaries: 2x redundant DCT-like per side; blocks coded to an RMS error of %g grey levels,\n",
+          kBlockRms ());
+  printf ("crops to a fixed number of atoms (tolerance 0); projected pursuit in mode 0 (one pass at the end).\n");
+  cases = benchmark_cases (image);
+  print_comparison (script, "Orthogonal pursuit: Tarvex_Mex against reference_omp2d",
+                    "Tarvex_Mex", "reference_omp2d", cases);
+  print_comparison (script, "Projected pursuit: Quenlo_Mex against reference_mp2d",
+                    "Quenlo_Mex", "reference_mp2d", cases);
+  print_steps (cases, image);
+endfunction
+
+## ---------------------------------------------------------------- main
+
+script = [mfilename("fullpath"), ".m"];
+root = fileparts (fileparts (script));
+mexDir = getenv ("PURSUIT_MEX_DIR");
+if (isempty (mexDir))
+  mexDir = fullfile (root, "build-bench", "mex");
+endif
+addpath (mexDir);
+addpath (fullfile (root, "tests", "octave"));
+photograph = load_photograph (root);
+if (isempty (getenv ("PURSUIT_BENCH_CASE")))
+  parent_main (script, photograph);
+else
+  child_main (getenv ("PURSUIT_BENCH_CASE"), photograph);
+endif
