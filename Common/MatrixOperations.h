@@ -86,6 +86,14 @@ inline void MultiplyMatrixVector(double* m1, double* v1, double* returnVector, l
   MatrixVectorBLAS(m1, v1, returnVector, static_cast<ulng>(m), static_cast<ulng>(n), chn);
 }
 
+// vUpdated := vUpdated + alpha * op(M) * v1 for the m-by-n matrix M at m1:
+// a combination of many columns in one pass over the matrix.
+inline void AddMatrixVector(double* vUpdated, double* m1, double* v1, double alpha, lng m, lng n,
+                            char chn) {
+  if (m <= 0 || n <= 0) return;
+  MatrixVectorUpdateBLAS(m1, v1, vUpdated, static_cast<ulng>(m), static_cast<ulng>(n), chn, alpha);
+}
+
 // mReturn := op1(A) * op2(B), A stored m-by-n, the result having k columns.
 inline void MatrixMultiply(double* m1, double* m2, double* mReturn, int m, int n, int k, char chn1,
                            char chn2) {
@@ -114,6 +122,15 @@ inline void KronAtom(double* vX, double* vY, ulng szSpaceX, ulng szSpaceY, doubl
   }
 }
 
+// Whether the product of a p-by-q, a q-by-r and an r-by-s matrix costs no
+// more multiplications as (AB)C than as A(BC). Costs are counted in 64 bits:
+// they only steer the order, and must not wrap.
+inline bool MultipliesLeftFirst(ulng p, ulng q, ulng r, ulng s) {
+  const std::uint64_t nABopC = std::uint64_t{p} * q * r + std::uint64_t{p} * r * s;
+  const std::uint64_t nAopBC = (std::uint64_t{q} * r + std::uint64_t{p} * q) * s;
+  return nABopC <= nAopBC;
+}
+
 // mReturn := op1(A) * op2(B) * op3(C) in the association order with fewer
 // multiplications; a tie goes to (AB)C. A is stored rowsM1-by-columnsM1, C is
 // stored rowsM3-by-columnsM3 and op2(B) must be q-by-r.
@@ -124,10 +141,7 @@ inline void MatrixMultiplyABC(double* m1, double* m2, double* m3, double* mRetur
   const ulng q = (chn1 == 'T') ? rowsM1 : columnsM1;
   const ulng r = (chn3 == 'T') ? columnsM3 : rowsM3;
   const ulng s = (chn3 == 'T') ? rowsM3 : columnsM3;
-  // Costs in 64 bits: they only steer the order, and must not wrap.
-  const std::uint64_t nABopC = std::uint64_t{p} * q * r + std::uint64_t{p} * r * s;
-  const std::uint64_t nAopBC = (std::uint64_t{q} * r + std::uint64_t{p} * q) * s;
-  if (nABopC <= nAopBC) {
+  if (MultipliesLeftFirst(p, q, r, s)) {
     Scratch<double> mTemp = NewScratch(Elements(p, r));
     MatrixMultiply(m1, m2, mTemp.get(), static_cast<int>(rowsM1), static_cast<int>(columnsM1),
                    static_cast<int>(r), chn1, chn2);

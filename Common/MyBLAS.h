@@ -63,6 +63,14 @@ inline void MatrixVectorBLAS(double* matrix, double* vector, double* returnVecto
   dgemv_(&chn, &rows, &columns, &alpha, matrix, &rows, vector, &one, &beta, returnVector, &one);
 }
 
+// returnVector := returnVector + alpha * op(matrix) * vector, matrix m-by-n.
+inline void MatrixVectorUpdateBLAS(double* matrix, double* vector, double* returnVector, ulng m,
+                                   ulng n, char chn, double alpha) {
+  const blas_int rows = m, columns = n, one = 1;
+  const double a = alpha, beta = 1.0;
+  dgemv_(&chn, &rows, &columns, &a, matrix, &rows, vector, &one, &beta, returnVector, &one);
+}
+
 // op1(A) * op2(B), where A is stored m-by-n and the result has k columns; the
 // other sizes follow from the flags (only 'T' transposes).
 inline void MatrixMultiplyBLAS(double* m1, double* m2, double* mReturn, ulng m, ulng n, ulng k,

@@ -60,7 +60,8 @@ class LimitTableReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     std::printf("\nBuilding blocks beside their baselines: .dgemm, .dgemv, .dgemv_dger are the\n"
                 "BLAS limit (the same calls, buffers allocated once), .preallocated is the block\n"
-                "without per-call allocations, .diagonal the diagonal alone. Time ratio =\n"
+                "without per-call allocations, .fullsquare the whole square product that the\n"
+                "projected selection needs only the diagonal of. Time ratio =\n"
                 "block / baseline, so above 1 the block is slower.\n");
     std::printf("%-48s %-28s %12s %12s %10s\n", "block.baseline", "case", "block GF/s",
                 "base GF/s", "time ratio");

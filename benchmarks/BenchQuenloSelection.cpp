@@ -33,7 +33,8 @@ ChosenPairsCase MakeChosenPairsCase(const benchmark::State& state) {
           RandomMatrix(side, side, 6)};
 }
 
-// What the k inner products need: R * mDictRows and one dot per pair.
+// What the k inner products need: one product of the residual with a
+// dictionary and one dot per pair.
 double DiagonalFlops(const ChosenPairsCase& c) {
   return 2.0 * c.side * c.side * c.nAtoms + 2.0 * c.side * c.nAtoms;
 }
@@ -55,41 +56,34 @@ void ChooseAtomProjMP2DCase(benchmark::State& state) {
                        c.side, c.nAtoms, maxInnerProduct, iAtom);
     benchmark::DoNotOptimize(iAtom);
   }
-  SetChosenPairsRates(state, c, ThreeFactorFlops(c.side, c.side, c.nAtoms, c.nAtoms));
+  SetChosenPairsRates(state, c, DiagonalFlops(c));
 }
 
-// The square product the selection forms, from two dgemm calls into buffers
-// allocated once: with search followed by the diagonal's maximum search, as
-// in the selection, and without it the BLAS limit.
-void ChooseAtomProjMP2DFromBuffers(benchmark::State& state, bool search) {
+// The whole square product and the search along its diagonal, into buffers
+// allocated once: the formulation that reads nAtoms of its nAtoms^2 results,
+// kept beside the selection to show what computing the diagonal alone saves.
+void ChooseAtomProjMP2DFullSquare(benchmark::State& state) {
   ChosenPairsCase c = MakeChosenPairsCase(state);
   std::vector<double> mTemp(Elements(c.side, c.nAtoms));
   std::vector<double> mInnerProducts(Elements(c.nAtoms, c.nAtoms));
   for (auto _ : state) {
     ThreeFactorProduct(c.mDictColumns.data(), c.mResidule.data(), c.mDictRows.data(),
                        mTemp.data(), mInnerProducts.data(), c.side, c.side, c.nAtoms, c.nAtoms);
-    if (search) benchmark::DoNotOptimize(MaxAbsDiag(mInnerProducts.data(), c.nAtoms));
-    benchmark::ClobberMemory();
+    benchmark::DoNotOptimize(MaxAbsDiag(mInnerProducts.data(), c.nAtoms));
   }
   SetChosenPairsRates(state, c, ThreeFactorFlops(c.side, c.side, c.nAtoms, c.nAtoms));
 }
 
-// The diagonal alone: R * mDictRows by one dgemm, then one dot per pair with
-// its column of mDictColumns, and the same maximum search.
-void ChooseAtomProjMP2DDiagonal(benchmark::State& state) {
+// The BLAS limit of the selection: its one matrix product, into a buffer
+// allocated once.
+void ChooseAtomProjMP2DLimit(benchmark::State& state) {
   ChosenPairsCase c = MakeChosenPairsCase(state);
   const int side = static_cast<int>(c.side), nAtoms = static_cast<int>(c.nAtoms);
-  std::vector<double> mXMImage(Elements(c.side, c.nAtoms));
-  std::vector<double> vInnerProducts(c.nAtoms);
+  std::vector<double> mLeft(Elements(c.nAtoms, c.side));
   for (auto _ : state) {
-    MatrixMultiply(c.mResidule.data(), c.mDictRows.data(), mXMImage.data(), side, side, nAtoms,
-                   'N', 'N');
-    for (ulng p = 0; p < c.nAtoms; ++p) {
-      const std::size_t column = Elements(c.side, p);
-      vInnerProducts[p] = RealInnerProduct(c.mDictColumns.data() + column,
-                                           mXMImage.data() + column, c.side, 1, 1);
-    }
-    benchmark::DoNotOptimize(MaxAbs(vInnerProducts.data(), c.nAtoms));
+    MatrixMultiply(c.mDictColumns.data(), c.mResidule.data(), mLeft.data(), side, nAtoms, side,
+                   'T', 'N');
+    benchmark::ClobberMemory();
   }
   SetChosenPairsRates(state, c, DiagonalFlops(c));
 }
@@ -104,9 +98,7 @@ BENCHMARK_CAPTURE(SeparableGridFromBuffers, dgemm, false)->Name("ChooseAtomQuenl
     ->Apply(SeparableGridArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ChooseAtomProjMP2DCase)->Name("ChooseAtomProjMP2D")->Apply(ChosenAtomArgs)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ChooseAtomProjMP2DFromBuffers, preallocated, true)
-    ->Name("ChooseAtomProjMP2D.preallocated")->Apply(ChosenAtomArgs)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ChooseAtomProjMP2DFromBuffers, dgemm, false)->Name("ChooseAtomProjMP2D.dgemm")
+BENCHMARK(ChooseAtomProjMP2DFullSquare)->Name("ChooseAtomProjMP2D.fullsquare")
     ->Apply(ChosenAtomArgs)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ChooseAtomProjMP2DDiagonal)->Name("ChooseAtomProjMP2D.diagonal")->Apply(ChosenAtomArgs)
+BENCHMARK(ChooseAtomProjMP2DLimit)->Name("ChooseAtomProjMP2D.dgemm")->Apply(ChosenAtomArgs)
     ->Unit(benchmark::kMicrosecond);

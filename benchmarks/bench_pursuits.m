@@ -11,6 +11,7 @@
 ##
 ## Environment:
 ##   PURSUIT_MEX_DIR   folder of the built plug-ins (default build-bench/mex)
+##   PURSUIT_BENCH_RECORD, PURSUIT_BENCH_BASELINE   see the results check below
 ##   PURSUIT_BENCH_CASE, PURSUIT_BENCH_OUT   set only for the child runs
 ##
 ## Run with one BLAS thread (OPENBLAS_NUM_THREADS=1), as scripts/bench.sh does.
@@ -295,6 +296,76 @@ function parent_main (script, image)
   print_steps (cases, image);
 endfunction
 
+## ---------------------------------------------------------------- results check
+
+## Every output of both plug-ins on every block of every case, for checking
+## that a change to the plug-ins leaves their results as they were.
+function outputs = all_outputs (image)
+  outputs = struct ();
+  cases = benchmark_cases (image);
+  for iCase = 1:numel (cases)
+    c = cases(iCase);
+    region = image(c.region{1}, c.region{2});
+    n = c.blockSide;
+    D = dct_dictionary (n, 2 * n);
+    nBlocksPerSide = rows (region) / n;
+    tolerance = (c.budget == 0) * n ^ 2 * kBlockRms () ^ 2;
+    for iBlock = 1:nBlocksPerSide ^ 2
+      [blockRow, blockColumn] = ind2sub ([nBlocksPerSide, nBlocksPerSide], iBlock);
+      b = region((blockRow - 1) * n + (1:n), (blockColumn - 1) * n + (1:n));
+      [t.approx, iy, ix, t.beta, t.coefficients, t.orthogonal] = ...
+        Tarvex_Mex (b, D, D, tolerance, c.budget);
+      t.indices = [iy; ix];
+      [q.approx, ic, ir, q.coefficients, q.nProj] = ...
+        Quenlo_Mex (b, D, D, sqrt (tolerance), mp_budget (b, c.budget));
+      q.indices = [ic; ir];
+      outputs.tarvex{iCase}{iBlock} = t;
+      outputs.quenlo{iCase}{iBlock} = q;
+    endfor
+  endfor
+endfunction
+
+function d = relative_difference (a, b)
+  d = norm (a(:) - b(:)) / max (norm (b(:)), realmin);
+endfunction
+
+## Prints, per plug-in and case, on how many blocks the atoms differ from the
+## baseline and, over the blocks where they agree, the largest relative
+## difference of each numeric output.
+function compare_outputs (outputs, baseline, image)
+  cases = benchmark_cases (image);
+  printf ("%-8s %-14s %-16s %s\n", "plug-in", "case", "blocks differing", "largest relative difference");
+  for plugin = {"tarvex", "quenlo"}
+    for iCase = 1:numel (cases)
+      now = outputs.(plugin{1}){iCase};
+      before = baseline.(plugin{1}){iCase};
+      nDiffering = 0;
+      worst = struct ();
+      for iBlock = 1:numel (now)
+        if (! isequal (now{iBlock}.indices, before{iBlock}.indices))
+          nDiffering += 1;
+          continue;
+        endif
+        for field = setdiff (fieldnames (now{iBlock})', {"indices"})
+          d = relative_difference (now{iBlock}.(field{1}), before{iBlock}.(field{1}));
+          worst.(field{1}) = max ([d, struct_value(worst, field{1})]);
+        endfor
+      endfor
+      summary = strjoin (cellfun (@(f) sprintf ("%s %.1e", f, worst.(f)), fieldnames (worst)',
+                                  "UniformOutput", false), ", ");
+      printf ("%-8s %-14s %-16s %s\n", plugin{1}, cases(iCase).name,
+              sprintf ("%d of %d", nDiffering, numel (now)), summary);
+    endfor
+  endfor
+endfunction
+
+function value = struct_value (s, field)
+  value = [];
+  if (isfield (s, field))
+    value = s.(field);
+  endif
+endfunction
+
 ## ---------------------------------------------------------------- main
 
 script = [mfilename("fullpath"), ".m"];
@@ -306,7 +377,15 @@ endif
 addpath (mexDir);
 addpath (fullfile (root, "tests", "octave"));
 photograph = load_photograph (root);
-if (isempty (getenv ("PURSUIT_BENCH_CASE")))
+if (! isempty (getenv ("PURSUIT_BENCH_RECORD")))
+  ## PURSUIT_BENCH_RECORD=FILE saves every output; PURSUIT_BENCH_BASELINE=FILE
+  ## compares them with a file saved before.
+  outputs = all_outputs (photograph);
+  save ("-binary", getenv ("PURSUIT_BENCH_RECORD"), "outputs");
+  if (! isempty (getenv ("PURSUIT_BENCH_BASELINE")))
+    compare_outputs (outputs, load (getenv ("PURSUIT_BENCH_BASELINE")).outputs, photograph);
+  endif
+elseif (isempty (getenv ("PURSUIT_BENCH_CASE")))
   parent_main (script, photograph);
 else
   child_main (getenv ("PURSUIT_BENCH_CASE"), photograph);

@@ -52,28 +52,24 @@ inline void ChooseAtomTarvex(double* mDictionaryY, double* mDictionaryX, double*
 
 // Column k of Q := vAtom minus its projection on columns 0..k-1 (classical
 // Gram-Schmidt: every coefficient comes from vAtom itself). Not normalised.
+// The k scaled columns are subtracted in one matrix-vector product, which
+// reads the basis once instead of once per column.
 inline void OrthogonalizeOMP(double* mOrthogonalDictionary, double* vAtom, lng szSignal, lng k) {
-  const std::size_t column = static_cast<std::size_t>(szSignal);
-  double* columnK = mOrthogonalDictionary + column * static_cast<std::size_t>(k);
+  double* columnK = mOrthogonalDictionary + Elements(szSignal, k);
   Scratch<double> alpha = NewScratch(static_cast<std::size_t>(k));
   MultiplyMatrixVector(mOrthogonalDictionary, vAtom, alpha.get(), szSignal, k, 'T');
   CopyElements(vAtom, columnK, szSignal);
-  for (lng i = 0; i < k; ++i)
-    AddVectors(columnK, mOrthogonalDictionary + column * static_cast<std::size_t>(i), -alpha[i],
-               szSignal, 1, 1);
+  AddMatrixVector(columnK, mOrthogonalDictionary, alpha.get(), -1.0, szSignal, k, 'N');
 }
 
 // nRepetitions further classical Gram-Schmidt passes of column k against
 // columns 0..k-1; each pass computes all its coefficients before applying them.
 inline void Reorthognalize(double* mOrthogonalDictionary, lng szSignal, lng k, int nRepetitions) {
-  const std::size_t column = static_cast<std::size_t>(szSignal);
-  double* columnK = mOrthogonalDictionary + column * static_cast<std::size_t>(k);
+  double* columnK = mOrthogonalDictionary + Elements(szSignal, k);
   Scratch<double> alpha = NewScratch(static_cast<std::size_t>(k));
   for (int pass = 0; pass < nRepetitions; ++pass) {
     MultiplyMatrixVector(mOrthogonalDictionary, columnK, alpha.get(), szSignal, k, 'T');
-    for (lng i = 0; i < k; ++i)
-      AddVectors(columnK, mOrthogonalDictionary + column * static_cast<std::size_t>(i), -alpha[i],
-                 szSignal, 1, 1);
+    AddMatrixVector(columnK, mOrthogonalDictionary, alpha.get(), -1.0, szSignal, k, 'N');
   }
 }
 

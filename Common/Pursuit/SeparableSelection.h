@@ -30,17 +30,31 @@ inline void ChooseAtomQuenlo(double* mDictColumns, double* mDictRows, double* mR
 }
 
 // The best of nAtoms given pairs, pair k being column k of both compact
-// dictionaries, so its inner product is the diagonal element (k, k) of the
-// square product. The whole square is formed in one three-factor product.
+// dictionaries, so its inner product is the diagonal element (k, k) of
+// mDictColumns' * R * mDictRows. Only the diagonal is formed: one product of
+// the residual with one dictionary, in the order the full product would take
+// first, and one dot product per pair with the other.
 inline void ChooseAtomProjMP2D(double* mDictColumns, double* mDictRows, double* mResidule,
                                ulng nRows, ulng nColumns, ulng nAtoms, double& maxInnerProduct,
                                ulng& iAtom) {
-  Scratch<double> mInnerProducts = NewScratch(Elements(nAtoms, nAtoms));
-  MatrixMultiplyABC(mDictColumns, mResidule, mDictRows, mInnerProducts.get(), nRows, nAtoms,
-                    nColumns, nAtoms, 'T', 'N', 'N');
-  iAtom = MaxAbsDiag(mInnerProducts.get(), nAtoms);
-  const std::size_t iInnerProduct = (std::size_t{nAtoms} + 1) * iAtom;
-  maxInnerProduct = mInnerProducts[iInnerProduct];
+  Scratch<double> vInnerProducts = NewScratch(nAtoms);
+  if (MultipliesLeftFirst(nAtoms, nRows, nColumns, nAtoms)) {
+    // mDictColumns' * R, nAtoms by nColumns: row k meets column k of mDictRows.
+    Scratch<double> mLeft = NewScratch(Elements(nAtoms, nColumns));
+    MatrixMultiply(mDictColumns, mResidule, mLeft.get(), nRows, nAtoms, nColumns, 'T', 'N');
+    for (ulng k = 0; k < nAtoms; ++k)
+      vInnerProducts[k] =
+          RealInnerProduct(mLeft.get() + k, mDictRows + Elements(k, nColumns), nColumns, nAtoms, 1);
+  } else {
+    // R * mDictRows, nRows by nAtoms: column k meets column k of mDictColumns.
+    Scratch<double> mRight = NewScratch(Elements(nRows, nAtoms));
+    MatrixMultiply(mResidule, mDictRows, mRight.get(), nRows, nColumns, nAtoms, 'N', 'N');
+    for (ulng k = 0; k < nAtoms; ++k)
+      vInnerProducts[k] = RealInnerProduct(mDictColumns + Elements(k, nRows),
+                                           mRight.get() + Elements(k, nRows), nRows, 1, 1);
+  }
+  iAtom = MaxAbs(vInnerProducts.get(), nAtoms);
+  maxInnerProduct = vInnerProducts[iAtom];
 }
 
 // The same choice as ChooseAtomProjMP2D, one bilinear form per pair, with
