@@ -32,27 +32,18 @@ inline void ChooseAtomQuenlo(double* mDictColumns, double* mDictRows, double* mR
 // The best of nAtoms given pairs, pair k being column k of both compact
 // dictionaries, so its inner product is the diagonal element (k, k) of
 // mDictColumns' * R * mDictRows. Only the diagonal is formed: one product of
-// the residual with one dictionary, in the order the full product would take
-// first, and one dot product per pair with the other.
+// the residual with one dictionary, laid out with one column per pair, and
+// one contiguous dot product per pair with the other dictionary.
 inline void ChooseAtomProjMP2D(double* mDictColumns, double* mDictRows, double* mResidule,
                                ulng nRows, ulng nColumns, ulng nAtoms, double& maxInnerProduct,
                                ulng& iAtom) {
   Scratch<double> vInnerProducts = NewScratch(nAtoms);
-  if (MultipliesLeftFirst(nAtoms, nRows, nColumns, nAtoms)) {
-    // mDictColumns' * R, nAtoms by nColumns: row k meets column k of mDictRows.
-    Scratch<double> mLeft = NewScratch(Elements(nAtoms, nColumns));
-    MatrixMultiply(mDictColumns, mResidule, mLeft.get(), nRows, nAtoms, nColumns, 'T', 'N');
-    for (ulng k = 0; k < nAtoms; ++k)
-      vInnerProducts[k] =
-          RealInnerProduct(mLeft.get() + k, mDictRows + Elements(k, nColumns), nColumns, nAtoms, 1);
-  } else {
-    // R * mDictRows, nRows by nAtoms: column k meets column k of mDictColumns.
-    Scratch<double> mRight = NewScratch(Elements(nRows, nAtoms));
-    MatrixMultiply(mResidule, mDictRows, mRight.get(), nRows, nColumns, nAtoms, 'N', 'N');
-    for (ulng k = 0; k < nAtoms; ++k)
-      vInnerProducts[k] = RealInnerProduct(mDictColumns + Elements(k, nRows),
-                                           mRight.get() + Elements(k, nRows), nRows, 1, 1);
-  }
+  // R' * mDictColumns, nColumns by nAtoms: column k meets column k of mDictRows.
+  Scratch<double> mProjected = NewScratch(Elements(nColumns, nAtoms));
+  MatrixMultiply(mResidule, mDictColumns, mProjected.get(), nRows, nColumns, nAtoms, 'T', 'N');
+  for (ulng k = 0; k < nAtoms; ++k)
+    vInnerProducts[k] = RealInnerProduct(mProjected.get() + Elements(nColumns, k),
+                                         mDictRows + Elements(nColumns, k), nColumns, 1, 1);
   iAtom = MaxAbs(vInnerProducts.get(), nAtoms);
   maxInnerProduct = vInnerProducts[iAtom];
 }
