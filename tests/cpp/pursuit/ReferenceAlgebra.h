@@ -174,6 +174,22 @@ inline double MaxDifference(const Vector& a, const Vector& b) {
   return MaxDifference(a.data(), b.data(), a.size());
 }
 
+// The optimised-OMP working matrix with atoms 0..nChosen-1 of d chosen:
+// their Gram-Schmidt basis, then each candidate's component orthogonal to
+// them.
+inline Matrix WorkingMatrix(const Matrix& d, std::size_t nChosen) {
+  std::vector<std::size_t> chosen;
+  for (std::size_t i = 0; i < nChosen; ++i) chosen.push_back(i);
+  const Matrix chosenAtoms = SelectColumns(d, chosen);
+  const Matrix basis = OrthonormalBasis(chosenAtoms);
+  Matrix w(d.rows, d.cols);
+  for (std::size_t j = 0; j < d.cols; ++j) {
+    const Vector column = j < nChosen ? basis.ColumnVector(j) : ProjectOut(chosenAtoms, d.ColumnVector(j));
+    for (std::size_t i = 0; i < d.rows; ++i) w(i, j) = column[i];
+  }
+  return w;
+}
+
 }  // namespace reference
 
 #endif

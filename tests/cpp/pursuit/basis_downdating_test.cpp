@@ -14,21 +14,7 @@ namespace {
 
 using reference::Matrix;
 using reference::Vector;
-
-// The working matrix with atoms 0..kb-1 of d chosen, built without the
-// library.
-Matrix WorkingMatrix(const Matrix& d, std::size_t kb) {
-  std::vector<std::size_t> chosen;
-  for (std::size_t i = 0; i < kb; ++i) chosen.push_back(i);
-  const Matrix chosenAtoms = reference::SelectColumns(d, chosen);
-  const Matrix basis = reference::OrthonormalBasis(chosenAtoms);
-  Matrix w(d.rows, d.cols);
-  for (std::size_t j = 0; j < d.cols; ++j) {
-    const Vector column = j < kb ? basis.ColumnVector(j) : reference::ProjectOut(chosenAtoms, d.ColumnVector(j));
-    for (std::size_t i = 0; i < d.rows; ++i) w(i, j) = column[i];
-  }
-  return w;
-}
+using reference::WorkingMatrix;
 
 struct DropCase {
   std::size_t m, n;

@@ -15,27 +15,12 @@ namespace {
 
 using reference::Matrix;
 using reference::Vector;
+using reference::WorkingMatrix;
 
 const std::string kNoUsableMessage =
     "Error choosing new atom! Norm of all orthogonal atoms is less than tolerance\n";
 const std::string kZeroMessage =
     "Atom chosen with max(abs(f*Q(:,p))/c(p)) == 0 it is likely to be a mistake!!\n";
-
-// The working matrix for the first kc atoms of d chosen, built without the
-// library: their Gram-Schmidt basis, then each candidate's component
-// orthogonal to them.
-Matrix WorkingMatrix(const Matrix& d, std::size_t kc) {
-  std::vector<std::size_t> chosen;
-  for (std::size_t i = 0; i < kc; ++i) chosen.push_back(i);
-  const Matrix chosenAtoms = reference::SelectColumns(d, chosen);
-  const Matrix basis = reference::OrthonormalBasis(chosenAtoms);
-  Matrix w(d.rows, d.cols);
-  for (std::size_t j = 0; j < d.cols; ++j) {
-    const Vector column = j < kc ? basis.ColumnVector(j) : reference::ProjectOut(chosenAtoms, d.ColumnVector(j));
-    for (std::size_t i = 0; i < d.rows; ++i) w(i, j) = column[i];
-  }
-  return w;
-}
 
 // ||f - its least-squares fit on atoms 0..kc-1 and `extra`||^2.
 double SquaredRefitResidule(const Matrix& d, const Vector& f, std::size_t kc, long extra) {
