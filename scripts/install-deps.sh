@@ -4,7 +4,14 @@
 # is missing.
 set -euo pipefail
 packages=(build-essential cmake pkg-config octave liboctave-dev libopenblas-dev liblapack-dev
-          libmatio-dev libgtest-dev libbenchmark-dev)
+          libmatio-dev libgtest-dev libbenchmark-dev
+          # the 64-bit-integer BLAS and LAPACK, for the build of MATLAB's integer width
+          libblas64-dev liblapack64-dev
+          # the Python module, its tests and its comparison with scikit-learn
+          python3 python3-dev python3-venv python3-pip python3-setuptools python3-pybind11 pybind11-dev
+          python3-numpy python3-scipy python3-sklearn python3-pytest
+          # the example's pictures and plots
+          gnuplot-nox)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
