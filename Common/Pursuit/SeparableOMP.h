@@ -7,6 +7,7 @@
 #ifndef COMMON_PURSUIT_SEPARABLE_OMP_H
 #define COMMON_PURSUIT_SEPARABLE_OMP_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -23,73 +24,114 @@ inline void CalcIndexYAndX(ulng indexYX, ulng nColumnAtoms, ulng /*nRowAtoms*/, 
   iColumnAtom = indexYX - iRowAtom * nColumnAtoms;
 }
 
+// Doubles of scratch that ChooseAtomTarvex needs besides the grid of
+// nAtomsY * nAtomsX inner products: the intermediate of the cheaper order.
+inline std::size_t SelectionIntermediateSize(ulng nAtomsY, ulng nAtomsX, ulng szSpaceY,
+                                             ulng szSpaceX) {
+  return std::min(Elements(nAtomsY, szSpaceX), Elements(szSpaceY, nAtomsX));
+}
+
 // The atom whose inner product with the residual is largest in magnitude, and
 // that magnitude. The grid Y' * R * X is formed in the association order with
 // the smaller intermediate (Y' * R on a tie); among equal magnitudes the first
 // column-major position wins.
+//
+//   mDictionaryY     szSpaceY x nAtomsY
+//   mDictionaryX     szSpaceX x nAtomsX
+//   mResidule        szSpaceY x szSpaceX
+//   mInnerProducts   scratch, nAtomsY x nAtomsX; holds the grid afterwards
+//   mIntermediate    scratch, SelectionIntermediateSize(...) doubles
 inline void ChooseAtomTarvex(double* mDictionaryY, double* mDictionaryX, double* mResidule,
                              ulng nAtomsY, ulng nAtomsX, ulng szSpaceY, ulng szSpaceX,
-                             double& maxValue, ulng& maxIndexY, ulng& maxIndexX, ulng& maxIndexXY) {
+                             double& maxValue, ulng& maxIndexY, ulng& maxIndexX, ulng& maxIndexXY,
+                             double* mInnerProducts, double* mIntermediate) {
   const std::size_t nInnerProducts = Elements(nAtomsY, nAtomsX);
-  Scratch<double> mInnerProducts = NewScratch(nInnerProducts);
   const std::uint64_t szA = std::uint64_t{nAtomsY} * szSpaceX;  // size of Y' * R
   const std::uint64_t szB = std::uint64_t{szSpaceY} * nAtomsX;  // size of R * X
   if (szA <= szB) {
-    Scratch<double> mYMImage = NewScratch(Elements(nAtomsY, szSpaceX));
-    MatrixMultiply(mDictionaryY, mResidule, mYMImage.get(), szSpaceY, nAtomsY, szSpaceX, 'T', 'N');
-    MatrixMultiply(mYMImage.get(), mDictionaryX, mInnerProducts.get(), nAtomsY, szSpaceX, nAtomsX,
-                   'N', 'N');
+    MatrixMultiply(mDictionaryY, mResidule, mIntermediate, szSpaceY, nAtomsY, szSpaceX, 'T', 'N');
+    MatrixMultiply(mIntermediate, mDictionaryX, mInnerProducts, nAtomsY, szSpaceX, nAtomsX, 'N',
+                   'N');
   } else {
-    Scratch<double> mXMImage = NewScratch(Elements(szSpaceY, nAtomsX));
-    MatrixMultiply(mResidule, mDictionaryX, mXMImage.get(), szSpaceY, szSpaceX, nAtomsX, 'N', 'N');
-    MatrixMultiply(mDictionaryY, mXMImage.get(), mInnerProducts.get(), szSpaceY, nAtomsY, nAtomsX,
-                   'T', 'N');
+    MatrixMultiply(mResidule, mDictionaryX, mIntermediate, szSpaceY, szSpaceX, nAtomsX, 'N', 'N');
+    MatrixMultiply(mDictionaryY, mIntermediate, mInnerProducts, szSpaceY, nAtomsY, nAtomsX, 'T',
+                   'N');
   }
-  maxIndexXY = MaxAbs(mInnerProducts.get(), static_cast<ulng>(nInnerProducts));
+  maxIndexXY = MaxAbs(mInnerProducts, static_cast<ulng>(nInnerProducts));
   maxValue = std::fabs(mInnerProducts[maxIndexXY]);
   CalcIndexYAndX(maxIndexXY, nAtomsY, nAtomsX, maxIndexY, maxIndexX);
+}
+
+// The same, with scratch of its own.
+inline void ChooseAtomTarvex(double* mDictionaryY, double* mDictionaryX, double* mResidule,
+                             ulng nAtomsY, ulng nAtomsX, ulng szSpaceY, ulng szSpaceX,
+                             double& maxValue, ulng& maxIndexY, ulng& maxIndexX, ulng& maxIndexXY) {
+  Scratch<double> mInnerProducts = NewScratch(Elements(nAtomsY, nAtomsX));
+  Scratch<double> mIntermediate =
+      NewScratch(SelectionIntermediateSize(nAtomsY, nAtomsX, szSpaceY, szSpaceX));
+  ChooseAtomTarvex(mDictionaryY, mDictionaryX, mResidule, nAtomsY, nAtomsX, szSpaceY, szSpaceX,
+                   maxValue, maxIndexY, maxIndexX, maxIndexXY, mInnerProducts.get(),
+                   mIntermediate.get());
 }
 
 // Column k of Q := vAtom minus its projection on columns 0..k-1 (classical
 // Gram-Schmidt: every coefficient comes from vAtom itself). Not normalised.
 // The k scaled columns are subtracted in one matrix-vector product, which
-// reads the basis once instead of once per column.
-inline void OrthogonalizeOMP(double* mOrthogonalDictionary, double* vAtom, lng szSignal, lng k) {
+// reads the basis once instead of once per column. vAlpha is scratch of k
+// doubles.
+inline void OrthogonalizeOMP(double* mOrthogonalDictionary, double* vAtom, lng szSignal, lng k,
+                             double* vAlpha) {
   double* columnK = mOrthogonalDictionary + Elements(szSignal, k);
-  Scratch<double> alpha = NewScratch(static_cast<std::size_t>(k));
-  MultiplyMatrixVector(mOrthogonalDictionary, vAtom, alpha.get(), szSignal, k, 'T');
+  MultiplyMatrixVector(mOrthogonalDictionary, vAtom, vAlpha, szSignal, k, 'T');
   CopyElements(vAtom, columnK, szSignal);
-  AddMatrixVector(columnK, mOrthogonalDictionary, alpha.get(), -1.0, szSignal, k, 'N');
+  AddMatrixVector(columnK, mOrthogonalDictionary, vAlpha, -1.0, szSignal, k, 'N');
+}
+
+inline void OrthogonalizeOMP(double* mOrthogonalDictionary, double* vAtom, lng szSignal, lng k) {
+  Scratch<double> vAlpha = NewScratch(static_cast<std::size_t>(k));
+  OrthogonalizeOMP(mOrthogonalDictionary, vAtom, szSignal, k, vAlpha.get());
 }
 
 // nRepetitions further classical Gram-Schmidt passes of column k against
 // columns 0..k-1; each pass computes all its coefficients before applying them.
-inline void Reorthognalize(double* mOrthogonalDictionary, lng szSignal, lng k, int nRepetitions) {
+// vAlpha is scratch of k doubles.
+inline void Reorthognalize(double* mOrthogonalDictionary, lng szSignal, lng k, int nRepetitions,
+                           double* vAlpha) {
   double* columnK = mOrthogonalDictionary + Elements(szSignal, k);
-  Scratch<double> alpha = NewScratch(static_cast<std::size_t>(k));
   for (int pass = 0; pass < nRepetitions; ++pass) {
-    MultiplyMatrixVector(mOrthogonalDictionary, columnK, alpha.get(), szSignal, k, 'T');
-    AddMatrixVector(columnK, mOrthogonalDictionary, alpha.get(), -1.0, szSignal, k, 'N');
+    MultiplyMatrixVector(mOrthogonalDictionary, columnK, vAlpha, szSignal, k, 'T');
+    AddMatrixVector(columnK, mOrthogonalDictionary, vAlpha, -1.0, szSignal, k, 'N');
   }
+}
+
+inline void Reorthognalize(double* mOrthogonalDictionary, lng szSignal, lng k, int nRepetitions) {
+  Scratch<double> vAlpha = NewScratch(static_cast<std::size_t>(k));
+  Reorthognalize(mOrthogonalDictionary, szSignal, k, nRepetitions, vAlpha.get());
 }
 
 // Brings the biorthogonal basis up to date after atom vNewAtom has been taken
 // as the k-th: vOrthogonalAtom is its orthonormalised form and normAtom the
 // norm of its orthogonalised form before normalisation. Column k becomes
 // vOrthogonalAtom / normAtom and every earlier column loses its share of it.
+// vAlpha is scratch of k doubles.
 inline void CalcBiorthogonal(double* mBiorthogonal, double* vNewAtom, double* vOrthogonalAtom,
-                             double normAtom, lng szSignal, lng k) {
+                             double normAtom, lng szSignal, lng k, double* vAlpha) {
   const double r = 1.0 / normAtom;
   if (k > 0) {
-    Scratch<double> alpha = NewScratch(static_cast<std::size_t>(k));
-    MultiplyMatrixVector(mBiorthogonal, vNewAtom, alpha.get(), szSignal, k, 'T');
-    ScaleVector(alpha.get(), r, k);
-    OuterProduct(mBiorthogonal, vOrthogonalAtom, alpha.get(), static_cast<ulng>(szSignal),
+    MultiplyMatrixVector(mBiorthogonal, vNewAtom, vAlpha, szSignal, k, 'T');
+    ScaleVector(vAlpha, r, k);
+    OuterProduct(mBiorthogonal, vOrthogonalAtom, vAlpha, static_cast<ulng>(szSignal),
                  static_cast<ulng>(k));
   }
   double* columnK = mBiorthogonal + static_cast<std::size_t>(szSignal) * static_cast<std::size_t>(k);
   CopyElements(vOrthogonalAtom, columnK, szSignal);
   ScaleVector(columnK, r, szSignal);
+}
+
+inline void CalcBiorthogonal(double* mBiorthogonal, double* vNewAtom, double* vOrthogonalAtom,
+                             double normAtom, lng szSignal, lng k) {
+  Scratch<double> vAlpha = NewScratch(static_cast<std::size_t>(k));
+  CalcBiorthogonal(mBiorthogonal, vNewAtom, vOrthogonalAtom, normAtom, szSignal, k, vAlpha.get());
 }
 
 // The residual loses its component along the unit vector vOrthogonalK; the
@@ -101,14 +143,21 @@ inline void CalcResiduleOMP(double* vResidule, double* vSignal, double* vOrthogo
   AddVectors(vResidule, vOrthogonalK, -alpha, szSignal, 1, 1);
 }
 
-// Returns only when every one of the numInd 1-based indices, truncated toward
-// zero, lies in 1..nAtoms; otherwise raises the host error. NaN fails.
-inline void ValidateIndex(double* ind, ulng nAtoms, ulng numInd) {
+// Whether every one of the numInd 1-based indices, truncated toward zero,
+// lies in 1..nAtoms. NaN does not.
+inline bool IndicesInRange(const double* ind, ulng nAtoms, ulng numInd) {
   for (ulng i = 0; i < numInd; ++i) {
     const double index = std::trunc(ind[i]);
-    if (!(index >= 1.0 && index <= static_cast<double>(nAtoms)))
-      mexErrMsgTxt("Demanded index's are out of dictionary!!\n");
+    if (!(index >= 1.0 && index <= static_cast<double>(nAtoms))) return false;
   }
+  return true;
+}
+
+// Returns only when every index is in range (IndicesInRange); otherwise
+// raises the host error.
+inline void ValidateIndex(double* ind, ulng nAtoms, ulng numInd) {
+  if (!IndicesInRange(ind, nAtoms, numInd))
+    mexErrMsgTxt("Demanded index's are out of dictionary!!\n");
 }
 
 #endif

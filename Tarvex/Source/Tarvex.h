@@ -1,26 +1,35 @@
 // Orthogonal matching pursuit of one image over a separable dictionary.
 //
-// The pursuit sees only plain column-major arrays; the gateway owns every
-// output buffer and sizes it for the most atoms this call may take. Problems
-// the pursuit finds itself are printed and reported by returning 1; an invalid
-// initial index ends the whole host call from inside ValidateIndex, so all
-// scratch here is owned and released by that exit too.
+// Two entries. The pursuit proper, TarvexPursuit, computes only: its caller
+// has validated the arguments, it never touches the host (it may run on a
+// worker thread), and it leaves its results in a caller-owned workspace whose
+// bases grow with the atoms taken. Tarvex, the entry with caller-sized output
+// arrays, checks what the pursuit takes for granted first: it prints the
+// reason and returns 1 for a refused budget or tolerance or a duplicate in
+// the initial subspace, and an invalid initial index ends the whole host call
+// from inside ValidateIndex, so all scratch here is owned and released by
+// that exit too.
 #ifndef TARVEX_SOURCE_TARVEX_H
 #define TARVEX_SOURCE_TARVEX_H
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 #include "Conversions.h"
+#include "Interruption.h"
 #include "MatrixOperations.h"
 #include "Pursuit/SeparableOMP.h"
-#include "Scratch.h"
+#include "TarvexWorkspace.h"
 #include "mex.h"
 #include "my_types.h"
 
 // Below this magnitude no atom is worth taking any more: the residual is
-// orthogonal to the whole dictionary up to rounding.
+// orthogonal to the whole dictionary up to rounding. The floor is absolute,
+// so an image of very small values (every inner product below it) gives the
+// placeholder atom: scale such an image up first.
 inline constexpr double kSmallestUsableInnerProduct = 1e-10;
 
 // A prescribed atom whose orthogonalised part is this small against its own
@@ -40,7 +49,7 @@ inline double* ColumnOf(double* matrix, ulng nRows, ulng column) {
   return matrix + Elements(nRows, column);
 }
 
-// Reads an index that ValidateIndex has accepted, 0-based.
+// Reads an index that IndicesInRange has accepted, 0-based.
 inline ulng ZeroBasedIndex(double oneBasedIndex) {
   return TruncateToUlngModular(oneBasedIndex) - 1;
 }
@@ -53,26 +62,38 @@ inline bool SharesIndexWithNext(const double* indY, const double* indX, ulng k, 
          ZeroBasedIndex(indX[k + 1]) == ZeroBasedIndex(indX[k]);
 }
 
-inline void RecordAtom(ulng k, ulng iChosenAtomY, ulng iChosenAtomX, ulng nAtomsY, double* vIYBig,
-                       double* vIXBig, double* vIXYBig, bool bigIndex) {
-  vIXBig[k] = static_cast<double>(iChosenAtomX) + 1;
-  vIYBig[k] = static_cast<double>(iChosenAtomY) + 1;
-  // In double: the linear index of a large grid does not fit 32 bits.
-  if (bigIndex)
-    vIXYBig[k] =
-        static_cast<double>(iChosenAtomX) * nAtomsY + static_cast<double>(iChosenAtomY) + 1;
+// The line printed when the budget exceeds what the call may take or the
+// tolerance is negative (the budget is judged first); empty when both pass.
+inline std::string BudgetOrToleranceRefusal(ulng No, ulng nIterations, double tolerance1) {
+  char line[160];
+  if (nIterations < No) {
+    // %i as the host prints 32-bit counts: a budget of -1 reads back as -1.
+    std::snprintf(line, sizeof line,
+                  "The minimum number of atoms %i must be greater than 0 and less than %i!\n",
+                  static_cast<lng>(No), static_cast<lng>(nIterations));
+    return line;
+  }
+  if (tolerance1 < 0) {
+    std::snprintf(line, sizeof line, "Tol is %g is should be positive!\n", tolerance1);
+    return line;
+  }
+  return {};
 }
 
-// Writes column k of mOrthogonal as the part of vAtom orthogonal to columns
-// 0..k-1 (one Gram-Schmidt sweep and two passes, because a single sweep loses
-// orthogonality once the basis grows) and returns its norm, unnormalised.
-inline double OrthogonalizeAtom(double* mOrthogonal, double* vAtom, ulng szSpaceYX, ulng k) {
+inline constexpr const char* kDuplicateInitialAtom = "Duplicate entry in initial subspace indices!\n";
+
+// Writes column k of the orthonormal basis as the part of vAtom orthogonal to
+// columns 0..k-1 (one Gram-Schmidt sweep and two passes, because a single
+// sweep loses orthogonality once the basis grows) and returns its norm,
+// unnormalised.
+inline double OrthogonalizeAtom(TarvexWorkspace& w, ulng szSpaceYX, ulng k) {
   const lng szSignal = static_cast<lng>(szSpaceYX);
+  double* mOrthogonal = w.mOrthogonal.Data();
   if (k > 0) {
-    OrthogonalizeOMP(mOrthogonal, vAtom, szSignal, static_cast<lng>(k));
-    Reorthognalize(mOrthogonal, szSignal, static_cast<lng>(k), 2);
+    OrthogonalizeOMP(mOrthogonal, w.vAtom.Data(), szSignal, static_cast<lng>(k), w.vAlpha.Data());
+    Reorthognalize(mOrthogonal, szSignal, static_cast<lng>(k), 2, w.vAlpha.Data());
   } else {
-    CopyElements(vAtom, mOrthogonal, szSignal);
+    CopyElements(w.vAtom.Data(), mOrthogonal, szSignal);
   }
   return Norm(ColumnOf(mOrthogonal, szSpaceYX, k), szSpaceYX, 1);
 }
@@ -86,121 +107,154 @@ inline bool LiesInSpanOfEarlierAtoms(double normKthAtom, double* vAtom, ulng szS
 // its norm: normalises the column, brings the biorthogonal basis up to date
 // and removes the new direction from the residual. Returns the squared
 // residual norm.
-inline double TakeAtom(double* mBeta, double* mOrthogonal, double* mResidule, double* mImage,
-                       double* vAtom, double normKthAtom, ulng szSpaceYX, ulng k) {
+inline double TakeAtom(TarvexWorkspace& w, double* mImage, double normKthAtom, ulng szSpaceYX,
+                       ulng k) {
   const lng szSignal = static_cast<lng>(szSpaceYX);
-  double* columnK = ColumnOf(mOrthogonal, szSpaceYX, k);
+  double* columnK = w.mOrthogonal.Column(k);
   Normalize(columnK, szSignal, normKthAtom);
-  CalcBiorthogonal(mBeta, vAtom, columnK, normKthAtom, szSignal, static_cast<lng>(k));
-  CalcResiduleOMP(mResidule, mImage, columnK, szSignal);
-  const double residuleNorm = Norm(mResidule, szSpaceYX, 1);
+  CalcBiorthogonal(w.mBeta.Data(), w.vAtom.Data(), columnK, normKthAtom, szSignal,
+                   static_cast<lng>(k), w.vAlpha.Data());
+  CalcResiduleOMP(w.mResidule.Data(), mImage, columnK, szSignal);
+  const double residuleNorm = Norm(w.mResidule.Data(), szSpaceYX, 1);
   return residuleNorm * residuleNorm;
-}
-
-inline int RefuseDuplicate() {
-  mexPrintf("Duplicate entry in initial subspace indices!\n");
-  return 1;
 }
 
 // The result of a pursuit that found nothing at all: the caller always
 // receives one atom, here (1, 1) with coefficient 0 and zero bases.
-inline void WritePlaceholderAtom(double* mApproxImage, double* vIYBig, double* vIXBig,
-                                 double* vIXYBig, bool bigIndex, double* mBeta, double* vCn,
-                                 double* mOrthogonal, ulng szSpaceYX) {
-  vCn[0] = 0;
-  vIXBig[0] = 1;
-  vIYBig[0] = 1;
-  if (bigIndex) vIXYBig[0] = 1;
+inline void WritePlaceholderAtom(TarvexWorkspace& w, double* mApproxImage, ulng szSpaceYX) {
+  w.ReserveAtom(0, 1);
+  w.vCn.Data()[0] = 0;
+  w.vIX.Data()[0] = 1;
+  w.vIY.Data()[0] = 1;
   AllocateElements(mApproxImage, 0, szSpaceYX);
-  AllocateElements(mOrthogonal, 0, szSpaceYX);
-  AllocateElements(mBeta, 0, szSpaceYX);
+  AllocateElements(w.mOrthogonal.Data(), 0, szSpaceYX);
+  AllocateElements(w.mBeta.Data(), 0, szSpaceYX);
+  w.nChosen = 1;
 }
 
 // Coefficients from the final biorthogonal basis (earlier columns are revised
 // at every step), and the approximation as image minus residual.
-inline void WriteCoefficientsAndApproximation(double* mApproxImage, double* mImage, double* mBeta,
-                                              double* vCn, double* mResidule, ulng szSpaceYX,
-                                              ulng k) {
+inline void WriteCoefficientsAndApproximation(TarvexWorkspace& w, double* mApproxImage,
+                                              double* mImage, ulng szSpaceYX, ulng k) {
   const lng szSignal = static_cast<lng>(szSpaceYX);
-  MultiplyMatrixVector(mBeta, mImage, vCn, szSignal, static_cast<lng>(k), 'T');
-  AddVectors1(mResidule, mImage, -1, szSignal);
-  CopyElements(mResidule, mApproxImage, szSignal);
+  MultiplyMatrixVector(w.mBeta.Data(), mImage, w.vCn.Data(), szSignal, static_cast<lng>(k), 'T');
+  AddVectors1(w.mResidule.Data(), mImage, -1, szSignal);
+  CopyElements(w.mResidule.Data(), mApproxImage, szSignal);
 }
 
-// Prints why and returns true when the budget exceeds what the call may take
-// or the tolerance is negative; the budget is judged first.
-inline bool RefuseBudgetOrTolerance(ulng No, ulng nIterations, double tolerance1) {
-  if (nIterations < No) {
-    // %i as the host prints 32-bit counts: a budget of -1 reads back as -1.
-    mexPrintf("The minimum number of atoms %i must be greater than 0 and less than %i!\n",
-              static_cast<lng>(No), static_cast<lng>(nIterations));
-    return true;
+// Why a pursuit ended without its result: it met a duplicate in the initial
+// subspace (workspace.nChosen then counts the atoms taken before it).
+enum class TarvexStatus { kDone, kDuplicate };
+
+// The pursuit proper. Preconditions (the caller's checks): No <= AtomLimit,
+// tolerance1 >= 0, the numInd initial indices in range. With 0 <= No the
+// budget is No atoms, 0 meaning none.
+//
+//   mApproxImage   out, szSpaceY x szSpaceX
+//   mImage         szSpaceY x szSpaceX
+//   mDictionaryY   szSpaceY x nAtomsY;  mDictionaryX  szSpaceX x nAtomsX
+//   indY, indX     numInd 1-based initial indices, paired entry by entry
+//   workspace      out: nChosen, the bases (szSpaceY*szSpaceX x nChosen),
+//                  vIY, vIX, vCn (nChosen each)
+//   stop           polled once per atom; throws PursuitInterrupted
+inline TarvexStatus TarvexPursuit(double* mApproxImage, double* mImage, double* mDictionaryY,
+                                  double* mDictionaryX, double tolerance1, ulng szSpaceX,
+                                  ulng szSpaceY, ulng nAtomsX, ulng nAtomsY, ulng No,
+                                  const double* indY, const double* indX, ulng numInd,
+                                  TarvexWorkspace& workspace, const StopPoll& stop = StopPoll{}) {
+  TarvexWorkspace& w = workspace;
+  const ulng szSpaceYX = static_cast<ulng>(Elements(szSpaceY, szSpaceX));
+  const lng szSignal = static_cast<lng>(szSpaceYX);
+  const ulng nIterations = No != 0 ? No : AtomLimit(szSpaceYX, nAtomsY, nAtomsX);
+  w.Prepare(szSpaceY, szSpaceX, nAtomsY, nAtomsX);
+  w.nChosen = 0;
+  CopyElements(mImage, w.mResidule.Data(), szSignal);
+  ulng k = 0;
+  while (k < nIterations) {
+    stop();
+    const bool prescribed = k < numInd;
+    ulng iChosenAtomY = 0, iChosenAtomX = 0;
+    if (prescribed) {
+      iChosenAtomY = ZeroBasedIndex(indY[k]);
+      iChosenAtomX = ZeroBasedIndex(indX[k]);
+      if (SharesIndexWithNext(indY, indX, k, numInd)) return TarvexStatus::kDuplicate;
+    } else {
+      double maxValue = 0;
+      ulng iChosenAtomXY = 0;
+      ChooseAtomTarvex(mDictionaryY, mDictionaryX, w.mResidule.Data(), nAtomsY, nAtomsX, szSpaceY,
+                       szSpaceX, maxValue, iChosenAtomY, iChosenAtomX, iChosenAtomXY,
+                       w.mInnerProducts.Data(), w.mIntermediate.Data());
+      if (maxValue < kSmallestUsableInnerProduct) break;
+    }
+    w.ReserveAtom(k, nIterations);
+    w.vIX.Data()[k] = static_cast<double>(iChosenAtomX) + 1;
+    w.vIY.Data()[k] = static_cast<double>(iChosenAtomY) + 1;
+    KronAtom(ColumnOf(mDictionaryX, szSpaceX, iChosenAtomX),
+             ColumnOf(mDictionaryY, szSpaceY, iChosenAtomY), szSpaceX, szSpaceY, w.vAtom.Data());
+    const double normKthAtom = OrthogonalizeAtom(w, szSpaceYX, k);
+    // A greedy atom correlates with the residual, which is orthogonal to the
+    // span, so only a prescribed one can fall into it.
+    if (prescribed && LiesInSpanOfEarlierAtoms(normKthAtom, w.vAtom.Data(), szSpaceYX))
+      return TarvexStatus::kDuplicate;
+    const double ssResidule = TakeAtom(w, mImage, normKthAtom, szSpaceYX, k);
+    w.nChosen = ++k;
+    if (ssResidule < tolerance1) break;
   }
-  if (tolerance1 < 0) {
-    mexPrintf("Tol is %g is should be positive!\n", tolerance1);
-    return true;
-  }
-  return false;
+  if (k >= 1)
+    WriteCoefficientsAndApproximation(w, mApproxImage, mImage, szSpaceYX, k);
+  else
+    WritePlaceholderAtom(w, mApproxImage, szSpaceYX);
+  return TarvexStatus::kDone;
+}
+
+// Copies the first nChosen results of the workspace into caller arrays.
+inline void CopyResults(const TarvexWorkspace& w, ulng nChosen, ulng szSpaceYX, ulng nAtomsY,
+                        double* vIYBig, double* vIXBig, double* vIXYBig, bool bigIndex,
+                        double* mBeta, double* vCn, double* mOrthogonal) {
+  const std::size_t nBasis = Elements(szSpaceYX, nChosen);
+  std::copy(w.mOrthogonal.Data(), w.mOrthogonal.Data() + nBasis, mOrthogonal);
+  std::copy(w.mBeta.Data(), w.mBeta.Data() + nBasis, mBeta);
+  std::copy(w.vIY.Data(), w.vIY.Data() + nChosen, vIYBig);
+  std::copy(w.vIX.Data(), w.vIX.Data() + nChosen, vIXBig);
+  std::copy(w.vCn.Data(), w.vCn.Data() + nChosen, vCn);
+  // In double: the linear index of a large grid does not fit 32 bits.
+  if (bigIndex)
+    for (ulng k = 0; k < nChosen; ++k)
+      vIXYBig[k] = (vIXBig[k] - 1) * static_cast<double>(nAtomsY) + vIYBig[k];
 }
 
 // Returns 0 and sets nChosen on success; prints the reason and returns 1 when
 // the budget or tolerance is refused or the initial subspace holds a
-// duplicate. Sizes come X before Y, the index vectors Y before X.
+// duplicate. Sizes come X before Y, the index vectors Y before X. Every output
+// array holds the most atoms the call may take (No, or AtomLimit without a
+// budget); on a duplicate the atoms taken before it are written.
 inline int Tarvex(double* mApproxImage, double* mImage, double* mDictionaryY, double* mDictionaryX,
                   double tolerance1, ulng szSpaceX, ulng szSpaceY, ulng nAtomsX, ulng nAtomsY,
                   double* vIYBig, double* vIXBig, double* vIXYBig, bool bigIndex, double* mBeta,
                   double* vCn, double* mOrthogonal, ulng No, double* indY, double* indX,
                   ulng numInd, ulng& nChosen) {
   const ulng szSpaceYX = static_cast<ulng>(Elements(szSpaceY, szSpaceX));
-  const lng szSignal = static_cast<lng>(szSpaceYX);
-  ulng nIterations = AtomLimit(szSpaceYX, nAtomsY, nAtomsX);
-  if (RefuseBudgetOrTolerance(No, nIterations, tolerance1)) return 1;
-  if (No != 0) nIterations = No;
-  Scratch<double> mResidule = NewScratch(szSpaceYX);
-  CopyElements(mImage, mResidule.get(), szSignal);
+  const std::string refusal =
+      BudgetOrToleranceRefusal(No, AtomLimit(szSpaceYX, nAtomsY, nAtomsX), tolerance1);
+  if (!refusal.empty()) {
+    mexPrintf("%s", refusal.c_str());
+    return 1;
+  }
   if (numInd > 0) {
     ValidateIndex(indX, nAtomsX, numInd);
     ValidateIndex(indY, nAtomsY, numInd);
   }
-  ulng k = 0;
-  double ssResidule = 0;
-  Scratch<double> chosenAtom = NewScratch(szSpaceYX);
-  while (k < nIterations) {
-    const bool prescribed = k < numInd;
-    ulng iChosenAtomY = 0, iChosenAtomX = 0;
-    if (prescribed) {
-      iChosenAtomY = ZeroBasedIndex(indY[k]);
-      iChosenAtomX = ZeroBasedIndex(indX[k]);
-      if (SharesIndexWithNext(indY, indX, k, numInd)) return RefuseDuplicate();
-    } else {
-      double maxValue = 0;
-      ulng iChosenAtomXY = 0;
-      ChooseAtomTarvex(mDictionaryY, mDictionaryX, mResidule.get(), nAtomsY, nAtomsX, szSpaceY,
-                       szSpaceX, maxValue, iChosenAtomY, iChosenAtomX, iChosenAtomXY);
-      if (maxValue < kSmallestUsableInnerProduct) break;
-    }
-    RecordAtom(k, iChosenAtomY, iChosenAtomX, nAtomsY, vIYBig, vIXBig, vIXYBig, bigIndex);
-    KronAtom(ColumnOf(mDictionaryX, szSpaceX, iChosenAtomX),
-             ColumnOf(mDictionaryY, szSpaceY, iChosenAtomY), szSpaceX, szSpaceY, chosenAtom.get());
-    const double normKthAtom = OrthogonalizeAtom(mOrthogonal, chosenAtom.get(), szSpaceYX, k);
-    // A greedy atom correlates with the residual, which is orthogonal to the
-    // span, so only a prescribed one can fall into it.
-    if (prescribed && LiesInSpanOfEarlierAtoms(normKthAtom, chosenAtom.get(), szSpaceYX))
-      return RefuseDuplicate();
-    ssResidule = TakeAtom(mBeta, mOrthogonal, mResidule.get(), mImage, chosenAtom.get(),
-                          normKthAtom, szSpaceYX, k);
-    ++k;
-    if (ssResidule < tolerance1) break;
+  TarvexWorkspace workspace;
+  const TarvexStatus status =
+      TarvexPursuit(mApproxImage, mImage, mDictionaryY, mDictionaryX, tolerance1, szSpaceX,
+                    szSpaceY, nAtomsX, nAtomsY, No, indY, indX, numInd, workspace);
+  CopyResults(workspace, workspace.nChosen, szSpaceYX, nAtomsY, vIYBig, vIXBig, vIXYBig, bigIndex,
+              mBeta, vCn, mOrthogonal);
+  if (status == TarvexStatus::kDuplicate) {
+    mexPrintf("%s", kDuplicateInitialAtom);
+    return 1;
   }
-  if (k >= 1) {
-    WriteCoefficientsAndApproximation(mApproxImage, mImage, mBeta, vCn, mResidule.get(), szSpaceYX,
-                                      k);
-  } else {
-    WritePlaceholderAtom(mApproxImage, vIYBig, vIXBig, vIXYBig, bigIndex, mBeta, vCn, mOrthogonal,
-                         szSpaceYX);
-    k = 1;
-  }
-  nChosen = k;
+  nChosen = workspace.nChosen;
   return 0;
 }
 

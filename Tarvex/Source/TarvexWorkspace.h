@@ -1,0 +1,53 @@
+// What one orthogonal pursuit works in and leaves its results in, owned by
+// the caller so that many pursuits of one shape (the blocks of a batch, one
+// workspace per worker) allocate nothing after the first.
+#ifndef TARVEX_SOURCE_TARVEX_WORKSPACE_H
+#define TARVEX_SOURCE_TARVEX_WORKSPACE_H
+
+#include <cstddef>
+
+#include "ColumnStore.h"
+#include "Pursuit/SeparableOMP.h"
+#include "my_types.h"
+
+struct TarvexWorkspace {
+  // The bases may come from the host's allocator, so that they become host
+  // outputs without a copy; everything else is the C heap's.
+  explicit TarvexWorkspace(DoubleAllocator basisAllocator = HeapAllocator())
+      : mOrthogonal(0, basisAllocator), mBeta(0, basisAllocator) {}
+
+  // Results of the last pursuit: nChosen atoms (at least 1), in the order
+  // taken. Columns of the bases have szSpaceY * szSpaceX rows; vIY, vIX are
+  // 1-based indices into dictionaries Y and X; vCn the coefficients.
+  ulng nChosen = 0;
+  ColumnStore mOrthogonal, mBeta;
+  ColumnStore vIY{1}, vIX{1}, vCn{1};
+
+  // Scratch, sized by Prepare for one problem shape.
+  ScratchArray mResidule, vAtom, mInnerProducts, mIntermediate, vAlpha;
+
+  // Room for a pursuit of this shape: everything but what grows with the
+  // atoms taken.
+  void Prepare(ulng szSpaceY, ulng szSpaceX, ulng nAtomsY, ulng nAtomsX) {
+    const std::size_t szSpaceYX = Elements(szSpaceY, szSpaceX);
+    mOrthogonal.SetRows(szSpaceYX);
+    mBeta.SetRows(szSpaceYX);
+    mResidule.Ensure(szSpaceYX);
+    vAtom.Ensure(szSpaceYX);
+    mInnerProducts.Ensure(Elements(nAtomsY, nAtomsX));
+    mIntermediate.Ensure(SelectionIntermediateSize(nAtomsY, nAtomsX, szSpaceY, szSpaceX));
+  }
+
+  // Room for atom k (0-based) of at most nLimit.
+  void ReserveAtom(ulng k, ulng nLimit) {
+    const std::size_t n = std::size_t{k} + 1;
+    mOrthogonal.Reserve(n, nLimit);
+    mBeta.Reserve(n, nLimit);
+    vIY.Reserve(n, nLimit);
+    vIX.Reserve(n, nLimit);
+    vCn.Reserve(n, nLimit);
+    vAlpha.Ensure(mOrthogonal.Capacity());
+  }
+};
+
+#endif
