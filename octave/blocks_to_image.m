@@ -1,0 +1,128 @@
+% blocks_to_image  Put square blocks back together into an image, averaging overlaps.
+%
+%   I = blocks_to_image(blocks, imageSize, side)
+%   I = blocks_to_image(blocks, imageSize, side, stride)
+%
+%   The inverse of image_to_blocks: every page of BLOCKS goes back to the
+%   position image_to_blocks(I, side, stride) took it from (the same
+%   positions, the same column-major order, the last row and column of
+%   blocks aligned to the image edges), and every pixel is the mean of the
+%   values that the blocks covering it hold. With distinct blocks
+%   (STRIDE = SIDE and sizes that are multiples of SIDE) each pixel is one
+%   block's value; with overlapping patches (STRIDE = 1) an inner pixel is
+%   the mean of SIDE^2 of them, which is how patch-wise denoising combines
+%   its patches. The mean is a running one, so that identical values give
+%   back that value exactly: blocks_to_image(image_to_blocks(I, s, t),
+%   size(I), s, t) is I for every image, side and stride.
+%
+%   Inputs:
+%     blocks     SIDE by SIDE by nBlocks, real numeric or logical, with as
+%                many blocks as image_to_blocks cuts from an image of
+%                IMAGESIZE (a 2-D matrix is one block).
+%     imageSize  [rows, columns] of the image, positive integers, each at
+%                least SIDE.
+%     side       the block side in pixels, a positive integer.
+%     stride     the step between neighbouring blocks, an integer from 1 to
+%                SIDE. Default SIDE ([] also means SIDE).
+%
+%   Output:
+%     I          imageSize(1) by imageSize(2), single if BLOCKS is single,
+%                double otherwise.
+%
+%   Example
+%     I = magic(6);
+%     patches = image_to_blocks(I, 3, 1);           % 16 patches of 3 x 3
+%     isequal(blocks_to_image(patches, size(I), 3, 1), I)
+
+function I = blocks_to_image (blocks, imageSize, side, stride)
+  if nargin < 3
+    error ('blocks_to_image:nargin', 'blocks_to_image: BLOCKS, IMAGESIZE and SIDE are needed');
+  end
+  if nargin < 4 || isempty (stride)
+    stride = side;
+  end
+  if ~(isnumeric (imageSize) && isreal (imageSize) && numel (imageSize) == 2 ...
+       && all (imageSize >= 1) && all (imageSize == fix (imageSize)))
+    error ('blocks_to_image:imageSize', 'blocks_to_image: IMAGESIZE must be [rows, columns], two positive integers');
+  end
+  [rowStarts, columnStarts] = block_positions ('blocks_to_image', imageSize, side, stride);
+  nBlockRows = numel (rowStarts);
+  nBlockColumns = numel (columnStarts);
+  if ~((isnumeric (blocks) || islogical (blocks)) && isreal (blocks) && ndims (blocks) <= 3 ...
+       && size (blocks, 1) == side && size (blocks, 2) == side)
+    error ('blocks_to_image:blocks', 'blocks_to_image: BLOCKS must be a real array of SIDE x SIDE (%d x %d) blocks', ...
+           side, side);
+  end
+  if size (blocks, 3) ~= nBlockRows * nBlockColumns
+    error ('blocks_to_image:count', ...
+           'blocks_to_image: a %d x %d image has %d blocks of side %d at stride %d, not %d', ...
+           imageSize(1), imageSize(2), nBlockRows * nBlockColumns, side, stride, size (blocks, 3));
+  end
+
+  if isa (blocks, 'single')
+    outputClass = 'single';
+  else
+    outputClass = 'double';
+  end
+  % One pass per pixel position inside a block, as in image_to_blocks. The
+  % blocks' first rows (and first columns) are distinct, so one pass covers
+  % each pixel at most once and adds one value to its running mean.
+  I = zeros (imageSize(:).', outputClass);
+  nCovering = zeros (imageSize(:).');
+  for iColumn = 1:side
+    for iRow = 1:side
+      r = rowStarts + iRow - 1;
+      c = columnStarts + iColumn - 1;
+      values = reshape (cast (blocks(iRow, iColumn, :), outputClass), nBlockRows, nBlockColumns);
+      nSoFar = nCovering(r, c) + 1;
+      nCovering(r, c) = nSoFar;
+      meanSoFar = I(r, c);
+      I(r, c) = meanSoFar + (values - meanSoFar) ./ nSoFar;
+    end
+  end
+end
+
+%!test
+%! % Round trips are exact, for distinct blocks and sliding patches, sizes
+%! % that are and are not multiples of the side, and any stride.
+%! cases = {[8 12], 4, 4;  [7 10], 4, 4;  [7 10], 3, 1;  [9 9], 4, 3;
+%!          [5 5], 5, 2;   [6 1], 1, 1;  [64 64], 8, 1; [1 1], 1, 1};
+%! for k = 1:rows (cases)
+%!   [imageSize, side, stride] = cases{k, :};
+%!   I = randn (imageSize) * 100;
+%!   blocks = image_to_blocks (I, side, stride);
+%!   assert (blocks_to_image (blocks, imageSize, side, stride), I);
+%! end
+
+%!test
+%! % Overlaps are averaged: a pixel gets the mean of the blocks covering it.
+%! blocks = cat (3, [1 2; 3 4], [5 6; 7 8]);   % two 2 x 2 blocks down a 3 x 2 image
+%! assert (blocks_to_image (blocks, [3 2], 2, 1), [1 2; 4 5; 7 8]);
+%! assert (blocks_to_image (blocks, [3 2], 2), [1 2; 4 5; 7 8]);   % edge-aligned last block
+%! patches = ones (2, 2, 4) .* reshape (1:4, 1, 1, 4);
+%! assert (blocks_to_image (patches, [3 3], 2, 1), ...
+%!         [1, 2, 3; 1.5, 2.5, 3.5; 2, 3, 4]);
+
+%!test
+%! % The class of the result, and a 2-D block.
+%! assert (class (blocks_to_image (single (ones (2, 2, 4)), [4 4], 2)), 'single');
+%! assert (class (blocks_to_image (uint8 (ones (2, 2, 4)), [4 4], 2)), 'double');
+%! assert (blocks_to_image (true (3), [3 3], 3), ones (3));
+%! assert (blocks_to_image (magic (3), [3 3], 3, []), magic (3));
+
+%!error <blocks_to_image: BLOCKS, IMAGESIZE and SIDE are needed> blocks_to_image (ones (2), [2 2])
+%!error <called with too many inputs> blocks_to_image (ones (2), [2 2], 2, 2, 2)
+%!error <blocks_to_image: IMAGESIZE must be \[rows, columns\], two positive integers> blocks_to_image (ones (2), 2, 2)
+%!error id=blocks_to_image:imageSize blocks_to_image (ones (2), [2 2 1], 2)
+%!error id=blocks_to_image:imageSize blocks_to_image (ones (2), [2 0], 2)
+%!error id=blocks_to_image:imageSize blocks_to_image (ones (2), [2 2.5], 2)
+%!error id=blocks_to_image:imageSize blocks_to_image (ones (2), 'ab', 2)
+%!error <blocks_to_image: SIDE must be a positive integer> blocks_to_image (ones (2), [2 2], -2)
+%!error <blocks_to_image: STRIDE must be an integer from 1 to SIDE \(2\)> blocks_to_image (ones (2), [2 2], 2, 3)
+%!error <blocks_to_image: the image \(1 x 4\) is smaller than one block \(2 x 2\)> blocks_to_image (ones (2), [1 4], 2)
+%!error <blocks_to_image: BLOCKS must be a real array of SIDE x SIDE \(2 x 2\) blocks> blocks_to_image (ones (2, 3), [2 2], 2)
+%!error id=blocks_to_image:blocks blocks_to_image (ones (2, 2, 1, 2), [2 2], 2)
+%!error id=blocks_to_image:blocks blocks_to_image (ones (2) * 1i, [2 2], 2)
+%!error id=blocks_to_image:blocks blocks_to_image ({1}, [1 1], 1)
+%!error <blocks_to_image: a 4 x 6 image has 6 blocks of side 2 at stride 2, not 5> blocks_to_image (ones (2, 2, 5), [4 6], 2)
+%!error id=blocks_to_image:count blocks_to_image (ones (2, 2, 6), [4 6], 2, 1)

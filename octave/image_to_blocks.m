@@ -1,0 +1,138 @@
+% image_to_blocks  Cut an image into square blocks, distinct or overlapping.
+%
+%   blocks = image_to_blocks(I, side)
+%   blocks = image_to_blocks(I, side, stride)
+%
+%   Copies every side-by-side block of the image I into one page of BLOCKS,
+%   ready for TarvexBlocks_Mex and QuenloBlocks_Mex. Blocks start every
+%   STRIDE pixels down and across: STRIDE = SIDE (the default) gives distinct
+%   blocks, STRIDE = 1 every overlapping patch (a 512 by 512 image has
+%   505 * 505 = 255025 patches of 8 by 8).
+%
+%   Edges: when the image size is not SIDE plus a multiple of STRIDE, the
+%   last row of blocks is aligned to the bottom edge of the image and the
+%   last column of blocks to its right edge, so that every pixel lies in at
+%   least one block and every block lies inside the image; these last blocks
+%   overlap their neighbours by more than the others do. Nothing is padded.
+%
+%   Inputs:
+%     I       the image, a real, non-empty, 2-D numeric or logical matrix of
+%             at least SIDE rows and SIDE columns.
+%     side    the block side in pixels, a positive integer.
+%     stride  the step between the first pixels of neighbouring blocks, an
+%             integer from 1 to SIDE. Default SIDE ([] also means SIDE).
+%
+%   Output:
+%     blocks  SIDE by SIDE by nBlocks, of the class of I, with
+%             nBlocks = nBlockRows * nBlockColumns. Blocks are numbered
+%             column-major over their positions: block b is the one in block
+%             row i and block column j for b = i + (j - 1) * nBlockRows, so
+%             blocks go down the first column of blocks first.
+%             blocks(:, :, b) is I(r:r+side-1, c:c+side-1) for that block's
+%             first row r and first column c.
+%
+%   blocks_to_image puts blocks back together, averaging where they overlap.
+%
+%   Example
+%     I = magic(6);
+%     blocks = image_to_blocks(I, 4, 2);      % 2 x 2 blocks of 4 x 4
+%     isequal(blocks(:, :, 2), I(3:6, 1:4))   % second block: second row of blocks
+%     isequal(blocks_to_image(blocks, size(I), 4, 2), I)
+
+function blocks = image_to_blocks (I, side, stride)
+  if nargin < 2
+    error ('image_to_blocks:nargin', 'image_to_blocks: I and SIDE are needed');
+  end
+  if nargin < 3 || isempty (stride)
+    stride = side;
+  end
+  if ~((isnumeric (I) || islogical (I)) && isreal (I) && ismatrix (I) && ~isempty (I))
+    error ('image_to_blocks:image', 'image_to_blocks: I must be a real, non-empty, 2-D numeric or logical matrix');
+  end
+  [rowStarts, columnStarts] = block_positions ('image_to_blocks', size (I), side, stride);
+
+  % One pass per pixel position inside a block, each copying that pixel of
+  % every block at once: SIDE^2 array operations, whatever the number of
+  % blocks. Blocks are rows here, so each pass writes a contiguous column.
+  nBlocks = numel (rowStarts) * numel (columnStarts);
+  if islogical (I)
+    blocksAsRows = false (nBlocks, side * side);
+  else
+    blocksAsRows = zeros (nBlocks, side * side, class (I));
+  end
+  for iColumn = 1:side
+    for iRow = 1:side
+      pixels = I(rowStarts + iRow - 1, columnStarts + iColumn - 1);
+      blocksAsRows(:, iRow + (iColumn - 1) * side) = pixels(:);
+    end
+  end
+  blocks = reshape (blocksAsRows.', side, side, nBlocks);
+end
+
+%!test
+%! % Distinct blocks of an image whose sides are multiples of the block side.
+%! I = reshape (1:48, 6, 8);
+%! blocks = image_to_blocks (I, 2);
+%! assert (size (blocks), [2 2 12]);
+%! assert (blocks(:, :, 1), I(1:2, 1:2));
+%! assert (blocks(:, :, 2), I(3:4, 1:2));
+%! assert (blocks(:, :, 4), I(1:2, 3:4));
+%! assert (blocks(:, :, 12), I(5:6, 7:8));
+
+%!test
+%! % Every block is the image at its position, for the block sides and
+%! % strides of a table, sizes that are and are not multiples: positions
+%! % step by STRIDE and the last is aligned to the edge.
+%! I = reshape (1:7 * 10, 7, 10);
+%! cases = {4, 4, [1 4], [1 5 7];
+%!          3, 3, [1 4 5], [1 4 7 8];
+%!          3, 1, 1:5, 1:8;
+%!          5, 2, [1 3], [1 3 5 6];
+%!          7, 7, 1, [1 4];
+%!          1, 1, 1:7, 1:10};
+%! for k = 1:rows (cases)
+%!   [side, stride, rowStarts, columnStarts] = cases{k, :};
+%!   blocks = image_to_blocks (I, side, stride);
+%!   assert (size (blocks, 3), numel (rowStarts) * numel (columnStarts));
+%!   for b = 1:size (blocks, 3)
+%!     [i, j] = ind2sub ([numel(rowStarts), numel(columnStarts)], b);
+%!     r = rowStarts(i); c = columnStarts(j);
+%!     assert (blocks(:, :, b), I(r:r+side-1, c:c+side-1));
+%!   end
+%! end
+
+%!test
+%! % One block covering the whole image; the default stride; the class kept.
+%! I = uint8 (magic (4));
+%! assert (image_to_blocks (I, 4), I);
+%! assert (image_to_blocks (I, 2), image_to_blocks (I, 2, []));
+%! assert (class (image_to_blocks (I, 2, 1)), 'uint8');
+%! assert (image_to_blocks (logical (eye (3)), 2, 1), ...
+%!         logical (cat (3, [1 0; 0 1], [0 1; 0 0], [0 0; 1 0], [1 0; 0 1])));
+
+%!test
+%! % Sliding patches: 505 * 505 patches of 8 x 8 in a 512 x 512 image.
+%! I = rand (512);
+%! blocks = image_to_blocks (I, 8, 1);
+%! assert (size (blocks), [8 8 255025]);
+%! assert (blocks(:, :, 506), I(1:8, 2:9));
+%! assert (blocks(:, :, end), I(505:512, 505:512));
+
+%!error <image_to_blocks: I and SIDE are needed> image_to_blocks (1)
+%!error <called with too many inputs> image_to_blocks (1, 1, 1, 1)
+%!error id=image_to_blocks:image image_to_blocks ([], 1)
+%!error id=image_to_blocks:image image_to_blocks (ones (3, 3, 2), 1)
+%!error id=image_to_blocks:image image_to_blocks (ones (3) * 1i, 1)
+%!error id=image_to_blocks:image image_to_blocks ({1}, 1)
+%!error <image_to_blocks: I must be a real, non-empty, 2-D numeric or logical matrix> image_to_blocks ('a', 1)
+%!error <image_to_blocks: SIDE must be a positive integer> image_to_blocks (ones (4), 0)
+%!error id=image_to_blocks:side image_to_blocks (ones (4), 1.5)
+%!error id=image_to_blocks:side image_to_blocks (ones (4), [2 2])
+%!error id=image_to_blocks:side image_to_blocks (ones (4), [])
+%!error id=image_to_blocks:side image_to_blocks (ones (4), true)
+%!error <image_to_blocks: STRIDE must be an integer from 1 to SIDE \(2\)> image_to_blocks (ones (4), 2, 3)
+%!error id=image_to_blocks:stride image_to_blocks (ones (4), 2, 0)
+%!error id=image_to_blocks:stride image_to_blocks (ones (4), 2, 0.5)
+%!error id=image_to_blocks:stride image_to_blocks (ones (4), 2, NaN)
+%!error <image_to_blocks: the image \(3 x 5\) is smaller than one block \(4 x 4\)> image_to_blocks (ones (3, 5), 4)
+%!error id=image_to_blocks:size image_to_blocks (ones (5, 3), 4, 1)
