@@ -1,0 +1,77 @@
+## -*- texinfo -*-
+## @deftypefn  {} {} denoise_image ()
+## @deftypefnx {} {} denoise_image (@var{imagePath})
+## @deftypefnx {} {} denoise_image (@var{imagePath}, @var{outputPath})
+## @deftypefnx {} {@var{result} =} denoise_image (@dots{})
+## Denoise a photograph by sparse coding of all its overlapping patches.
+##
+## Gaussian noise of standard deviation 20 grey levels, from a fixed seed,
+## is added to the image (default data/camera.png).  Every overlapping 8x8
+## patch of the noisy image (image_to_blocks with stride 1: 255025 patches
+## of a 512x512 image) has its mean subtracted, is coded by one call of
+## TarvexBlocks_Mex over the separable 2x redundant DCT (16 atoms per side,
+## 256 atoms) until its squared residual norm is at most 64 * (1.15 * 20)^2,
+## that is until the residual is about as large as the noise, and gets its
+## mean back; blocks_to_image averages the overlapping patches into the
+## denoised image.  This is the classic overcomplete-DCT denoising baseline
+## (gain 1.15, overlaps averaged), without its final blend with the noisy
+## image.
+##
+## Prints the PSNR of the noisy and of the denoised image against the
+## original, the atoms per patch and the times, and writes noisy | denoised,
+## labelled, as a PNG to @var{outputPath} (default out/denoising.png in the
+## project).  @var{result} holds the figures printed.
+## @end deftypefn
+
+function result = denoise_image (imagePath, outputPath)
+  projectRoot = fileparts (fileparts (mfilename ("fullpath")));
+  if (nargin < 1 || isempty (imagePath))
+    imagePath = fullfile (projectRoot, "data", "camera.png");
+  endif
+  if (nargin < 2 || isempty (outputPath))
+    outputPath = fullfile (projectRoot, "out", "denoising.png");
+  endif
+  sigma = 20;
+  seed = 1;
+  side = 8;
+  gain = 1.15;
+
+  clean = read_grey (imagePath);
+  randn ("state", seed);
+  noisy = clean + sigma * randn (size (clean));
+  dictionary = overcomplete_dct (side, 2 * side);
+  squaredTarget = side ^ 2 * (gain * sigma) ^ 2;
+  nThreads = nproc ();
+
+  started = tic ();
+  patches = image_to_blocks (noisy, side, 1);
+  means = mean (mean (patches, 1), 2);
+  codingStarted = tic ();
+  [~, approx, nAtoms] = TarvexBlocks_Mex (patches - means, dictionary, dictionary,
+                                          squaredTarget, [], nThreads);
+  result.codingSeconds = toc (codingStarted);
+  denoised = blocks_to_image (approx + means, size (noisy), side, 1);
+  result.seconds = toc (started);
+  result.nPatches = size (patches, 3);
+  result.atomsPerPatch = mean (nAtoms);
+  result.psnrNoisy = psnr_of (clean, noisy);
+  result.psnrDenoised = psnr_of (clean, denoised);
+
+  printf ("\nDenoising %s: Gaussian noise of sigma %g (seed %d), %d overlapping %d x %d patches,\n",
+          imagePath, sigma, seed, result.nPatches, side, side);
+  printf ("each coded by TarvexBlocks_Mex over the 2x redundant DCT (%d atoms) to ||r||^2 <= %d * (%.2f * %g)^2:\n",
+          columns (dictionary) ^ 2, side ^ 2, gain, sigma);
+  printf ("  PSNR noisy %.2f dB, denoised %.2f dB; %.2f atoms per patch\n", result.psnrNoisy,
+          result.psnrDenoised, result.atomsPerPatch);
+  printf ("  coding %.2f s on %d threads (%s patches/s), %.2f s with cutting and averaging the patches\n",
+          result.codingSeconds, nThreads, per_second (result.nPatches / result.codingSeconds),
+          result.seconds);
+  write_labelled_panels (outputPath, {noisy, denoised},
+                         {sprintf("noisy (sigma %g): %.2f dB", sigma, result.psnrNoisy),
+                          sprintf("denoised: %.2f dB\n%.2f atoms per 8x8 patch",
+                                  result.psnrDenoised, result.atomsPerPatch)});
+  printf ("wrote %s (noisy | denoised, labelled)\n", outputPath);
+  if (nargout == 0)
+    clear result;
+  endif
+endfunction
