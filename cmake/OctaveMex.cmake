@@ -11,11 +11,46 @@ endfunction()
 octave_config(OCTINCLUDEDIR OCTAVE_INCLUDE_DIR)
 get_filename_component(OCTAVE_INCLUDE_PARENT ${OCTAVE_INCLUDE_DIR} DIRECTORY)
 
+# The plug-ins are listed once, by the add_octave_mex calls. Each call also
+# records its plug-in (sources, help file and the flags it is compiled and
+# linked with) in this manifest, from which scripts/package.sh makes the
+# Octave package, so the package builds the same plug-ins the same way.
+set(PURSUIT_MEX_MANIFEST ${CMAKE_BINARY_DIR}/octave-mex-manifest.txt)
+set_property(GLOBAL PROPERTY PURSUIT_MEX_MANIFEST_TEXT "source_dir\t${CMAKE_SOURCE_DIR}\n")
+
+# record_octave_mex(NAME HELP SOURCES...): one manifest entry, a "key<TAB>value"
+# line per item, lists separated by ';'. The flags are the target's final
+# properties, read at generation time, so later additions are recorded too.
+function(record_octave_mex name help)
+  set(sources "")
+  foreach(source ${ARGN})
+    get_filename_component(source ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    list(APPEND sources ${source})
+  endforeach()
+  if(help)
+    get_filename_component(help ${help} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  set(entry "plugin\t${name}\nhelp\t${help}\nsources\t${sources}\n")
+  foreach(property COMPILE_DEFINITIONS COMPILE_OPTIONS INCLUDE_DIRECTORIES LINK_OPTIONS
+                   CXX_STANDARD CXX_EXTENSIONS)
+    string(TOLOWER ${property} key)
+    string(APPEND entry "${key}\t$<TARGET_PROPERTY:${name},${property}>\n")
+  endforeach()
+  set_property(GLOBAL APPEND_STRING PROPERTY PURSUIT_MEX_MANIFEST_TEXT "${entry}")
+endfunction()
+
+function(write_octave_mex_manifest)
+  get_property(text GLOBAL PROPERTY PURSUIT_MEX_MANIFEST_TEXT)
+  file(GENERATE OUTPUT ${PURSUIT_MEX_MANIFEST} CONTENT "${text}")
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL write_octave_mex_manifest)
+
 # add_octave_mex(NAME SOURCES... [HELP file.m]): the plug-in NAME.mex and, when
 # given, its help file NAME.m beside it.
 function(add_octave_mex name)
   cmake_parse_arguments(ARG "" "HELP" "" ${ARGN})
-  add_library(${name} MODULE ${ARG_UNPARSED_ARGUMENTS} ${CMAKE_SOURCE_DIR}/Host/MatFile/MatFile.cpp)
+  set(sources ${ARG_UNPARSED_ARGUMENTS} ${CMAKE_SOURCE_DIR}/Host/MatFile/MatFile.cpp)
+  add_library(${name} MODULE ${sources})
   set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".mex"
                         LIBRARY_OUTPUT_DIRECTORY ${PURSUIT_MEX_DIR})
   # Octave's mex.h first, then our MAT-file layer (Octave has no MAT-file API).
@@ -23,6 +58,8 @@ function(add_octave_mex name)
                              ${CMAKE_SOURCE_DIR}/Host/MatFile ${MATIO_INCLUDE_DIR}
                              ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE pursuit_common ${MATIO_LIBRARY})
+  # The gateway code asks Octave itself for its interrupt and error types.
+  target_compile_definitions(${name} PRIVATE PURSUIT_HOST_OCTAVE)
   # Export mexFunction only; Octave resolves its own symbols at load time.
   target_link_options(${name} PRIVATE -Wl,-Bsymbolic
                       -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/mexFunction.map)
@@ -31,4 +68,5 @@ function(add_octave_mex name)
                        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ARG_HELP}
                                ${PURSUIT_MEX_DIR}/${name}.m)
   endif()
+  record_octave_mex(${name} "${ARG_HELP}" ${sources})
 endfunction()

@@ -1,0 +1,58 @@
+## -*- texinfo -*-
+## @deftypefn {} {} check_installed_package (@var{name}, @var{imagePath})
+## Checks the loaded package @var{name} as a user meets it: every plug-in its
+## INDEX lists is a MEX file of the package with its help, every function
+## has its help, and both pursuits approximate a crop of the photograph at
+## @var{imagePath} to the tolerance asked.  Errors on the first failure.
+## @end deftypefn
+
+function check_installed_package (name, imagePath)
+  [descriptions, ~] = pkg ("describe", name);
+  installedDir = pkg ("list", name){1}.dir;
+  for category = descriptions{1}.provides
+    for iFunction = 1:numel (category{1}.functions)
+      check_help (category{1}.functions{iFunction}, category{1}.category, installedDir);
+    endfor
+  endfor
+  helpText = evalc ("help Tarvex_Mex");
+  assert (! isempty (strfind (helpText, "Orthogonal matching pursuit of an image")));
+
+  ## A 32x32 crop coded to 30 dB over a 2x redundant DCT.
+  image = double (imread (imagePath));
+  crop = image(193:224, 225:256);
+  dictionary = cos (pi * (2 * (0:31)' + 1) * (0:63) / 128);
+  dictionary ./= sqrt (sumsq (dictionary, 1));
+  squaredTolerance = numel (crop) * 255^2 / 10^3;
+  [approx, iy, ~, ~, ~, ~] = Tarvex_Mex (crop, dictionary, dictionary, squaredTolerance);
+  assert (sumsq (crop(:) - approx(:)) <= squaredTolerance);
+  printf ("Tarvex_Mex: %d atoms, PSNR %.2f dB on a 32x32 crop of %s\n", numel (iy),
+          psnr_of (crop, approx), imagePath);
+  tolerance = sqrt (squaredTolerance);
+  [approx, iColumn, ~, ~] = Quenlo_Mex (crop, dictionary, dictionary, tolerance, [], tolerance / 100, 0);
+  assert (norm (crop - approx, "fro") <= tolerance);
+  printf ("Quenlo_Mex: %d atoms, PSNR %.2f dB\n", numel (iColumn), psnr_of (crop, approx));
+endfunction
+
+## A plug-in must resolve to its MEX file inside the package, a function to
+## its .m file; help must give the text of the help file for both.
+function check_help (fcn, category, installedDir)
+  location = which (fcn);
+  if (strcmp (category, "Plug-ins"))
+    expectedEnd = [fcn ".mex"];
+  else
+    expectedEnd = [fcn ".m"];
+  endif
+  if (! strncmp (location, installedDir, numel (installedDir))
+      || ! strcmp (location(max (1, end - numel (expectedEnd) + 1):end), expectedEnd))
+    error ("%s resolves to '%s', not to the package's %s", fcn, location, expectedEnd);
+  endif
+  helpText = evalc (sprintf ("help %s", fcn));
+  if (isempty (strfind (helpText, fcn)) || numel (strsplit (helpText, "\n")) < 5)
+    error ("help %s gives no help:\n%s", fcn, helpText);
+  endif
+  printf ("%-20s %s, with help\n", fcn, location(numel (installedDir) + 2:end));
+endfunction
+
+function value = psnr_of (image, approx)
+  value = 10 * log10 (255^2 / meansq (image(:) - approx(:)));
+endfunction
