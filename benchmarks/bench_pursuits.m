@@ -298,10 +298,67 @@ endfunction
 
 ## ---------------------------------------------------------------- results check
 
-## Every output of both plug-ins on every block of every case, for checking
-## that a change to the plug-ins leaves their results as they were.
+## Random problems for the projected pursuit beyond the photograph: square
+## and rectangular images, unit-norm and unnormalised Gaussian dictionaries,
+## every projection mode and, on some, initial pairs. The same seed gives the
+## same problems on every run.
+function problems = random_problems ()
+  rand ("seed", 11);
+  randn ("seed", 11);
+  shapes = [8 8 16 16; 12 7 20 9; 5 16 10 40; 16 16 32 32; 24 10 48 12; 32 32 64 64];
+  modes = [-1, 0, 3, 10];
+  problems = struct ("image", {}, "Dc", {}, "Dr", {}, "mode", {}, "budget", {}, "ic", {}, "ir", {});
+  for iShape = 1:rows (shapes)
+    s = num2cell (shapes(iShape, :));
+    [nRows, nColumns, nAtomsColumn, nAtomsRow] = deal (s{:});
+    for iMode = 1:numel (modes)
+      for unitNorm = [true, false]
+        p.image = randn (nRows, nColumns) * 10;
+        p.Dc = randn (nRows, nAtomsColumn);
+        p.Dr = randn (nColumns, nAtomsRow);
+        if (unitNorm)
+          p.Dc ./= sqrt (sumsq (p.Dc, 1));
+          p.Dr ./= sqrt (sumsq (p.Dr, 1));
+        else
+          ## Norms between 0.7 and 1: the step rule for unit-norm atoms still
+          ## converges, and the update formula must follow it exactly.
+          p.Dc ./= sqrt (sumsq (p.Dc, 1)) ./ (0.7 + 0.3 * rand (1, nAtomsColumn));
+          p.Dr ./= sqrt (sumsq (p.Dr, 1)) ./ (0.7 + 0.3 * rand (1, nAtomsRow));
+        endif
+        p.mode = modes(iMode);
+        p.budget = fix (nRows * nColumns / 3);
+        p.ic = [];
+        p.ir = [];
+        if (! unitNorm && iMode <= 2)
+          p.ic = randperm (nAtomsColumn, 3);
+          p.ir = randperm (nAtomsRow, 3);
+        endif
+        problems(end+1) = p;
+      endfor
+    endfor
+  endfor
+endfunction
+
+function q = quenlo_on_random (p)
+  ## Inside braces a space before a parenthesis would start a new element.
+  tolerance = 1e-6 * norm (p.image, "fro");
+  inputs = {p.image, p.Dc, p.Dr, tolerance, p.budget, 1e-4, p.mode, 300, 2000};
+  if (! isempty (p.ic))
+    inputs(end+1:end+2) = {p.ic, p.ir};
+  endif
+  [q.approx, ic, ir, q.coefficients, q.nProj] = Quenlo_Mex (inputs{:});
+  q.indices = [ic; ir];
+endfunction
+
+## Every output of both plug-ins on every block of every case, and of the
+## projected pursuit on the random problems, for checking that a change to
+## the plug-ins leaves their results as they were.
 function outputs = all_outputs (image)
   outputs = struct ();
+  problems = random_problems ();
+  for iProblem = 1:numel (problems)
+    outputs.random{iProblem} = quenlo_on_random (problems(iProblem));
+  endfor
   cases = benchmark_cases (image);
   for iCase = 1:numel (cases)
     c = cases(iCase);
@@ -331,32 +388,58 @@ endfunction
 
 ## Prints, per plug-in and case, on how many blocks the atoms differ from the
 ## baseline and, over the blocks where they agree, the largest relative
-## difference of each numeric output.
+## difference of each numeric output; then lists every block whose atoms
+## differ or whose outputs differ by more than 1e-10 relative.
 function compare_outputs (outputs, baseline, image)
   cases = benchmark_cases (image);
+  names = {cases.name};
+  groups = {"tarvex", "quenlo"};
+  if (isfield (outputs, "random") && isfield (baseline, "random"))
+    groups{end+1} = "random";
+  endif
   printf ("%-8s %-14s %-16s %s\n", "plug-in", "case", "blocks differing", "largest relative difference");
-  for plugin = {"tarvex", "quenlo"}
-    for iCase = 1:numel (cases)
-      now = outputs.(plugin{1}){iCase};
-      before = baseline.(plugin{1}){iCase};
+  offenders = {};
+  for group = groups
+    if (strcmp (group{1}, "random"))
+      caseNames = {"random problems"};
+      nowCases = {outputs.random};
+      beforeCases = {baseline.random};
+    else
+      caseNames = names;
+      nowCases = outputs.(group{1});
+      beforeCases = baseline.(group{1});
+    endif
+    for iCase = 1:numel (caseNames)
+      now = nowCases{iCase};
+      before = beforeCases{iCase};
       nDiffering = 0;
       worst = struct ();
       for iBlock = 1:numel (now)
         if (! isequal (now{iBlock}.indices, before{iBlock}.indices))
           nDiffering += 1;
+          offenders{end+1} = sprintf ("%s %s block %d: atoms differ", group{1}, caseNames{iCase}, iBlock);
           continue;
         endif
         for field = setdiff (fieldnames (now{iBlock})', {"indices"})
           d = relative_difference (now{iBlock}.(field{1}), before{iBlock}.(field{1}));
           worst.(field{1}) = max ([d, struct_value(worst, field{1})]);
+          if (d > 1e-10)
+            offenders{end+1} = sprintf ("%s %s block %d: %s differs by %.2e relative", group{1},
+                                        caseNames{iCase}, iBlock, field{1}, d);
+          endif
         endfor
       endfor
       summary = strjoin (cellfun (@(f) sprintf ("%s %.1e", f, worst.(f)), fieldnames (worst)',
                                   "UniformOutput", false), ", ");
-      printf ("%-8s %-14s %-16s %s\n", plugin{1}, cases(iCase).name,
+      printf ("%-8s %-14s %-16s %s\n", group{1}, caseNames{iCase},
               sprintf ("%d of %d", nDiffering, numel (now)), summary);
     endfor
   endfor
+  printf ("%d outputs beyond 1e-10 relative or with other atoms%s\n", numel (offenders),
+          merge (isempty (offenders), "", ":"));
+  if (! isempty (offenders))
+    printf ("  %s\n", offenders{:});
+  endif
 endfunction
 
 function value = struct_value (s, field)

@@ -13,20 +13,55 @@
 #include "../my_types.h"
 #include "SeparableOMP.h"
 
+// Doubles of scratch that ChooseAtomQuenlo needs besides the grid: the
+// intermediate of the association order MatrixMultiplyABC takes, Cd' * R
+// (nAtomsColumn x nColumns) or R * Rd (nRows x nAtomsRow).
+inline std::size_t QuenloIntermediateSize(ulng nRows, ulng nColumns, ulng nAtomsColumn,
+                                          ulng nAtomsRow) {
+  return MultipliesLeftFirst(nAtomsColumn, nRows, nColumns, nAtomsRow)
+             ? Elements(nAtomsColumn, nColumns)
+             : Elements(nRows, nAtomsRow);
+}
+
 // The best pair over the whole dictionary: iAtomColumnRow is its column-major
 // place in the nAtomsColumn-by-nAtomsRow grid of inner products, split into
-// iAtomColumn (the fast index) and iAtomRow.
+// iAtomColumn (the fast index) and iAtomRow. The grid is formed by the same
+// two products, in the same order, as MatrixMultiplyABC forms it.
+//
+//   mDictColumns     nRows x nAtomsColumn
+//   mDictRows        nColumns x nAtomsRow
+//   mResidule        nRows x nColumns
+//   mInnerProducts   scratch, nAtomsColumn x nAtomsRow; holds the grid afterwards
+//   mIntermediate    scratch, QuenloIntermediateSize(...) doubles
+inline void ChooseAtomQuenlo(double* mDictColumns, double* mDictRows, double* mResidule, ulng nRows,
+                             ulng nColumns, ulng nAtomsColumn, ulng nAtomsRow,
+                             double& maxInnerProduct, ulng& iAtomColumn, ulng& iAtomRow,
+                             ulng& iAtomColumnRow, double* mInnerProducts, double* mIntermediate) {
+  if (MultipliesLeftFirst(nAtomsColumn, nRows, nColumns, nAtomsRow)) {
+    MatrixMultiply(mDictColumns, mResidule, mIntermediate, nRows, nAtomsColumn, nColumns, 'T', 'N');
+    MatrixMultiply(mIntermediate, mDictRows, mInnerProducts, nAtomsColumn, nColumns, nAtomsRow, 'N',
+                   'N');
+  } else {
+    MatrixMultiply(mResidule, mDictRows, mIntermediate, nRows, nColumns, nAtomsRow, 'N', 'N');
+    MatrixMultiply(mDictColumns, mIntermediate, mInnerProducts, nRows, nAtomsColumn, nAtomsRow, 'T',
+                   'N');
+  }
+  iAtomColumnRow = MaxAbs(mInnerProducts, static_cast<ulng>(Elements(nAtomsColumn, nAtomsRow)));
+  maxInnerProduct = mInnerProducts[iAtomColumnRow];
+  CalcIndexYAndX(iAtomColumnRow, nAtomsColumn, nAtomsRow, iAtomColumn, iAtomRow);
+}
+
+// The same, with scratch of its own.
 inline void ChooseAtomQuenlo(double* mDictColumns, double* mDictRows, double* mResidule, ulng nRows,
                              ulng nColumns, ulng nAtomsColumn, ulng nAtomsRow,
                              double& maxInnerProduct, ulng& iAtomColumn, ulng& iAtomRow,
                              ulng& iAtomColumnRow) {
-  const std::size_t nInnerProducts = Elements(nAtomsColumn, nAtomsRow);
-  Scratch<double> mInnerProducts = NewScratch(nInnerProducts);
-  MatrixMultiplyABC(mDictColumns, mResidule, mDictRows, mInnerProducts.get(), nRows, nAtomsColumn,
-                    nColumns, nAtomsRow, 'T', 'N', 'N');
-  iAtomColumnRow = MaxAbs(mInnerProducts.get(), static_cast<ulng>(nInnerProducts));
-  maxInnerProduct = mInnerProducts[iAtomColumnRow];
-  CalcIndexYAndX(iAtomColumnRow, nAtomsColumn, nAtomsRow, iAtomColumn, iAtomRow);
+  Scratch<double> mInnerProducts = NewScratch(Elements(nAtomsColumn, nAtomsRow));
+  Scratch<double> mIntermediate =
+      NewScratch(QuenloIntermediateSize(nRows, nColumns, nAtomsColumn, nAtomsRow));
+  ChooseAtomQuenlo(mDictColumns, mDictRows, mResidule, nRows, nColumns, nAtomsColumn, nAtomsRow,
+                   maxInnerProduct, iAtomColumn, iAtomRow, iAtomColumnRow, mInnerProducts.get(),
+                   mIntermediate.get());
 }
 
 // The best of nAtoms given pairs, pair k being column k of both compact
@@ -34,18 +69,29 @@ inline void ChooseAtomQuenlo(double* mDictColumns, double* mDictRows, double* mR
 // mDictColumns' * R * mDictRows. Only the diagonal is formed: one product of
 // the residual with one dictionary, laid out with one column per pair, and
 // one contiguous dot product per pair with the other dictionary.
+//
+//   vInnerProducts   scratch, nAtoms; holds every pair's inner product afterwards
+//   mProjected       scratch, nColumns x nAtoms
+inline void ChooseAtomProjMP2D(double* mDictColumns, double* mDictRows, double* mResidule,
+                               ulng nRows, ulng nColumns, ulng nAtoms, double& maxInnerProduct,
+                               ulng& iAtom, double* vInnerProducts, double* mProjected) {
+  // R' * mDictColumns, nColumns by nAtoms: column k meets column k of mDictRows.
+  MatrixMultiply(mResidule, mDictColumns, mProjected, nRows, nColumns, nAtoms, 'T', 'N');
+  for (ulng k = 0; k < nAtoms; ++k)
+    vInnerProducts[k] = RealInnerProduct(mProjected + Elements(nColumns, k),
+                                         mDictRows + Elements(nColumns, k), nColumns, 1, 1);
+  iAtom = MaxAbs(vInnerProducts, nAtoms);
+  maxInnerProduct = vInnerProducts[iAtom];
+}
+
+// The same, with scratch of its own.
 inline void ChooseAtomProjMP2D(double* mDictColumns, double* mDictRows, double* mResidule,
                                ulng nRows, ulng nColumns, ulng nAtoms, double& maxInnerProduct,
                                ulng& iAtom) {
   Scratch<double> vInnerProducts = NewScratch(nAtoms);
-  // R' * mDictColumns, nColumns by nAtoms: column k meets column k of mDictRows.
   Scratch<double> mProjected = NewScratch(Elements(nColumns, nAtoms));
-  MatrixMultiply(mResidule, mDictColumns, mProjected.get(), nRows, nColumns, nAtoms, 'T', 'N');
-  for (ulng k = 0; k < nAtoms; ++k)
-    vInnerProducts[k] = RealInnerProduct(mProjected.get() + Elements(nColumns, k),
-                                         mDictRows + Elements(nColumns, k), nColumns, 1, 1);
-  iAtom = MaxAbs(vInnerProducts.get(), nAtoms);
-  maxInnerProduct = vInnerProducts[iAtom];
+  ChooseAtomProjMP2D(mDictColumns, mDictRows, mResidule, nRows, nColumns, nAtoms, maxInnerProduct,
+                     iAtom, vInnerProducts.get(), mProjected.get());
 }
 
 // The same choice as ChooseAtomProjMP2D, one bilinear form per pair, with

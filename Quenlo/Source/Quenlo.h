@@ -5,6 +5,30 @@
 // coefficient update is the matching-pursuit step for unit-norm atoms, so the
 // caller normalises the dictionaries if that is what it wants. An atom chosen
 // again accumulates into its single coefficient.
+//
+// Inner products are kept up to date by updates (Pursuit/InnerProductUpdates.h)
+// rather than recomputed at every step: one rank-one update of the grid per
+// free step, O(k) per projection step over the k chosen pairs. The residual
+// is still updated at every step; the outputs and the stopping norm come from
+// it. When the Gram matrices would be out of proportion (InnerProductUpdatesPay)
+// every step recomputes from the residual instead, as the selection routines
+// do on their own.
+//
+// When the tracked inner products are recomputed exactly from the residual
+// (re-synchronised), applied in SyncGrid's and SyncPairs' callers:
+//   1. at the start of every cycle (the grid) and of every projection pass
+//      (the chosen pairs), so rounding never carries from one to the next;
+//   2. before a decision that the tracked values cannot settle: when another
+//      candidate is within twice the tracked rounding margin of the best, or
+//      the best is within the margin of a threshold it is compared with
+//      (the selection floor, the projection floor, the pass's tolerance), or
+//      the margin has grown beyond kMarginShare of the best, the choice is
+//      made on recomputed values, so it is the choice the recomputing path
+//      would make on this residual;
+//   3. when the residual norm followed through the updates disagrees with the
+//      exact one by more than rounding allows (UpdateTracker::Agrees): after
+//      every free step, whose norm the stopping test computes anyway, and
+//      every kPassCheckSteps steps of a pass.
 #ifndef QUENLO_SOURCE_QUENLO_H
 #define QUENLO_SOURCE_QUENLO_H
 
@@ -13,8 +37,11 @@
 #include <cstdint>
 
 #include "Conversions.h"
+#include "Interruption.h"
 #include "MatrixOperations.h"
 #include "PursuitFunctions.h"
+#include "Pursuit/InnerProductUpdates.h"
+#include "QuenloWorkspace.h"
 #include "Scratch.h"
 #include "mex.h"
 #include "my_types.h"
@@ -23,6 +50,96 @@
 constexpr double kProjectionFloor = 1e-11;
 // Below this magnitude a free selection ends the matching-pursuit phase.
 constexpr double kSelectionFloor = 1e-9;
+// A tracked best value whose rounding margin exceeds this share of it is
+// recomputed before it is used: the values have lost too many digits.
+constexpr double kMarginShare = 1.0 / (1 << 20);
+// Steps of a projection pass between two residual-norm checks: the exact norm
+// costs as much as the step's residual update.
+constexpr ulng kPassCheckSteps = 32;
+
+// Why a run of the driver ended.
+enum class QuenloStop {
+  kTolerance,       // the residual norm fell below the tolerance
+  kAtomBudget,      // nMaxAtoms distinct atoms were taken
+  kSelectionFloor,  // the last cycle found no free pair above kSelectionFloor
+  kStepLimit,       // the matching-pursuit steps ran out, norm still >= tolerance
+  kNoCycle,         // the projection mode leaves no cycle to run
+};
+
+// What a projection pass may use to keep the chosen pairs' inner products by
+// updates: the Gram matrices of the full dictionaries and the 0-based
+// dictionary indices of each pair (pair k is (vIColumn[k], vIRow[k])).
+struct PairGrams {
+  double* mGramColumns;  // nAtomsColumn x nAtomsColumn
+  double* mGramRows;     // nAtomsRow x nAtomsRow
+  ulng nAtomsColumn, nAtomsRow;
+  const ulng* vIColumn;
+  const ulng* vIRow;
+  double largestAtomNorm;
+};
+
+// Scratch of one projection pass of nAtoms pairs, and how it gets its inner
+// products: recomputed at every step when grams is null, else by updates.
+struct ProjectionWork {
+  double* mResiduleIn;     // nRows x nColumns
+  double* vInnerProducts;  // nAtoms
+  double* mProjected;      // nColumns x nAtoms
+  const PairGrams* grams;
+  QuenloTuning tuning;
+  QuenloStatistics* statistics;
+};
+
+// Whether magnitude lies within margin of threshold.
+inline bool IsNear(double magnitude, double threshold, double margin) {
+  return std::fabs(magnitude - threshold) <= margin;
+}
+
+// The chosen pairs' inner products recomputed from the residual, the best of
+// them in value and k.
+inline void SyncPairs(double* mResidule, double* mDictColumns, double* mDictRows, ulng nRows,
+                      ulng nColumns, ulng nAtoms, const ProjectionWork& work,
+                      UpdateTracker& tracker, double& value, ulng& k) {
+  ChooseAtomProjMP2D(mDictColumns, mDictRows, mResidule, nRows, nColumns, nAtoms, value, k,
+                     work.vInnerProducts, work.mProjected);
+  tracker.Restart(Norm(mResidule, static_cast<ulng>(Elements(nRows, nColumns)), 1));
+}
+
+// The pass's next pair from the tracked inner products, or from recomputed
+// ones when rule 2 of the header says so.
+inline void ChooseTrackedPair(double* mResidule, double* mDictColumns, double* mDictRows,
+                              double tolerance, ulng nRows, ulng nColumns, ulng nAtoms,
+                              const ProjectionWork& work, UpdateTracker& tracker, double& value,
+                              ulng& k) {
+  k = MaxAbs(work.vInnerProducts, nAtoms);
+  value = work.vInnerProducts[k];
+  const double margin = tracker.Margin();
+  const double magnitude = std::fabs(value);
+  if (IsNear(magnitude, kProjectionFloor, margin) || IsNear(magnitude, tolerance, margin) ||
+      margin > kMarginShare * magnitude ||
+      HasCloseRival(work.vInnerProducts, nAtoms, k, margin)) {
+    SyncPairs(mResidule, mDictColumns, mDictRows, nRows, nColumns, nAtoms, work, tracker, value, k);
+    ++work.statistics->nDecisionSyncs;
+  }
+}
+
+// The inner products after pair k took value, and rule 3 of the header.
+inline void UpdateTrackedPairs(double* mResidule, double* mDictColumns, double* mDictRows,
+                               ulng nRows, ulng nColumns, ulng nAtoms, const ProjectionWork& work,
+                               UpdateTracker& tracker, double value, ulng k, double& nextValue,
+                               ulng& nextK) {
+  const PairGrams& g = *work.grams;
+  const ulng iColumn = g.vIColumn[k], iRow = g.vIRow[k];
+  UpdatePairInnerProducts(work.vInnerProducts, g.mGramColumns, g.mGramRows, g.nAtomsColumn,
+                          g.nAtomsRow, g.vIColumn, g.vIRow, nAtoms, iColumn, iRow, value);
+  tracker.Step(value, value,
+               g.mGramColumns[Elements(iColumn, g.nAtomsColumn) + iColumn] *
+                   g.mGramRows[Elements(iRow, g.nAtomsRow) + iRow]);
+  if (tracker.Steps() % kPassCheckSteps != 0) return;
+  if (tracker.Agrees(Norm(mResidule, static_cast<ulng>(Elements(nRows, nColumns)), 1))) return;
+  SyncPairs(mResidule, mDictColumns, mDictRows, nRows, nColumns, nAtoms, work, tracker, nextValue,
+            nextK);
+  ++work.statistics->nConsistencySyncs;
+}
 
 // Matching-pursuit steps restricted to the nAtoms pairs of the compact
 // dictionaries, accumulating into vCoefficients; mApproxImage follows the
@@ -30,28 +147,68 @@ constexpr double kSelectionFloor = 1e-9;
 // limit, on a step below kProjectionFloor (not applied) or on a step below
 // tolerance (applied). nSteps counts the steps, the last one included. With no
 // pair there is nothing to select from: nothing changes and nSteps is 0.
+// Every step polls stop once.
+//
+//   mResidule      nRows x nColumns, updated
+//   mApproxImage   nRows x nColumns, += (residual at entry - residual at exit)
+//   mDictColumns   nRows x nAtoms, column k the column factor of pair k
+//   mDictRows      nColumns x nAtoms, column k the row factor of pair k
+//   vCoefficients  nAtoms, coefficient k += every value pair k takes
 inline void ProjMP2D(double* mResidule, double* mApproxImage, double* mDictColumns,
                      double* mDictRows, double* vCoefficients, double tolerance, ulng nIterations,
-                     ulng nRows, ulng nColumns, ulng nAtoms, ulng& nSteps) {
+                     ulng nRows, ulng nColumns, ulng nAtoms, ulng& nSteps,
+                     const ProjectionWork& work, const StopPoll& stop) {
   nSteps = 0;
   if (nAtoms == 0) return;
   const lng szImage = static_cast<lng>(Elements(nRows, nColumns));
-  Scratch<double> mResiduleIn = NewScratch(static_cast<std::size_t>(szImage));
-  CopyElements(mResidule, mResiduleIn.get(), szImage);
+  CopyElements(mResidule, work.mResiduleIn, szImage);
+  const bool updates = work.grams != nullptr;
+  UpdateTracker tracker(updates ? work.grams->largestAtomNorm : 0.0, work.tuning.marginScale,
+                        work.tuning.checkScale);
+  double value = 0.0;
+  ulng k = 0;
+  if (updates) {
+    SyncPairs(mResidule, mDictColumns, mDictRows, nRows, nColumns, nAtoms, work, tracker, value, k);
+    ++work.statistics->nPassSyncs;
+  }
   for (ulng i = 0; i < nIterations; ++i) {
+    stop();
     ++nSteps;
-    double value = 0.0;
-    ulng k = 0;
-    ChooseAtomProjMP2D(mDictColumns, mDictRows, mResidule, nRows, nColumns, nAtoms, value, k);
+    if (!updates)
+      ChooseAtomProjMP2D(mDictColumns, mDictRows, mResidule, nRows, nColumns, nAtoms, value, k,
+                         work.vInnerProducts, work.mProjected);
+    else if (tracker.Steps() > 0)
+      ChooseTrackedPair(mResidule, mDictColumns, mDictRows, tolerance, nRows, nColumns, nAtoms,
+                        work, tracker, value, k);
     if (std::fabs(value) < kProjectionFloor) break;
     vCoefficients[k] += value;
     Outer(mResidule, mDictColumns + Elements(k, nRows), mDictRows + Elements(k, nColumns), nRows,
           nColumns, -value);
     if (std::fabs(value) < tolerance) break;
+    if (updates)
+      UpdateTrackedPairs(mResidule, mDictColumns, mDictRows, nRows, nColumns, nAtoms, work,
+                         tracker, value, k, value, k);
   }
   // One update per pass rather than per step: approximation += residual lost.
-  AddVectors(mApproxImage, mResiduleIn.get(), 1.0, szImage, 1, 1);
+  AddVectors(mApproxImage, work.mResiduleIn, 1.0, szImage, 1, 1);
   AddVectors(mApproxImage, mResidule, -1.0, szImage, 1, 1);
+}
+
+// The same pass with scratch of its own, recomputing its inner products at
+// every step.
+inline void ProjMP2D(double* mResidule, double* mApproxImage, double* mDictColumns,
+                     double* mDictRows, double* vCoefficients, double tolerance, ulng nIterations,
+                     ulng nRows, ulng nColumns, ulng nAtoms, ulng& nSteps) {
+  nSteps = 0;
+  if (nAtoms == 0) return;
+  Scratch<double> mResiduleIn = NewScratch(Elements(nRows, nColumns));
+  Scratch<double> vInnerProducts = NewScratch(nAtoms);
+  Scratch<double> mProjected = NewScratch(Elements(nColumns, nAtoms));
+  QuenloStatistics statistics;
+  const ProjectionWork work{mResiduleIn.get(), vInnerProducts.get(), mProjected.get(), nullptr,
+                            QuenloTuning{}, &statistics};
+  ProjMP2D(mResidule, mApproxImage, mDictColumns, mDictRows, vCoefficients, tolerance,
+           nIterations, nRows, nColumns, nAtoms, nSteps, work, StopPoll{});
 }
 
 // How projPeriod lays out the run: -1 one cycle of nIterations steps without
@@ -74,88 +231,247 @@ inline void DeriveProjectionSchedule(lng projPeriod, ulng nIterations, ulng& nSt
   }
 }
 
+// The inputs of one run, as the driver's parameters name them.
+struct QuenloRun {
+  double* mImage;
+  double* mDictColumns;
+  double* mDictRows;
+  double* vIndDictColumn;
+  double* vIndDictRow;
+  double* vIAtomColumn;
+  double* vIAtomRow;
+  double* vCoefficients;
+  ulng numInd, nRows, nColumns, nAtomsColumn, nAtomsRow, nMaxAtoms;
+  double tolerance;
+};
+
+// The pair chosen by a free step, with its signed inner product.
+struct FreeChoice {
+  double value = 0.0;
+  ulng iAtomColumn = 0, iAtomRow = 0, key = 0;
+};
+
+// The grid recomputed from the residual, and the best pair of it.
+inline void SyncGrid(const QuenloRun& run, QuenloWorkspace& workspace, UpdateTracker& tracker,
+                     double normResidule, FreeChoice& choice) {
+  ChooseAtomQuenlo(run.mDictColumns, run.mDictRows, workspace.mResidule.Data(), run.nRows,
+                   run.nColumns, run.nAtomsColumn, run.nAtomsRow, choice.value, choice.iAtomColumn,
+                   choice.iAtomRow, choice.key, workspace.mInnerProducts.Data(),
+                   workspace.mIntermediate.Data());
+  tracker.Restart(normResidule);
+}
+
+// The best free pair: on the recomputing path from the residual; on the
+// update path from the tracked grid, or from a recomputed one when rule 2 of
+// the header says so.
+inline void ChooseFreePair(const QuenloRun& run, QuenloWorkspace& workspace,
+                           UpdateTracker& tracker, double normResidule, FreeChoice& choice) {
+  if (!workspace.UsesUpdates()) {
+    SyncGrid(run, workspace, tracker, normResidule, choice);
+    return;
+  }
+  double* mInnerProducts = workspace.mInnerProducts.Data();
+  const ulng nPairs = static_cast<ulng>(Elements(run.nAtomsColumn, run.nAtomsRow));
+  choice.key = MaxAbs(mInnerProducts, nPairs);
+  choice.value = mInnerProducts[choice.key];
+  CalcIndexYAndX(choice.key, run.nAtomsColumn, run.nAtomsRow, choice.iAtomColumn, choice.iAtomRow);
+  if (tracker.Steps() == 0) return;  // the grid was just recomputed
+  const double margin = tracker.Margin();
+  const double magnitude = std::fabs(choice.value);
+  if (IsNear(magnitude, kSelectionFloor, margin) || margin > kMarginShare * magnitude ||
+      HasCloseRival(mInnerProducts, nPairs, choice.key, margin)) {
+    SyncGrid(run, workspace, tracker, normResidule, choice);
+    ++workspace.statistics.nDecisionSyncs;
+  }
+}
+
 // The pair of the next step. While an initial pair is pending (the one at
 // position nChosen) it is taken whatever its inner product; otherwise the
 // best free pair is, unless its inner product is negligible, in which case
 // false is returned and nothing should change.
-inline bool ChooseNextPair(double* mDictColumns, double* mDictRows, double* mResidule,
-                           double* vIndDictColumn, double* vIndDictRow, ulng nChosen, ulng numInd,
-                           ulng nRows, ulng nColumns, ulng nAtomsColumn, ulng nAtomsRow,
-                           double& value, ulng& iAtomColumn, ulng& iAtomRow, ulng& key) {
-  value = 0.0;
-  if (nChosen < numInd) {
+inline bool ChooseNextPair(const QuenloRun& run, QuenloWorkspace& workspace,
+                           UpdateTracker& tracker, double normResidule, ulng nChosen,
+                           FreeChoice& choice) {
+  if (nChosen < run.numInd) {
     // The indices were validated into 1..atom count, so the conversion is exact.
-    iAtomColumn = static_cast<ulng>(TruncateToLong(vIndDictColumn[nChosen]) - 1);
-    iAtomRow = static_cast<ulng>(TruncateToLong(vIndDictRow[nChosen]) - 1);
-    key = iAtomColumn + nAtomsColumn * iAtomRow;
-    value = VectorMatrixVector(mDictColumns + Elements(iAtomColumn, nRows), mResidule,
-                               mDictRows + Elements(iAtomRow, nColumns), nRows, nColumns);
+    choice.iAtomColumn = static_cast<ulng>(TruncateToLong(run.vIndDictColumn[nChosen]) - 1);
+    choice.iAtomRow = static_cast<ulng>(TruncateToLong(run.vIndDictRow[nChosen]) - 1);
+    choice.key = choice.iAtomColumn + run.nAtomsColumn * choice.iAtomRow;
+    // VectorMatrixVector's bilinear form, through the workspace's short vector.
+    double* vColumn = run.mDictColumns + Elements(choice.iAtomColumn, run.nRows);
+    double* vRow = run.mDictRows + Elements(choice.iAtomRow, run.nColumns);
+    double* vTemp = workspace.vTemp.Data();
+    const lng nRows = static_cast<lng>(run.nRows), nColumns = static_cast<lng>(run.nColumns);
+    if (run.nColumns >= run.nRows) {
+      MultiplyMatrixVector(workspace.mResidule.Data(), vRow, vTemp, nRows, nColumns, 'N');
+      choice.value = RealInnerProduct(vColumn, vTemp, run.nRows, 1, 1);
+    } else {
+      MultiplyMatrixVector(workspace.mResidule.Data(), vColumn, vTemp, nRows, nColumns, 'T');
+      choice.value = RealInnerProduct(vRow, vTemp, run.nColumns, 1, 1);
+    }
     return true;
   }
-  ChooseAtomQuenlo(mDictColumns, mDictRows, mResidule, nRows, nColumns, nAtomsColumn, nAtomsRow,
-                   value, iAtomColumn, iAtomRow, key);
-  return !(std::fabs(value) < kSelectionFloor);
+  ChooseFreePair(run, workspace, tracker, normResidule, choice);
+  return !(std::fabs(choice.value) < kSelectionFloor);
 }
 
-// Credits value to the pair: a pair seen before (vAtomPosition holds its
-// 1-based place, 0 for none) accumulates; a new one becomes distinct atom
-// nChosen, with its 1-based indices and a copy of its two columns in the
-// compact dictionaries.
-inline void RecordAtom(double* mDictColumns, double* mDictRows, double* vAtomPosition,
-                       double* mChosenColumns, double* mChosenRows, double* vIAtomColumn,
-                       double* vIAtomRow, double* vCoefficients, double value, ulng iAtomColumn,
-                       ulng iAtomRow, ulng key, ulng nRows, ulng nColumns, ulng& nChosen) {
-  if (vAtomPosition[key] != 0.0) {
-    vCoefficients[static_cast<std::size_t>(vAtomPosition[key]) - 1] += value;
+// Credits value to the pair: a pair seen before accumulates; a new one becomes
+// distinct atom nChosen, with its 1-based indices and a copy of its two
+// columns in the compact dictionaries.
+inline void RecordAtom(const QuenloRun& run, QuenloWorkspace& workspace, const FreeChoice& choice,
+                       ulng& nChosen) {
+  const ulng position = workspace.vAtomPosition[choice.key];
+  if (position != 0) {
+    run.vCoefficients[position - 1] += choice.value;
     return;
   }
   const ulng p = nChosen;
-  vCoefficients[p] = value;
-  vIAtomColumn[p] = static_cast<double>(iAtomColumn) + 1.0;
-  vIAtomRow[p] = static_cast<double>(iAtomRow) + 1.0;
-  CopyElements(mDictColumns + Elements(iAtomColumn, nRows), mChosenColumns + Elements(p, nRows),
-               static_cast<lng>(nRows));
-  CopyElements(mDictRows + Elements(iAtomRow, nColumns), mChosenRows + Elements(p, nColumns),
-               static_cast<lng>(nColumns));
-  vAtomPosition[key] = static_cast<double>(p) + 1.0;
+  workspace.ReserveAtom(p, run.nMaxAtoms);
+  run.vCoefficients[p] = choice.value;
+  run.vIAtomColumn[p] = static_cast<double>(choice.iAtomColumn) + 1.0;
+  run.vIAtomRow[p] = static_cast<double>(choice.iAtomRow) + 1.0;
+  CopyElements(run.mDictColumns + Elements(choice.iAtomColumn, run.nRows),
+               workspace.mChosenColumns.Column(p), static_cast<lng>(run.nRows));
+  CopyElements(run.mDictRows + Elements(choice.iAtomRow, run.nColumns),
+               workspace.mChosenRows.Column(p), static_cast<lng>(run.nColumns));
+  // The index lists first: every key set in the table is named by them.
+  workspace.vIColumn.push_back(choice.iAtomColumn);
+  workspace.vIRow.push_back(choice.iAtomRow);
+  workspace.vAtomPosition[choice.key] = p + 1;
   nChosen = p + 1;
+}
+
+// How a matching-pursuit phase ended.
+struct PhaseEnd {
+  double normResidule;  // after the last step applied, or at the phase's start
+  bool onFloor;         // a free selection fell below kSelectionFloor
+};
+
+// The grid after the step, and rule 3 of the header.
+inline void UpdateTrackedGrid(const QuenloRun& run, QuenloWorkspace& workspace,
+                              UpdateTracker& tracker, double normResidule, FreeChoice& choice) {
+  UpdateInnerProductGrid(workspace.mInnerProducts.Data(), workspace.mGramColumns.Data(),
+                         workspace.mGramRows.Data(), run.nAtomsColumn, run.nAtomsRow,
+                         choice.iAtomColumn, choice.iAtomRow, choice.value);
+  const double* mGramColumns = workspace.mGramColumns.Data();
+  const double* mGramRows = workspace.mGramRows.Data();
+  tracker.Step(choice.value, choice.value,
+               mGramColumns[Elements(choice.iAtomColumn, run.nAtomsColumn) + choice.iAtomColumn] *
+                   mGramRows[Elements(choice.iAtomRow, run.nAtomsRow) + choice.iAtomRow]);
+  if (tracker.Agrees(normResidule)) return;
+  SyncGrid(run, workspace, tracker, normResidule, choice);
+  ++workspace.statistics.nConsistencySyncs;
 }
 
 // Up to nSteps matching-pursuit steps of one cycle, each removing its pair
 // from the residual; the phase ends early on a negligible free selection, on
-// the atom budget or on the residual norm falling below tolerance. Returns
-// the last residual norm computed, 0 when no step was applied.
-inline double RunMatchingPursuitPhase(double* mDictColumns, double* mDictRows, double* mResidule,
-                                      double* vIndDictColumn, double* vIndDictRow,
-                                      double* vAtomPosition, double* mChosenColumns,
-                                      double* mChosenRows, double* vIAtomColumn, double* vIAtomRow,
-                                      double* vCoefficients, double tolerance, ulng nMaxAtoms,
-                                      ulng nSteps, ulng numInd, ulng nRows, ulng nColumns,
-                                      ulng nAtomsColumn, ulng nAtomsRow, ulng& nChosen) {
-  const ulng szImage = static_cast<ulng>(Elements(nRows, nColumns));
-  double normResidule = 0.0;
-  for (ulng step = 0; step < nSteps; ++step) {
-    double value = 0.0;
-    ulng iAtomColumn = 0, iAtomRow = 0, key = 0;
-    if (!ChooseNextPair(mDictColumns, mDictRows, mResidule, vIndDictColumn, vIndDictRow, nChosen,
-                        numInd, nRows, nColumns, nAtomsColumn, nAtomsRow, value, iAtomColumn,
-                        iAtomRow, key))
-      break;
-    RecordAtom(mDictColumns, mDictRows, vAtomPosition, mChosenColumns, mChosenRows, vIAtomColumn,
-               vIAtomRow, vCoefficients, value, iAtomColumn, iAtomRow, key, nRows, nColumns,
-               nChosen);
-    Outer(mResidule, mDictColumns + Elements(iAtomColumn, nRows),
-          mDictRows + Elements(iAtomRow, nColumns), nRows, nColumns, -value);
-    normResidule = Norm(mResidule, szImage, 1);
-    if (nChosen >= nMaxAtoms || normResidule < tolerance) break;
+// the atom budget or on the residual norm falling below tolerance. Every step
+// polls stop once.
+inline PhaseEnd RunMatchingPursuitPhase(const QuenloRun& run, ulng nSteps, ulng& nChosen,
+                                        QuenloWorkspace& workspace, const StopPoll& stop) {
+  double* mResidule = workspace.mResidule.Data();
+  const ulng szImage = static_cast<ulng>(Elements(run.nRows, run.nColumns));
+  PhaseEnd end{Norm(mResidule, szImage, 1), false};
+  UpdateTracker tracker(workspace.largestAtomNorm, workspace.tuning.marginScale,
+                        workspace.tuning.checkScale);
+  // Rule 1 of the header: the grid is recomputed at the start of the cycle,
+  // on the update path only; the recomputing path forms it at every step.
+  FreeChoice choice;
+  if (workspace.UsesUpdates() && nSteps > 0) {
+    SyncGrid(run, workspace, tracker, end.normResidule, choice);
+    ++workspace.statistics.nCycleSyncs;
   }
-  return normResidule;
+  for (ulng step = 0; step < nSteps; ++step) {
+    stop();
+    if (!ChooseNextPair(run, workspace, tracker, end.normResidule, nChosen, choice)) {
+      end.onFloor = true;
+      break;
+    }
+    RecordAtom(run, workspace, choice, nChosen);
+    Outer(mResidule, run.mDictColumns + Elements(choice.iAtomColumn, run.nRows),
+          run.mDictRows + Elements(choice.iAtomRow, run.nColumns), run.nRows, run.nColumns,
+          -choice.value);
+    end.normResidule = Norm(mResidule, szImage, 1);
+    if (nChosen >= run.nMaxAtoms || end.normResidule < run.tolerance) break;
+    if (workspace.UsesUpdates())
+      UpdateTrackedGrid(run, workspace, tracker, end.normResidule, choice);
+  }
+  return end;
+}
+
+// The cycle's projection pass over the distinct atoms, on the workspace's
+// compact dictionaries; on the update path with the Gram matrices.
+inline void ProjectOnChosen(const QuenloRun& run, double* mApproxImage, double toleranceProj,
+                            ulng nIterationsProj, ulng nChosen, ulng& nSteps,
+                            QuenloWorkspace& workspace, const StopPoll& stop) {
+  const std::size_t capacity = std::max<std::size_t>(workspace.mChosenColumns.Capacity(), 1);
+  const PairGrams grams{workspace.mGramColumns.Data(), workspace.mGramRows.Data(),
+                        run.nAtomsColumn,              run.nAtomsRow,
+                        workspace.vIColumn.data(),     workspace.vIRow.data(),
+                        workspace.largestAtomNorm};
+  const ProjectionWork work{workspace.mResiduleIn.Data(),
+                            workspace.vPairInnerProducts.Ensure(capacity),
+                            workspace.mProjected.Ensure(Elements(run.nColumns, capacity)),
+                            workspace.UsesUpdates() ? &grams : nullptr,
+                            workspace.tuning,
+                            &workspace.statistics};
+  ProjMP2D(workspace.mResidule.Data(), mApproxImage, workspace.mChosenColumns.Data(),
+           workspace.mChosenRows.Data(), run.vCoefficients, toleranceProj, nIterationsProj,
+           run.nRows, run.nColumns, nChosen, nSteps, work, stop);
 }
 
 // Largest number of distinct atoms a run can hold: the smaller of the image
 // size and the number of pairs, in 64 bits so neither product wraps.
 inline std::uint64_t AtomBound(ulng nRows, ulng nColumns, ulng nAtomsColumn, ulng nAtomsRow) {
   return std::min(std::uint64_t{nRows} * nColumns, std::uint64_t{nAtomsColumn} * nAtomsRow);
+}
+
+// The driver for callers that have checked its arguments: no host function is
+// called, so it may run on any thread, and nothing is allocated per step
+// (the workspace's buffers grow geometrically with the atoms taken, and not
+// at all when the workspace is reused for the same shapes). Parameters as
+// for Quenlo below; preconditions: 1 <= nMaxAtoms <= AtomBound(...), every
+// initial index within its dictionary, no initial pair repeated. Every free
+// step and every projection step polls stop once; a stop request ends the
+// call with PursuitInterrupted, the workspace keeping what it holds.
+// Returns why the run ended.
+inline QuenloStop Quenlo(double* mImage, double* mDictColumns, double* mDictRows, double tolerance,
+                         ulng nMaxAtoms, double toleranceProj, lng projPeriod, ulng nIterations,
+                         ulng nIterationsProj, double* vIndDictColumn, double* vIndDictRow,
+                         double* mApproxImage, double* vIAtomColumn, double* vIAtomRow,
+                         double* vCoefficients, ulng& nChosen, ulng numInd, ulng nRows,
+                         ulng nColumns, ulng nAtomsColumn, ulng nAtomsRow, ulng& nProjSteps,
+                         QuenloWorkspace& workspace, const StopPoll& stop = StopPoll{}) {
+  nChosen = 0;
+  nProjSteps = 0;
+  ulng nStepsPerCycle = 0, nCycles = 0;
+  bool projectionOn = false;
+  DeriveProjectionSchedule(projPeriod, nIterations, nStepsPerCycle, nCycles, projectionOn);
+  if (nCycles == 0) return QuenloStop::kNoCycle;
+  workspace.Begin(mDictColumns, mDictRows, nRows, nColumns, nAtomsColumn, nAtomsRow);
+  const QuenloRun run{mImage,       mDictColumns, mDictRows, vIndDictColumn, vIndDictRow,
+                      vIAtomColumn, vIAtomRow,    vCoefficients, numInd,     nRows,
+                      nColumns,     nAtomsColumn, nAtomsRow, nMaxAtoms,      tolerance};
+  const lng szImage = static_cast<lng>(Elements(nRows, nColumns));
+  CopyElements(mImage, workspace.mResidule.Data(), szImage);
+  bool lastOnFloor = false;
+  for (ulng cycle = 0; cycle < nCycles; ++cycle) {
+    const PhaseEnd phase = RunMatchingPursuitPhase(run, nStepsPerCycle, nChosen, workspace, stop);
+    lastOnFloor = phase.onFloor;
+    double normResidule = phase.normResidule;
+    CopyElements(mImage, mApproxImage, szImage);
+    AddVectors(mApproxImage, workspace.mResidule.Data(), -1.0, szImage, 1, 1);
+    if (projectionOn) {
+      ulng nSteps = 0;
+      ProjectOnChosen(run, mApproxImage, toleranceProj, nIterationsProj, nChosen, nSteps,
+                      workspace, stop);
+      nProjSteps += nSteps;
+      normResidule = Norm(workspace.mResidule.Data(), static_cast<ulng>(szImage), 1);
+    }
+    if (normResidule < tolerance) return QuenloStop::kTolerance;
+    if (nChosen >= nMaxAtoms) return QuenloStop::kAtomBudget;
+  }
+  return lastOnFloor ? QuenloStop::kSelectionFloor : QuenloStop::kStepLimit;
 }
 
 // Matching pursuit over the separable dictionary, with projection passes as
@@ -166,6 +482,14 @@ inline std::uint64_t AtomBound(ulng nRows, ulng nColumns, ulng nAtomsColumn, uln
 // Outputs hold nChosen distinct atoms in the order of first choice; the
 // caller gives them room for nMaxAtoms entries. A budget above the bound, or
 // an initial index outside its dictionary, ends the call with the host error.
+//
+//   mImage          nRows x nColumns
+//   mDictColumns    nRows x nAtomsColumn, column i the column factor of atoms (i, .)
+//   mDictRows       nColumns x nAtomsRow, column j the row factor of atoms (., j)
+//   vIndDictColumn, vIndDictRow   numInd initial pairs, 1-based, as doubles
+//   mApproxImage    out, nRows x nColumns: image - residual after the last cycle
+//                   (untouched when no cycle runs)
+//   vIAtomColumn, vIAtomRow, vCoefficients   out, nChosen entries
 inline void Quenlo(double* mImage, double* mDictColumns, double* mDictRows, double tolerance,
                    ulng nMaxAtoms, double toleranceProj, lng projPeriod, ulng nIterations,
                    ulng nIterationsProj, double* vIndDictColumn, double* vIndDictRow,
@@ -182,41 +506,16 @@ inline void Quenlo(double* mImage, double* mDictColumns, double* mDictRows, doub
   // A budget of 0 would leave the compact dictionaries without a column for
   // the first atom; it is read as the largest budget instead.
   if (nMaxAtoms == 0) nMaxAtoms = static_cast<ulng>(std::min<std::uint64_t>(minimum, UINT32_MAX));
-
-  const lng szImage = static_cast<lng>(Elements(nRows, nColumns));
-  Scratch<double> mResidule = NewScratch(static_cast<std::size_t>(szImage));
-  CopyElements(mImage, mResidule.get(), szImage);
-  ulng nStepsPerCycle = 0, nCycles = 0;
-  bool projectionOn = false;
-  DeriveProjectionSchedule(projPeriod, nIterations, nStepsPerCycle, nCycles, projectionOn);
   nChosen = 0;
   if (numInd > 0) {
     ValidateIndex(vIndDictColumn, nAtomsColumn, numInd);
     ValidateIndex(vIndDictRow, nAtomsRow, numInd);
   }
-  const std::size_t nPairs = Elements(nAtomsColumn, nAtomsRow);
-  Scratch<double> vAtomPosition = NewScratch(nPairs);
-  AllocateElements(vAtomPosition.get(), 0, static_cast<ulng>(nPairs));
-  Scratch<double> mChosenColumns = NewScratch(Elements(nRows, nMaxAtoms));
-  Scratch<double> mChosenRows = NewScratch(Elements(nColumns, nMaxAtoms));
-  nProjSteps = 0;
-
-  for (ulng cycle = 0; cycle < nCycles; ++cycle) {
-    double normResidule = RunMatchingPursuitPhase(
-        mDictColumns, mDictRows, mResidule.get(), vIndDictColumn, vIndDictRow, vAtomPosition.get(),
-        mChosenColumns.get(), mChosenRows.get(), vIAtomColumn, vIAtomRow, vCoefficients, tolerance,
-        nMaxAtoms, nStepsPerCycle, numInd, nRows, nColumns, nAtomsColumn, nAtomsRow, nChosen);
-    CopyElements(mImage, mApproxImage, szImage);
-    AddVectors(mApproxImage, mResidule.get(), -1.0, szImage, 1, 1);
-    if (projectionOn) {
-      ulng nSteps = 0;
-      ProjMP2D(mResidule.get(), mApproxImage, mChosenColumns.get(), mChosenRows.get(),
-               vCoefficients, toleranceProj, nIterationsProj, nRows, nColumns, nChosen, nSteps);
-      nProjSteps += nSteps;
-      normResidule = Norm(mResidule.get(), static_cast<ulng>(szImage), 1);
-    }
-    if (nChosen >= nMaxAtoms || normResidule < tolerance) break;
-  }
+  QuenloWorkspace workspace;
+  Quenlo(mImage, mDictColumns, mDictRows, tolerance, nMaxAtoms, toleranceProj, projPeriod,
+         nIterations, nIterationsProj, vIndDictColumn, vIndDictRow, mApproxImage, vIAtomColumn,
+         vIAtomRow, vCoefficients, nChosen, numInd, nRows, nColumns, nAtomsColumn, nAtomsRow,
+         nProjSteps, workspace);
 }
 
 #endif
