@@ -3,7 +3,8 @@
 ## Checks the loaded package @var{name} as a user meets it: every plug-in its
 ## INDEX lists is a MEX file of the package with its help, every function
 ## has its help, and both pursuits approximate a crop of the photograph at
-## @var{imagePath} to the tolerance asked.  Errors on the first failure.
+## @var{imagePath} to the tolerance asked (and the batch plug-ins, where
+## there, as the single-image ones do).  Errors on the first failure.
 ## @end deftypefn
 
 function check_installed_package (name, imagePath)
@@ -31,6 +32,35 @@ function check_installed_package (name, imagePath)
   [approx, iColumn, ~, ~] = Quenlo_Mex (crop, dictionary, dictionary, tolerance, [], tolerance / 100, 0);
   assert (norm (crop - approx, "fro") <= tolerance);
   printf ("Quenlo_Mex: %d atoms, PSNR %.2f dB\n", numel (iColumn), psnr_of (crop, approx));
+
+  ## The batch plug-ins, where the package has them, code each 8x8 block of
+  ## the crop as the single-image plug-ins code it alone.
+  if (exist ("image_to_blocks") == 2)
+    blocks = image_to_blocks (crop, 8);
+    dictionary = cos (pi * (2 * (0:7)' + 1) * (0:15) / 32);
+    dictionary ./= sqrt (sumsq (dictionary, 1));
+    squaredTolerance = 64 * 255^2 / 10^3;
+    tolerance = sqrt (squaredTolerance);
+    check_batch ("TarvexBlocks_Mex", "Tarvex_Mex", 6, blocks, dictionary, {squaredTolerance});
+    check_batch ("QuenloBlocks_Mex", "Quenlo_Mex", 4, blocks, dictionary,
+                 {tolerance, [], tolerance / 100, 0});
+  endif
+endfunction
+
+## batchName coding every block at once gives the approximation that
+## singleName (called with nOutputs outputs) gives for each block alone.
+function check_batch (batchName, singleName, nOutputs, blocks, dictionary, arguments)
+  if (exist (batchName) != 3)
+    return;
+  endif
+  [~, approx] = feval (batchName, blocks, dictionary, dictionary, arguments{:});
+  outputs = cell (1, nOutputs);
+  for iBlock = 1:size (blocks, 3)
+    [outputs{:}] = feval (singleName, blocks(:, :, iBlock), dictionary, dictionary, arguments{:});
+    assert (approx(:, :, iBlock), outputs{1}, -1e-12);
+  endfor
+  printf ("%s: %d blocks of 8x8, each as %s codes it alone\n", batchName,
+          size (blocks, 3), singleName);
 endfunction
 
 ## A plug-in must resolve to its MEX file inside the package, a function to

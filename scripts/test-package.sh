@@ -57,6 +57,16 @@ BLAS_LIBS=-lno_such_blas libopenblas-dev
 LAPACK_LIBS=-lno_such_lapack libopenblas-dev
 CASES
 
+# Without mkoctfile, pkg itself would stop naming no package; the shipped
+# check names it.
+tar -xzf "$tarball" -C "$work" "$name-$version/src/check-build-deps.sh"
+if sh "$work/$name-$version/src/check-build-deps.sh" "$work/no/mkoctfile" > "$work/refused.log"; then
+  echo "FAIL: the build check went through without mkoctfile"; exit 1
+fi
+grep -q "^ *liboctave-dev (mkoctfile)" "$work/refused.log" ||
+  { cat "$work/refused.log"; echo "FAIL: without mkoctfile the check did not name liboctave-dev"; exit 1; }
+echo "the build check without mkoctfile names liboctave-dev"
+
 InOctave "pkg ('install', '-local', '$tarball');" > "$work/install.log" 2>&1 ||
   { cat "$work/install.log"; echo "FAIL: pkg install"; exit 1; }
 echo "pkg install $(basename "$tarball"): installed into a temporary prefix"
