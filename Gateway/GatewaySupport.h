@@ -1,24 +1,15 @@
-// What both gateways need beside their own argument checks: the type test of
-// an input, the gateway's working buffers, and host outputs filled from them.
+// What every gateway needs beside its own argument checks: its inputs seen
+// as Arguments, whether an optional input was given, and host outputs.
 #ifndef GATEWAY_GATEWAY_SUPPORT_H
 #define GATEWAY_GATEWAY_SUPPORT_H
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdlib>
-#include <limits>
-#include <new>
+#include <vector>
 
-#include "Scratch.h"
+#include "Argument.h"
 #include "mex.h"
 #include "my_types.h"
-
-// Raises the host error. mexErrMsgTxt never returns in either host, but only
-// our own layer declares it so; this wrapper lets the compiler know.
-[[noreturn]] inline void RaiseHostError(const char* message) {
-  mexErrMsgTxt(message);
-  std::abort();
-}
 
 // Input k (1-based, as the caller counts) was passed and is not the empty
 // placeholder that stands for a default.
@@ -33,21 +24,24 @@ inline bool IsRealFullDouble(const mxArray* array) {
   return !mxIsComplex(array) && !mxIsSparse(array) && mxIsDouble(array);
 }
 
-// A working buffer of rows * columns doubles, owned, so that it is released
-// on every exit. When the count overflows or the memory cannot be had the
-// call ends with a host error that names the size, before any work is done.
-inline Scratch<double> NewWorkingBuffer(std::size_t rows, std::size_t columns) {
-  const std::size_t limit = std::numeric_limits<std::size_t>::max() / sizeof(double);
-  if (columns != 0 && rows > limit / columns) {
-    mexPrintf("Cannot allocate a working buffer of %zu by %zu doubles\n", rows, columns);
-    RaiseHostError("Out of memory!!");
-  }
-  try {
-    return NewScratch(rows * columns);
-  } catch (const std::bad_alloc&) {
-    mexPrintf("Cannot allocate a working buffer of %zu by %zu doubles\n", rows, columns);
-    RaiseHostError("Out of memory!!");
-  }
+// A host array as the checks see it. The data is looked at only for a real,
+// full double array.
+inline Argument ArgumentOf(const mxArray* array) {
+  Argument input;
+  input.realFullDouble = IsRealFullDouble(array);
+  input.rows = mxGetM(array);
+  input.columns = mxGetN(array);
+  input.nDims = mxGetNumberOfDimensions(array);
+  const mwSize* dims = mxGetDimensions(array);
+  for (std::size_t d = 2; d < input.nDims; ++d) input.pages *= dims[d];
+  if (input.realFullDouble && !input.Empty()) input.data = mxGetPr(array);
+  return input;
+}
+
+inline std::vector<Argument> ArgumentsOf(int nrhs, const mxArray* prhs[]) {
+  std::vector<Argument> inputs;
+  for (int i = 0; i < nrhs; ++i) inputs.push_back(ArgumentOf(prhs[i]));
+  return inputs;
 }
 
 // Creates a zero-filled real rows-by-columns matrix in the output slot and
@@ -61,6 +55,16 @@ inline double* SetVar(mxArray*& slot, ulng rows, ulng columns) {
 inline void SetVarFrom(mxArray*& slot, const double* values, ulng rows, ulng columns) {
   double* data = SetVar(slot, rows, columns);
   std::copy(values, values + Elements(rows, columns), data);
+}
+
+// Makes memory from the host's allocator (mxMalloc/mxRealloc), holding a
+// rows-by-columns matrix, the output in the slot, without copying it. The
+// host owns it from here on.
+inline void HandOver(mxArray*& slot, double* data, std::size_t rows, std::size_t columns) {
+  slot = mxCreateDoubleMatrix(0, 0, mxREAL);
+  mxSetPr(slot, data);
+  mxSetM(slot, rows);
+  mxSetN(slot, columns);
 }
 
 #endif

@@ -1,6 +1,8 @@
 // Standalone implementation of the host's MEX and array operations.
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,14 +14,21 @@ struct mxArray_tag {
   mxClassID classId = mxDOUBLE_CLASS;
   bool complex = false;
   bool sparse = false;
-  std::size_t m = 0, n = 0;
-  std::vector<double> real;  // m*n doubles, column-major (also holds characters)
-  std::vector<double> imag;  // m*n doubles when complex
+  std::size_t m = 0, n = 0;   // n: the product of every dimension after the first
+  std::vector<mwSize> dims;   // at least two
+  std::vector<double> real;   // m*n doubles, column-major (also holds characters)
+  std::vector<double> imag;   // m*n doubles when complex
+  double* handed = nullptr;   // memory from mxMalloc given with mxSetPr, owned
+  ~mxArray_tag() {
+    if (handed != nullptr) mxFree(handed);
+  }
 };
 
 namespace {
 
 thread_local ConsoleCapture* activeCapture = nullptr;
+std::atomic<unsigned long> pollsUntilInterrupt{0};  // 0: no interrupt simulated
+std::atomic<std::size_t> liveAllocations{0};
 
 mxArray* NewArray(mxClassID classId, std::size_t m, std::size_t n, bool complex) {
   mxArray* array = new mxArray_tag;
@@ -27,9 +36,20 @@ mxArray* NewArray(mxClassID classId, std::size_t m, std::size_t n, bool complex)
   array->complex = complex;
   array->m = m;
   array->n = n;
+  array->dims = {m, n};
   array->real.assign(m * n, 0.0);
   if (complex) array->imag.assign(m * n, 0.0);
   return array;
+}
+
+std::string Format(const char* format, va_list args) {
+  va_list copy;
+  va_copy(copy, args);
+  const int length = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
+  if (length > 0) std::vsnprintf(text.data(), text.size() + 1, format, args);
+  return text;
 }
 
 }  // namespace
@@ -40,12 +60,7 @@ ConsoleCapture::~ConsoleCapture() { activeCapture = outer_; }
 int mexPrintf(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  va_list copy;
-  va_copy(copy, args);
-  const int length = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
-  if (length > 0) std::vsnprintf(text.data(), text.size() + 1, format, args);
+  const std::string text = Format(format, args);
   va_end(args);
   if (activeCapture != nullptr) {
     activeCapture->Append(text);
@@ -53,10 +68,65 @@ int mexPrintf(const char* format, ...) {
     std::fputs(text.c_str(), stdout);
     std::fflush(stdout);
   }
-  return length;
+  return static_cast<int>(text.size());
 }
 
 void mexErrMsgTxt(const char* message) { throw HostError(message); }
+
+void mexErrMsgIdAndTxt(const char* id, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string message = Format(format, args);
+  va_end(args);
+  throw HostError(message, id);
+}
+
+void mexWarnMsgIdAndTxt(const char* id, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string message = Format(format, args);
+  va_end(args);
+  if (activeCapture != nullptr)
+    activeCapture->AppendWarning(id, message);
+  else
+    std::fprintf(stderr, "warning: %s\n", message.c_str());
+}
+
+extern "C" bool utIsInterruptPending(void) {
+  unsigned long polls = pollsUntilInterrupt.load();
+  while (polls > 1 && !pollsUntilInterrupt.compare_exchange_weak(polls, polls - 1)) {
+  }
+  return polls == 1;
+}
+
+void SimulateInterrupt(unsigned long nPolls) { pollsUntilInterrupt = nPolls > 0 ? nPolls : 1; }
+void ClearInterrupt() { pollsUntilInterrupt = 0; }
+void EndInterruptedCall() {
+  ClearInterrupt();
+  throw HostInterrupt();
+}
+
+void* mxMalloc(std::size_t n) { return mxRealloc(nullptr, n); }
+
+void* mxCalloc(std::size_t n, std::size_t size) {
+  void* data = std::calloc(n > 0 ? n : 1, size > 0 ? size : 1);
+  if (data != nullptr) ++liveAllocations;
+  return data;
+}
+
+void* mxRealloc(void* data, std::size_t n) {
+  void* moved = std::realloc(data, n > 0 ? n : 1);
+  if (moved != nullptr && data == nullptr) ++liveAllocations;
+  return moved;
+}
+
+void mxFree(void* data) {
+  if (data == nullptr) return;
+  std::free(data);
+  --liveAllocations;
+}
+
+std::size_t HostLiveAllocations() { return liveAllocations.load(); }
 
 mxArray* mxCreateDoubleMatrix(mwSize m, mwSize n, mxComplexity complexity) {
   return NewArray(mxDOUBLE_CLASS, m, n, complexity == mxCOMPLEX);
@@ -64,6 +134,17 @@ mxArray* mxCreateDoubleMatrix(mwSize m, mwSize n, mxComplexity complexity) {
 
 mxArray* mxCreateNumericMatrix(mwSize m, mwSize n, mxClassID classId, mxComplexity complexity) {
   return NewArray(classId, m, n, complexity == mxCOMPLEX);
+}
+
+mxArray* mxCreateNumericArray(mwSize nDims, const mwSize* dims, mxClassID classId,
+                              mxComplexity complexity) {
+  std::vector<mwSize> shape(dims, dims + nDims);
+  while (shape.size() < 2) shape.push_back(shape.empty() ? 0 : 1);
+  std::size_t n = 1;
+  for (std::size_t d = 1; d < shape.size(); ++d) n *= shape[d];
+  mxArray* array = NewArray(classId, shape[0], n, complexity == mxCOMPLEX);
+  array->dims = shape;
+  return array;
 }
 
 mxArray* mxCreateSparse(mwSize m, mwSize n, mwSize /*nzmax*/, mxComplexity complexity) {
@@ -104,5 +185,26 @@ bool mxIsClass(const mxArray* array, const char* name) {
 std::size_t mxGetM(const mxArray* array) { return array->m; }
 std::size_t mxGetN(const mxArray* array) { return array->n; }
 double* mxGetPr(const mxArray* array) {
+  if (array->handed != nullptr) return array->handed;
   return array->real.empty() ? nullptr : const_cast<double*>(array->real.data());
+}
+mwSize mxGetNumberOfDimensions(const mxArray* array) { return array->dims.size(); }
+const mwSize* mxGetDimensions(const mxArray* array) { return array->dims.data(); }
+
+void mxSetPr(mxArray* array, double* data) {
+  if (array->handed != nullptr && array->handed != data) mxFree(array->handed);
+  array->handed = data;
+  array->real.clear();
+  array->real.shrink_to_fit();
+}
+
+// The size is the caller's promise about the data, as in the real hosts.
+void mxSetM(mxArray* array, mwSize m) {
+  array->m = m;
+  array->dims = {m, array->n};
+}
+
+void mxSetN(mxArray* array, mwSize n) {
+  array->n = n;
+  array->dims = {array->m, n};
 }

@@ -2,15 +2,43 @@
 //   [mApproxImage, vIYBig, vIXBig, mBetaBig, vCoefficientsBig, mOrthogonalBig, vIXYBig] =
 //       Tarvex_Mex(mImage, mDictionaryY, mDictionaryX, tolerance1, No, indX, indY)
 // Every argument is checked here, in a fixed order, so that a misuse is always
-// reported by the same message; the pursuit itself runs in Tarvex.
+// reported by the same message; the pursuit itself runs in TarvexPursuit, and
+// its bases become the outputs without a copy.
 #include <cstddef>
-#include <new>
+#include <string>
+#include <vector>
 
+#include "Gateway/ArgumentChecks.h"
+#include "Gateway/GatewayGuard.h"
 #include "Gateway/GatewaySupport.h"
 #include "Tarvex.h"
 #include "mex.h"
 
 namespace {
+
+constexpr const char* kPlugIn = "Tarvex_Mex";
+constexpr const char* kExitedEarly = "Error Tarvex exited early see message above!!\n";
+
+// An empty dictionary is refused as one of the wrong length.
+constexpr DictionaryWording kDictionaryY{
+    {},
+    {"dictionaryLength", "Error!!\n",
+     "The atoms in the dictionary dictionary Y are of length %i and should be of length %i\n"}};
+constexpr DictionaryWording kDictionaryX{
+    {},
+    {"dictionaryLength", "Error!!\n",
+     "The atoms in the dictionary dictionary X are of length %i and should be of length %i\n"}};
+constexpr Wording kToleranceNotScalar{"toleranceNotScalar", "The tolerance should be a scalar"};
+constexpr Wording kBudgetNotScalar{"budgetNotScalar",
+                                   "The maximum number of atoms should be a scalar"};
+constexpr Wording kIndicesNotVector{"initialSubspace",
+                                    "The index's of the initial subspace should be a vector"};
+constexpr Wording kImageNotFinite{"notFinite", "The image must not contain NaN or Inf"};
+constexpr Wording kDictionaryYNotFinite{"notFinite", "Dictionary Y must not contain NaN or Inf"};
+constexpr Wording kDictionaryXNotFinite{"notFinite", "Dictionary X must not contain NaN or Inf"};
+constexpr Wording kToleranceNotFinite{"notFinite", "The tolerance must be a finite number"};
+constexpr Wording kBudgetNotFinite{"notFinite",
+                                   "The maximum number of atoms must be a finite number"};
 
 struct ImageSizes {
   ulng szSpaceY = 0, szSpaceX = 0, szSpaceYX = 0, nAtomsY = 0, nAtomsX = 0;
@@ -22,159 +50,130 @@ struct InitialSubspace {
   ulng numInd = 0;
 };
 
-bool IsScalar(const mxArray* array) { return mxGetM(array) == 1 && mxGetN(array) == 1; }
-
-void CheckInputs(int nrhs, const mxArray* prhs[]) {
-  if (nrhs < 3 || nrhs > 8) RaiseHostError("Wrong number of input arguments");
-  for (int i = 0; i < nrhs; ++i)
-    if (!IsRealFullDouble(prhs[i]))
-      RaiseHostError("Input must be double, real, full,and nonstring");
+void CheckInputs(const std::vector<Argument>& inputs) {
+  const int nrhs = static_cast<int>(inputs.size());
+  if (nrhs < 3 || nrhs > 8) Refuse("nargin", "Wrong number of input arguments");
+  CheckInputTypes(inputs.data(), nrhs, "Input must be double, real, full,and nonstring");
+  CheckInputDimensions(inputs.data(), nrhs);
 }
 
-// lengthMessage names the dictionary; it gets the dictionary's atom length and
-// the one wanted. An empty dictionary is refused here too.
-void CheckDictionary(const mxArray* dictionary, ulng szSpace, const char* lengthMessage) {
-  if (mxGetM(dictionary) != szSpace || mxIsEmpty(dictionary)) {
-    mexPrintf(lengthMessage, static_cast<int>(mxGetM(dictionary)), static_cast<int>(szSpace));
-    RaiseHostError("Error!!\n");
-  }
-}
-
-ImageSizes ReadSizes(const mxArray* prhs[]) {
-  if (mxIsEmpty(prhs[0])) RaiseHostError("The image matrix is empty!!\n");
+ImageSizes ReadSizes(const std::vector<Argument>& inputs) {
+  if (inputs[0].Empty()) Refuse("emptyImage", "The image matrix is empty!!\n");
   ImageSizes sizes;
-  sizes.szSpaceY = static_cast<ulng>(mxGetM(prhs[0]));
-  sizes.szSpaceX = static_cast<ulng>(mxGetN(prhs[0]));
+  sizes.szSpaceY = static_cast<ulng>(inputs[0].rows);
+  sizes.szSpaceX = static_cast<ulng>(inputs[0].columns);
   sizes.szSpaceYX = static_cast<ulng>(Elements(sizes.szSpaceY, sizes.szSpaceX));
-  CheckDictionary(
-      prhs[1], sizes.szSpaceY,
-      "The atoms in the dictionary dictionary Y are of length %i and should be of length %i\n");
-  CheckDictionary(
-      prhs[2], sizes.szSpaceX,
-      "The atoms in the dictionary dictionary X are of length %i and should be of length %i\n");
-  sizes.nAtomsY = static_cast<ulng>(mxGetN(prhs[1]));
-  sizes.nAtomsX = static_cast<ulng>(mxGetN(prhs[2]));
-  if (std::size_t{sizes.nAtomsY} + sizes.nAtomsX <= 2) {
-    mexPrintf("Dictionary Y has %i atoms and dictionary X has %i atoms\n!",
-              static_cast<int>(sizes.nAtomsY), static_cast<int>(sizes.nAtomsX));
-    RaiseHostError(
-        "One dictionary should have more than 1 atom and the other should have at least one!!");
-  }
+  sizes.nAtomsY = ReadDictionary(inputs[1], sizes.szSpaceY, kDictionaryY);
+  sizes.nAtomsX = ReadDictionary(inputs[2], sizes.szSpaceX, kDictionaryX);
+  if (std::size_t{sizes.nAtomsY} + sizes.nAtomsX <= 2)
+    Refuse("dictionarySize",
+           "One dictionary should have more than 1 atom and the other should have at least one!!",
+           FormatLine("Dictionary Y has %i atoms and dictionary X has %i atoms\n!",
+                      static_cast<int>(sizes.nAtomsY), static_cast<int>(sizes.nAtomsX)));
+  RequireFinite(inputs[0], kImageNotFinite);
+  RequireFinite(inputs[1], kDictionaryYNotFinite);
+  RequireFinite(inputs[2], kDictionaryXNotFinite);
   return sizes;
 }
 
-double ReadTolerance(int nrhs, const mxArray* prhs[]) {
-  if (!IsGiven(nrhs, prhs, 4)) return 6.5;
-  if (!IsScalar(prhs[3])) RaiseHostError("The tolerance should be a scalar");
-  return mxGetPr(prhs[3])[0];
+double ReadTolerance(const std::vector<Argument>& inputs) {
+  if (inputs.size() < 4 || inputs[3].Empty()) return 6.5;
+  const double tolerance1 = ReadScalar(inputs[3], kToleranceNotScalar);
+  RequireFinite(inputs[3], kToleranceNotFinite);
+  return tolerance1;
 }
 
-// 0 means no budget. A negative or non-finite budget wraps to a huge count,
-// which the pursuit refuses with its bound message.
-ulng ReadBudget(int nrhs, const mxArray* prhs[]) {
-  if (!IsGiven(nrhs, prhs, 5)) return 0;
-  if (!IsScalar(prhs[4])) RaiseHostError("The maximum number of atoms should be a scalar");
-  return TruncateToUlngModular(mxGetPr(prhs[4])[0]);
+// 0 means no budget. A negative budget wraps to a huge count, which the
+// bound check refuses with its message.
+ulng ReadBudget(const std::vector<Argument>& inputs) {
+  if (inputs.size() < 5 || inputs[4].Empty()) return 0;
+  const double No = ReadScalar(inputs[4], kBudgetNotScalar);
+  RequireFinite(inputs[4], kBudgetNotFinite);
+  return TruncateToUlngModular(No);
 }
 
-// A 1-by-1 array counts as a row. Lengths are compared before they are
-// narrowed, so a huge vector cannot wrap to an acceptable length.
-ulng IndexVectorLength(const mxArray* indices, ulng szSpaceYX) {
-  std::size_t length = 0;
-  if (mxGetM(indices) == 1)
-    length = mxGetN(indices);
-  else if (mxGetN(indices) == 1)
-    length = mxGetM(indices);
-  else
-    RaiseHostError("The index's of the initial subspace should be a vector");
-  if (length > szSpaceYX) RaiseHostError("The initial subspace is too large");
+// Lengths are compared before they are narrowed, so a huge vector cannot
+// wrap to an acceptable length.
+ulng IndexVectorLength(const Argument& indices, ulng szSpaceYX) {
+  const std::size_t length = ReadVectorLength(indices, kIndicesNotVector);
+  if (length > szSpaceYX) Refuse("initialSubspace", "The initial subspace is too large");
   return static_cast<ulng>(length);
 }
 
-InitialSubspace ReadInitialSubspace(int nrhs, const mxArray* prhs[], ulng szSpaceYX) {
+InitialSubspace ReadInitialSubspace(const std::vector<Argument>& inputs, ulng szSpaceYX) {
+  const std::size_t nrhs = inputs.size();
   if (nrhs == 6)
-    RaiseHostError(
-        "Index's from dictionaries X and Y for the initial subspace need to be provided!!");
+    Refuse("initialSubspace",
+           "Index's from dictionaries X and Y for the initial subspace need to be provided!!");
   InitialSubspace initial;
-  if (IsGiven(nrhs, prhs, 6)) {
-    initial.numInd = IndexVectorLength(prhs[5], szSpaceYX);
-    initial.indX = mxGetPr(prhs[5]);
+  if (nrhs > 5 && !inputs[5].Empty()) {
+    initial.numInd = IndexVectorLength(inputs[5], szSpaceYX);
+    initial.indX = inputs[5].Data();
   }
   if (nrhs > 6) {
-    if (IsGiven(nrhs, prhs, 7)) {
-      if (IndexVectorLength(prhs[6], szSpaceYX) != initial.numInd)
-        RaiseHostError("The index of the initial subspace for X does not agree with Y!");
-      initial.indY = mxGetPr(prhs[6]);
+    if (!inputs[6].Empty()) {
+      if (IndexVectorLength(inputs[6], szSpaceYX) != initial.numInd)
+        Refuse("initialSubspace", "The index of the initial subspace for X does not agree with Y!");
+      initial.indY = inputs[6].Data();
     } else if (initial.numInd > 0) {
-      RaiseHostError("Index's for the initial subspace were given for dictionary X only!!");
+      Refuse("initialSubspace",
+             "Index's for the initial subspace were given for dictionary X only!!");
     }
   }
   return initial;
 }
 
-struct PursuitOutcome {
-  int fail = 1;
-  ulng nChosen = 0;
-};
-
-// The buffers hold the most atoms the pursuit may take: the budget when it
-// is one the pursuit accepts, else the dimension limit.
-ulng BufferAtoms(ulng No, ulng maxDimensions) {
-  return (No >= 1 && No <= maxDimensions) ? No : maxDimensions;
+// What the pursuit takes for granted: a budget within reach, a tolerance of
+// at least 0, initial indices inside their dictionaries.
+void CheckPursuitArguments(const ImageSizes& sizes, double tolerance1, ulng No,
+                           const InitialSubspace& initial) {
+  const std::string refusal = BudgetOrToleranceRefusal(
+      No, AtomLimit(sizes.szSpaceYX, sizes.nAtomsY, sizes.nAtomsX), tolerance1);
+  if (!refusal.empty()) Refuse("refused", kExitedEarly, refusal);
+  if (!IndicesInRange(initial.indX, sizes.nAtomsX, initial.numInd) ||
+      !IndicesInRange(initial.indY, sizes.nAtomsY, initial.numInd))
+    Refuse("indexOutOfRange", "Demanded index's are out of dictionary!!\n");
 }
 
-// Runs the pursuit into working buffers and stores outputs 2 to 7 (output 1
-// is written by the pursuit directly). The buffers are released on return,
-// before the caller reports a failed pursuit.
-PursuitOutcome RunPursuit(int nlhs, mxArray* plhs[], const mxArray* prhs[], const ImageSizes& sizes,
-                          double tolerance1, ulng No, const InitialSubspace& initial) {
-  const ulng maxDimensions = AtomLimit(sizes.szSpaceYX, sizes.nAtomsY, sizes.nAtomsX);
+// Outputs 2 to 7 from the workspace; the bases are handed over, not copied.
+void StoreOutputs(int nlhs, mxArray* plhs[], TarvexWorkspace& w, const ImageSizes& sizes) {
+  const ulng nChosen = w.nChosen;
+  SetVarFrom(plhs[1], w.vIY.Data(), 1, nChosen);
+  SetVarFrom(plhs[2], w.vIX.Data(), 1, nChosen);
+  HandOver(plhs[3], w.mBeta.Release(nChosen), sizes.szSpaceYX, nChosen);
+  SetVarFrom(plhs[4], w.vCn.Data(), 1, nChosen);
+  HandOver(plhs[5], w.mOrthogonal.Release(nChosen), sizes.szSpaceYX, nChosen);
+  if (nlhs == 7) {
+    // In double: the linear index of a large grid does not fit 32 bits.
+    double* vIXYBig = SetVar(plhs[6], 1, nChosen);
+    for (ulng k = 0; k < nChosen; ++k)
+      vIXYBig[k] = (w.vIX.Data()[k] - 1) * static_cast<double>(sizes.nAtomsY) + w.vIY.Data()[k];
+  }
+}
+
+void RunTarvexMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+  const std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
+  CheckInputs(inputs);
+  const ImageSizes sizes = ReadSizes(inputs);
+  const double tolerance1 = ReadTolerance(inputs);
+  const ulng No = ReadBudget(inputs);
+  const InitialSubspace initial = ReadInitialSubspace(inputs, sizes.szSpaceYX);
+  if (nlhs <= 5 || nlhs > 7) Refuse("nargout", "Wrong number of output arguments!");
+  CheckPursuitArguments(sizes, tolerance1, No, initial);
+
   double* mApproxImage = SetVar(plhs[0], sizes.szSpaceY, sizes.szSpaceX);
-  const ulng nAtoms = BufferAtoms(No, maxDimensions);
-  Scratch<double> vIYBig = NewWorkingBuffer(nAtoms, 1);
-  Scratch<double> vIXBig = NewWorkingBuffer(nAtoms, 1);
-  Scratch<double> vCoefficientsBig = NewWorkingBuffer(nAtoms, 1);
-  Scratch<double> mBetaBig = NewWorkingBuffer(sizes.szSpaceYX, nAtoms);
-  Scratch<double> mOrthogonalBig = NewWorkingBuffer(sizes.szSpaceYX, nAtoms);
-  const bool bigIndex = nlhs == 7;
-  Scratch<double> vIXYBig = bigIndex ? NewWorkingBuffer(nAtoms, 1) : nullptr;
-
-  PursuitOutcome outcome;
-  try {
-    outcome.fail = Tarvex(mApproxImage, mxGetPr(prhs[0]), mxGetPr(prhs[1]), mxGetPr(prhs[2]),
-                          tolerance1, sizes.szSpaceX, sizes.szSpaceY, sizes.nAtomsX, sizes.nAtomsY,
-                          vIYBig.get(), vIXBig.get(), vIXYBig.get(), bigIndex, mBetaBig.get(),
-                          vCoefficientsBig.get(), mOrthogonalBig.get(), No, initial.indY,
-                          initial.indX, initial.numInd, outcome.nChosen);
-  } catch (const std::bad_alloc&) {
-    mexPrintf("Cannot allocate the scratch of the pursuit\n");
-    RaiseHostError("Out of memory!!");
-  }
-
-  const ulng nChosen = outcome.nChosen;
-  if (nChosen <= maxDimensions) {
-    SetVarFrom(plhs[1], vIYBig.get(), 1, nChosen);
-    SetVarFrom(plhs[2], vIXBig.get(), 1, nChosen);
-    SetVarFrom(plhs[3], mBetaBig.get(), sizes.szSpaceYX, nChosen);
-    SetVarFrom(plhs[4], vCoefficientsBig.get(), 1, nChosen);
-    SetVarFrom(plhs[5], mOrthogonalBig.get(), sizes.szSpaceYX, nChosen);
-    if (bigIndex) SetVarFrom(plhs[6], vIXYBig.get(), 1, nChosen);
-  }
-  return outcome;
+  TarvexWorkspace workspace(HostAllocator());
+  StopSource interrupt = HostStopSource();
+  const TarvexStatus status = TarvexPursuit(
+      mApproxImage, inputs[0].Data(), inputs[1].Data(), inputs[2].Data(), tolerance1,
+      sizes.szSpaceX, sizes.szSpaceY, sizes.nAtomsX, sizes.nAtomsY, No, initial.indY, initial.indX,
+      initial.numInd, workspace, StopPoll{&interrupt, true});
+  if (status == TarvexStatus::kDuplicate) Refuse("refused", kExitedEarly, kDuplicateInitialAtom);
+  StoreOutputs(nlhs, plhs, workspace, sizes);
 }
 
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
-  CheckInputs(nrhs, prhs);
-  const ImageSizes sizes = ReadSizes(prhs);
-  const double tolerance1 = ReadTolerance(nrhs, prhs);
-  const ulng No = ReadBudget(nrhs, prhs);
-  const InitialSubspace initial = ReadInitialSubspace(nrhs, prhs, sizes.szSpaceYX);
-  if (nlhs <= 5) RaiseHostError("Wrong number of output arguments!");
-
-  const PursuitOutcome outcome = RunPursuit(nlhs, plhs, prhs, sizes, tolerance1, No, initial);
-  if (outcome.fail != 0 ||
-      outcome.nChosen > AtomLimit(sizes.szSpaceYX, sizes.nAtomsY, sizes.nAtomsX))
-    RaiseHostError("Error Tarvex exited early see message above!!\n");
+  RunGateway(kPlugIn, [&] { RunTarvexMex(nlhs, plhs, nrhs, prhs); });
 }

@@ -77,10 +77,8 @@
 %!      "The minimum number of atoms 13 must be greater than 0 and less than 12!\n", "Error!";
 %!   4, {x, Dc, Dr, [], -1}, ...
 %!      "The minimum number of atoms -1 must be greater than 0 and less than 12!\n", "Error!";
-%!   4, {x, Dc, Dr, [], Inf}, ...
-%!      "The minimum number of atoms -1 must be greater than 0 and less than 12!\n", "Error!";
-%!   4, {x, Dc, Dr, [], NaN}, ...
-%!      "The minimum number of atoms -1 must be greater than 0 and less than 12!\n", "Error!";
+%!   4, {x, Dc, Dr, [], Inf}, "", "The atom budget must be a finite number";
+%!   4, {x, Dc, Dr, [], NaN}, "", "The atom budget must be a finite number";
 %!   5, [{x, Dc, Dr}, opt, {[1 2], [1 4]}], "", "Demanded index's are out of dictionary!!";
 %!   4, [{x, Dc, Dr}, opt, {[0.5 2], [1 1]}], "", "Demanded index's are out of dictionary!!";
 %!   4, [{x, Dc, Dr}, opt, {[NaN 2], [1 1]}], "", "Demanded index's are out of dictionary!!";
@@ -92,6 +90,52 @@
 %!   expected = sprintf (cases{i, 3});
 %!   assert (isequal (printed(:)', expected(:)'), "case %d: printed '%s'", i, printed);
 %! endfor
+
+## Unusable numbers, arrays of more dimensions and a repeated initial pair,
+## each refused before any work, with an identifier naming the reason.
+%!test
+%! opt = {1e-6, 8, 1e-3, 0, 20, 20};
+%! xNaN = x; xNaN(2, 3) = NaN;
+%! cases = {
+%!   {x, Dc, Dr, -1}, "The tolerance must not be negative", "Quenlo_Mex:negative";
+%!   {x, Dc, Dr, NaN}, "The tolerance must be a finite number", "Quenlo_Mex:notFinite";
+%!   {xNaN, Dc, Dr}, "The image must not contain NaN or Inf", "Quenlo_Mex:notFinite";
+%!   {x, [Dc(:, 1:3), [Inf; 0; 0; 0]], Dr}, "The column dictionary must not contain NaN or Inf", "Quenlo_Mex:notFinite";
+%!   {x, Dc, Dr, [], [], NaN}, "The projection tolerance must be a finite number", "Quenlo_Mex:notFinite";
+%!   {x, Dc, Dr, [], [], -1e-3}, "The projection tolerance must not be negative", "Quenlo_Mex:negative";
+%!   {x, Dc, Dr, [], [], [], NaN}, "The projection mode must be a finite number", "Quenlo_Mex:notFinite";
+%!   {x, Dc, Dr, [], [], [], [], -1}, "The number of steps must not be negative", "Quenlo_Mex:negative";
+%!   {x, Dc, Dr, [], [], [], [], [], Inf}, "The number of projection steps must be a finite number", "Quenlo_Mex:notFinite";
+%!   {x, cat(3, Dc, Dc), Dr}, "Input 2 must have at most 2 dimensions; it has 3", "Quenlo_Mex:notMatrix";
+%!   [{x, Dc, Dr}, opt, {[1 1 3], [1 1 3]}], "Duplicate entry in initial subspace indices!", "Quenlo_Mex:duplicate";
+%!   [{x, Dc, Dr}, opt, {[1 2], [1 4]}], "Demanded index's are out of dictionary!!", "Quenlo_Mex:indexOutOfRange";
+%!   {x, Dc, Dr, [], 13}, "Error!", "Quenlo_Mex:budget";
+%!   {x, Dc}, "Wrong number of input arguments", "Quenlo_Mex:nargin";
+%! };
+%! for i = 1:rows (cases)
+%!   args = cases{i, 1};
+%!   try
+%!     [a, b, c, d] = Quenlo_Mex (args{:});
+%!     error ("case %d was accepted", i);
+%!   catch err
+%!     assert (err.message, ["Quenlo_Mex: " cases{i, 2}]);
+%!     assert (err.identifier, cases{i, 3});
+%!   end_try_catch
+%! endfor
+
+## The step limit ending a run above its tolerance is said, once, with an
+## identifier; a run that meets its tolerance says nothing.
+%!test
+%! randn ("state", 3);
+%! R = randn (6, 5);
+%! D1 = orth (randn (6)); D2 = orth (randn (5));
+%! lastwarn ("");
+%! [a, ic, ir, c] = Quenlo_Mex (R, D1, D2, 1e-9, [], [], -1, 3);
+%! [msg, id] = lastwarn ();
+%! assert (id, "Quenlo_Mex:stepLimit");
+%! lastwarn ("");
+%! [a, ic, ir, c] = Quenlo_Mex (R, D1, D2, 1e-9, [], [], -1, 7000);
+%! assert (lastwarn (), "");
 
 %!error <Wrong number of input arguments> Quenlo_Mex (1, 1)
 %!error <Input must be double, real, full> Quenlo_Mex (1, 1, {1})

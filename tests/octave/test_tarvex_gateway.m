@@ -81,8 +81,6 @@
 %!test
 %! cases = {{1, 13}, "The minimum number of atoms 13 must be greater than 0 and less than 12!\n";
 %!          {1, -1}, "The minimum number of atoms -1 must be greater than 0 and less than 12!\n";
-%!          {1, NaN}, "The minimum number of atoms -1 must be greater than 0 and less than 12!\n";
-%!          {1, Inf}, "The minimum number of atoms -1 must be greater than 0 and less than 12!\n";
 %!          {-1, 0}, "Tol is -1 is should be positive!\n";
 %!          {1, 0, [1 2], [2 2]}, "Duplicate entry in initial subspace indices!\n";
 %!          {1, 0, [1 2 1], [2 3 2]}, "Duplicate entry in initial subspace indices!\n"};
@@ -92,6 +90,51 @@
 %!   assert (printed, sprintf (cases{i, 2}));
 %!   assert (err.message, "Tarvex_Mex: Error Tarvex exited early see message above!!");
 %! endfor
+
+## Unusable numbers and arrays of more dimensions are refused before any
+## work; every refusal carries an identifier naming its reason.
+%!test
+%! INaN = I; INaN(3, 2) = NaN;
+%! cases = {
+%!   {INaN, Y, X}, "The image must not contain NaN or Inf", "Tarvex_Mex:notFinite";
+%!   {I, [Y(:, 1:4), [0; Inf; 0; 0]], X}, "Dictionary Y must not contain NaN or Inf", "Tarvex_Mex:notFinite";
+%!   {I, Y, [X(:, 1:3), [NaN; 0; 0]]}, "Dictionary X must not contain NaN or Inf", "Tarvex_Mex:notFinite";
+%!   {I, Y, X, NaN}, "The tolerance must be a finite number", "Tarvex_Mex:notFinite";
+%!   {I, Y, X, 1, NaN}, "The maximum number of atoms must be a finite number", "Tarvex_Mex:notFinite";
+%!   {I, Y, X, 1, Inf}, "The maximum number of atoms must be a finite number", "Tarvex_Mex:notFinite";
+%!   {cat(3, I, I), Y, X}, "Input 1 must have at most 2 dimensions; it has 3", "Tarvex_Mex:notMatrix";
+%!   {I, Y, X, 1, 13}, "Error Tarvex exited early see message above!!", "Tarvex_Mex:refused";
+%!   {I, Y, X, 1, 0, [1 5], [1 2]}, "Demanded index's are out of dictionary!!", "Tarvex_Mex:indexOutOfRange";
+%!   {I, Y(1:3, :), X}, "Error!!", "Tarvex_Mex:dictionaryLength";
+%!   {I, Y}, "Wrong number of input arguments", "Tarvex_Mex:nargin";
+%!   {I * 1i, Y, X}, "Input must be double, real, full,and nonstring", "Tarvex_Mex:inputType";
+%! };
+%! for i = 1:rows (cases)
+%!   args = cases{i, 1};
+%!   try
+%!     evalc ("[a, b, c, d, e, f] = Tarvex_Mex (args{:});");
+%!     error ("case %d was accepted", i);
+%!   catch err
+%!     assert (err.message, ["Tarvex_Mex: " cases{i, 2}]);
+%!     assert (err.identifier, cases{i, 3});
+%!   end_try_catch
+%! endfor
+%! ## More than seven outputs are refused before the pursuit runs.
+%! try
+%!   [a, b, c, d, e, f, g, h] = Tarvex_Mex (I, Y, X);
+%! catch err
+%!   assert (err.identifier, "Tarvex_Mex:nargout");
+%! end_try_catch
+
+%!test
+%! ## Memory that cannot be had: the size is named, then the same error as
+%! ## any other allocation failure.
+%! try
+%!   printed = evalc ("[a, b, c, d, e, f] = Tarvex_Mex (1, ones (1, 1e6), ones (1, 1e6));");
+%! catch err
+%!   assert (err.message, "Tarvex_Mex: Out of memory!!");
+%!   assert (err.identifier, "Tarvex_Mex:outOfMemory");
+%! end_try_catch
 
 ## Defaults: tolerance 6.5 on the SQUARED residual norm, no budget; empty
 ## arguments and an eighth argument change nothing.

@@ -120,8 +120,7 @@ TEST(QuenloMex, RefusesMisuseWithTheDetailLineAndTheMessageOfTheFirstFailingChec
        "The minimum number of atoms 13 must be greater than 0 and less than 12!\n", "Error!"},
       {"budget -1 wraps", 4, 5, {{5, Scalar(-1)}},
        "The minimum number of atoms -1 must be greater than 0 and less than 12!\n", "Error!"},
-      {"budget NaN", 4, 5, {{5, Scalar(nan)}},
-       "The minimum number of atoms -1 must be greater than 0 and less than 12!\n", "Error!"},
+      {"budget NaN", 4, 5, {{5, Scalar(nan)}}, "", "The atom budget must be a finite number"},
       {"initial index beyond its dictionary", 5, 11, {{11, Row({1, 5})}}, "",
        "Demanded index's are out of dictionary!!\n"},
       {"initial index 0", 4, 11, {{10, Row({0, 1})}}, "",
@@ -140,6 +139,92 @@ TEST(QuenloMex, RefusesMisuseWithTheDetailLineAndTheMessageOfTheFirstFailingChec
     EXPECT_TRUE(result.failed);
     EXPECT_EQ(result.console, r.console);
     EXPECT_EQ(result.error, r.error);
+  }
+}
+
+// What is new in the refusals: non-finite values, negative tolerances and
+// step counts, arrays of more dimensions, a repeated initial pair, each with
+// its identifier; and the identifiers of the long-standing refusals.
+TEST(QuenloMex, RefusesUnusableNumbersWithTheirIdentifiers) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const Maker threeD = [] {
+    const mwSize dims[] = {4, 5, 2};
+    return Array(mxCreateNumericArray(3, dims, mxDOUBLE_CLASS, mxREAL));
+  };
+  const Maker nanImage = [=] {
+    Array image = MakeMatrix(4, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    mxGetPr(image.get())[7] = nan;
+    return image;
+  };
+  struct Case {
+    const char* name;
+    std::size_t input;  // 1-based
+    Maker make;
+    const char* error;
+    const char* id;
+  };
+  // clang-format off
+  const std::vector<Case> cases = {
+      {"3-D column dictionary", 2, threeD, "Input 2 must have at most 2 dimensions; it has 3",
+       "Quenlo_Mex:notMatrix"},
+      {"NaN in the image", 1, nanImage, "The image must not contain NaN or Inf", "Quenlo_Mex:notFinite"},
+      {"Inf in the column dictionary", 2, [=] { Array d = Matrix(4, 5)(); mxGetPr(d.get())[3] = inf; return d; },
+       "The column dictionary must not contain NaN or Inf", "Quenlo_Mex:notFinite"},
+      {"NaN in the row dictionary", 3, [=] { Array d = Matrix(3, 4)(); mxGetPr(d.get())[0] = nan; return d; },
+       "The row dictionary must not contain NaN or Inf", "Quenlo_Mex:notFinite"},
+      {"tolerance NaN", 4, Scalar(nan), "The tolerance must be a finite number", "Quenlo_Mex:notFinite"},
+      {"negative tolerance", 4, Scalar(-1e-3), "The tolerance must not be negative", "Quenlo_Mex:negative"},
+      {"budget Inf", 5, Scalar(inf), "The atom budget must be a finite number", "Quenlo_Mex:notFinite"},
+      {"projection tolerance Inf", 6, Scalar(inf), "The projection tolerance must be a finite number",
+       "Quenlo_Mex:notFinite"},
+      {"negative projection tolerance", 6, Scalar(-1), "The projection tolerance must not be negative",
+       "Quenlo_Mex:negative"},
+      {"mode NaN", 7, Scalar(nan), "The projection mode must be a finite number", "Quenlo_Mex:notFinite"},
+      {"steps NaN", 8, Scalar(nan), "The number of steps must be a finite number", "Quenlo_Mex:notFinite"},
+      {"steps -1", 8, Scalar(-1), "The number of steps must not be negative", "Quenlo_Mex:negative"},
+      {"projection steps -Inf", 9, Scalar(-inf), "The number of projection steps must be a finite number",
+       "Quenlo_Mex:notFinite"},
+      {"projection steps -2", 9, Scalar(-2), "The number of projection steps must not be negative",
+       "Quenlo_Mex:negative"},
+      {"repeated initial pair", 11, Row({4, 4}), "Duplicate entry in initial subspace indices!",
+       "Quenlo_Mex:duplicate"},
+      {"budget above the bound", 5, Scalar(13), "Error!", "Quenlo_Mex:budget"},
+      {"initial index outside", 10, Row({0, 1}), "Demanded index's are out of dictionary!!\n",
+       "Quenlo_Mex:indexOutOfRange"},
+      {"index vector of a matrix", 10, Matrix(2, 3), "Not a vector!!!", "Quenlo_Mex:notVector"},
+      {"empty image", 1, Matrix(0, 3), "Error!!!!", "Quenlo_Mex:emptyInput"},
+      {"scalar of two", 4, Matrix(1, 2), "Variable should be a scalar!!", "Quenlo_Mex:notScalar"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Array> owned = ValidInputs();
+    if (c.input == 11) owned[9] = Row({4, 4})();  // the same pair (4, 4) twice
+    owned[c.input - 1] = c.make();
+    std::vector<const mxArray*> inputs;
+    for (const Array& a : owned) inputs.push_back(a.get());
+    const CallResult result = CallGateway(4, inputs);
+    EXPECT_TRUE(result.failed);
+    EXPECT_EQ(result.error, c.error);
+    EXPECT_EQ(result.id, c.id);
+  }
+}
+
+// A repeated pair further apart is caught too, and the same pair with its
+// indices given as 4.2 and 4.9 is the same pair.
+TEST(QuenloMex, RefusesAnyRepeatedInitialPair) {
+  const std::vector<std::pair<std::vector<double>, std::vector<double>>> lists = {
+      {{2, 5, 2}, {1, 4, 1}}, {{4.2, 4.9}, {3, 3.5}}};
+  for (const auto& [columns, rows] : lists) {
+    std::vector<Array> owned = ValidInputs();
+    owned[9] = MakeRow(columns);
+    owned[10] = MakeRow(rows);
+    std::vector<const mxArray*> inputs;
+    for (const Array& a : owned) inputs.push_back(a.get());
+    const CallResult result = CallGateway(4, inputs);
+    EXPECT_TRUE(result.failed);
+    EXPECT_EQ(result.id, "Quenlo_Mex:duplicate");
   }
 }
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HostConsole.h"
@@ -31,7 +32,10 @@ struct CallResult {
   std::vector<Array> outputs;
   std::string console;
   bool failed = false;
+  bool interrupted = false;  // ended as an interrupted call (failed too)
   std::string error;
+  std::string id;  // the error's identifier
+  std::vector<std::pair<std::string, std::string>> warnings;  // (identifier, message)
 
   const mxArray* operator[](std::size_t i) const { return outputs.at(i).get(); }
 };
@@ -48,10 +52,14 @@ inline CallResult CallGateway(int nlhs, const std::vector<const mxArray*>& input
   } catch (const HostError& error) {
     result.failed = true;
     result.error = error.what();
+    result.id = error.Identifier();
+  } catch (const HostInterrupt&) {
+    result.failed = result.interrupted = true;
   }
   for (mxArray* output : plhs) result.outputs.emplace_back(output);
   if (result.failed) result.outputs.clear();
   result.console = capture.Text();
+  result.warnings = capture.Warnings();
   return result;
 }
 

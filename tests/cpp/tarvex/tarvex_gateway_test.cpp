@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -40,7 +41,7 @@ TEST(TarvexGateway, OutputsHaveSizeOfAtomsTaken) {
   // overrun there would be caught by AddressSanitizer.
   // Budgets are truncated toward zero, so -0.9 means no budget.
   const Case cases[] = {{6, 3, 3},   {7, 3, 3}, {7, 1, 1},   {7, 0, 12},
-                        {7, 12, 12}, {8, 2, 2}, {7, 2.9, 2}, {6, -0.9, 12}};
+                        {7, 12, 12}, {7, 2.9, 2}, {6, -0.9, 12}};
   Inputs in;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.nlhs << " outputs, budget " << c.No);
@@ -73,8 +74,6 @@ TEST(TarvexGateway, OutputsHaveSizeOfAtomsTaken) {
 
 // What the pursuit printed stays on the console before the final error.
 TEST(TarvexGateway, RefusedPursuitEndsWithFinalError) {
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  const double inf = std::numeric_limits<double>::infinity();
   struct Case {
     double tolerance1, No;
     std::vector<double> indX, indY;
@@ -87,9 +86,6 @@ TEST(TarvexGateway, RefusedPursuitEndsWithFinalError) {
   const Case cases[] = {
       {1, 13, {}, {}, bound13},
       {1, -1, {}, {}, boundMinus1},
-      {1, nan, {}, {}, boundMinus1},
-      {1, inf, {}, {}, boundMinus1},
-      {1, -inf, {}, {}, boundMinus1},
       {1, 1e300, {}, {}, boundMinus1},
       {1, 4294967296.0 + 13, {}, {}, bound13},  // reduced modulo 2^32
       {-2, 0, {}, {}, "Tol is -2 is should be positive!\n"},
@@ -105,6 +101,7 @@ TEST(TarvexGateway, RefusedPursuitEndsWithFinalError) {
                                               tolerance.get(), No.get(), indX.get(), indY.get()});
     ASSERT_TRUE(result.failed);
     EXPECT_EQ(result.error, "Error Tarvex exited early see message above!!\n");
+    EXPECT_EQ(result.id, "Tarvex_Mex:refused");
     EXPECT_EQ(result.console, c.console);
   }
 }
@@ -128,6 +125,152 @@ TEST(TarvexGateway, InvalidInitialIndexEndsCallWithoutLeaking) {
       EXPECT_EQ(result.console, "");
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+using Maker = std::function<Array()>;
+
+Array MakeArray3(std::size_t m, std::size_t n, std::size_t p) {
+  const mwSize dims[] = {m, n, p};
+  return Array(mxCreateNumericArray(3, dims, mxDOUBLE_CLASS, mxREAL));
+}
+
+// Inputs valid up to the one fault each row shows; the first failing check
+// decides the console line, the message and the identifier.
+TEST(TarvexGateway, RefusesBadInputsWithTheirMessageAndIdentifier) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  auto withEntry = [](Array array, std::size_t i, double value) {
+    mxGetPr(array.get())[i] = value;
+    return array;
+  };
+  struct Case {
+    const char* name;
+    int nlhs;
+    std::size_t nInputs;
+    std::vector<std::pair<std::size_t, Maker>> replaced;  // 1-based input number
+    const char* console;
+    const char* error;
+    const char* id;
+  };
+  const Maker scalarNan = [=] { return MakeScalar(nan); };
+  const Maker scalarInf = [=] { return MakeScalar(inf); };
+  // clang-format off
+  const std::vector<Case> cases = {
+      {"two inputs", 6, 2, {}, "", "Wrong number of input arguments", "Tarvex_Mex:nargin"},
+      {"nine inputs", 6, 9, {}, "", "Wrong number of input arguments", "Tarvex_Mex:nargin"},
+      {"complex tolerance", 6, 4, {{4, [] { return Array(mxCreateDoubleMatrix(1, 1, mxCOMPLEX)); }}},
+       "", "Input must be double, real, full,and nonstring", "Tarvex_Mex:inputType"},
+      {"3-D image", 6, 3, {{1, [] { return MakeArray3(4, 3, 2); }}}, "",
+       "Input 1 must have at most 2 dimensions; it has 3", "Tarvex_Mex:notMatrix"},
+      {"3-D dictionary", 6, 3, {{3, [] { return MakeArray3(3, 6, 2); }}}, "",
+       "Input 3 must have at most 2 dimensions; it has 3", "Tarvex_Mex:notMatrix"},
+      {"empty image", 6, 3, {{1, MakeEmpty}}, "", "The image matrix is empty!!\n",
+       "Tarvex_Mex:emptyImage"},
+      {"short dictionary Y", 6, 3, {{2, [] { return RandomMatrix(3, 5, 4); }}},
+       "The atoms in the dictionary dictionary Y are of length 3 and should be of length 4\n",
+       "Error!!\n", "Tarvex_Mex:dictionaryLength"},
+      {"one atom each", 6, 3, {{2, [] { return RandomMatrix(4, 1, 4); }},
+                               {3, [] { return RandomMatrix(3, 1, 5); }}},
+       "Dictionary Y has 1 atoms and dictionary X has 1 atoms\n!",
+       "One dictionary should have more than 1 atom and the other should have at least one!!",
+       "Tarvex_Mex:dictionarySize"},
+      {"NaN in the image", 6, 3, {{1, [&] { return withEntry(RandomMatrix(4, 3, 1), 5, nan); }}},
+       "", "The image must not contain NaN or Inf", "Tarvex_Mex:notFinite"},
+      {"Inf in dictionary Y", 6, 3, {{2, [&] { return withEntry(RandomMatrix(4, 5, 2), 19, -inf); }}},
+       "", "Dictionary Y must not contain NaN or Inf", "Tarvex_Mex:notFinite"},
+      {"NaN in dictionary X", 6, 3, {{3, [&] { return withEntry(RandomMatrix(3, 6, 3), 0, nan); }}},
+       "", "Dictionary X must not contain NaN or Inf", "Tarvex_Mex:notFinite"},
+      {"tolerance not a scalar", 6, 4, {{4, [=] { return MakeRow({1, nan}); }}}, "",
+       "The tolerance should be a scalar", "Tarvex_Mex:toleranceNotScalar"},
+      {"tolerance NaN", 6, 4, {{4, scalarNan}}, "", "The tolerance must be a finite number",
+       "Tarvex_Mex:notFinite"},
+      {"tolerance Inf", 6, 4, {{4, scalarInf}}, "", "The tolerance must be a finite number",
+       "Tarvex_Mex:notFinite"},
+      {"budget not a scalar", 6, 5, {{5, [] { return MakeRow({1, 2}); }}}, "",
+       "The maximum number of atoms should be a scalar", "Tarvex_Mex:budgetNotScalar"},
+      {"budget NaN", 6, 5, {{5, scalarNan}}, "",
+       "The maximum number of atoms must be a finite number", "Tarvex_Mex:notFinite"},
+      {"budget -Inf", 6, 5, {{5, [=] { return MakeScalar(-inf); }}}, "",
+       "The maximum number of atoms must be a finite number", "Tarvex_Mex:notFinite"},
+      {"six inputs", 6, 6, {}, "",
+       "Index's from dictionaries X and Y for the initial subspace need to be provided!!",
+       "Tarvex_Mex:initialSubspace"},
+      {"five outputs", 5, 3, {}, "", "Wrong number of output arguments!", "Tarvex_Mex:nargout"},
+      {"eight outputs", 8, 3, {}, "", "Wrong number of output arguments!", "Tarvex_Mex:nargout"},
+      {"budget above the limit", 6, 5, {{5, [] { return MakeScalar(13); }}},
+       "The minimum number of atoms 13 must be greater than 0 and less than 12!\n",
+       "Error Tarvex exited early see message above!!\n", "Tarvex_Mex:refused"},
+      {"index outside X", 6, 7, {{6, [] { return MakeRow({1, 7}); }}, {7, [] { return MakeRow({1, 2}); }}},
+       "", "Demanded index's are out of dictionary!!\n", "Tarvex_Mex:indexOutOfRange"},
+      {"duplicate initial atom", 6, 7, {{6, [] { return MakeRow({2, 2}); }}, {7, [] { return MakeRow({1, 3}); }}},
+       "Duplicate entry in initial subspace indices!\n",
+       "Error Tarvex exited early see message above!!\n", "Tarvex_Mex:refused"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Array> owned;
+    owned.push_back(RandomMatrix(4, 3, 1));
+    owned.push_back(RandomMatrix(4, 5, 2));
+    owned.push_back(RandomMatrix(3, 6, 3));
+    while (owned.size() < c.nInputs) owned.push_back(MakeEmpty());
+    owned.resize(c.nInputs);
+    for (const auto& [k, make] : c.replaced) owned[k - 1] = make();
+    std::vector<const mxArray*> inputs;
+    for (const Array& a : owned) inputs.push_back(a.get());
+    const std::size_t liveBefore = HostLiveAllocations();
+    const CallResult result = CallGateway(c.nlhs, inputs);
+    EXPECT_TRUE(result.failed);
+    EXPECT_EQ(result.console, c.console);
+    EXPECT_EQ(result.error, c.error);
+    EXPECT_EQ(result.id, c.id);
+    EXPECT_EQ(HostLiveAllocations(), liveBefore);
+  }
+}
+
+// The bases become the outputs without a copy: the memory the pursuit grew
+// them in is what the outputs hold, and it goes with them.
+TEST(TarvexGateway, HandsItsBasesToTheOutputs) {
+  Inputs in;
+  const std::size_t liveBefore = HostLiveAllocations();
+  {
+    const CallResult result = CallGateway(6, {in.image.get(), in.Y.get(), in.X.get(), in.zero.get()});
+    ASSERT_FALSE(result.failed) << result.error;
+    EXPECT_EQ(HostLiveAllocations(), liveBefore + 2);  // B and Q
+  }
+  EXPECT_EQ(HostLiveAllocations(), liveBefore);
+}
+
+// Ctrl-C during the pursuit ends the call the interrupted way; everything
+// allocated is released (LeakSanitizer checks the rest at exit).
+TEST(TarvexGateway, InterruptEndsTheCallAndReleasesEverything) {
+  Inputs in;
+  for (unsigned long nPolls : {1ul, 2ul, 5ul}) {
+    SCOPED_TRACE(testing::Message() << "interrupt at poll " << nPolls);
+    const std::size_t liveBefore = HostLiveAllocations();
+    SimulateInterrupt(nPolls);
+    const CallResult result = CallGateway(7, {in.image.get(), in.Y.get(), in.X.get(), in.zero.get()});
+    ClearInterrupt();
+    EXPECT_TRUE(result.interrupted);
+    EXPECT_EQ(result.console, "");
+    EXPECT_EQ(HostLiveAllocations(), liveBefore);
+  }
+}
+
+// Memory that cannot be had ends the call with a line naming the size.
+TEST(TarvexGateway, OutOfMemoryNamesTheSize) {
+  // A 1-by-1 image over 1-by-10^6 dictionaries: 10^12 inner products.
+  Array image = MakeScalar(1), Y = MakeMatrix(1, 1000000), X = MakeMatrix(1, 1000000);
+  mxGetPr(image.get())[0] = 1;
+  const CallResult result = CallGateway(6, {image.get(), Y.get(), X.get()});
+  EXPECT_TRUE(result.failed);
+  EXPECT_EQ(result.error, "Out of memory!!");
+  EXPECT_EQ(result.id, "Tarvex_Mex:outOfMemory");
+  EXPECT_EQ(result.console, "Cannot allocate 1000000000000 doubles (7629394.5 MiB)\n");
 }
 
 }  // namespace

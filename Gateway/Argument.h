@@ -1,0 +1,31 @@
+// An input of a host call as the checks see it, whatever the host: its data,
+// its shape and whether it is a real, full array of doubles.
+#ifndef GATEWAY_ARGUMENT_H
+#define GATEWAY_ARGUMENT_H
+
+#include <cmath>
+#include <cstddef>
+
+struct Argument {
+  const double* data = nullptr;  // column-major; null for an empty array
+  std::size_t rows = 0;
+  std::size_t columns = 0;  // every dimension after the first, multiplied
+  std::size_t nDims = 2;    // dimensions, trailing ones of 1 not counted beyond 2
+  std::size_t pages = 1;    // the dimensions after the second, multiplied
+  bool realFullDouble = true;
+
+  bool Empty() const { return rows == 0 || columns == 0; }
+  bool Scalar() const { return rows == 1 && columns == 1; }
+  std::size_t Elements() const { return rows * columns; }
+  double* Data() const { return const_cast<double*>(data); }
+};
+
+// Whether every element is a finite number (no NaN, no infinity).
+inline bool AllFinite(const Argument& input) {
+  const std::size_t n = input.Elements();
+  for (std::size_t i = 0; i < n; ++i)
+    if (!std::isfinite(input.data[i])) return false;
+  return true;
+}
+
+#endif
