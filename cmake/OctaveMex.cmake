@@ -32,7 +32,7 @@ function(record_octave_mex name help)
   endif()
   set(entry "plugin\t${name}\nhelp\t${help}\nsources\t${sources}\n")
   foreach(property COMPILE_DEFINITIONS COMPILE_OPTIONS INCLUDE_DIRECTORIES LINK_OPTIONS
-                   CXX_STANDARD CXX_EXTENSIONS)
+                   LINK_LIBRARIES CXX_STANDARD CXX_EXTENSIONS)
     string(TOLOWER ${property} key)
     string(APPEND entry "${key}\t$<TARGET_PROPERTY:${name},${property}>\n")
   endforeach()

@@ -4,8 +4,8 @@
 # After ReadManifest ROOT BUILDDIR: plugins holds the plug-in names in the
 # order of the add_octave_mex calls, manifest[NAME.KEY] each recorded item
 # (help, sources, compile_definitions, compile_options, include_directories,
-# link_options, cxx_standard, cxx_extensions; lists separated by ';'), and
-# sourceDir the source folder the paths in it start with.
+# link_options, link_libraries, cxx_standard, cxx_extensions; lists separated
+# by ';'), and sourceDir the source folder the paths in it start with.
 
 declare -A manifest=()
 plugins=()
@@ -34,7 +34,24 @@ ReadManifest () {
   for plugin in "${plugins[@]}"; do
     [ -n "${manifest[$plugin.help]:-}" ] ||
       { echo "$plugin has no help file (add_octave_mex ... HELP file.m)" >&2; return 1; }
+    CheckLinkLibraries "$plugin" || return 1
   done
+}
+
+# CheckLinkLibraries PLUGIN: the package links what src/Makefile names
+# (libmatio, and the BLAS and LAPACK that mkoctfile reports, which
+# pursuit_common stands for) and mkoctfile's threads and OpenMP; a plug-in
+# that links anything else stops the packaging rather than fail to load.
+CheckLinkLibraries () {
+  local library
+  while IFS= read -r library; do
+    case $library in
+      pursuit_common|*/libmatio.so*|*/libmatio.a|matio|Threads::Threads|OpenMP::OpenMP_CXX) ;;
+      *) echo "$1 links $library, which the package's build does not: add it to" \
+              "packaging/Makefile and packaging/check-build-deps.sh" >&2
+         return 1 ;;
+    esac
+  done < <(Items "$1" link_libraries)
 }
 
 # RepoRelative PATH: PATH relative to the source folder; fails outside it.
