@@ -128,13 +128,13 @@
 %!test
 %! randn ("state", 3);
 %! R = randn (6, 5);
-%! D1 = orth (randn (6)); D2 = orth (randn (5));
+%! Qc = orth (randn (6)); Qr = orth (randn (5));
 %! lastwarn ("");
-%! [a, ic, ir, c] = Quenlo_Mex (R, D1, D2, 1e-9, [], [], -1, 3);
+%! [a, ic, ir, c] = Quenlo_Mex (R, Qc, Qr, 1e-9, [], [], -1, 3);
 %! [msg, id] = lastwarn ();
 %! assert (id, "Quenlo_Mex:stepLimit");
 %! lastwarn ("");
-%! [a, ic, ir, c] = Quenlo_Mex (R, D1, D2, 1e-9, [], [], -1, 7000);
+%! [a, ic, ir, c] = Quenlo_Mex (R, Qc, Qr, 1e-9, [], [], -1, 7000);
 %! assert (lastwarn (), "");
 
 %!error <Wrong number of input arguments> Quenlo_Mex (1, 1)

@@ -1,0 +1,146 @@
+// The checks of the projected pursuit's arguments, in its own words, for
+// every host: the Octave/MATLAB gateway, the batch plug-in and the Python
+// module read their inputs through these, as Arguments, so that each refuses
+// what the others refuse with the same message.
+#ifndef QUENLO_SOURCE_QUENLO_ARGUMENTS_H
+#define QUENLO_SOURCE_QUENLO_ARGUMENTS_H
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "Gateway/MexReaders.h"
+#include "MatrixOperations.h"
+#include "Pursuit/SeparableOMP.h"
+#include "Quenlo.h"
+#include "my_types.h"
+
+inline constexpr double kQuenloToleranceShare = 0.0005;  // of the image's norm
+inline constexpr double kQuenloDefaultToleranceProj = 0.001;
+inline constexpr lng kQuenloDefaultProjPeriod = 0;
+inline constexpr ulng kQuenloDefaultIterations = 7000;
+
+inline constexpr Wording kQuenloImageNotFinite{"notFinite", "The image must not contain NaN or Inf"};
+inline constexpr Wording kQuenloColumnsNotFinite{"notFinite",
+                                    "The column dictionary must not contain NaN or Inf"};
+inline constexpr Wording kQuenloRowsNotFinite{"notFinite", "The row dictionary must not contain NaN or Inf"};
+
+// How the gateway names each optional scalar in its refusals.
+struct QuenloScalarName {
+  Wording notFinite;
+  Wording negative;  // reason null: a negative value has a meaning
+};
+inline constexpr QuenloScalarName kQuenloTolerance{{"notFinite", "The tolerance must be a finite number"},
+                                {"negative", "The tolerance must not be negative"}};
+inline constexpr QuenloScalarName kQuenloBudget{{"notFinite", "The atom budget must be a finite number"}, {}};
+inline constexpr QuenloScalarName kQuenloToleranceProj{
+    {"notFinite", "The projection tolerance must be a finite number"},
+    {"negative", "The projection tolerance must not be negative"}};
+inline constexpr QuenloScalarName kQuenloProjPeriod{{"notFinite", "The projection mode must be a finite number"}, {}};
+inline constexpr QuenloScalarName kQuenloIterations{
+    {"notFinite", "The number of steps must be a finite number"},
+    {"negative", "The number of steps must not be negative"}};
+inline constexpr QuenloScalarName kQuenloIterationsProj{
+    {"notFinite", "The number of projection steps must be a finite number"},
+    {"negative", "The number of projection steps must not be negative"}};
+
+// A scalar that has passed its reader's shape check: finite, and not negative
+// where that has no meaning.
+inline void CheckQuenloValue(const Argument& input, const QuenloScalarName& name) {
+  RequireFinite(input, name.notFinite);
+  if (name.negative.reason != nullptr && input.data[0] < 0) Refuse(name.negative);
+}
+
+inline double ReadQuenloDouble(const std::vector<Argument>& inputs, std::size_t k, double fallback,
+                  const QuenloScalarName& name) {
+  if (inputs.size() < k || inputs[k - 1].Empty()) return fallback;
+  const double value = GetDouble(inputs[k - 1]);
+  CheckQuenloValue(inputs[k - 1], name);
+  return value;
+}
+
+inline ulng ReadQuenloUlng(const std::vector<Argument>& inputs, std::size_t k, ulng fallback,
+              const QuenloScalarName& name) {
+  if (inputs.size() < k || inputs[k - 1].Empty()) return fallback;
+  const ulng value = Getulng(inputs[k - 1]);
+  CheckQuenloValue(inputs[k - 1], name);
+  return value;
+}
+
+inline lng ReadQuenloLong(const std::vector<Argument>& inputs, std::size_t k, lng fallback,
+             const QuenloScalarName& name) {
+  if (inputs.size() < k || inputs[k - 1].Empty()) return fallback;
+  const lng value = GetLong(inputs[k - 1]);
+  CheckQuenloValue(inputs[k - 1], name);
+  return value;
+}
+
+struct QuenloArguments {
+  double* mImage = nullptr;
+  double* mDictColumns = nullptr;
+  double* mDictRows = nullptr;
+  ulng nRows = 0, nColumns = 0, nAtomsColumn = 0, nAtomsRow = 0;
+  double tolerance = 0, toleranceProj = 0;
+  ulng nMaxAtoms = 0, nIterations = 0, nIterationsProj = 0;
+  lng projPeriod = 0;
+  double* vIndDictColumn = nullptr;
+  double* vIndDictRow = nullptr;
+  ulng numInd = 0;
+};
+
+inline QuenloArguments ReadQuenloArguments(const std::vector<Argument>& inputs) {
+  const std::size_t nrhs = inputs.size();
+  QuenloArguments a;
+  a.mImage = GetImage(inputs[0], a.nRows, a.nColumns);
+  a.mDictColumns = GetDict(inputs[1], a.nRows, a.nAtomsColumn);
+  a.mDictRows = GetDict(inputs[2], a.nColumns, a.nAtomsRow);
+  RequireFinite(inputs[0], kQuenloImageNotFinite);
+  RequireFinite(inputs[1], kQuenloColumnsNotFinite);
+  RequireFinite(inputs[2], kQuenloRowsNotFinite);
+  const ulng szImage = static_cast<ulng>(Elements(a.nRows, a.nColumns));
+  // The image's norm is only worth computing when it is needed.
+  a.tolerance = (nrhs >= 4 && !inputs[3].Empty())
+                    ? ReadQuenloDouble(inputs, 4, 0, kQuenloTolerance)
+                    : Norm(a.mImage, szImage, 1) * kQuenloToleranceShare;
+  a.nMaxAtoms = ReadQuenloUlng(inputs, 5, szImage, kQuenloBudget);
+  a.toleranceProj = ReadQuenloDouble(inputs, 6, kQuenloDefaultToleranceProj, kQuenloToleranceProj);
+  a.projPeriod = ReadQuenloLong(inputs, 7, kQuenloDefaultProjPeriod, kQuenloProjPeriod);
+  a.nIterations = ReadQuenloUlng(inputs, 8, kQuenloDefaultIterations, kQuenloIterations);
+  a.nIterationsProj = ReadQuenloUlng(inputs, 9, kQuenloDefaultIterations, kQuenloIterationsProj);
+  if (nrhs == 10) Refuse("initialIndices", "Initial indexes should be provided for both dictionaries!\n");
+  if (nrhs == 11) {
+    a.vIndDictColumn = GetVIndDictColumn(inputs[9], a.nAtomsColumn, a.numInd);
+    a.vIndDictRow = GetVIndDictRow(inputs[10], a.numInd);
+  }
+  return a;
+}
+
+// Whether an initial pair repeats an earlier one; a repeat would be taken
+// again at every later step, since it never adds an atom.
+inline bool HasRepeatedPair(const QuenloArguments& a) {
+  std::vector<std::uint64_t> keys(a.numInd);
+  for (ulng p = 0; p < a.numInd; ++p)
+    keys[p] = static_cast<std::uint64_t>(TruncateToLong(a.vIndDictColumn[p])) +
+              std::uint64_t{a.nAtomsColumn} * static_cast<std::uint64_t>(TruncateToLong(a.vIndDictRow[p]));
+  std::sort(keys.begin(), keys.end());
+  return std::adjacent_find(keys.begin(), keys.end()) != keys.end();
+}
+
+// What the pursuit takes for granted: a budget within reach and initial pairs
+// inside their dictionaries, none repeated. A budget of 0 passes and is read
+// as the largest budget, as the orthogonal pursuit reads it.
+inline void CheckQuenloPursuitArguments(QuenloArguments& a) {
+  const std::uint64_t minimum = AtomBound(a.nRows, a.nColumns, a.nAtomsColumn, a.nAtomsRow);
+  if (a.nMaxAtoms > minimum)
+    // Reached only when minimum < nMaxAtoms, so it fits in 32 bits.
+    Refuse("budget", "Error!",
+           FormatLine("The minimum number of atoms %i must be greater than 0 and less than %i!\n",
+                      static_cast<int>(a.nMaxAtoms), static_cast<int>(minimum)));
+  if (!IndicesInRange(a.vIndDictColumn, a.nAtomsColumn, a.numInd) ||
+      !IndicesInRange(a.vIndDictRow, a.nAtomsRow, a.numInd))
+    Refuse("indexOutOfRange", "Demanded index's are out of dictionary!!\n");
+  if (HasRepeatedPair(a)) Refuse("duplicate", "Duplicate entry in initial subspace indices!");
+  if (a.nMaxAtoms == 0) a.nMaxAtoms = static_cast<ulng>(minimum);
+}
+
+#endif
