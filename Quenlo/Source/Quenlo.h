@@ -383,6 +383,7 @@ inline PhaseEnd RunMatchingPursuitPhase(const QuenloRun& run, ulng nSteps, ulng&
   }
   for (ulng step = 0; step < nSteps; ++step) {
     stop();
+    ++workspace.statistics.nFreeSteps;
     if (!ChooseNextPair(run, workspace, tracker, end.normResidule, nChosen, choice)) {
       end.onFloor = true;
       break;

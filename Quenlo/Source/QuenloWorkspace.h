@@ -55,6 +55,7 @@ struct QuenloTuning {
 // What the last call did, for benchmarks and debugging; nothing prints it.
 struct QuenloStatistics {
   bool updatesUsed = false;
+  ulng nFreeSteps = 0;         // matching-pursuit steps begun (selections made)
   ulng nCycleSyncs = 0;        // grid recomputed at the start of a cycle
   ulng nPassSyncs = 0;         // chosen pairs' inner products recomputed at a pass start
   ulng nDecisionSyncs = 0;     // recomputed for a decision the tracked values could not settle
