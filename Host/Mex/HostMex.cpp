@@ -18,6 +18,7 @@ struct mxArray_tag {
   std::vector<mwSize> dims;   // at least two
   std::vector<double> real;   // m*n doubles, column-major (also holds characters)
   std::vector<double> imag;   // m*n doubles when complex
+  std::vector<mwIndex> ir, jc;  // sparse: nzmax row indices (real holds nzmax values), n + 1 column starts
   double* handed = nullptr;   // memory from mxMalloc given with mxSetPr, owned
   ~mxArray_tag() {
     if (handed != nullptr) mxFree(handed);
@@ -147,9 +148,19 @@ mxArray* mxCreateNumericArray(mwSize nDims, const mwSize* dims, mxClassID classI
   return array;
 }
 
-mxArray* mxCreateSparse(mwSize m, mwSize n, mwSize /*nzmax*/, mxComplexity complexity) {
-  mxArray* array = NewArray(mxDOUBLE_CLASS, m, n, complexity == mxCOMPLEX);
+// Room for at least one entry, as in the real hosts; every column empty.
+mxArray* mxCreateSparse(mwSize m, mwSize n, mwSize nzmax, mxComplexity complexity) {
+  mxArray* array = NewArray(mxDOUBLE_CLASS, 0, 0, false);
+  array->m = m;
+  array->n = n;
+  array->dims = {m, n};
+  array->complex = complexity == mxCOMPLEX;
   array->sparse = true;
+  const std::size_t room = nzmax > 0 ? nzmax : 1;
+  array->real.assign(room, 0.0);
+  if (array->complex) array->imag.assign(room, 0.0);
+  array->ir.assign(room, 0);
+  array->jc.assign(n + 1, 0);
   return array;
 }
 
@@ -208,3 +219,11 @@ void mxSetN(mxArray* array, mwSize n) {
   array->n = n;
   array->dims = {array->m, n};
 }
+
+mwIndex* mxGetIr(const mxArray* array) {
+  return array->sparse ? const_cast<mwIndex*>(array->ir.data()) : nullptr;
+}
+mwIndex* mxGetJc(const mxArray* array) {
+  return array->sparse ? const_cast<mwIndex*>(array->jc.data()) : nullptr;
+}
+mwSize mxGetNzmax(const mxArray* array) { return array->sparse ? array->ir.size() : 0; }

@@ -15,6 +15,7 @@
 #include <utility>
 
 typedef std::size_t mwSize;
+typedef std::size_t mwIndex;
 typedef struct mxArray_tag mxArray;
 
 typedef enum { mxREAL = 0, mxCOMPLEX = 1 } mxComplexity;
@@ -105,6 +106,13 @@ mxArray* mxCreateNumericArray(mwSize nDims, const mwSize* dims, mxClassID classI
 void mxSetPr(mxArray* array, double* data);
 void mxSetM(mxArray* array, mwSize m);
 void mxSetN(mxArray* array, mwSize n);
+
+// Sparse arrays, compressed by column: mxGetPr and mxGetIr hold room for
+// mxGetNzmax entries, mxGetJc the n + 1 offsets of the columns' entries.
+// Null for a full array.
+mwIndex* mxGetIr(const mxArray* array);
+mwIndex* mxGetJc(const mxArray* array);
+mwSize mxGetNzmax(const mxArray* array);
 
 // The entry point every plug-in exports.
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);

@@ -1,0 +1,84 @@
+// The coefficients of a batch, gathered block by block on the workers and
+// written once, at the end, as the columns of a compressed sparse matrix.
+//
+// Each worker appends the (row, value) pairs of the blocks it codes to its
+// own store, sorted by row, and notes for the block where they are; blocks are
+// taken in no fixed order, so the stores are read back in block order when
+// the columns are written. The pairs cost 16 bytes each, as much as the
+// sparse output itself, and no block's basis outlives the block.
+#ifndef COMMON_BATCH_BLOCK_COLUMNS_H
+#define COMMON_BATCH_BLOCK_COLUMNS_H
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+class BlockColumns {
+ public:
+  BlockColumns(std::size_t nBlocks, std::size_t nWorkers)
+      : placements_(nBlocks), stores_(nWorkers) {}
+
+  // On worker iWorker: an entry of the block being coded; rows are 0-based
+  // and distinct, in any order. Exact zeros are left out of the matrix.
+  void Add(std::size_t iWorker, std::size_t row, double value) {
+    if (value != 0) stores_[iWorker].entries.push_back({row, value});
+  }
+
+  // On worker iWorker: the entries added since its last block belong to
+  // block iBlock.
+  void CloseBlock(std::size_t iWorker, std::size_t iBlock) {
+    WorkerStore& store = stores_[iWorker];
+    const std::size_t end = store.entries.size();
+    std::sort(store.entries.begin() + static_cast<std::ptrdiff_t>(store.closed),
+              store.entries.end(),
+              [](const Entry& a, const Entry& b) { return a.row < b.row; });
+    placements_[iBlock] = {iWorker, store.closed, end - store.closed};
+    store.closed = end;
+  }
+
+  std::size_t Blocks() const { return placements_.size(); }
+
+  // After the workers stopped: the number of entries in all blocks.
+  std::size_t Entries() const {
+    std::size_t nEntries = 0;
+    for (const Placement& placement : placements_) nEntries += placement.nEntries;
+    return nEntries;
+  }
+
+  // After the workers stopped: the compressed columns, block b being column
+  // b. jc gets Blocks() + 1 offsets, ir and pr Entries() rows and values.
+  template <class Index>
+  void Write(Index* jc, Index* ir, double* pr) const {
+    std::size_t offset = 0;
+    jc[0] = 0;
+    for (std::size_t iBlock = 0; iBlock < placements_.size(); ++iBlock) {
+      const Placement& placement = placements_[iBlock];
+      const Entry* entries = stores_[placement.iWorker].entries.data() + placement.offset;
+      for (std::size_t i = 0; i < placement.nEntries; ++i) {
+        ir[offset + i] = static_cast<Index>(entries[i].row);
+        pr[offset + i] = entries[i].value;
+      }
+      offset += placement.nEntries;
+      jc[iBlock + 1] = static_cast<Index>(offset);
+    }
+  }
+
+ private:
+  struct Entry {
+    std::size_t row;
+    double value;
+  };
+  struct Placement {
+    std::size_t iWorker = 0, offset = 0, nEntries = 0;
+  };
+  // Padded to a cache line: workers append to neighbouring stores at once.
+  struct alignas(64) WorkerStore {
+    std::vector<Entry> entries;
+    std::size_t closed = 0;  // entries of closed blocks
+  };
+
+  std::vector<Placement> placements_;
+  std::vector<WorkerStore> stores_;
+};
+
+#endif

@@ -1,0 +1,145 @@
+// Readers of the batch plug-ins' own inputs (the array of blocks, a bound per
+// block, the thread count) and their outputs (the coefficient matrix, the
+// approximations), with the report of a block that failed.
+//
+// Host-neutral like the other checks: a refusal is a Refusal, which the
+// gateway's guard turns into the host error.
+#ifndef GATEWAY_BLOCK_READERS_H
+#define GATEWAY_BLOCK_READERS_H
+
+#include <cmath>
+#include <cstddef>
+#include <exception>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "Argument.h"
+#include "ArgumentChecks.h"
+#include "Batch/BlockColumns.h"
+#include "Batch/BlockFailure.h"
+#include "Batch/ThreadCount.h"
+#include "Refusal.h"
+#include "Scratch.h"
+#include "mex.h"
+
+// The blocks of a rows x columns x nBlocks array (a matrix is one block).
+struct BlockShape {
+  std::size_t rows = 0, columns = 0, nBlocks = 0;
+};
+
+inline BlockShape ShapeOfBlocks(const Argument& blocks) {
+  BlockShape shape;
+  shape.rows = blocks.rows;
+  shape.nBlocks = blocks.pages;
+  shape.columns = blocks.pages > 0 ? blocks.columns / blocks.pages : 0;
+  return shape;
+}
+
+// The first block of the array, as the single-image checks read an image:
+// its shape decides the dictionaries' lengths. An array with no block reads
+// as an empty image.
+inline Argument FirstBlock(const Argument& blocks) {
+  Argument block = blocks;
+  const BlockShape shape = ShapeOfBlocks(blocks);
+  block.columns = shape.nBlocks > 0 ? shape.columns : 0;
+  block.nDims = 2;
+  block.pages = 1;
+  return block;
+}
+
+inline constexpr Wording kBoundsPerBlock{"toleranceLength",
+                                         "The tolerance should be a scalar or have one value per "
+                                         "block",
+                                         "The tolerance has %i rows and %i columns\n"};
+
+// A scalar bound for every block or a vector of one bound per block; absent
+// or empty: none (values null). Finite, else refused in notFinite's words.
+struct BlockBounds {
+  const double* values = nullptr;
+  bool perBlock = false;
+  double Of(std::size_t iBlock) const { return values[perBlock ? iBlock : 0]; }
+  // The smallest bound: what the single-image checks are to judge.
+  double Smallest(std::size_t nBlocks) const {
+    double smallest = values[0];
+    for (std::size_t b = 1; perBlock && b < nBlocks; ++b) smallest = std::fmin(smallest, values[b]);
+    return smallest;
+  }
+};
+
+inline BlockBounds ReadBlockBounds(const std::vector<Argument>& inputs, std::size_t k,
+                                   std::size_t nBlocks, const Wording& notFinite) {
+  BlockBounds bounds;
+  if (inputs.size() < k || inputs[k - 1].Empty()) return bounds;
+  const Argument& input = inputs[k - 1];
+  if (!input.Scalar()) {
+    const bool isVector = input.rows == 1 || input.columns == 1;
+    if (!isVector || input.Elements() != nBlocks)
+      Refuse(kBoundsPerBlock, input.rows, input.columns);
+    bounds.perBlock = true;
+  }
+  RequireFinite(input, notFinite);
+  bounds.values = input.data;
+  return bounds;
+}
+
+inline constexpr Wording kThreadCount{"threadCount",
+                                      "The number of threads must be a positive integer"};
+
+// The number of threads asked for: absent or empty, every core the process
+// may use; otherwise a positive integer.
+inline std::size_t ReadThreadCount(const std::vector<Argument>& inputs, std::size_t k) {
+  if (inputs.size() < k || inputs[k - 1].Empty()) return UsableCores();
+  const Argument& input = inputs[k - 1];
+  if (!input.Scalar()) Refuse(kThreadCount);
+  const double nThreads = input.data[0];
+  // Compared as a double: NaN and the infinities fail, and nothing wraps.
+  if (!(nThreads >= 1 && nThreads <= 1e6) || std::trunc(nThreads) != nThreads)
+    Refuse(kThreadCount);
+  return static_cast<std::size_t>(nThreads);
+}
+
+// The coefficients as a sparse output of exactly their number of entries.
+inline void StoreColumns(mxArray*& slot, const BlockColumns& columns, std::size_t nRows) {
+  const std::size_t nEntries = columns.Entries();
+  slot = mxCreateSparse(nRows, columns.Blocks(), nEntries, mxREAL);
+  columns.Write(mxGetJc(slot), mxGetIr(slot), mxGetPr(slot));
+}
+
+// The approximations: an output of the blocks' shape, as the blocks array
+// has it (a matrix for one block).
+inline double* MakeBlockOutput(mxArray*& slot, const BlockShape& shape) {
+  const mwSize dims[3] = {static_cast<mwSize>(shape.rows), static_cast<mwSize>(shape.columns),
+                          static_cast<mwSize>(shape.nBlocks)};
+  slot = mxCreateNumericArray(shape.nBlocks == 1 ? 2 : 3, dims, mxDOUBLE_CLASS, mxREAL);
+  return mxGetPr(slot);
+}
+
+// The refusal that reports a failed block (1-based, as the user counts): an
+// allocation names its size and the block; a refusal of the pursuit keeps its
+// words and reason, its message naming the block; anything else is internal.
+[[noreturn]] inline void RefuseFailedBlock(const BlockFailed& failure, std::size_t nBlocks) {
+  const std::size_t iBlock = failure.Block() + 1;
+  try {
+    failure.RethrowCause();
+  } catch (const OutOfMemory& cause) {
+    throw Refusal("outOfMemory", FormatLine("Out of memory in block %zu!!", iBlock),
+                  FormatLine("Block %zu of %zu: cannot allocate %zu doubles (%.1f MiB)\n", iBlock,
+                             nBlocks, cause.Doubles(),
+                             static_cast<double>(cause.Doubles()) * sizeof(double) / 1048576.0));
+  } catch (const std::bad_alloc&) {
+    throw Refusal("outOfMemory", FormatLine("Out of memory in block %zu!!", iBlock),
+                  FormatLine("Block %zu of %zu: cannot allocate the memory it needs\n", iBlock,
+                             nBlocks));
+  } catch (const Refusal& cause) {
+    throw Refusal(cause.Reason(), FormatLine("Block %zu: %s", iBlock, cause.Message().c_str()),
+                  cause.Detail());
+  } catch (const std::exception& cause) {
+    throw Refusal("internal", FormatLine("Internal error in block %zu!!", iBlock),
+                  FormatLine("%s\n", cause.what()));
+  } catch (...) {
+    throw Refusal("internal", FormatLine("Internal error in block %zu!!", iBlock));
+  }
+}
+
+#endif

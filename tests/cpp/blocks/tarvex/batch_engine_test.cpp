@@ -1,0 +1,135 @@
+// The batch engine without a host: every block once, failures reported for
+// the lowest failed block after all workers stopped, the host asked about
+// interrupts on the calling thread only, columns written in block order, and
+// the BLAS thread switch restored.
+#include <gtest/gtest.h>
+#include <dlfcn.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "Batch/BlasThreads.h"
+#include "Batch/BlockColumns.h"
+#include "Batch/RunBlocks.h"
+#include "Batch/ThreadCount.h"
+#include "Scratch.h"
+
+namespace {
+
+TEST(RunBlocks, CodesEveryBlockOnceOnTheWorkersAsked) {
+  for (std::size_t nWorkers : {1, 2, 7}) {
+    SCOPED_TRACE(testing::Message() << nWorkers << " workers");
+    std::vector<std::atomic<int>> visits(100);
+    std::atomic<std::size_t> highestWorker{0};
+    StopSource stop;
+    RunBlocks(visits.size(), nWorkers, stop, [&](std::size_t iWorker, std::size_t iBlock, auto&) {
+      ++visits[iBlock];
+      std::size_t seen = highestWorker.load();
+      while (iWorker > seen && !highestWorker.compare_exchange_weak(seen, iWorker)) {
+      }
+    });
+    for (std::size_t b = 0; b < visits.size(); ++b) EXPECT_EQ(visits[b].load(), 1) << "block " << b;
+    EXPECT_LT(highestWorker.load(), nWorkers);
+  }
+}
+
+TEST(RunBlocks, FailureNamesLowestFailedBlockAfterWorkersStop) {
+  for (std::size_t nWorkers : {1, 4}) {
+    SCOPED_TRACE(testing::Message() << nWorkers << " workers");
+    StopSource stop;
+    std::atomic<int> running{0};
+    try {
+      RunBlocks(50, nWorkers, stop, [&](std::size_t, std::size_t iBlock, auto&) {
+        ++running;
+        std::this_thread::yield();
+        --running;
+        if (iBlock == 9 || iBlock == 5) throw OutOfMemory(1000 + iBlock);
+      });
+      ADD_FAILURE() << "no failure raised";
+    } catch (const BlockFailed& failure) {
+      EXPECT_EQ(running.load(), 0);
+      // One worker takes the blocks in order and stops at the first failure.
+      if (nWorkers == 1) {
+        EXPECT_EQ(failure.Block(), 5u);
+      }
+      try {
+        failure.RethrowCause();
+      } catch (const OutOfMemory& cause) {
+        EXPECT_EQ(cause.Doubles(), 1000 + failure.Block());
+      }
+    }
+  }
+}
+
+// The host's interrupt: asked on the calling thread only, it stops every
+// worker and the call ends interrupted.
+std::atomic<int> hostQuestions{0};
+std::thread::id hostThread;
+std::atomic<bool> askedOffHostThread{false};
+bool InterruptFromTenthQuestion() {
+  if (std::this_thread::get_id() != hostThread) askedOffHostThread = true;
+  return ++hostQuestions >= 10;
+}
+
+TEST(RunBlocks, HostInterruptIsAskedOnCallingThreadAndStopsEveryWorker) {
+  hostThread = std::this_thread::get_id();
+  StopSource stop(&InterruptFromTenthQuestion);
+  std::atomic<std::size_t> nCoded{0};
+  EXPECT_THROW(RunBlocks(100000, 4, stop,
+                         [&](std::size_t, std::size_t, const StopPoll& poll) {
+                           poll();
+                           ++nCoded;
+                         }),
+               PursuitInterrupted);
+  EXPECT_FALSE(askedOffHostThread.load());
+  EXPECT_LT(nCoded.load(), 100000u);
+}
+
+TEST(BlockColumns, WritesBlocksInOrderSortedByRowWithoutZeros) {
+  BlockColumns columns(4, 2);
+  columns.Add(1, 7, -2.0);  // block 2, by worker 1
+  columns.Add(1, 3, 1.5);
+  columns.Add(1, 5, 0.0);
+  columns.CloseBlock(1, 2);
+  columns.Add(0, 4, 3.0);  // block 0, by worker 0
+  columns.CloseBlock(0, 0);
+  columns.CloseBlock(1, 1);  // block 1: nothing
+  columns.Add(0, 0, 4.0);    // block 3
+  columns.Add(0, 9, 5.0);
+  columns.CloseBlock(0, 3);
+  ASSERT_EQ(columns.Entries(), 5u);
+  std::vector<long> jc(5, -1), ir(5, -1);
+  std::vector<double> pr(5, -1);
+  columns.Write(jc.data(), ir.data(), pr.data());
+  EXPECT_EQ(jc, (std::vector<long>{0, 1, 1, 3, 5}));
+  EXPECT_EQ(ir, (std::vector<long>{4, 3, 7, 0, 9}));
+  EXPECT_EQ(pr, (std::vector<double>{3.0, 1.5, -2.0, 4.0, 5.0}));
+}
+
+TEST(ThreadCount, WorkersNeverExceedBlocksAndCoresAreCounted) {
+  EXPECT_GE(UsableCores(), 1u);
+  EXPECT_EQ(WorkerCount(8, 3), 3u);
+  EXPECT_EQ(WorkerCount(2, 100), 2u);
+  EXPECT_EQ(WorkerCount(4, 0), 1u);
+}
+
+TEST(SingleThreadedBlas, SwitchesOpenBlasToOneThreadAndRestores) {
+  using GetThreads = int (*)();
+  using SetThreads = void (*)(int);
+  auto get = reinterpret_cast<GetThreads>(dlsym(RTLD_DEFAULT, "openblas_get_num_threads"));
+  auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "openblas_set_num_threads"));
+  if (get == nullptr || set == nullptr) GTEST_SKIP() << "the BLAS is not OpenBLAS";
+  const int before = get();
+  set(3);
+  {
+    SingleThreadedBlas guard;
+    EXPECT_TRUE(guard.Available());
+    EXPECT_EQ(guard.ThreadsBefore(), 3);
+    EXPECT_EQ(get(), 1);
+  }
+  EXPECT_EQ(get(), 3);
+  set(before);
+}
+
+}  // namespace
