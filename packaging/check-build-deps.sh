@@ -1,4 +1,6 @@
 #!/bin/sh
+# Flag lists (mkoctfile's, BLAS_LIBS, ...) are split into words on purpose.
+# shellcheck disable=SC2086
 # Checks, before pkg install builds the plug-ins, that the compiler, headers
 # and libraries the build needs are there, and names the Debian package that
 # brings each one missing, so that a user sees what to install instead of a

@@ -40,18 +40,32 @@ ReadManifest () {
 
 # CheckLinkLibraries PLUGIN: the package links what src/Makefile names
 # (libmatio, and the BLAS and LAPACK that mkoctfile reports, which
-# pursuit_common stands for) and mkoctfile's threads and OpenMP; a plug-in
-# that links anything else stops the packaging rather than fail to load.
+# pursuit_common stands for), mkoctfile's threads and OpenMP, and the C
+# library's own parts (SystemLibraries); a plug-in that links anything else
+# stops the packaging rather than fail to build or load.
 CheckLinkLibraries () {
   local library
   while IFS= read -r library; do
     case $library in
       pursuit_common|*/libmatio.so*|*/libmatio.a|matio|Threads::Threads|OpenMP::OpenMP_CXX) ;;
+      dl|m|rt|pthread) ;;
       *) echo "$1 links $library, which the package's build does not: add it to" \
               "packaging/Makefile and packaging/check-build-deps.sh" >&2
          return 1 ;;
     esac
   done < <(Items "$1" link_libraries)
+}
+
+# SystemLibraries PLUGIN: -l for each part of the C library PLUGIN links
+# (CMake's CMAKE_DL_LIBS, for one), which every compiler has.
+SystemLibraries () {
+  local library words=()
+  while IFS= read -r library; do
+    case $library in
+      dl|m|rt|pthread) words+=("-l$library") ;;
+    esac
+  done < <(Items "$1" link_libraries)
+  echo "${words[*]}"
 }
 
 # RepoRelative PATH: PATH relative to the source folder; fails outside it.
@@ -134,6 +148,7 @@ WritePluginsMk () {
     echo "${plugin}_CPPFLAGS := $cppFlags"
     echo "${plugin}_CXXFLAGS := $cxxFlags"
     echo "${plugin}_LDFLAGS := $ldFlags"
+    echo "${plugin}_LIBS := $(SystemLibraries "$plugin")"
   done
 }
 
@@ -158,11 +173,17 @@ ListPackageSources () {
 # IncludedHeaders PLUGIN SOURCE: the repository's headers that SOURCE
 # includes, compiled as PLUGIN is.
 IncludedHeaders () {
-  local header dependencies
-  dependencies=$($(mkoctfile -p CXX) -MM $(StandardFlag "$1") \
-                   $(Items "$1" compile_definitions | sed 's/^/-D/') \
-                   $(Items "$1" include_directories | sed 's/^/-I/') "$2") ||
+  local item header dependencies flags=()
+  item=$(StandardFlag "$1")
+  [ -z "$item" ] || flags+=("$item")
+  while IFS= read -r item; do flags+=("-D$item"); done < <(Items "$1" compile_definitions)
+  while IFS= read -r item; do flags+=("-I$item"); done < <(Items "$1" include_directories)
+  # mkoctfile's CXX may carry options of its own, hence split into words.
+  # shellcheck disable=SC2046
+  dependencies=$($(mkoctfile -p CXX) -MM "${flags[@]}" "$2") ||
     { echo "$1: cannot list the headers of $2" >&2; return 1; }
+  # The rule lists one file a word, after the target and its colon.
+  # shellcheck disable=SC2013
   for header in $(sed -e 's/^[^:]*://' -e 's/\\$//' <<< "$dependencies"); do
     RepoRelative "$(realpath -m "$header")" || true
   done

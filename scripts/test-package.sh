@@ -39,6 +39,7 @@ InOctave () {
 # A machine without a build dependency: pkg install stops, naming the package,
 # before anything is compiled.
 while read -r setting package; do
+  # shellcheck disable=SC2163  # setting is NAME=VALUE
   if (export "$setting"; InOctave "pkg ('install', '-local', '$tarball');") \
        > "$work/refused.log" 2>&1; then
     echo "FAIL: pkg install went through with $setting"; exit 1
