@@ -46,9 +46,9 @@ ReadManifest () {
 CheckLinkLibraries () {
   local library
   while IFS= read -r library; do
+    IsSystemLibrary "$library" && continue
     case $library in
       pursuit_common|*/libmatio.so*|*/libmatio.a|matio|Threads::Threads|OpenMP::OpenMP_CXX) ;;
-      dl|m|rt|pthread) ;;
       *) echo "$1 links $library, which the package's build does not: add it to" \
               "packaging/Makefile and packaging/check-build-deps.sh" >&2
          return 1 ;;
@@ -56,14 +56,20 @@ CheckLinkLibraries () {
   done < <(Items "$1" link_libraries)
 }
 
-# SystemLibraries PLUGIN: -l for each part of the C library PLUGIN links
-# (CMake's CMAKE_DL_LIBS, for one), which every compiler has.
+# IsSystemLibrary NAME: NAME is a part of the C library (CMake's
+# CMAKE_DL_LIBS, for one), which comes with every compiler.
+IsSystemLibrary () {
+  case $1 in
+    dl|m|rt|pthread) return 0 ;;
+  esac
+  return 1
+}
+
+# SystemLibraries PLUGIN: -l for each part of the C library PLUGIN links.
 SystemLibraries () {
   local library words=()
   while IFS= read -r library; do
-    case $library in
-      dl|m|rt|pthread) words+=("-l$library") ;;
-    esac
+    IsSystemLibrary "$library" && words+=("-l$library")
   done < <(Items "$1" link_libraries)
   echo "${words[*]}"
 }
