@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "MyBLAS.h"
 #include "MyLapack.h"
@@ -177,11 +178,13 @@ inline double VectorMatrixVector(double* vColumns, double* m, double* vRows, uln
 inline ulng MaxAbsDiag(double* v, ulng nRows) { return MaxAbsDiagBLAS(v, nRows) - 1; }
 
 // Spectral norm (largest singular value) of the m-by-n matrix; mIn is kept.
+// NaN when the decomposition fails, never a number that merely looks right.
 inline double Norm2(double* mIn, ulng m, ulng n) {
   Scratch<double> mInCopy = NewScratch(Elements(m, n));
   Scratch<double> mSingular = NewScratch(std::max(m, n));
   CopyElements(mIn, mInCopy.get(), static_cast<lng>(Elements(m, n)));
-  SVDLapack(mInCopy.get(), mSingular.get(), m, n);
+  if (SVDLapack(mInCopy.get(), mSingular.get(), m, n) != 0)
+    return std::numeric_limits<double>::quiet_NaN();
   return mSingular[0];
 }
 

@@ -13,9 +13,10 @@ extern "C" void dgesvd_(const char* jobu, const char* jobvt, const blas_int* m, 
                         blas_int* info);
 
 // Writes the min(m, n) singular values of the m-by-n matrix mIn into
-// mSingular, largest first. mIn is overwritten. The LAPACK status is not
-// looked at: on a failed decomposition mSingular holds what LAPACK left.
-inline void SVDLapack(double* mIn, double* mSingular, ulng m, ulng n) {
+// mSingular, largest first. mIn is overwritten. Returns LAPACK's info: 0 on
+// success, above 0 when the decomposition did not converge (mSingular then
+// holds what LAPACK left), below 0 for an argument LAPACK refused.
+inline blas_int SVDLapack(double* mIn, double* mSingular, ulng m, ulng n) {
   const blas_int rows = static_cast<blas_int>(m), columns = static_cast<blas_int>(n);
   const blas_int small = std::min(rows, columns), large = std::max(rows, columns);
   // The documented minimum workspace, and a few spare elements.
@@ -27,6 +28,7 @@ inline void SVDLapack(double* mIn, double* mSingular, ulng m, ulng n) {
   blas_int info = 0;
   dgesvd_(&jobu, &jobvt, &rows, &columns, mIn, &rows, mSingular, u, &dummy, v, &dummy, work.get(),
           &lwork, &info);
+  return info;
 }
 
 #endif

@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "MatrixOperations.h"
@@ -46,6 +47,7 @@ void PrintTo(const GesvdCall& c, std::ostream* os) {
 std::vector<GemmCall>* gemmCalls = nullptr;
 std::vector<GemvCall>* gemvCalls = nullptr;
 std::vector<GesvdCall>* gesvdCalls = nullptr;
+blas_int forcedGesvdInfo = 0;  // when not 0, the stand-in reports this status
 
 // Records the calls of one kind while it lives.
 template <typename Call>
@@ -95,6 +97,7 @@ void dgesvd_(const char* jobu, const char* jobvt, const blas_int* m, const blas_
   if (gesvdCalls != nullptr)
     gesvdCalls->push_back({*jobu, *jobvt, *m, *n, *lda, *ldu, *ldvt, *lwork});
   next(jobu, jobvt, m, n, a, lda, s, u, ldu, vt, ldvt, work, lwork, info);
+  if (forcedGesvdInfo != 0) *info = forcedGesvdInfo;
 }
 
 }  // extern "C"
@@ -188,6 +191,22 @@ TEST(SVDLapackCall, AsksForValuesOnlyWithTheMinimumWorkspacePlusTen) {
     const GesvdCall expected{'N', 'N', static_cast<blas_int>(c.m), static_cast<blas_int>(c.n),
                              static_cast<blas_int>(c.m), 1, 1, c.lwork};
     EXPECT_EQ(recorder.Calls(), std::vector<GesvdCall>{expected});
+  }
+}
+
+// LAPACK's status comes back, and a failed decomposition makes the spectral
+// norm NaN rather than whatever the singular values held.
+TEST(SVDLapackCall, ReportsLapackStatusAndNorm2FailsAsNaN) {
+  std::vector<double> mIn = {3, 0, 0, 4}, mSingular(2);
+  std::vector<double> overwritten = mIn;
+  EXPECT_EQ(SVDLapack(overwritten.data(), mSingular.data(), 2, 2), 0);
+  EXPECT_EQ(Norm2(mIn.data(), 2, 2), 4.0);
+  for (blas_int info : {1, -4}) {
+    forcedGesvdInfo = info;
+    std::vector<double> copy = {3, 0, 0, 4};
+    EXPECT_EQ(SVDLapack(copy.data(), mSingular.data(), 2, 2), info);
+    EXPECT_TRUE(std::isnan(Norm2(mIn.data(), 2, 2)));
+    forcedGesvdInfo = 0;
   }
 }
 
