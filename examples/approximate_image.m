@@ -4,18 +4,27 @@
 ## @deftypefnx {} {} approximate_image (@var{imagePath}, @var{blockSize})
 ## @deftypefnx {} {} approximate_image (@var{imagePath}, @var{blockSize}, @var{outputPath})
 ## @deftypefnx {} {@var{result} =} approximate_image (@dots{})
-## Approximate a photograph block by block with both pursuits and compare them.
+## Approximate a photograph block by block with both pursuits and compare
+## them, and compare one call per block with one call for all blocks.
 ##
 ## The image (any format imread reads; colour is converted to grey) is cut
-## into @var{blockSize}-by-@var{blockSize} blocks (default 8; blocks at the
-## right and bottom edges are smaller when the size does not divide), and
-## every block is coded over a separable dictionary of 2x redundant
-## overcomplete DCT atoms, once by orthogonal matching pursuit (Tarvex_Mex)
-## and once by matching pursuit with a projection pass (Quenlo_Mex), both
-## aiming at a PSNR of about 35 dB.  The sparsity, PSNR and wall time of both
-## are printed side by side, and original | Tarvex | Quenlo are written next
-## to each other as an 8-bit grey PNG to @var{outputPath} (default
-## out/approximation.png in the project).  Both plug-ins must be on the path.
+## into distinct @var{blockSize}-by-@var{blockSize} blocks (default 8) by
+## image_to_blocks; when a side is not a multiple of the block size, the
+## last row or column of blocks is aligned to the image edge and overlaps
+## its neighbour, and blocks_to_image averages the overlap.  Every block is
+## coded over a separable dictionary of 2x redundant overcomplete DCT atoms,
+## once by orthogonal matching pursuit and once by matching pursuit with a
+## projection pass, both aiming at a PSNR of 35 dB.
+##
+## Each pursuit codes the blocks three ways: with one call of the
+## single-image plug-in per block (Tarvex_Mex, Quenlo_Mex), and with one call
+## of the batch plug-in for all blocks (TarvexBlocks_Mex, QuenloBlocks_Mex) on
+## one thread and on every core.  Their times, blocks per second and results
+## are printed side by side (the three give the same atoms and PSNR), then
+## the sparsity, PSNR and time of both pursuits, and original | orthogonal
+## pursuit | projected pursuit are written next to each other, labelled, as
+## a PNG to @var{outputPath} (default out/approximation.png in the project).
+## The plug-ins and image_to_blocks must be on the path.
 ##
 ## @var{result} holds the figures printed, per pursuit.
 ## @end deftypefn
@@ -34,162 +43,123 @@ function result = approximate_image (imagePath, blockSize, outputPath)
   if (! (isscalar (blockSize) && blockSize >= 2 && blockSize == fix (blockSize)))
     error ("approximate_image: the block size must be an integer of at least 2");
   endif
-  if (exist ("Tarvex_Mex") != 3 || exist ("Quenlo_Mex") != 3)
-    error ("approximate_image: put the folder of Tarvex_Mex.mex and Quenlo_Mex.mex on the path");
+  pursuits = block_pursuits ();
+  needed = [{pursuits.single}, {pursuits.batch}];
+  if (! all (cellfun (@(name) exist (name) == 3, needed)) || exist ("image_to_blocks") != 2)
+    error ("approximate_image: put the folder of the plug-ins (%s) and of image_to_blocks on the path",
+           strjoin (needed, ", "));
   endif
 
   image = read_grey (imagePath);
-  dictionaries = dictionaries_for (size (image), blockSize);
+  if (any (size (image) < blockSize))
+    error ("approximate_image: the image (%d x %d) is smaller than one block of %d x %d",
+           rows (image), columns (image), blockSize, blockSize);
+  endif
+  dictionary = overcomplete_dct (blockSize, 2 * blockSize);
+  blocks = image_to_blocks (image, blockSize);
+  nThreads = nproc ();
 
   ## A block whose squared residual norm stays below nPixels * MSE has at
   ## most that MSE, so every block, and the whole image, reaches the target.
   targetPsnr = 35;
-  targetMse = 255 ^ 2 / 10 ^ (targetPsnr / 10);
+  squaredTarget = blockSize ^ 2 * 255 ^ 2 / 10 ^ (targetPsnr / 10);
 
   printf ("%s: %d x %d pixels, %d x %d blocks, %d x %d atoms per block (2x redundant DCT per side)\n",
           imagePath, rows (image), columns (image), blockSize, blockSize,
           2 * blockSize, 2 * blockSize);
+  if (any (mod (size (image), blockSize)))
+    printf ("(the last row or column of blocks is aligned to the image edge; the overlap is averaged)\n");
+  endif
   printf ("target PSNR %g dB: squared residual norm per block below %.4g\n",
-          targetPsnr, blockSize ^ 2 * targetMse);
+          targetPsnr, squaredTarget);
 
-  pursuits = {"Tarvex_Mex (OMP)", @(block) tarvex_block(block, dictionaries, targetMse)
-              "Quenlo_Mex (MP + projection)", @(block) quenlo_block(block, dictionaries, targetMse)};
-  result = struct ("name", pursuits(:, 1)', "atomsPerBlock", 0, "fractionOfPixels", 0,
-                   "psnr", 0, "seconds", 0);
-  approximations = cell (1, rows (pursuits));
-  for p = 1:rows (pursuits)
-    [approximations{p}, nAtoms, seconds] = code_blocks (image, blockSize, pursuits{p, 2}, pursuits{p, 1});
-    result(p).atomsPerBlock = mean (nAtoms);
-    result(p).fractionOfPixels = sum (nAtoms) / numel (image);
-    result(p).psnr = psnr_of (image, approximations{p});
-    result(p).seconds = seconds;
+  result = struct ("name", {pursuits.batch}, "atomsPerBlock", 0, "fractionOfPixels", 0,
+                   "psnr", 0, "seconds", 0, "secondsLoop", 0, "secondsOneThread", 0);
+  approximations = cell (1, numel (pursuits));
+  for p = 1:numel (pursuits)
+    runs = code_three_ways (pursuits(p), blocks, dictionary, squaredTarget, nThreads);
+    for r = 1:numel (runs)
+      runs(r).psnr = psnr_of (image, blocks_to_image (runs(r).approx, size (image), blockSize));
+    endfor
+    print_three_ways (pursuits(p), runs, size (blocks, 3), blockSize, nThreads);
+    approximations{p} = blocks_to_image (runs(end).approx, size (image), blockSize);
+    result(p).atomsPerBlock = mean (runs(end).nAtoms);
+    result(p).fractionOfPixels = sum (runs(end).nAtoms) / numel (image);
+    result(p).psnr = runs(end).psnr;
+    result(p).seconds = runs(end).seconds;
+    result(p).secondsLoop = runs(1).seconds;
+    result(p).secondsOneThread = runs(2).seconds;
   endfor
 
-  print_side_by_side (result);
-  write_side_by_side (outputPath, [{image}, approximations]);
-  printf ("wrote %s (original | Tarvex_Mex | Quenlo_Mex)\n", outputPath);
+  print_side_by_side (pursuits, result, nThreads);
+  labels = [{"original"}, arrayfun(@(p, r) sprintf ("%s (%s): %.2f dB\n%.2f atoms per block",
+                                                    p.batch, p.label, r.psnr, r.atomsPerBlock),
+                                   pursuits, result, "UniformOutput", false)];
+  write_labelled_panels (outputPath, [{image}, approximations], labels);
+  printf ("wrote %s (original | %s | %s, labelled)\n", outputPath, pursuits.batch);
   if (nargout == 0)
     clear result;
   endif
 endfunction
 
-## Grey levels as doubles in [0, 255], whatever the file's class and colour.
-function grey = read_grey (imagePath)
-  [pixels, map] = imread (imagePath);
-  if (! isempty (map))
-    pixels = ind2rgb (pixels, map);
-  endif
-  pixels = im2double (pixels);
-  if (size (pixels, 3) >= 3)
-    pixels = rgb2gray (pixels(:, :, 1:3));
-  endif
-  grey = 255 * pixels(:, :, 1);
-endfunction
-
-## dictionaries{n} holds the atoms for a block side of n pixels, for every
-## side that occurs: the full block and the remainders at the edges, which
-## are coded as smaller rectangular blocks rather than padded, so that no
-## atom is spent on pixels that are not there.
-function dictionaries = dictionaries_for (imageSize, blockSize)
-  dictionaries = cell (1, blockSize);
-  for n = setdiff ([blockSize, mod(imageSize, blockSize)], 0)
-    dictionaries{n} = overcomplete_dct (n, 2 * n);
+## The pursuit's blocks coded with one single-image call per block, with one
+## batch call on one thread and with one on nThreads threads, in that order.
+## Each plug-in is called once first on one block, so that loading it is not
+## timed.
+function runs = code_three_ways (pursuit, blocks, dictionary, squaredTarget, nThreads)
+  code_blocks_one_by_one (pursuit, blocks(:, :, 1), dictionary, squaredTarget);
+  code_blocks (pursuit, blocks(:, :, 1), dictionary, squaredTarget, 1);
+  coders = {@() code_blocks_one_by_one(pursuit, blocks, dictionary, squaredTarget)
+            @() code_blocks(pursuit, blocks, dictionary, squaredTarget, 1)
+            @() code_blocks(pursuit, blocks, dictionary, squaredTarget, nThreads)};
+  runs = struct ("approx", cell (1, 3), "nAtoms", [], "coefficients", [], "seconds", 0,
+                 "psnr", 0);
+  for r = 1:3
+    started = tic ();
+    [runs(r).approx, runs(r).nAtoms, runs(r).coefficients] = coders{r} ();
+    runs(r).seconds = toc (started);
   endfor
 endfunction
 
-## nAtoms unit-norm cosines of length n on a frequency grid twice as fine as
-## the DCT-II's.  Every other atom is a DCT-II atom, so the orthonormal DCT
-## lies inside, and the first atom is constant: the block mean (DC) is coded
-## by that atom and counts as one of the block's atoms, no mean is subtracted.
-function dictionary = overcomplete_dct (n, nAtoms)
-  dictionary = cos (pi * (2 * (0:n-1)' + 1) * (0:nAtoms-1) / (2 * nAtoms));
-  dictionary ./= sqrt (sumsq (dictionary, 1));
-endfunction
-
-## Tarvex_Mex bounds the squared residual norm.
-function [approx, nAtoms] = tarvex_block (block, dictionaries, targetMse)
-  [approx, ~, ~, ~, coeffs, ~] = Tarvex_Mex (block, dictionaries{rows(block)},
-                                             dictionaries{columns(block)},
-                                             numel (block) * targetMse);
-  ## An all-zero block comes back with one placeholder atom of coefficient 0,
-  ## which codes nothing.
-  nAtoms = numel (coeffs);
-  if (nAtoms == 1 && coeffs == 0)
-    nAtoms = 0;
+function print_three_ways (pursuit, runs, nBlocks, blockSize, nThreads)
+  names = {sprintf("%s, one call per block", pursuit.single)
+           sprintf("%s, 1 thread", pursuit.batch)
+           sprintf("%s, %d threads", pursuit.batch, nThreads)};
+  printf ("\n%s (%s), %d blocks of %d x %d, %d cores:\n", pursuit.batch, pursuit.label, nBlocks,
+          blockSize, blockSize, nThreads);
+  printf ("  %-36s %9s %10s %8s %8s %10s\n", "", "time (s)", "blocks/s", "vs loop", "atoms",
+          "PSNR (dB)");
+  for r = 1:numel (runs)
+    printf ("  %-36s %9.3f %10s %7.1fx %8d %10.2f\n", names{r}, runs(r).seconds,
+            per_second (nBlocks / runs(r).seconds), runs(1).seconds / runs(r).seconds,
+            sum (runs(r).nAtoms), runs(r).psnr);
+  endfor
+  loop = runs(1).coefficients;
+  batch = runs(2).coefficients;
+  if (isequal (spones (loop), spones (batch)))
+    printf ("  the same atoms for every block, largest relative coefficient difference %.1e; ",
+            full (max (abs (loop(:) - batch(:)))) / full (max (abs (batch(:)))));
+  else
+    printf ("  the loop and the batch call chose DIFFERENT atoms; ");
+  endif
+  if (isequal (runs(2).coefficients, runs(3).coefficients) && isequal (runs(2).approx, runs(3).approx))
+    printf ("1 and %d threads bit-identical\n", nThreads);
+  else
+    printf ("1 and %d threads DIFFER\n", nThreads);
   endif
 endfunction
 
-## Quenlo_Mex bounds the residual norm itself, hence the square root.  The
-## projection pass ends once a step changes a coefficient by less than a
-## hundredth of the residual norm aimed at: smaller steps no longer show in an
-## 8-bit image, and with the default step tolerance the pass takes over ten
-## times as many steps for a PSNR gain of about 0.01 dB.
-function [approx, nAtoms] = quenlo_block (block, dictionaries, targetMse)
-  tolerance = sqrt (numel (block) * targetMse);
-  mode = 0;   # matching pursuit to the tolerance, then one projection pass
-  [approx, columnIndex, ~, ~] = Quenlo_Mex (block, dictionaries{rows(block)},
-                                            dictionaries{columns(block)}, tolerance, [],
-                                            tolerance / 100, mode);
-  nAtoms = numel (columnIndex);
-endfunction
-
-## Codes every block with coder and returns the approximation, the atoms of
-## each block and the wall time.  Progress goes on one line, a mark per tenth
-## of the blocks, so that a long run (large image, 16x16 blocks) shows it is
-## alive without flooding a short one.
-function [approx, nAtoms, seconds] = code_blocks (image, blockSize, coder, name)
-  rowStarts = 1:blockSize:rows (image);
-  columnStarts = 1:blockSize:columns (image);
-  nBlocks = numel (rowStarts) * numel (columnStarts);
-  approx = zeros (size (image));
-  nAtoms = zeros (nBlocks, 1);
-  printf ("%-30s coding %d blocks:", name, nBlocks);
-  fflush (stdout);
-  lastTenth = 0;
-  start = tic ();
-  for b = 1:nBlocks
-    [i, j] = ind2sub ([numel(rowStarts), numel(columnStarts)], b);
-    r = rowStarts(i):min (rowStarts(i) + blockSize - 1, rows (image));
-    c = columnStarts(j):min (columnStarts(j) + blockSize - 1, columns (image));
-    [approx(r, c), nAtoms(b)] = coder (image(r, c));
-    tenth = fix (10 * b / nBlocks);
-    if (tenth > lastTenth)
-      printf (" %d%%", 10 * tenth);
-      fflush (stdout);
-      lastTenth = tenth;
-    endif
-  endfor
-  seconds = toc (start);
-  printf (" (%.1f s)\n", seconds);
-endfunction
-
-function value = psnr_of (image, approx)
-  value = 10 * log10 (255 ^ 2 / mean ((image(:) - approx(:)) .^ 2));
-endfunction
-
-function print_side_by_side (result)
-  printf ("\n%-24s", "");
-  printf ("%30s", result.name);
-  printf ("\n%-24s", "atoms per block");
-  printf ("%30.2f", result.atomsPerBlock);
-  printf ("\n%-24s", "fraction of pixels");
-  printf ("%29.1f%%", 100 * [result.fractionOfPixels]);
-  printf ("\n%-24s", "PSNR (dB)");
-  printf ("%30.2f", result.psnr);
-  printf ("\n%-24s", "wall time (s)");
-  printf ("%30.2f", result.seconds);
+function print_side_by_side (pursuits, result, nThreads)
+  printf ("\n%-26s", "");
+  printf ("%36s", arrayfun (@(p) sprintf ("%s (%s)", p.batch, p.label), pursuits,
+                            "UniformOutput", false){:});
+  printf ("\n%-26s", "atoms per block");
+  printf ("%36.2f", result.atomsPerBlock);
+  printf ("\n%-26s", "fraction of pixels");
+  printf ("%35.1f%%", 100 * [result.fractionOfPixels]);
+  printf ("\n%-26s", "PSNR (dB)");
+  printf ("%36.2f", result.psnr);
+  printf ("\n%-26s", sprintf ("wall time, %d threads (s)", nThreads));
+  printf ("%36.3f", result.seconds);
   printf ("\n\n");
-endfunction
-
-## The images next to each other with a white gap, rounded and clipped to
-## 8 bits only here: the figures above are those of the pursuits themselves.
-function write_side_by_side (outputPath, images)
-  gap = 255 * ones (rows (images{1}), 8);
-  panels = [images; repmat({gap}, 1, numel (images))];
-  canvas = [panels{1:end-1}];
-  outputFolder = fileparts (outputPath);
-  if (! isempty (outputFolder) && ! exist (outputFolder, "dir"))
-    mkdir (outputFolder);
-  endif
-  imwrite (uint8 (canvas), outputPath);
 endfunction

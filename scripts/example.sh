@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Builds both plug-ins and approximates a photograph block by block with each,
-# printing their sparsity, PSNR and time side by side and writing
-# out/approximation.png (original | Tarvex_Mex | Quenlo_Mex).
+# Builds the plug-ins and codes a photograph block by block with both
+# pursuits, comparing one call per block with one batch call on one thread
+# and on every core; denoises the photograph by coding all its overlapping
+# patches; and sweeps PSNR targets for a rate-distortion plot. Writes
+#   out/approximation.png    original | orthogonal pursuit | projected pursuit
+#   out/denoising.png        noisy | denoised
+#   out/rate_distortion.png  PSNR against atoms per block, both pursuits
 #
 #   scripts/example.sh [IMAGE] [BLOCK]
 #
 # IMAGE defaults to the shipped data/camera.png; BLOCK is the block side in
-# pixels (default 8; 16 works too).
+# pixels of the coding and the sweep (default 8; 16 works too). The
+# denoising always works on 8x8 patches.
 set -euo pipefail
 
 usage="usage: $0 [IMAGE] [BLOCK]"
@@ -25,12 +30,15 @@ fi
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 # The build folder's cache is left as it is, so that this does not undo a
-# configuration made for the tests. Only the plug-ins are needed here.
+# configuration made for the tests. Only the plug-ins and the Octave
+# functions beside them are needed here.
 cmake -S . -B build >/dev/null
-cmake --build build -j "$(nproc)" --target Tarvex_Mex Quenlo_Mex
+cmake --build build -j "$(nproc)" --target Tarvex_Mex Quenlo_Mex TarvexBlocks_Mex QuenloBlocks_Mex \
+  octave_functions
 mkdir -p out
 
-# Each block's products are tiny; BLAS threads would only add overhead.
+# Each block's products are tiny; BLAS threads would only add overhead (the
+# batch plug-ins run their own threads, one block at a time each).
 export OPENBLAS_NUM_THREADS=${OPENBLAS_NUM_THREADS:-1}
 # Arguments travel through the environment so that no path needs quoting for
 # Octave's command line. Without --no-history Octave 7 reports a spurious
@@ -38,4 +46,7 @@ export OPENBLAS_NUM_THREADS=${OPENBLAS_NUM_THREADS:-1}
 EXAMPLE_IMAGE=$image EXAMPLE_BLOCK=$block \
   octave-cli --norc --no-history --no-window-system --quiet --eval \
   "addpath('build/mex'); addpath('examples');
-   approximate_image(getenv('EXAMPLE_IMAGE'), str2double(getenv('EXAMPLE_BLOCK')), 'out/approximation.png');"
+   imagePath = getenv('EXAMPLE_IMAGE'); blockSize = str2double(getenv('EXAMPLE_BLOCK'));
+   approximate_image(imagePath, blockSize, 'out/approximation.png');
+   denoise_image(imagePath, 'out/denoising.png');
+   rate_distortion(imagePath, blockSize, 'out/rate_distortion.png');"
