@@ -13,6 +13,7 @@
 
 #include "../MatrixOperations.h"
 #include "../Scratch.h"
+#include "../SmallProduct.h"
 #include "../my_types.h"
 #include "mex.h"
 
@@ -49,13 +50,15 @@ inline void ChooseAtomTarvex(double* mDictionaryY, double* mDictionaryX, double*
   const std::uint64_t szA = std::uint64_t{nAtomsY} * szSpaceX;  // size of Y' * R
   const std::uint64_t szB = std::uint64_t{szSpaceY} * nAtomsX;  // size of R * X
   if (szA <= szB) {
-    MatrixMultiply(mDictionaryY, mResidule, mIntermediate, szSpaceY, nAtomsY, szSpaceX, 'T', 'N');
-    MatrixMultiply(mIntermediate, mDictionaryX, mInnerProducts, nAtomsY, szSpaceX, nAtomsX, 'N',
-                   'N');
+    MultiplySmallOrBlas(mDictionaryY, mResidule, mIntermediate, szSpaceY, nAtomsY, szSpaceX, 'T',
+                        'N');
+    MultiplySmallOrBlas(mIntermediate, mDictionaryX, mInnerProducts, nAtomsY, szSpaceX, nAtomsX,
+                        'N', 'N');
   } else {
-    MatrixMultiply(mResidule, mDictionaryX, mIntermediate, szSpaceY, szSpaceX, nAtomsX, 'N', 'N');
-    MatrixMultiply(mDictionaryY, mIntermediate, mInnerProducts, szSpaceY, nAtomsY, nAtomsX, 'T',
-                   'N');
+    MultiplySmallOrBlas(mResidule, mDictionaryX, mIntermediate, szSpaceY, szSpaceX, nAtomsX, 'N',
+                        'N');
+    MultiplySmallOrBlas(mDictionaryY, mIntermediate, mInnerProducts, szSpaceY, nAtomsY, nAtomsX,
+                        'T', 'N');
   }
   maxIndexXY = MaxAbs(mInnerProducts, static_cast<ulng>(nInnerProducts));
   maxValue = std::fabs(mInnerProducts[maxIndexXY]);

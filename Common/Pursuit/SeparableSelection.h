@@ -10,6 +10,7 @@
 
 #include "../MatrixOperations.h"
 #include "../Scratch.h"
+#include "../SmallProduct.h"
 #include "../my_types.h"
 #include "SeparableOMP.h"
 
@@ -38,13 +39,14 @@ inline void ChooseAtomQuenlo(double* mDictColumns, double* mDictRows, double* mR
                              double& maxInnerProduct, ulng& iAtomColumn, ulng& iAtomRow,
                              ulng& iAtomColumnRow, double* mInnerProducts, double* mIntermediate) {
   if (MultipliesLeftFirst(nAtomsColumn, nRows, nColumns, nAtomsRow)) {
-    MatrixMultiply(mDictColumns, mResidule, mIntermediate, nRows, nAtomsColumn, nColumns, 'T', 'N');
-    MatrixMultiply(mIntermediate, mDictRows, mInnerProducts, nAtomsColumn, nColumns, nAtomsRow, 'N',
-                   'N');
+    MultiplySmallOrBlas(mDictColumns, mResidule, mIntermediate, nRows, nAtomsColumn, nColumns,
+                        'T', 'N');
+    MultiplySmallOrBlas(mIntermediate, mDictRows, mInnerProducts, nAtomsColumn, nColumns,
+                        nAtomsRow, 'N', 'N');
   } else {
-    MatrixMultiply(mResidule, mDictRows, mIntermediate, nRows, nColumns, nAtomsRow, 'N', 'N');
-    MatrixMultiply(mDictColumns, mIntermediate, mInnerProducts, nRows, nAtomsColumn, nAtomsRow, 'T',
-                   'N');
+    MultiplySmallOrBlas(mResidule, mDictRows, mIntermediate, nRows, nColumns, nAtomsRow, 'N', 'N');
+    MultiplySmallOrBlas(mDictColumns, mIntermediate, mInnerProducts, nRows, nAtomsColumn,
+                        nAtomsRow, 'T', 'N');
   }
   iAtomColumnRow = MaxAbs(mInnerProducts, static_cast<ulng>(Elements(nAtomsColumn, nAtomsRow)));
   maxInnerProduct = mInnerProducts[iAtomColumnRow];
@@ -76,7 +78,7 @@ inline void ChooseAtomProjMP2D(double* mDictColumns, double* mDictRows, double* 
                                ulng nRows, ulng nColumns, ulng nAtoms, double& maxInnerProduct,
                                ulng& iAtom, double* vInnerProducts, double* mProjected) {
   // R' * mDictColumns, nColumns by nAtoms: column k meets column k of mDictRows.
-  MatrixMultiply(mResidule, mDictColumns, mProjected, nRows, nColumns, nAtoms, 'T', 'N');
+  MultiplySmallOrBlas(mResidule, mDictColumns, mProjected, nRows, nColumns, nAtoms, 'T', 'N');
   for (ulng k = 0; k < nAtoms; ++k)
     vInnerProducts[k] = RealInnerProduct(mProjected + Elements(nColumns, k),
                                          mDictRows + Elements(nColumns, k), nColumns, 1, 1);
