@@ -228,6 +228,34 @@ TEST(QuenloMex, RefusesAnyRepeatedInitialPair) {
   }
 }
 
+// Ctrl-C in a free step or in a projection step ends the call the
+// interrupted way, with everything released; a pursuit that allocates more
+// than can be had names the size.
+TEST(QuenloMex, EndsOnInterruptAndOnMemoryItCannotHave) {
+  for (unsigned long nPolls : {1ul, 3ul, 40ul}) {
+    SCOPED_TRACE(testing::Message() << "interrupt at poll " << nPolls);
+    std::vector<Array> owned = ValidInputs();
+    owned[4] = MakeScalar(12);     // budget: every pair of the image
+    owned[3] = MakeScalar(0);      // tolerance: run to the end
+    owned[6] = MakeScalar(2);      // a projection pass every two steps
+    std::vector<const mxArray*> inputs;
+    for (const Array& a : owned) inputs.push_back(a.get());
+    const std::size_t liveBefore = HostLiveAllocations();
+    SimulateInterrupt(nPolls);
+    const CallResult result = CallGateway(5, inputs);
+    ClearInterrupt();
+    EXPECT_TRUE(result.interrupted);
+    EXPECT_EQ(HostLiveAllocations(), liveBefore);
+  }
+  // A 1-by-1 image over 1-by-10^6 dictionaries: 10^12 inner products.
+  Array image = MakeScalar(1), Cd = MakeMatrix(1, 1000000), Rd = MakeMatrix(1, 1000000);
+  const CallResult result = CallGateway(4, {image.get(), Cd.get(), Rd.get()});
+  EXPECT_TRUE(result.failed);
+  EXPECT_EQ(result.error, "Out of memory!!");
+  EXPECT_EQ(result.id, "Quenlo_Mex:outOfMemory");
+  EXPECT_EQ(result.console, "Cannot allocate 1000000000000 doubles (7629394.5 MiB)\n");
+}
+
 TEST(QuenloMex, ReturnsOneByNChosenListsAndTheStepCountOnlyWhenAsked) {
   for (int nlhs : {4, 5}) {
     SCOPED_TRACE(testing::Message() << nlhs << " outputs");
