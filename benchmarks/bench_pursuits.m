@@ -11,7 +11,10 @@
 ##
 ## Environment:
 ##   PURSUIT_MEX_DIR   folder of the built plug-ins (default build-bench/mex)
-##   PURSUIT_BENCH_RECORD, PURSUIT_BENCH_BASELINE   see the results check below
+##   PURSUIT_BENCH_OLD_MEX   folder of a Quenlo_Mex built before a change: the
+##                     benchmark adds it beside the current one (optional)
+##   PURSUIT_BENCH_RECORD, PURSUIT_BENCH_BASELINE, PURSUIT_BENCH_OLD_MEX   see the
+##                     results check below
 ##   PURSUIT_BENCH_CASE, PURSUIT_BENCH_OUT   set only for the child runs
 ##
 ## Run with one BLAS thread (OPENBLAS_NUM_THREADS=1), as scripts/bench.sh does.
@@ -21,14 +24,11 @@
 ## ---------------------------------------------------------------- set-up
 
 function image = load_photograph (root)
-  candidates = {fullfile(root, "data", "camera.png"), "/work/shared/data/camera.png"};
-  for i = 1:numel (candidates)
-    if (exist (candidates{i}, "file"))
-      image = double (imread (candidates{i}));
-      return;
-    endif
-  endfor
-  error ("bench_pursuits: camera.png found neither in data/ nor in the shared data folder");
+  file = fullfile (root, "data", "camera.png");
+  if (! exist (file, "file"))
+    error ("bench_pursuits: %s not found", file);
+  endif
+  image = double (imread (file));
 endfunction
 
 ## nAtoms unit-norm cosines of increasing frequency sampled on n points: for
@@ -102,6 +102,9 @@ function [approx, indices, nProj] = pursue (impl, b, D, budget)
     case "reference_mp2d"
       [approx, ic, ir, ~, nProj] = reference_mp2d (b, D, D, sqrt (squaredTolerance), mp_budget (b, budget));
       indices = [ic; ir];
+    case "Quenlo_Mex_old"
+      [approx, ic, ir, ~, nProj] = Quenlo_Mex_old (b, D, D, sqrt (squaredTolerance), mp_budget (b, budget));
+      indices = [ic; ir];
     otherwise
       error ("bench_pursuits: unknown implementation %s", impl);
   endswitch
@@ -173,8 +176,27 @@ function result = run_in_child (script, impl, iCase)
   result = loaded.result;
 endfunction
 
+## The plug-in of PURSUIT_BENCH_OLD_MEX (a build before a change) under the
+## name Quenlo_Mex_old, from a copy in a temporary folder; returns the folder.
+function folder = add_old_plugin ()
+  folder = tempname ();
+  mkdir (folder);
+  copyfile (fullfile (getenv ("PURSUIT_BENCH_OLD_MEX"), "Quenlo_Mex.mex"),
+            fullfile (folder, "Quenlo_Mex_old.mex"));
+  addpath (folder);
+endfunction
+
+function remove_old_plugin (folder)
+  rmpath (folder);
+  confirm_recursive_rmdir (false, "local");
+  rmdir (folder, "s");
+endfunction
+
 function child_main (spec, image)
   words = strsplit (spec, " ");
+  if (strcmp (words{1}, "Quenlo_Mex_old"))
+    add_old_plugin ();
+  endif
   cases = benchmark_cases (image);
   result = run_case (words{1}, cases(str2double (words{2})), image);
   save ("-binary", getenv ("PURSUIT_BENCH_OUT"), "result");
@@ -281,6 +303,80 @@ function print_steps (cases, image)
   endfor
 endfunction
 
+## The current Quenlo_Mex against the plug-in of PURSUIT_BENCH_OLD_MEX on the
+## same cases, every block of each.
+function print_against_old (script, cases)
+  printf ("\nProjected pursuit: Quenlo_Mex against the plug-in in %s\n", getenv ("PURSUIT_BENCH_OLD_MEX"));
+  printf ("%-14s %8s %10s %10s %8s %12s %12s %6s %9s\n", "case", "atoms", "current s", "old s",
+          "old/cur", "current", "old", "same", "max rel");
+  printf ("%-14s %8s %10s %10s %8s %12s %12s %6s %9s\n", "", "", "", "", "", "atoms/s", "atoms/s",
+          "atoms", "diff");
+  for iCase = 1:numel (cases)
+    p = run_in_child (script, "Quenlo_Mex", iCase);
+    o = run_in_child (script, "Quenlo_Mex_old", iCase);
+    sp = summarise (p);
+    so = summarise (o);
+    [same, relDiff] = agreement (p, o);
+    printf ("%-14s %8d %10.3f %10.3f %8.1f %12s %12s %6s %9.1e\n", cases(iCase).name, sp.atoms,
+            sp.seconds, so.seconds, so.seconds / sp.seconds, with_prefix (sp.atomsPerSecond),
+            with_prefix (so.atomsPerSecond), merge (same, "yes", "NO"), relDiff);
+  endfor
+endfunction
+
+## Time of one call, the best of three.
+function seconds = best_time (call)
+  seconds = Inf;
+  for i = 1:3
+    started = tic ();
+    [~, ~, ~, ~] = call ();
+    seconds = min (seconds, toc (started));
+  endfor
+endfunction
+
+## Time per free step and per projection step against the image side, on
+## centre crops of the photograph with 2x DCT dictionaries. Each is the
+## difference of two runs over the difference of their steps, so what a call
+## costs once (the first selection, the Gram matrices) drops out: free steps
+## from mode -1 runs of kFreeSteps(1) and kFreeSteps(2) steps, projection
+## steps from mode 0 runs of kFreeSteps(2) free steps and passes of at most
+## kPassSteps(1) and kPassSteps(2) steps with the default step tolerance.
+function print_step_costs (image)
+  warning ("off", "all", "local");  # runs that end on their step limit say so
+  kFreeSteps = [40, 100];
+  kPassSteps = [100, 500];
+  withOld = ! isempty (getenv ("PURSUIT_BENCH_OLD_MEX"));
+  if (withOld)
+    folder = add_old_plugin ();
+    implementations = {"Quenlo_Mex", "Quenlo_Mex_old"};
+  else
+    implementations = {"Quenlo_Mex"};
+  endif
+  printf ("\nTime per step against the image side (2x DCT, crops of the photograph)\n");
+  printf ("%-6s %-15s %12s %14s %15s\n", "side", "plug-in", "free step", "projection", "pass steps");
+  printf ("%-6s %-15s %12s %14s %15s\n", "", "", "[us]", "step [us]", "timed");
+  for side = [32, 64, 128, 256]
+    window = 256 - side / 2 + (1:side);
+    b = image(window, window);
+    D = dct_dictionary (side, 2 * side);
+    k = kFreeSteps(2);
+    for impl = implementations
+      f = str2func (impl{1});
+      [~, ~, ~, ~] = f (magic (4), dct_dictionary (4, 8), dct_dictionary (4, 8));
+      free = @(n) best_time (@() f (b, D, D, 0, n, 0, -1, n, 0));
+      pass = @(n) best_time (@() f (b, D, D, 0, k, [], 0, k, n));
+      tFree = (free (kFreeSteps(2)) - free (kFreeSteps(1))) / diff (kFreeSteps);
+      [~, ~, ~, ~, n1] = f (b, D, D, 0, k, [], 0, k, kPassSteps(1));
+      [~, ~, ~, ~, n2] = f (b, D, D, 0, k, [], 0, k, kPassSteps(2));
+      tPass = (pass (kPassSteps(2)) - pass (kPassSteps(1))) / max (n2 - n1, 1);
+      printf ("%-6d %-15s %12.1f %14.2f %15s\n", side, impl{1}, tFree * 1e6, tPass * 1e6,
+              sprintf ("%d-%d", n1, n2));
+    endfor
+  endfor
+  if (withOld)
+    remove_old_plugin (folder);
+  endif
+endfunction
+
 function parent_main (script, image)
   printf ("Pursuit benchmarks: %d cores (nproc), OPENBLAS_NUM_THREADS=%s\n", nproc (),
           getenv ("OPENBLAS_NUM_THREADS"));
@@ -293,7 +389,11 @@ function parent_main (script, image)
                     "Tarvex_Mex", "reference_omp2d", cases);
   print_comparison (script, "Projected pursuit: Quenlo_Mex against reference_mp2d",
                     "Quenlo_Mex", "reference_mp2d", cases);
+  if (! isempty (getenv ("PURSUIT_BENCH_OLD_MEX")))
+    print_against_old (script, cases);
+  endif
   print_steps (cases, image);
+  print_step_costs (image);
 endfunction
 
 ## ---------------------------------------------------------------- results check
@@ -399,6 +499,7 @@ function compare_outputs (outputs, baseline, image)
   endif
   printf ("%-8s %-14s %-16s %s\n", "plug-in", "case", "blocks differing", "largest relative difference");
   offenders = {};
+  parted = zeros (0, 3);  # projected-pursuit runs whose outputs part: [random?, case, block]
   for group = groups
     if (strcmp (group{1}, "random"))
       caseNames = {"random problems"};
@@ -426,6 +527,9 @@ function compare_outputs (outputs, baseline, image)
           if (d > 1e-10)
             offenders{end+1} = sprintf ("%s %s block %d: %s differs by %.2e relative", group{1},
                                         caseNames{iCase}, iBlock, field{1}, d);
+            if (! strcmp (group{1}, "tarvex"))
+              parted(end+1, :) = [strcmp(group{1}, "random"), iCase, iBlock];
+            endif
           endif
         endfor
       endfor
@@ -440,6 +544,92 @@ function compare_outputs (outputs, baseline, image)
   if (! isempty (offenders))
     printf ("  %s\n", offenders{:});
   endif
+  if (! isempty (getenv ("PURSUIT_BENCH_OLD_MEX")) && ! isempty (parted))
+    explain_parting (unique (parted, "rows"), image);
+  endif
+endfunction
+
+## Where the projected pursuit of the plug-in of PURSUIT_BENCH_OLD_MEX (the baseline's)
+## and of the current ones part on each listed run, and the values that
+## decided it. The atoms agree, so the runs part in a projection pass: the
+## first pass step where the two disagree is found by bisecting the pass's
+## step limit, and the inner products of the chosen atoms with the residual
+## both had before it are computed here, in plain Octave. A pass takes the
+## largest and stops after a value below its tolerance, so a parting comes
+## from two values of nearly the same magnitude, or one at the tolerance.
+function explain_parting (parted, image)
+  folder = add_old_plugin ();
+  cases = benchmark_cases (image);
+  problems = random_problems ();
+  printf ("\nWhere the projection passes part (baseline plug-in against the current one):\n");
+  for i = 1:rows (parted)
+    if (parted(i, 1))
+      p = problems(parted(i, 3));
+      label = sprintf ("random problem %d", parted(i, 3));
+      tolerance = 1e-6 * norm (p.image, "fro");
+      inputs = {p.image, p.Dc, p.Dr, tolerance, p.budget, 1e-4, p.mode, 300};
+      tolProj = 1e-4;
+    else
+      c = cases(parted(i, 2));
+      region = image(c.region{1}, c.region{2});
+      n = c.blockSide;
+      D = dct_dictionary (n, 2 * n);
+      [blockRow, blockColumn] = ind2sub ([rows(region) / n, rows(region) / n], parted(i, 3));
+      b = region((blockRow - 1) * n + (1:n), (blockColumn - 1) * n + (1:n));
+      tolerance = (c.budget == 0) * n ^ 2 * kBlockRms () ^ 2;
+      label = sprintf ("%s block %d", c.name, parted(i, 3));
+      inputs = {b, D, D, sqrt(tolerance), mp_budget(b, c.budget), [], [], []};
+      tolProj = 0.001;
+    endif
+    describe_parting (label, inputs, tolProj);
+  endfor
+  remove_old_plugin (folder);
+endfunction
+
+function [approx, ic, ir, coefficients, nProj] = quenlo_with_limit (old, inputs, limit)
+  if (old)
+    [approx, ic, ir, coefficients, nProj] = Quenlo_Mex_old (inputs{:}, limit);
+  else
+    [approx, ic, ir, coefficients, nProj] = Quenlo_Mex (inputs{:}, limit);
+  endif
+endfunction
+
+function same = runs_agree (inputs, limit)
+  [~, ~, ~, c0, p0] = quenlo_with_limit (true, inputs, limit);
+  [~, ~, ~, c1, p1] = quenlo_with_limit (false, inputs, limit);
+  same = p0 == p1 && relative_difference (c1, c0) <= 1e-10;
+endfunction
+
+function describe_parting (label, inputs, tolProj)
+  low = 0;
+  high = 7000;
+  if (runs_agree (inputs, high))
+    printf ("  %s: the runs agree with every step limit tried\n", label);
+    return;
+  endif
+  while (high - low > 1)
+    middle = fix ((low + high) / 2);
+    if (runs_agree (inputs, middle))
+      low = middle;
+    else
+      high = middle;
+    endif
+  endwhile
+  ## Both ran the same low steps (of all passes together); they part at the next.
+  [approx, ic, ir, cOldBefore] = quenlo_with_limit (true, inputs, low);
+  [~, ~, ~, cNewBefore] = quenlo_with_limit (false, inputs, low);
+  [~, ~, ~, cOld, pOld] = quenlo_with_limit (true, inputs, high);
+  [~, ~, ~, cNew, pNew] = quenlo_with_limit (false, inputs, high);
+  residual = inputs{1} - approx;
+  values = sum ((inputs{2}(:, ic)' * residual) .* inputs{3}(:, ir)', 2);
+  [magnitudes, order] = sort (abs (values), "descend");
+  ## The one coefficient a step changes names the atom it took (none: it stopped).
+  taken = @(c, before) num2str (find (c != before));
+  printf ("  %s: part at pass step %d; largest |<R, atom>| %.15g (atom %d) and %.15g (atom %d), difference %.3g; largest less tolerance %.3g;",
+          label, high, magnitudes(1), order(1), magnitudes(2), order(2),
+          magnitudes(1) - magnitudes(2), magnitudes(1) - tolProj);
+  printf (" baseline takes atom %s (%d steps), current atom %s (%d steps)\n",
+          taken (cOld, cOldBefore), pOld, taken (cNew, cNewBefore), pNew);
 endfunction
 
 function value = struct_value (s, field)
@@ -462,7 +652,9 @@ addpath (fullfile (root, "tests", "octave"));
 photograph = load_photograph (root);
 if (! isempty (getenv ("PURSUIT_BENCH_RECORD")))
   ## PURSUIT_BENCH_RECORD=FILE saves every output; PURSUIT_BENCH_BASELINE=FILE
-  ## compares them with a file saved before.
+  ## compares them with a file saved before; PURSUIT_BENCH_OLD_MEX=DIR, the
+  ## folder of the plug-ins that saved it, also shows where the projected
+  ## pursuits that differ part.
   outputs = all_outputs (photograph);
   save ("-binary", getenv ("PURSUIT_BENCH_RECORD"), "outputs");
   if (! isempty (getenv ("PURSUIT_BENCH_BASELINE")))

@@ -21,10 +21,12 @@
 //   2. before a decision that the tracked values cannot settle: when another
 //      candidate is within twice the tracked rounding margin of the best, or
 //      the best is within the margin of a threshold it is compared with
-//      (the selection floor, the projection floor, the pass's tolerance), or
-//      the margin has grown beyond kMarginShare of the best, the choice is
-//      made on recomputed values, so it is the choice the recomputing path
-//      would make on this residual;
+//      (the selection floor, the projection floor, the pass's tolerance), the
+//      choice is made on recomputed values, so it is the choice the
+//      recomputing path would make on this residual. (Small values beside a
+//      large margin are no reason by themselves: a recomputation from the
+//      residual has an error of the margin's own order, a few rounding units
+//      of the residual's norm.)
 //   3. when the residual norm followed through the updates disagrees with the
 //      exact one by more than rounding allows (UpdateTracker::Agrees): after
 //      every free step, whose norm the stopping test computes anyway, and
@@ -50,9 +52,6 @@
 constexpr double kProjectionFloor = 1e-11;
 // Below this magnitude a free selection ends the matching-pursuit phase.
 constexpr double kSelectionFloor = 1e-9;
-// A tracked best value whose rounding margin exceeds this share of it is
-// recomputed before it is used: the values have lost too many digits.
-constexpr double kMarginShare = 1.0 / (1 << 20);
 // Steps of a projection pass between two residual-norm checks: the exact norm
 // costs as much as the step's residual update.
 constexpr ulng kPassCheckSteps = 32;
@@ -115,7 +114,6 @@ inline void ChooseTrackedPair(double* mResidule, double* mDictColumns, double* m
   const double margin = tracker.Margin();
   const double magnitude = std::fabs(value);
   if (IsNear(magnitude, kProjectionFloor, margin) || IsNear(magnitude, tolerance, margin) ||
-      margin > kMarginShare * magnitude ||
       HasCloseRival(work.vInnerProducts, nAtoms, k, margin)) {
     SyncPairs(mResidule, mDictColumns, mDictRows, nRows, nColumns, nAtoms, work, tracker, value, k);
     ++work.statistics->nDecisionSyncs;
@@ -278,7 +276,7 @@ inline void ChooseFreePair(const QuenloRun& run, QuenloWorkspace& workspace,
   if (tracker.Steps() == 0) return;  // the grid was just recomputed
   const double margin = tracker.Margin();
   const double magnitude = std::fabs(choice.value);
-  if (IsNear(magnitude, kSelectionFloor, margin) || margin > kMarginShare * magnitude ||
+  if (IsNear(magnitude, kSelectionFloor, margin) ||
       HasCloseRival(mInnerProducts, nPairs, choice.key, margin)) {
     SyncGrid(run, workspace, tracker, normResidule, choice);
     ++workspace.statistics.nDecisionSyncs;
