@@ -18,15 +18,22 @@
 %   The atoms are used as given: the update is the one for unit-norm atoms,
 %   so normalise the columns of both dictionaries first.
 %
-%   Inputs (all real, full, double). Inputs 4 to 9 may be omitted or given as
-%   [] to take their default, so [] holds the place of a default ahead of a
-%   given input.
+%   Two floors are absolute and do not scale with the image: a free step
+%   whose best inner product is below 1e-9 in magnitude ends the matching-
+%   pursuit phase, and a projection step below 1e-11 ends its pass. An image
+%   of very small values (inner products below 1e-9 from the start, for
+%   example values near 1e-11) therefore gives no atom at all; scale such an
+%   image up (and the result back) first.
+%
+%   Inputs (all real, full, double, finite, of two dimensions). Inputs 4 to 9
+%   may be omitted or given as [] to take their default, so [] holds the
+%   place of a default ahead of a given input.
 %     image            nRows-by-nColumns.
 %     dictColumns      nRows-by-nAtomsColumn; its columns run down the image.
 %     dictRows         nColumns-by-nAtomsRow; its columns run along the image.
 %     tolerance        the run stops once the residual norm (the Frobenius
 %                      norm itself, not its square) is below this value.
-%                      Default 0.0005 * norm (image, 'fro').
+%                      Default 0.0005 * norm (image, 'fro'). Not negative.
 %     nMaxAtoms        largest number of distinct atoms; default
 %                      numel (image). It may not exceed
 %                      min (numel (image), nAtomsColumn * nAtomsRow), so with
@@ -34,7 +41,7 @@
 %                      0 means that minimum.
 %     toleranceProj    a projection step whose inner product is smaller than
 %                      this in magnitude ends the pass (after being applied).
-%                      Default 0.001.
+%                      Default 0.001. Not negative.
 %     projPeriod       projection mode, default 0:
 %                        -1     nIterations steps, no projection (plain
 %                               matching pursuit);
@@ -47,13 +54,14 @@
 %                      atom budget or the tolerance.
 %     nIterations      number of matching-pursuit steps, default 7000. Every
 %                      step counts, re-selections of chosen atoms included.
+%                      Not negative.
 %     nIterationsProj  largest number of steps of one projection pass,
-%                      default 7000.
+%                      default 7000. Not negative.
 %     indDictColumn,   initial atom pairs: 1-based indices into dictColumns
 %     indDictRow       and dictRows, row or column vectors of equal length,
 %                      given together or not at all (both [] for none). They
 %                      are taken first, in order, one per step, whatever their
-%                      inner product.
+%                      inner product. No pair may be listed twice.
 %
 %   Outputs (4 or 5 must be requested):
 %     approx           nRows-by-nColumns approximation; image - approx is
@@ -69,6 +77,20 @@
 %
 %   With no atom chosen (an all-zero image, or projPeriod below -1) the
 %   outputs 2 to 4 are 1-by-0.
+%
+%   When the nIterations steps run out while the residual norm is still at
+%   or above the tolerance (and the budget is not reached), the result is
+%   returned with the warning Quenlo_Mex:stepLimit, which names the norm
+%   reached; silence it with warning ("off", "Quenlo_Mex:stepLimit").
+%
+%   Errors and interrupts
+%     Every error has an identifier "Quenlo_Mex:REASON" (err.identifier), for
+%     example Quenlo_Mex:notFinite (NaN or Inf in an input), Quenlo_Mex:negative,
+%     Quenlo_Mex:budget (the bound message is printed first),
+%     Quenlo_Mex:duplicate (an initial pair listed twice),
+%     Quenlo_Mex:indexOutOfRange and Quenlo_Mex:outOfMemory (after a line
+%     naming the size that could not be allocated). Ctrl-C stops a running
+%     pursuit within one step and returns to the prompt.
 %
 %   Example:
 %     Dc = orth (randn (8)); Dr = orth (randn (6));

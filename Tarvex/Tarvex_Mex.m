@@ -19,18 +19,25 @@
 %   No atoms are taken, when min(N, columns(Y)*columns(X)) atoms are taken,
 %   or when no atom has an inner product of magnitude 1e-10 or more.
 %
-%   Inputs (all must be real, full matrices of class double; an empty [] for
-%   tol or No means its default):
+%   That floor, 1e-10, is absolute: it does not scale with the image. An
+%   image whose values are all tiny (every inner product with the residual
+%   below 1e-10, for example an image of values near 1e-12) gives the
+%   placeholder atom below, and a pursuit of a very faint image stops early.
+%   Scale such an image up (and the result back) rather than lowering tol.
+%
+%   Inputs (all must be real, full, finite matrices of class double, of two
+%   dimensions; an empty [] for tol or No means its default):
 %     I      the image, rows(I) by columns(I), not empty.
 %     Y      dictionary for the image columns: rows(I) rows, one atom per
 %            column.
 %     X      dictionary for the image rows: columns(I) rows, one atom per
 %            column. One dictionary needs at least 2 atoms.
-%     tol    scalar bound on the squared residual norm. Default 6.5. Must not
-%            be negative; 0 runs until another limit stops the pursuit.
+%     tol    scalar bound on the squared residual norm. Default 6.5. Must be
+%            finite and not negative; 0 runs until another limit stops the
+%            pursuit.
 %     No     scalar atom budget, truncated toward zero. Default 0, meaning no
 %            budget. It may not exceed min(N, columns(Y)*columns(X)); a
-%            negative budget is refused.
+%            negative or non-finite budget is refused.
 %     indX   initial subspace: vector of 1-based column indices into X, at
 %            most N entries. Default: none ([] also means none).
 %     indY   vector of 1-based column indices into Y, as long as indX, paired
@@ -59,6 +66,20 @@
 %
 %   An image that no atom correlates with (for example all zeros) gives one
 %   placeholder atom: iy = ix = ixy = 1, c = 0, and zero A, B and Q.
+%
+%   Errors and interrupts
+%     Every error has an identifier "Tarvex_Mex:REASON" (see err.identifier
+%     after try/catch), for example Tarvex_Mex:notFinite for NaN or Inf in an
+%     input, Tarvex_Mex:refused for a budget or tolerance the pursuit refuses
+%     or a duplicate in the initial subspace (the reason is printed first),
+%     Tarvex_Mex:indexOutOfRange, Tarvex_Mex:nargin, Tarvex_Mex:nargout and
+%     Tarvex_Mex:outOfMemory (after a line naming the size that could not be
+%     allocated). Ctrl-C stops a running pursuit within one atom step and
+%     returns to the prompt with nothing left allocated.
+%
+%   Memory
+%     The bases grow with the atoms taken and become the outputs B and Q
+%     without a copy, so a call needs little more than its outputs.
 %
 %   Example
 %     I = magic(8); D = [eye(8), ones(8,1)/sqrt(8)];
