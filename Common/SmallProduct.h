@@ -19,12 +19,13 @@
 
 #include "MatrixOperations.h"
 
-// Products up to this many multiplications (the selections of 16x16 blocks
+// Products up to this many multiplications (the selections of 32x32 blocks
 // over 2x redundant dictionaries), with an operand to transpose of at most
-// kSmallOperand elements, are small. On 8x8 blocks the code here is 2.4 times
-// as fast as the BLAS on one thread, on 16x16 blocks 0.84 times; on 32x32
-// blocks the BLAS's blocked kernels win even when its calls are serialised.
-inline constexpr std::size_t kSmallProductWork = 32 * 32 * 16;
+// kSmallOperand elements, are small. Measured against the BLAS on one
+// thread: 3.8 times as fast on 8x8 blocks, about twice on 16x16, as fast on
+// 32x32 (and 1.5 times the BLAS's rate with 15 threads); beyond that the
+// BLAS's blocked kernels win even when its calls are serialised.
+inline constexpr std::size_t kSmallProductWork = 64 * 64 * 32;
 inline constexpr std::size_t kSmallOperand = 2048;
 
 namespace small_product {
