@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstddef>
 #include <exception>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -19,8 +18,8 @@
 #include "Batch/BlockColumns.h"
 #include "Batch/BlockFailure.h"
 #include "Batch/ThreadCount.h"
+#include "FailureReport.h"
 #include "Refusal.h"
-#include "Scratch.h"
 #include "mex.h"
 
 // The blocks of a rows x columns x nBlocks array (a matrix is one block).
@@ -115,31 +114,20 @@ inline double* MakeBlockOutput(mxArray*& slot, const BlockShape& shape) {
   return mxGetPr(slot);
 }
 
-// The refusal that reports a failed block (1-based, as the user counts): an
-// allocation names its size and the block; a refusal of the pursuit keeps its
-// words and reason, its message naming the block; anything else is internal.
+// The refusal that reports a failed block (1-based, as the user counts): the
+// report its cause would give on its own, with the block named first.
 [[noreturn]] inline void RefuseFailedBlock(const BlockFailed& failure, std::size_t nBlocks) {
-  const std::size_t iBlock = failure.Block() + 1;
+  FailureReport report{"internal", "Internal error!!", ""};
   try {
     failure.RethrowCause();
-  } catch (const OutOfMemory& cause) {
-    throw Refusal("outOfMemory", FormatLine("Out of memory in block %zu!!", iBlock),
-                  FormatLine("Block %zu of %zu: cannot allocate %zu doubles (%.1f MiB)\n", iBlock,
-                             nBlocks, cause.Doubles(),
-                             static_cast<double>(cause.Doubles()) * sizeof(double) / 1048576.0));
-  } catch (const std::bad_alloc&) {
-    throw Refusal("outOfMemory", FormatLine("Out of memory in block %zu!!", iBlock),
-                  FormatLine("Block %zu of %zu: cannot allocate the memory it needs\n", iBlock,
-                             nBlocks));
-  } catch (const Refusal& cause) {
-    throw Refusal(cause.Reason(), FormatLine("Block %zu: %s", iBlock, cause.Message().c_str()),
-                  cause.Detail());
   } catch (const std::exception& cause) {
-    throw Refusal("internal", FormatLine("Internal error in block %zu!!", iBlock),
-                  FormatLine("%s\n", cause.what()));
+    report = ReportFailure(cause);
   } catch (...) {
-    throw Refusal("internal", FormatLine("Internal error in block %zu!!", iBlock));
   }
+  throw Refusal(report.reason,
+                FormatLine("Block %zu of %zu: %s", failure.Block() + 1, nBlocks,
+                           report.message.c_str()),
+                report.detail);
 }
 
 #endif

@@ -1,0 +1,55 @@
+% QuenloBlocks_Mex  Matching pursuit with projection passes of many blocks in one call, on every core.
+%
+%   C = QuenloBlocks_Mex(blocks, dictColumns, dictRows)
+%   C = QuenloBlocks_Mex(blocks, dictColumns, dictRows, tolerance, nMaxAtoms,
+%       toleranceProj, projPeriod, nIterations, nIterationsProj, nThreads)
+%   [C, A, nAtoms] = QuenloBlocks_Mex(...)
+%
+%   Runs Quenlo_Mex's pursuit on every block blocks(:,:,b): for each block
+%   the atoms, their order of first choice and their accumulated
+%   coefficients are those Quenlo_Mex returns for that block alone (equal to
+%   rounding), and the outputs are the same, bit for bit, for every number
+%   of threads. There are no initial pairs.
+%
+%   Inputs (all real, full, double; inputs 4 to 10 may be omitted or given
+%   as [] for their default):
+%     blocks           nRows-by-nColumns-by-nBlocks: block b is
+%                      blocks(:,:,b). A matrix is one block. Not empty.
+%     dictColumns      nRows-by-nAtomsColumn, as for Quenlo_Mex.
+%     dictRows         nColumns-by-nAtomsRow, as for Quenlo_Mex.
+%     tolerance        bound on the residual NORM (not squared) of a block:
+%                      a scalar for every block, or a vector of nBlocks
+%                      values, one per block. Default 0.0005 times the norm
+%                      of each block. Not negative.
+%     nMaxAtoms, toleranceProj, projPeriod, nIterations, nIterationsProj
+%                      as for Quenlo_Mex, the same for every block (the
+%                      default budget numel of a block; 0 means the largest).
+%     nThreads         number of threads: a positive integer; default (absent
+%                      or []) every core the process may use. 1 codes on the
+%                      calling thread only; more threads than blocks are not
+%                      started. While the call runs, OpenBLAS (when it is the
+%                      BLAS) is held to one thread per call.
+%
+%   Outputs:
+%     C                sparse, nAtomsColumn*nAtomsRow by nBlocks: column b
+%                      holds the accumulated coefficients of block b, at row
+%                      (iRow-1)*nAtomsColumn + iColumn for the atom
+%                      dictColumns(:,iColumn) * dictRows(:,iRow)'. An atom
+%                      whose coefficients summed to exactly 0 has no entry.
+%     A                the approximations, of the size of blocks.
+%     nAtoms           1 by nBlocks, the distinct atoms chosen for each block
+%                      (0 for a block that no atom correlates with).
+%
+%   When the step limit ends the run of a block with its residual norm still
+%   at or above its tolerance, one warning QuenloBlocks_Mex:stepLimit says
+%   for how many blocks, once per call. Ctrl-C stops every thread within a
+%   step and ends the call. A block that cannot be coded ends the call after
+%   every thread has stopped, with an error naming the block.
+%
+%   Example
+%     Dc = orth (randn (8)); Dr = orth (randn (8));
+%     blocks = cat (3, 3 * Dc(:,2) * Dr(:,5)', zeros (8));
+%     [C, A, nAtoms] = QuenloBlocks_Mex (blocks, Dc, Dr, 1e-9, 10, [], -1);
+%     nAtoms            % 1 0
+%
+%   See also Quenlo_Mex, TarvexBlocks_Mex, image_to_blocks, blocks_to_image.
