@@ -341,7 +341,7 @@ endfunction
 ## steps from mode 0 runs of kFreeSteps(2) free steps and passes of at most
 ## kPassSteps(1) and kPassSteps(2) steps with the default step tolerance.
 function print_step_costs (image)
-  warning ("off", "all", "local");  # runs that end on their step limit say so
+  warning ("off", "Quenlo_Mex:stepLimit", "local");  # runs that end on their step limit say so
   kFreeSteps = [40, 100];
   kPassSteps = [100, 500];
   withOld = ! isempty (getenv ("PURSUIT_BENCH_OLD_MEX"));
@@ -454,6 +454,7 @@ endfunction
 ## projected pursuit on the random problems, for checking that a change to
 ## the plug-ins leaves their results as they were.
 function outputs = all_outputs (image)
+  warning ("off", "Quenlo_Mex:stepLimit", "local");  # runs that end on their step limit say so
   outputs = struct ();
   problems = random_problems ();
   for iProblem = 1:numel (problems)
@@ -558,6 +559,7 @@ endfunction
 ## largest and stops after a value below its tolerance, so a parting comes
 ## from two values of nearly the same magnitude, or one at the tolerance.
 function explain_parting (parted, image)
+  warning ("off", "Quenlo_Mex:stepLimit", "local");
   folder = add_old_plugin ();
   cases = benchmark_cases (image);
   problems = random_problems ();
