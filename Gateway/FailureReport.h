@@ -1,0 +1,35 @@
+// What a call that failed says, in the same words in every host: the reason
+// (the last part of the identifier "<plug-in>:<reason>"), the message, and
+// the detail line printed before it (may be empty).
+//
+// Refusals keep their words; an allocation that fails becomes "Out of
+// memory!!" after a line naming the size; anything else becomes "Internal
+// error!!" after its description. Each host's guard (GatewayGuard.h, the
+// Python module's) raises the report as its own error.
+#ifndef GATEWAY_FAILURE_REPORT_H
+#define GATEWAY_FAILURE_REPORT_H
+
+#include <exception>
+#include <new>
+#include <string>
+
+#include "Refusal.h"
+#include "Scratch.h"
+
+struct FailureReport {
+  std::string reason, message, detail;
+};
+
+inline FailureReport ReportFailure(const std::exception& failure) {
+  if (const auto* refusal = dynamic_cast<const Refusal*>(&failure))
+    return {refusal->Reason(), refusal->Message(), refusal->Detail()};
+  if (const auto* memory = dynamic_cast<const OutOfMemory*>(&failure))
+    return {"outOfMemory", "Out of memory!!",
+            FormatLine("Cannot allocate %zu doubles (%.1f MiB)\n", memory->Doubles(),
+                       static_cast<double>(memory->Doubles()) * sizeof(double) / 1048576.0)};
+  if (dynamic_cast<const std::bad_alloc*>(&failure) != nullptr)
+    return {"outOfMemory", "Out of memory!!", "Cannot allocate the memory this call needs\n"};
+  return {"internal", "Internal error!!", FormatLine("%s\n", failure.what())};
+}
+
+#endif
