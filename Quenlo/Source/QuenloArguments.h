@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Gateway/MexReaders.h"
@@ -141,6 +142,14 @@ inline void CheckQuenloPursuitArguments(QuenloArguments& a) {
     Refuse("indexOutOfRange", "Demanded index's are out of dictionary!!\n");
   if (HasRepeatedPair(a)) Refuse("duplicate", "Duplicate entry in initial subspace indices!");
   if (a.nMaxAtoms == 0) a.nMaxAtoms = static_cast<ulng>(minimum);
+}
+
+// The warning given when the step limit ended the run with the residual norm
+// still at or above the tolerance: a result the caller may not want.
+inline std::string QuenloStepLimitMessage(const QuenloArguments& a, double normResidule) {
+  return FormatLine("The step limit of %u steps ended the run with the residual norm %g, above "
+                    "the tolerance %g",
+                    static_cast<unsigned>(a.nIterations), normResidule, a.tolerance);
 }
 
 #endif

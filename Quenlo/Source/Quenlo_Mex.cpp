@@ -22,10 +22,7 @@ constexpr const char* kPlugIn = "Quenlo_Mex";
 // The step limit ended the run with the residual norm still at or above the
 // tolerance: a result the caller may not want, so it is said.
 void WarnStepLimit(const QuenloArguments& a, double normResidule) {
-  mexWarnMsgIdAndTxt("Quenlo_Mex:stepLimit",
-                     "The step limit of %u steps ended the run with the residual norm %g, above "
-                     "the tolerance %g",
-                     static_cast<unsigned>(a.nIterations), normResidule, a.tolerance);
+  mexWarnMsgIdAndTxt("Quenlo_Mex:stepLimit", "%s", QuenloStepLimitMessage(a, normResidule).c_str());
 }
 
 void RunQuenloMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
