@@ -1,0 +1,71 @@
+"""How the pure-Python layer hands its arguments to the extension.
+
+The extension reads every input as the Octave plug-in reads it (None is the
+empty placeholder that stands for a default); only what differs between the
+languages is done here: 0-based indices become the plug-ins' 1-based ones,
+``n_threads=-1`` means every core, and the layout of a blocks array is
+checked.
+"""
+import numpy as np
+
+from ._errors import PursuitError
+
+
+def one_based(indices):
+    """0-based indices as the plug-in's 1-based ones.
+
+    What is not an array of real numbers is passed on untouched, for the
+    extension's type check to refuse with the plug-in's words.
+    """
+    if indices is None:
+        return None
+    array = np.asarray(indices)
+    if array.dtype.kind not in "fiu":
+        return array
+    return array.astype(np.float64) + 1.0
+
+
+def initial_pair(initial, first, second):
+    """The two index vectors of ``initial``, a pair ``(first, second)``, 1-based."""
+    if initial is None:
+        return None, None
+    try:
+        indices_first, indices_second = initial
+    except (TypeError, ValueError):
+        raise TypeError(f"initial must be a pair ({first}, {second}) of index sequences") from None
+    return one_based(indices_first), one_based(indices_second)
+
+
+def thread_count(n_threads):
+    """The thread count for the plug-in: None (every core) for -1 and None."""
+    if n_threads is None:
+        return None
+    if isinstance(n_threads, (int, np.integer)) and not isinstance(n_threads, bool) \
+            and n_threads == -1:
+        return None
+    return n_threads
+
+
+def check_block_layout(blocks, first_dictionary, second_dictionary, plug_in):
+    """Refuses a blocks array laid out (n_blocks, rows, cols).
+
+    The layout is (rows, cols, n_blocks); an array whose last two
+    dimensions, not its first two, match the dictionaries' atom lengths is
+    refused with a hint, since reading it as it is would refuse it with a
+    message about the dictionaries instead.
+    """
+    shape = np.shape(blocks) if hasattr(blocks, "shape") else None
+    rows, cols = _atom_length(first_dictionary), _atom_length(second_dictionary)
+    if shape is None or len(shape) != 3 or rows is None or cols is None:
+        return
+    if tuple(shape[:2]) != (rows, cols) and tuple(shape[1:]) == (rows, cols):
+        text = (f"The blocks must be laid out (rows, cols, n_blocks) = ({rows}, {cols}, n_blocks); "
+                f"this array has shape {tuple(shape)}, the layout (n_blocks, rows, cols): "
+                "pass np.moveaxis(blocks, 0, -1)")
+        raise PursuitError(text, reason="blockLayout", message=text,
+                           identifier=f"{plug_in}:blockLayout")
+
+
+def _atom_length(dictionary):
+    shape = np.shape(dictionary) if hasattr(dictionary, "shape") else None
+    return shape[0] if shape else None

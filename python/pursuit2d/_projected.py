@@ -1,0 +1,75 @@
+"""Matching pursuit with projection passes over a separable dictionary (Quenlo_Mex)."""
+import warnings
+
+from . import _core
+from ._arrays import initial_pair
+from ._errors import PursuitWarning
+from ._results import MpResult
+
+
+def mp(image, Cd, Rd, tol=None, max_atoms=None, proj_tol=1e-3, mode=0, steps=7000,
+       proj_steps=7000, initial=None):
+    """Matching pursuit with projection passes; ``tol`` bounds the residual NORM itself.
+
+    The run stops once the Frobenius norm of the residual (not its square)
+    is below ``tol`` (default ``0.0005 * np.linalg.norm(image)``), when
+    ``max_atoms`` distinct atoms are taken, or when its steps run out.
+
+    Atom (i, j) is ``np.outer(Cd[:, i], Rd[:, j])``. Each matching-pursuit
+    step takes the atom of largest |inner product| with the residual and adds
+    that inner product to the atom's coefficient (an atom taken again
+    accumulates into its one coefficient); projection passes run such steps
+    restricted to the atoms already taken. The update is the one for
+    unit-norm atoms: normalise the columns of both dictionaries first. A free
+    step below 1e-9 ends the matching-pursuit phase and a projection step
+    below 1e-11 its pass (absolute floors: scale very faint images up first).
+
+    Parameters
+    ----------
+    image : (rows, cols) array_like of real numbers
+    Cd : (rows, nAtomsC) array_like
+        Column dictionary: its atoms run down the image.
+    Rd : (cols, nAtomsR) array_like
+        Row dictionary: its atoms run along the image.
+    tol : float, optional
+        Bound on the residual norm; not negative.
+    max_atoms : int, optional
+        Largest number of distinct atoms; default ``image.size``; at most
+        ``min(image.size, nAtomsC * nAtomsR)`` (so it must be given when
+        there are fewer atom pairs than pixels); 0 means that bound.
+    proj_tol : float, default 1e-3
+        A projection step whose inner product is below this in magnitude ends
+        the pass (after being applied). Not negative.
+    mode : int, default 0
+        -1: ``steps`` steps, no projection; 0: ``steps`` steps, then one
+        projection pass; k > 0: ``steps // k`` cycles of k steps, each
+        followed by a pass; below -1: nothing is computed.
+    steps : int, default 7000
+        Matching-pursuit steps (re-selections count). Not negative.
+    proj_steps : int, default 7000
+        Largest number of steps of one projection pass. Not negative.
+    initial : pair (ic, ir) of index sequences, optional
+        Atom pairs taken first, one per step, 0-based; no pair twice.
+
+    Returns
+    -------
+    MpResult
+        ``(approx, ic, ir, coef, n_proj_steps, stop)``, see
+        :class:`pursuit2d.MpResult`. When the steps run out with the
+        residual norm still at or above ``tol`` a :class:`PursuitWarning`
+        (identifier ``"Quenlo_Mex:stepLimit"``) names the norm reached.
+
+    Raises
+    ------
+    PursuitTypeError, PursuitError, MemoryError, KeyboardInterrupt
+        As for :func:`pursuit2d.omp`, with Quenlo_Mex's words.
+
+    Arrays as for :func:`pursuit2d.omp`; None for any optional argument
+    means its default.
+    """
+    indices_c, indices_r = initial_pair(initial, "ic", "ir")
+    approx, ic, ir, coef, n_proj_steps, stop, warning = _core.quenlo(
+        image, Cd, Rd, tol, max_atoms, proj_tol, mode, steps, proj_steps, indices_c, indices_r)
+    if warning:
+        warnings.warn(PursuitWarning(warning, identifier="Quenlo_Mex:stepLimit"), stacklevel=2)
+    return MpResult(approx, ic, ir, coef, int(n_proj_steps), stop)

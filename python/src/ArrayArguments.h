@@ -1,0 +1,97 @@
+// The inputs of a call from Python as the checks see them (Argument.h), so
+// that the module refuses what the Octave plug-ins refuse, with their words.
+//
+// Inputs come in the positions of the Octave call. None is the empty
+// placeholder that stands for a default, as [] there. An array of real
+// numbers (floating or integer dtype) is read as doubles: in place when it
+// is a Fortran-ordered (or one-dimensional) float64 array already, otherwise
+// through one copy in Fortran order, which keeps every element at its index,
+// so a C-ordered image is the same image. Anything else (complex, boolean,
+// object or string arrays, sparse matrices) is not a real full double array,
+// which the type check refuses. A 0-d array is 1 x 1 and a 1-d array of n
+// elements a 1 x n row, as scipy.io.savemat writes them.
+#ifndef PYTHON_SRC_ARRAY_ARGUMENTS_H
+#define PYTHON_SRC_ARRAY_ARGUMENTS_H
+
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <initializer_list>
+#include <vector>
+
+#include "Gateway/Argument.h"
+
+namespace py = pybind11;
+
+using FortranDoubles = py::array_t<double, py::array::f_style | py::array::forcecast>;
+
+// Whether numpy's kind of a dtype holds real numbers the checks may read as
+// doubles: floating point, signed and unsigned integers.
+inline bool HoldsRealNumbers(const py::array& array) {
+  const char kind = array.dtype().kind();
+  return kind == 'f' || kind == 'i' || kind == 'u';
+}
+
+// The shape of an array as a host sees it: rows, the product of the other
+// dimensions, and the dimensions counted without trailing ones beyond two.
+inline void SetShape(Argument& input, const py::array& array) {
+  const std::size_t nDims = static_cast<std::size_t>(array.ndim());
+  if (nDims == 0) {
+    input.rows = input.columns = 1;
+    return;
+  }
+  if (nDims == 1) {
+    input.rows = 1;
+    input.columns = static_cast<std::size_t>(array.shape(0));
+    return;
+  }
+  input.rows = static_cast<std::size_t>(array.shape(0));
+  input.columns = 1;
+  input.nDims = 2;
+  for (std::size_t d = 1; d < nDims; ++d) {
+    const std::size_t extent = static_cast<std::size_t>(array.shape(static_cast<py::ssize_t>(d)));
+    input.columns *= extent;
+    if (d >= 2) input.pages *= extent;
+    if (extent != 1) input.nDims = std::max<std::size_t>(input.nDims, d + 1);
+  }
+}
+
+class ArrayArguments {
+ public:
+  explicit ArrayArguments(std::initializer_list<py::handle> objects) {
+    held_.reserve(objects.size());
+    for (const py::handle object : objects) inputs_.push_back(Read(object));
+  }
+
+  const std::vector<Argument>& Inputs() const { return inputs_; }
+
+ private:
+  Argument Read(py::handle object) {
+    Argument input;
+    if (object.is_none()) return input;  // 0 x 0 doubles: the default
+    py::array array = py::array::ensure(object);
+    if (!array) {  // not even an array (a ragged list, say)
+      input.realFullDouble = false;
+      input.rows = input.columns = 1;
+      return input;
+    }
+    SetShape(input, array);
+    if (!HoldsRealNumbers(array)) {
+      input.realFullDouble = false;
+      return input;
+    }
+    FortranDoubles doubles = FortranDoubles::ensure(array);
+    if (!doubles) throw py::error_already_set();
+    if (!input.Empty()) input.data = doubles.data();
+    held_.push_back(std::move(doubles));
+    return input;
+  }
+
+  // The arrays the data pointers point into, alive as long as the views.
+  std::vector<py::array> held_;
+  std::vector<Argument> inputs_;
+};
+
+#endif

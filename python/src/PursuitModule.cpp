@@ -1,0 +1,18 @@
+// The extension module pursuit2d._core: the pursuits' checks and drivers as
+// the Octave plug-ins run them, for the pure-Python layer (pursuit2d/) that
+// documents them and prepares their arguments.
+#include <pybind11/pybind11.h>
+
+#include "Bindings.h"
+
+#ifndef PURSUIT2D_VERSION
+#error "PURSUIT2D_VERSION is set by setup.py from the file VERSION"
+#endif
+
+PYBIND11_MODULE(_core, module) {
+  module.doc() = "Separable pursuits over numpy arrays (use the package pursuit2d)";
+  module.attr("__version__") = PURSUIT2D_VERSION;
+  BindTarvex(module);
+  BindQuenlo(module);
+  BindBlocks(module);
+}

@@ -1,0 +1,37 @@
+// Ctrl-C while a pursuit runs with the GIL released.
+//
+// Python's SIGINT handler only notes the signal; the KeyboardInterrupt is
+// raised when the interpreter checks for signals, which a thread that has
+// released the GIL must ask for. The pursuits poll their stop source once
+// per step, on the calling thread too; there the source asks Python, at most
+// every kSignalCheckPeriod, so that a fast pursuit does not pay for taking
+// the GIL at every atom. A pending KeyboardInterrupt is left set in the
+// calling thread's state, and the guard (PythonGuard.h) raises it once the
+// pursuit has unwound.
+#ifndef PYTHON_SRC_PYTHON_STOP_H
+#define PYTHON_SRC_PYTHON_STOP_H
+
+#include <pybind11/pybind11.h>
+
+#include <chrono>
+
+#include "Interruption.h"
+
+inline constexpr std::chrono::milliseconds kSignalCheckPeriod{20};
+
+// On the calling thread, without the GIL: whether a signal handler has
+// raised an exception (KeyboardInterrupt, for Ctrl-C).
+inline bool PythonInterruptPending() {
+  thread_local std::chrono::steady_clock::time_point lastCheck{};
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastCheck < kSignalCheckPeriod) return false;
+  lastCheck = now;
+  const PyGILState_STATE state = PyGILState_Ensure();
+  const bool raised = PyErr_CheckSignals() != 0;
+  PyGILState_Release(state);
+  return raised;
+}
+
+inline StopSource PythonStopSource() { return StopSource(&PythonInterruptPending); }
+
+#endif

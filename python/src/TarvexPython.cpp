@@ -1,0 +1,70 @@
+// The orthogonal pursuit for Python:
+//   tarvex(image, Y, X, tol, No, indX, indY)
+//     -> (approx, iy, ix, coef, Q, B)
+// The arguments are those of Tarvex_Mex, in its positions (None for []),
+// with 1-based initial indices; they are checked by Tarvex_Mex's checks, in
+// its order. The pursuit runs without the GIL; iy and ix come back 0-based,
+// Q and B are the workspace's bases, handed to numpy without a copy.
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+
+#include "ArrayArguments.h"
+#include "ArrayOutputs.h"
+#include "Bindings.h"
+#include "PythonGuard.h"
+#include "PythonStop.h"
+#include "Tarvex.h"
+#include "TarvexArguments.h"
+#include "TarvexWorkspace.h"
+
+namespace {
+
+constexpr const char* kPlugIn = "Tarvex_Mex";
+
+py::tuple RunTarvex(py::handle image, py::handle dictionaryY, py::handle dictionaryX,
+                    py::handle tolerance, py::handle budget, py::handle indX, py::handle indY) {
+  const ArrayArguments arguments{image, dictionaryY, dictionaryX, tolerance, budget, indX, indY};
+  const std::vector<Argument>& inputs = arguments.Inputs();
+  CheckTarvexInputs(inputs);
+  const TarvexSizes sizes = ReadTarvexSizes(inputs);
+  const double tolerance1 = ReadTarvexTolerance(inputs);
+  const ulng No = ReadTarvexBudget(inputs);
+  const TarvexInitialSubspace initial = ReadTarvexInitialSubspace(inputs, sizes.szSpaceYX);
+  CheckTarvexPursuitArguments(sizes, tolerance1, No, initial);
+
+  py::array_t<double, py::array::f_style> approx = ZeroArray({sizes.szSpaceY, sizes.szSpaceX});
+  double* mApproxImage = approx.mutable_data();
+  TarvexWorkspace workspace;
+  StopSource interrupt = PythonStopSource();
+  TarvexStatus status;
+  {
+    const py::gil_scoped_release released;
+    status = TarvexPursuit(mApproxImage, inputs[0].Data(), inputs[1].Data(), inputs[2].Data(),
+                           tolerance1, sizes.szSpaceX, sizes.szSpaceY, sizes.nAtomsX,
+                           sizes.nAtomsY, No, initial.indY, initial.indX, initial.numInd,
+                           workspace, StopPoll{&interrupt, true});
+  }
+  if (status == TarvexStatus::kDuplicate) Refuse("refused", kTarvexExitedEarly, kDuplicateInitialAtom);
+  const ulng nChosen = workspace.nChosen;
+  py::array iy = ZeroBasedIndices(workspace.vIY.Data(), nChosen);
+  py::array ix = ZeroBasedIndices(workspace.vIX.Data(), nChosen);
+  py::array coef = TakeColumns(workspace.vCn, nChosen, true);
+  py::array orthogonal = TakeColumns(workspace.mOrthogonal, nChosen);
+  py::array beta = TakeColumns(workspace.mBeta, nChosen);
+  return py::make_tuple(approx, iy, ix, coef, orthogonal, beta);
+}
+
+}  // namespace
+
+void BindTarvex(py::module_& module) {
+  module.def(
+      "tarvex",
+      [](py::handle image, py::handle dictionaryY, py::handle dictionaryX, py::handle tolerance,
+         py::handle budget, py::handle indX, py::handle indY) {
+        return RunGuarded(kPlugIn, [&] {
+          return RunTarvex(image, dictionaryY, dictionaryX, tolerance, budget, indX, indY);
+        });
+      },
+      "Tarvex_Mex(image, Y, X, tol, No, indX, indY) with 1-based initial indices; "
+      "returns (approx, iy, ix, coef, Q, B), iy and ix 0-based");
+}

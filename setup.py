@@ -1,0 +1,57 @@
+"""The C++ extension pursuit2d._core, built from the project's headers.
+
+The package itself is described in pyproject.toml. Paths are taken relative
+to this file, so pip may build from the tree or from a copy of it (the
+sdist carries the headers, MANIFEST.in). setuptools' own build folder is
+moved out of build/, which belongs to the CMake build: to python/build, or
+to the folder PURSUIT2D_BUILD_DIR names.
+"""
+import os
+from glob import glob
+from pathlib import Path
+
+from pybind11.setup_helpers import ParallelCompile, Pybind11Extension, build_ext
+from setuptools import setup
+
+ROOT = Path(__file__).resolve().parent
+VERSION = (ROOT / "VERSION").read_text().strip()
+
+# Where the headers are: the repository root (Gateway/, Common/Batch/ and the
+# plug-ins' folders are included from it), the folders the pursuits' headers
+# include from, and the host declarations they name (never called here).
+HEADER_DIRS = ["", "Common", "Tarvex/Source", "Quenlo/Source", "TarvexBlocks/Source",
+               "QuenloBlocks/Source", "Host/Mex", "Host/MatFile"]
+
+
+def relative(*parts):
+    return os.path.relpath(ROOT.joinpath(*parts), Path.cwd())
+
+
+def headers():
+    found = []
+    for folder in ["Common", "Common/Batch", "Common/Pursuit", "Gateway", "Tarvex/Source",
+                   "Quenlo/Source", "TarvexBlocks/Source", "QuenloBlocks/Source", "Host/Mex", "Host/MatFile",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "*.h"))
+    return [relative(path) for path in sorted(found)]
+
+
+ParallelCompile("PURSUIT2D_COMPILE_JOBS", default=4).install()
+
+core = Pybind11Extension(
+    "pursuit2d._core",
+    sorted(relative(path) for path in glob(str(ROOT / "python" / "src" / "*.cpp"))),
+    include_dirs=[str(ROOT / folder) for folder in HEADER_DIRS if (ROOT / folder).is_dir()],
+    define_macros=[("PURSUIT2D_VERSION", f'"{VERSION}"')],
+    libraries=["lapack", "blas"],
+    extra_compile_args=["-Wall", "-Wextra"],
+    depends=headers(),
+    cxx_std=20,
+)
+
+setup(
+    ext_modules=[core],
+    cmdclass={"build_ext": build_ext},
+    options={"build": {"build_base": os.environ.get("PURSUIT2D_BUILD_DIR",
+                                                     relative("python", "build"))}},
+)
