@@ -80,30 +80,44 @@ function kb = peak_resident_kb ()
 endfunction
 
 ## One pursuit of block b by implementation impl. Blocks of a whole-image case
-## get the RMS tolerance and no budget; a crop runs to its budget.
-function [approx, indices, nProj] = pursue (impl, b, D, budget)
+## get the RMS tolerance and no budget; a crop runs to its budget. seconds is
+## the time of the implementation's own call, without this function's work
+## around it (on 8x8 blocks that work is of the order of a plug-in call).
+function [approx, indices, nProj, seconds] = pursue (impl, b, D, budget)
   nProj = 0;
   if (budget == 0)
     squaredTolerance = numel (b) * kBlockRms () ^ 2;
   else
     squaredTolerance = 0;
   endif
+  tolerance = sqrt (squaredTolerance);
+  mpBudget = mp_budget (b, budget);
   switch (impl)
     case "Tarvex_Mex"
       ## The gateway insists on six outputs: the bases come back too.
+      started = tic ();
       [approx, iy, ix, ~, ~, ~] = Tarvex_Mex (b, D, D, squaredTolerance, budget);
+      seconds = toc (started);
       indices = [iy; ix];
     case "reference_omp2d"
+      started = tic ();
       [approx, iy, ix] = reference_omp2d (b, D, D, squaredTolerance, budget);
+      seconds = toc (started);
       indices = [iy; ix];
     case "Quenlo_Mex"
-      [approx, ic, ir, ~, nProj] = Quenlo_Mex (b, D, D, sqrt (squaredTolerance), mp_budget (b, budget));
+      started = tic ();
+      [approx, ic, ir, ~, nProj] = Quenlo_Mex (b, D, D, tolerance, mpBudget);
+      seconds = toc (started);
       indices = [ic; ir];
     case "reference_mp2d"
-      [approx, ic, ir, ~, nProj] = reference_mp2d (b, D, D, sqrt (squaredTolerance), mp_budget (b, budget));
+      started = tic ();
+      [approx, ic, ir, ~, nProj] = reference_mp2d (b, D, D, tolerance, mpBudget);
+      seconds = toc (started);
       indices = [ic; ir];
     case "Quenlo_Mex_old"
-      [approx, ic, ir, ~, nProj] = Quenlo_Mex_old (b, D, D, sqrt (squaredTolerance), mp_budget (b, budget));
+      started = tic ();
+      [approx, ic, ir, ~, nProj] = Quenlo_Mex_old (b, D, D, tolerance, mpBudget);
+      seconds = toc (started);
       indices = [ic; ir];
     otherwise
       error ("bench_pursuits: unknown implementation %s", impl);
@@ -146,9 +160,7 @@ function result = run_case (impl, c, image)
   for i = 1:numel (blocks)
     [blockRow, blockColumn] = ind2sub ([nBlocksPerSide, nBlocksPerSide], blocks(i));
     b = region((blockRow - 1) * n + (1:n), (blockColumn - 1) * n + (1:n));
-    started = tic ();
-    [result.approx{i}, result.indices{i}, nProj] = pursue (impl, b, D, c.budget);
-    result.seconds(i) = toc (started);
+    [result.approx{i}, result.indices{i}, nProj, result.seconds(i)] = pursue (impl, b, D, c.budget);
     result.nProj += nProj;
   endfor
   result.hwmAfterKb = peak_resident_kb ();

@@ -79,6 +79,7 @@ struct PairGrams {
 
 // Scratch of one projection pass of nAtoms pairs, and how it gets its inner
 // products: recomputed at every step when grams is null, else by updates.
+// statistics is never null.
 struct ProjectionWork {
   double* mResiduleIn;     // nRows x nColumns
   double* vInnerProducts;  // nAtoms
@@ -157,7 +158,7 @@ inline void ProjMP2D(double* mResidule, double* mApproxImage, double* mDictColum
                      ulng nRows, ulng nColumns, ulng nAtoms, ulng& nSteps,
                      const ProjectionWork& work, const StopPoll& stop) {
   nSteps = 0;
-  if (nAtoms == 0) return;
+  if (nAtoms == 0 || nIterations == 0) return;
   const lng szImage = static_cast<lng>(Elements(nRows, nColumns));
   CopyElements(mResidule, work.mResiduleIn, szImage);
   const bool updates = work.grams != nullptr;
@@ -443,6 +444,7 @@ inline QuenloStop Quenlo(double* mImage, double* mDictColumns, double* mDictRows
                          QuenloWorkspace& workspace, const StopPoll& stop = StopPoll{}) {
   nChosen = 0;
   nProjSteps = 0;
+  workspace.statistics = {};
   ulng nStepsPerCycle = 0, nCycles = 0;
   bool projectionOn = false;
   DeriveProjectionSchedule(projPeriod, nIterations, nStepsPerCycle, nCycles, projectionOn);

@@ -101,7 +101,6 @@ struct QuenloWorkspace {
   // last call's atoms, the path chosen and the Gram matrices in place.
   void Begin(double* mDictColumns, double* mDictRows, ulng nRows, ulng nColumns, ulng nAtomsColumn,
              ulng nAtomsRow) {
-    statistics = {};
     const std::size_t szImage = Elements(nRows, nColumns);
     mResidule.Ensure(szImage);
     mResiduleIn.Ensure(szImage);
