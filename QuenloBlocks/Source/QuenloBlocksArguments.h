@@ -1,0 +1,83 @@
+// The checks of the batch projected pursuit's arguments, for every host: the
+// Octave/MATLAB plug-in and the Python module read their inputs through
+// these, as Arguments, so that each refuses what the others refuse with the
+// same message.
+//
+//   blocks, Cd, Rd, tol, No, projTol, mode, steps, projSteps, nThreads
+//   (QuenloBlocks_Mex's inputs)
+#ifndef QUENLO_BLOCKS_SOURCE_QUENLO_BLOCKS_ARGUMENTS_H
+#define QUENLO_BLOCKS_SOURCE_QUENLO_BLOCKS_ARGUMENTS_H
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "Gateway/BlockReaders.h"
+#include "Quenlo/Source/QuenloArguments.h"
+#include "QuenloBlocks.h"
+
+// Inputs 1 to 9 are Quenlo_Mex's, with one tolerance per block allowed.
+inline constexpr std::size_t kQuenloBlocksSingleImageInputs = 9;
+
+struct QuenloBlockCall {
+  QuenloBlockProblem problem;
+  BlockShape shape;
+  std::size_t nThreads = 0;
+};
+
+// Every input checked, with Quenlo_Mex's checks and words for what the two
+// share.
+inline QuenloBlockCall ReadQuenloBlockCall(const std::vector<Argument>& inputs) {
+  const std::size_t nrhs = inputs.size();
+  if (nrhs < 3 || nrhs > 10) Refuse("nargin", "Wrong number of input arguments");
+  CheckInputTypes(inputs.data(), static_cast<int>(nrhs), "Input must be double, real, full");
+  CheckInputDimensions(inputs.data(), static_cast<int>(nrhs), 1);
+  // Quenlo_Mex's reading of the first block, every scalar but the tolerance
+  // (read here, as a bound per block), and none of the initial pairs.
+  std::vector<Argument> single(
+      inputs.begin(),
+      inputs.begin() + static_cast<std::ptrdiff_t>(std::min(nrhs, kQuenloBlocksSingleImageInputs)));
+  single[0] = FirstBlock(inputs[0]);
+  if (single.size() >= 4) single[3] = Argument{};
+  QuenloArguments a = ReadQuenloArguments(single);
+  RequireFinite(inputs[0], kQuenloImageNotFinite);
+
+  QuenloBlockCall call;
+  call.shape = ShapeOfBlocks(inputs[0]);
+  QuenloBlockProblem& p = call.problem;
+  p.nBlocks = call.shape.nBlocks;
+  const BlockBounds tolerances = ReadBlockBounds(inputs, 4, p.nBlocks, kQuenloTolerance.notFinite);
+  if (tolerances.values != nullptr && tolerances.Smallest(p.nBlocks) < 0)
+    Refuse(kQuenloTolerance.negative);
+  call.nThreads = ReadThreadCount(inputs, 10);
+  CheckQuenloPursuitArguments(a);
+
+  p.mBlocks = inputs[0].Data();
+  p.mDictColumns = a.mDictColumns;
+  p.mDictRows = a.mDictRows;
+  p.nRows = a.nRows;
+  p.nColumns = a.nColumns;
+  p.nAtomsColumn = a.nAtomsColumn;
+  p.nAtomsRow = a.nAtomsRow;
+  p.vTolerance = tolerances.values;
+  p.tolerancePerBlock = tolerances.perBlock;
+  p.toleranceShare = kQuenloToleranceShare;
+  p.nMaxAtoms = a.nMaxAtoms;
+  p.toleranceProj = a.toleranceProj;
+  p.projPeriod = a.projPeriod;
+  p.nIterations = a.nIterations;
+  p.nIterationsProj = a.nIterationsProj;
+  return call;
+}
+
+// The one warning of a call whose step limit ended nStepLimited blocks with
+// their residual norm still at or above their tolerance.
+inline std::string QuenloBlocksStepLimitMessage(std::size_t nStepLimited,
+                                                const QuenloBlockProblem& p) {
+  return FormatLine("The step limit of %u steps ended the runs of %zu of %zu blocks with the "
+                    "residual norm above the tolerance",
+                    static_cast<unsigned>(p.nIterations), nStepLimited, p.nBlocks);
+}
+
+#endif
