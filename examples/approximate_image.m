@@ -65,7 +65,7 @@ function result = approximate_image (imagePath, blockSize, outputPath)
   squaredTarget = blockSize ^ 2 * 255 ^ 2 / 10 ^ (targetPsnr / 10);
 
   printf ("%s: %d x %d pixels, %d x %d blocks, %d x %d atoms per block (2x redundant DCT per side)\n",
-          imagePath, rows (image), columns (image), blockSize, blockSize,
+          project_relative (imagePath), rows (image), columns (image), blockSize, blockSize,
           2 * blockSize, 2 * blockSize);
   if (any (mod (size (image), blockSize)))
     printf ("(the last row or column of blocks is aligned to the image edge; the overlap is averaged)\n");

@@ -58,7 +58,7 @@ function result = denoise_image (imagePath, outputPath)
   result.psnrDenoised = psnr_of (clean, denoised);
 
   printf ("\nDenoising %s: Gaussian noise of sigma %g (seed %d), %d overlapping %d x %d patches,\n",
-          imagePath, sigma, seed, result.nPatches, side, side);
+          project_relative (imagePath), sigma, seed, result.nPatches, side, side);
   printf ("each coded by TarvexBlocks_Mex over the 2x redundant DCT (%d atoms) to ||r||^2 <= %d * (%.2f * %g)^2:\n",
           columns (dictionary) ^ 2, side ^ 2, gain, sigma);
   printf ("  PSNR noisy %.2f dB, denoised %.2f dB; %.2f atoms per patch\n", result.psnrNoisy,
