@@ -1,0 +1,91 @@
+## TarvexBlocks_Mex called from Octave: each block coded as Tarvex_Mex codes
+## it alone, the same outputs for every thread count, refusals with their
+## messages and identifiers, and a block that cannot be coded.
+
+## Twelve 8x8 blocks (zero, noise, a ramp, a constant, in turn) over the 2x
+## redundant DCT.
+%!shared D, blocks
+%! [s, f] = ndgrid (0:7, 0:15);
+%! D = cos (pi * (2*s + 1) .* f / 32);  D ./= sqrt (sumsq (D, 1));
+%! rand ("seed", 1);
+%! blocks = zeros (8, 8, 12);
+%! for b = 2:4:12, blocks(:,:,b) = 255 * rand (8); endfor
+%! for b = 3:4:12, blocks(:,:,b) = reshape (3 * (0:63), 8, 8); endfor
+%! for b = 4:4:12, blocks(:,:,b) = 100; endfor
+
+%!test
+%! ## A scalar tolerance, one per block, a budget: block by block, Tarvex_Mex's
+%! ## atoms and coefficients (at its linear index) and approximation; no atom
+%! ## where it returns its placeholder.
+%! perBlock = 10 .^ mod (0:11, 5);
+%! settings = {{1e3, []}, {perBlock, []}, {0, 3}};
+%! for i = 1:numel (settings)
+%!   [tol, No] = settings{i}{:};
+%!   [C, A, nAtoms] = TarvexBlocks_Mex (blocks, D, D, tol, No, 3);
+%!   assert (issparse (C) && isequal (size (C), [256 12]) && isequal (size (A), size (blocks)));
+%!   for b = 1:12
+%!     t = tol(min (b, end));
+%!     [Ab, iy, ix, B, c, Q, ixy] = Tarvex_Mex (blocks(:,:,b), D, D, t, No);
+%!     expected = zeros (256, 1);
+%!     if (c(1) != 0)
+%!       expected(ixy) = c;
+%!     endif
+%!     assert (full (C(:, b)), expected, -1e-12);
+%!     assert (A(:,:,b), Ab, -1e-12);
+%!     assert (nAtoms(b), nnz (expected));
+%!   endfor
+%! endfor
+
+%!test
+%! ## The same bits for one, two and many threads, and for the default.
+%! many = repmat (blocks, [1 1 5]);
+%! [C1, A1, n1] = TarvexBlocks_Mex (many, D, D, 100, [], 1);
+%! for nThreads = {2, 15, []}
+%!   [C, A, n] = TarvexBlocks_Mex (many, D, D, 100, [], nThreads{1});
+%!   assert (isequal (C, C1) && isequal (A, A1) && isequal (n, n1));
+%! endfor
+
+%!test
+%! ## Refusals: message and identifier.
+%! cases = {{blocks, D}, "nargin", "Wrong number of input arguments";
+%!          {blocks, sparse(D), D}, "inputType", "Input must be double, real, full,and nonstring";
+%!          {ones(8, 8, 2, 2), D, D}, "notMatrix", "Input 1 must have at most 3 dimensions; it has 4";
+%!          {zeros(8, 8, 0), D, D}, "emptyImage", "The image matrix is empty!!";
+%!          {blocks, D(1:7, :), D}, "dictionaryLength", "Error!!";
+%!          {cat(3, blocks, NaN(8)), D, D}, "notFinite", "The image must not contain NaN or Inf";
+%!          {blocks, D, D, [1 2]}, "toleranceLength", "The tolerance should be a scalar or have one value per block";
+%!          {blocks, D, D, [ones(1, 11), -1]}, "refused", "Error Tarvex exited early see message above!!";
+%!          {blocks, D, D, 1, 257}, "refused", "Error Tarvex exited early see message above!!";
+%!          {blocks, D, D, 1, [], 0}, "threadCount", "The number of threads must be a positive integer";
+%!          {blocks, D, D, 1, [], 2.5}, "threadCount", "The number of threads must be a positive integer";
+%!          {blocks, D, D, 1, [], NaN}, "threadCount", "The number of threads must be a positive integer";
+%!          {blocks, D, D, 1, [], [1 2]}, "threadCount", "The number of threads must be a positive integer"};
+%! for i = 1:rows (cases)
+%!   args = cases{i, 1};
+%!   try
+%!     evalc ("TarvexBlocks_Mex (args{:});");
+%!     error ("no error for case %d", i);
+%!   catch err
+%!     assert (err.identifier, ["TarvexBlocks_Mex:" cases{i, 2}]);
+%!     assert (strtrim (err.message), ["TarvexBlocks_Mex: " cases{i, 3}]);
+%!   end_try_catch
+%! endfor
+%!error <Wrong number of output arguments!> [a, b, c, d] = TarvexBlocks_Mex (blocks, D, D)
+
+%!test
+%! ## Every thread's first block needs 10^12 doubles: one error, naming the
+%! ## lowest failed block, after the size.
+%! try
+%!   printed = evalc ("TarvexBlocks_Mex (ones (1, 1, 3), zeros (1, 1e6), zeros (1, 1e6), [], [], 3);");
+%!   error ("no error");
+%! catch err
+%!   assert (err.identifier, "TarvexBlocks_Mex:outOfMemory");
+%!   assert (err.message, "TarvexBlocks_Mex: Block 1 of 3: Out of memory!!");
+%! end_try_catch
+
+%!test
+%! ## A matrix is one block; the coefficients alone.
+%! C = TarvexBlocks_Mex (blocks(:,:,2), D, D);
+%! [C2, A2] = TarvexBlocks_Mex (blocks(:,:,2), D, D);
+%! assert (isequal (C, C2) && isequal (size (A2), [8 8]));
+%! assert (! isempty (strfind (help ("TarvexBlocks_Mex"), "nThreads")));
