@@ -1,11 +1,14 @@
 function build_mex()
-% BUILD_MEX  Builds Tarvex_Mex and Quenlo_Mex with MATLAB's own mex command.
+% BUILD_MEX  Builds the plug-ins with MATLAB's own mex command.
 %
 %   Run from MATLAB: run('matlab/build_mex.m') or cd matlab; build_mex
 %   The plug-ins and their help files are written to build/matlab/.
 %
 %   MATLAB's BLAS and LAPACK (libmwblas, libmwlapack) take 64-bit integers,
-%   hence -DBLAS_INT64; the MAT-file operations come from MATLAB's own libmat.
+%   hence -DBLAS_INT64; the MAT-file operations come from MATLAB's own libmat,
+%   and the interrupt state (utIsInterruptPending, polled so that Ctrl-C
+%   stops a running pursuit) from libut. The batch plug-ins use threads and
+%   look up OpenBLAS's thread control at run time (-ldl).
 %
 %   This script is untested: MATLAB is not available on the machines where
 %   the project is developed and tested (they use GNU Octave).
@@ -16,13 +19,15 @@ if ~exist(outDir, 'dir')
   mkdir(outDir);
 end
 
-flags = {'-largeArrayDims', '-DBLAS_INT64', ...
-         ['-I' fullfile(root, 'Common')], ['-I' root], ...
-         'CXXFLAGS=$CXXFLAGS -std=c++20', ...
-         '-lmwblas', '-lmwlapack', '-lmat', '-lmx', ...
-         '-outdir', outDir};
+plugins = {'Tarvex', 'Quenlo', 'TarvexBlocks', 'QuenloBlocks'};
+sources = cellfun(@(name) ['-I' fullfile(root, name, 'Source')], plugins, ...
+                  'UniformOutput', false);
+flags = [{'-largeArrayDims', '-DBLAS_INT64', ...
+          ['-I' fullfile(root, 'Common')], ['-I' root]}, sources, ...
+         {'CXXFLAGS=$CXXFLAGS -std=c++20 -pthread', ...
+          '-lmwblas', '-lmwlapack', '-lmat', '-lmx', '-lut', '-ldl', ...
+          '-outdir', outDir}];
 
-plugins = {'Tarvex', 'Quenlo'};
 for i = 1:numel(plugins)
   name = plugins{i};
   mex(flags{:}, fullfile(root, name, 'Source', [name '_Mex.cpp']));
