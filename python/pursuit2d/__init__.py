@@ -21,6 +21,7 @@ Example::
     print(len(r.coef), np.linalg.norm(r.approx - np.arange(64.0).reshape(8, 8)))
 """
 from . import _core
+from ._blocks import mp_blocks, omp_blocks
 from ._errors import PursuitError, PursuitTypeError, PursuitWarning
 from ._orthogonal import omp
 from ._projected import mp
@@ -28,5 +29,5 @@ from ._results import MpResult, OmpResult
 
 __version__ = _core.__version__
 
-__all__ = ["omp", "mp", "OmpResult", "MpResult", "PursuitError", "PursuitTypeError",
+__all__ = ["omp", "mp", "omp_blocks", "mp_blocks", "OmpResult", "MpResult", "PursuitError", "PursuitTypeError",
            "PursuitWarning", "__version__"]

@@ -1,6 +1,147 @@
-// The batch pursuits for Python (added when the batch drivers are there).
+// The batch pursuits for Python:
+//   tarvex_blocks(blocks, Y, X, tol, No, nThreads, wantApprox)
+//   quenlo_blocks(blocks, Cd, Rd, tol, No, projTol, mode, steps, projSteps, nThreads,
+//                 wantApprox)
+//     -> (data, indices, indptr, nRows, approx or None, nAtoms, warning)
+// The arguments are those of TarvexBlocks_Mex and QuenloBlocks_Mex, in their
+// positions (None for []), checked by their checks; the blocks are coded by
+// the same host-free drivers on nThreads workers without the GIL. The
+// coefficients come back as the parts of a compressed-column matrix, block b
+// being column b, with indices as narrow as they can be (so scipy takes
+// them without a copy); warning is the step-limit warning of the projected
+// pursuit (empty when there is none).
+#include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
-#include "Bindings.h"
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
 
-void BindBlocks(pybind11::module_&) {}
+#include "ArrayArguments.h"
+#include "ArrayOutputs.h"
+#include "Batch/BlasThreads.h"
+#include "Batch/BlockColumns.h"
+#include "Batch/ThreadCount.h"
+#include "Bindings.h"
+#include "Gateway/BlockReaders.h"
+#include "PythonGuard.h"
+#include "PythonStop.h"
+#include "QuenloBlocks.h"
+#include "QuenloBlocksArguments.h"
+#include "TarvexBlocks.h"
+#include "TarvexBlocksArguments.h"
+
+namespace {
+
+template <class Index>
+py::tuple CompressedParts(const BlockColumns& columns) {
+  const std::size_t nEntries = columns.Entries();
+  py::array_t<double> data(static_cast<py::ssize_t>(nEntries));
+  py::array_t<Index> indices(static_cast<py::ssize_t>(nEntries));
+  py::array_t<Index> indptr(static_cast<py::ssize_t>(columns.Blocks() + 1));
+  columns.Write(indptr.mutable_data(), indices.mutable_data(), data.mutable_data());
+  return py::make_tuple(data, indices, indptr);
+}
+
+// (data, indices, indptr) of the coefficients, nRows rows.
+py::tuple CompressedColumns(const BlockColumns& columns, std::size_t nRows) {
+  const std::size_t largest = std::max(nRows, columns.Entries());
+  if (largest <= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+    return CompressedParts<std::int32_t>(columns);
+  return CompressedParts<std::int64_t>(columns);
+}
+
+// Room for the approximations when they are wanted, else None.
+py::object ApproxOutput(const BlockShape& shape, bool wantApprox, double*& mApprox) {
+  if (!wantApprox) return py::none();
+  py::array_t<double, py::array::f_style> approx =
+      ZeroArray({shape.rows, shape.columns, shape.nBlocks});
+  mApprox = approx.mutable_data();
+  return std::move(approx);
+}
+
+// Runs codeBlocks(stop) without the GIL, with the BLAS on one thread per
+// call (the workers are the threads), reporting a failed block as the
+// plug-in does.
+template <class CodeBlocks>
+void RunWithoutGil(std::size_t nBlocks, const CodeBlocks& codeBlocks) {
+  const SingleThreadedBlas singleThreadedBlas;
+  StopSource stop = PythonStopSource();
+  const py::gil_scoped_release released;
+  try {
+    codeBlocks(stop);
+  } catch (const BlockFailed& failure) {
+    RefuseFailedBlock(failure, nBlocks);
+  }
+}
+
+py::tuple RunTarvexBlocks(const ArrayArguments& arguments, bool wantApprox) {
+  TarvexBlockCall call = ReadTarvexBlockCall(arguments.Inputs());
+  TarvexBlockProblem& p = call.problem;
+  if (p.vTolerance == nullptr) p.vTolerance = &call.defaultTolerance;
+
+  TarvexBlockResults results;
+  py::object approx = ApproxOutput(call.shape, wantApprox, results.mApprox);
+  py::array_t<double> nAtoms = ZeroArray({p.nBlocks});
+  results.vNAtoms = nAtoms.mutable_data();
+  const std::size_t nWorkers = WorkerCount(call.nThreads, p.nBlocks);
+  BlockColumns columns(p.nBlocks, nWorkers);
+  results.columns = &columns;
+  RunWithoutGil(p.nBlocks, [&](StopSource& stop) { TarvexBlocks(p, results, nWorkers, stop); });
+  const std::size_t nRows = Elements(p.nAtomsY, p.nAtomsX);
+  return py::make_tuple(CompressedColumns(columns, nRows), nRows, approx, nAtoms, "");
+}
+
+py::tuple RunQuenloBlocks(const ArrayArguments& arguments, bool wantApprox) {
+  const QuenloBlockCall call = ReadQuenloBlockCall(arguments.Inputs());
+  const QuenloBlockProblem& p = call.problem;
+
+  QuenloBlockResults results;
+  py::object approx = ApproxOutput(call.shape, wantApprox, results.mApprox);
+  py::array_t<double> nAtoms = ZeroArray({p.nBlocks});
+  results.vNAtoms = nAtoms.mutable_data();
+  const std::size_t nWorkers = WorkerCount(call.nThreads, p.nBlocks);
+  BlockColumns columns(p.nBlocks, nWorkers);
+  results.columns = &columns;
+  std::size_t nStepLimited = 0;
+  RunWithoutGil(p.nBlocks, [&](StopSource& stop) {
+    nStepLimited = QuenloBlocks(p, results, nWorkers, stop);
+  });
+  const std::string warning =
+      nStepLimited > 0 ? QuenloBlocksStepLimitMessage(nStepLimited, p) : std::string();
+  const std::size_t nRows = Elements(p.nAtomsColumn, p.nAtomsRow);
+  return py::make_tuple(CompressedColumns(columns, nRows), nRows, approx, nAtoms, warning);
+}
+
+}  // namespace
+
+void BindBlocks(py::module_& module) {
+  module.def(
+      "tarvex_blocks",
+      [](py::handle blocks, py::handle dictionaryY, py::handle dictionaryX,
+         py::handle tolerance, py::handle budget, py::handle nThreads, bool wantApprox) {
+        return RunGuarded("TarvexBlocks_Mex", [&] {
+          const ArrayArguments arguments{blocks, dictionaryY, dictionaryX,
+                                         tolerance, budget, nThreads};
+          return RunTarvexBlocks(arguments, wantApprox);
+        });
+      },
+      "TarvexBlocks_Mex(blocks, Y, X, tol, No, nThreads); returns ((data, indices, indptr), "
+      "nRows, approx or None, nAtoms, warning)");
+  module.def(
+      "quenlo_blocks",
+      [](py::handle blocks, py::handle dictColumns, py::handle dictRows, py::handle tolerance,
+         py::handle budget, py::handle toleranceProj, py::handle projPeriod,
+         py::handle nIterations, py::handle nIterationsProj, py::handle nThreads,
+         bool wantApprox) {
+        return RunGuarded("QuenloBlocks_Mex", [&] {
+          const ArrayArguments arguments{blocks,      dictColumns,     dictRows,   tolerance,
+                                         budget,      toleranceProj,   projPeriod, nIterations,
+                                         nIterationsProj, nThreads};
+          return RunQuenloBlocks(arguments, wantApprox);
+        });
+      },
+      "QuenloBlocks_Mex(blocks, Cd, Rd, tol, No, projTol, mode, steps, projSteps, nThreads); "
+      "returns ((data, indices, indptr), nRows, approx or None, nAtoms, warning)");
+}
