@@ -137,6 +137,16 @@
 %! [a, ic, ir, c] = Quenlo_Mex (R, Qc, Qr, 1e-9, [], [], -1, 7000);
 %! assert (lastwarn (), "");
 
+%!test
+%! ## Memory that cannot be had ends the call as in the orthogonal pursuit.
+%! try
+%!   printed = evalc ("[a, b, c, d] = Quenlo_Mex (1, ones (1, 1e6), ones (1, 1e6));");
+%!   error ("accepted");
+%! catch err
+%!   assert (err.message, "Quenlo_Mex: Out of memory!!");
+%!   assert (err.identifier, "Quenlo_Mex:outOfMemory");
+%! end_try_catch
+
 %!error <Wrong number of input arguments> Quenlo_Mex (1, 1)
 %!error <Input must be double, real, full> Quenlo_Mex (1, 1, {1})
 %!error <Initial indexes should be provided for both dictionaries> ...

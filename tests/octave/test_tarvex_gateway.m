@@ -122,6 +122,7 @@
 %! ## More than seven outputs are refused before the pursuit runs.
 %! try
 %!   [a, b, c, d, e, f, g, h] = Tarvex_Mex (I, Y, X);
+%!   error ("accepted");
 %! catch err
 %!   assert (err.identifier, "Tarvex_Mex:nargout");
 %! end_try_catch
@@ -131,6 +132,7 @@
 %! ## any other allocation failure.
 %! try
 %!   printed = evalc ("[a, b, c, d, e, f] = Tarvex_Mex (1, ones (1, 1e6), ones (1, 1e6));");
+%!   error ("accepted");
 %! catch err
 %!   assert (err.message, "Tarvex_Mex: Out of memory!!");
 %!   assert (err.identifier, "Tarvex_Mex:outOfMemory");
