@@ -46,9 +46,10 @@ function result = denoise_image (imagePath, outputPath)
   started = tic ();
   patches = image_to_blocks (noisy, side, 1);
   means = mean (mean (patches, 1), 2);
+  patches -= means;
   codingStarted = tic ();
-  [~, approx, nAtoms] = TarvexBlocks_Mex (patches - means, dictionary, dictionary,
-                                          squaredTarget, [], nThreads);
+  [~, approx, nAtoms] = TarvexBlocks_Mex (patches, dictionary, dictionary, squaredTarget, [],
+                                          nThreads);
   result.codingSeconds = toc (codingStarted);
   denoised = blocks_to_image (approx + means, size (noisy), side, 1);
   result.seconds = toc (started);
