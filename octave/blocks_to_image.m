@@ -33,6 +33,8 @@
 %     I = magic(6);
 %     patches = image_to_blocks(I, 3, 1);           % 16 patches of 3 x 3
 %     isequal(blocks_to_image(patches, size(I), 3, 1), I)
+%
+%   See also image_to_blocks, TarvexBlocks_Mex, QuenloBlocks_Mex.
 
 function I = blocks_to_image (blocks, imageSize, side, stride)
   if nargin < 3

@@ -38,6 +38,8 @@
 %     blocks = image_to_blocks(I, 4, 2);      % 2 x 2 blocks of 4 x 4
 %     isequal(blocks(:, :, 2), I(3:6, 1:4))   % second block: second row of blocks
 %     isequal(blocks_to_image(blocks, size(I), 4, 2), I)
+%
+%   See also blocks_to_image, TarvexBlocks_Mex, QuenloBlocks_Mex.
 
 function blocks = image_to_blocks (I, side, stride)
   if nargin < 2
