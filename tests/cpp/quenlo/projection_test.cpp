@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "Quenlo/Source/Quenlo.h"
@@ -193,6 +194,85 @@ TEST(ProjMP2D, KeepsApproximationPlusResidualAndTheCoefficientsConsistent) {
   for (std::size_t i = 0; i < removed.size(); ++i) {
     EXPECT_NEAR(state.approx[i] + state.residule[i], before.approx[i] + before.residule[i], 1e-12);
     EXPECT_NEAR(before.residule[i] - state.residule[i], removed[i], 1e-12);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The pass keeping its pairs' inner products by updates, from the Gram
+// matrices of full dictionaries, against the pass that recomputes them: the
+// same steps, coefficients and residual to rounding, for every kind of end.
+TEST(ProjMP2D, WithUpdatesTakesTheStepsOfTheRecomputingPass) {
+  struct Case {
+    const char* name;
+    double tolerance;
+    ulng nIterations;
+    bool endsOnTheLimit;
+  };
+  const Case cases[] = {{"step limit", 0.0, 40, true},
+                        {"step tolerance", 1e-2, 5000, false},
+                        {"floor", 0.0, 5000, false},
+                        {"one step", 0.0, 1, true}};
+  const ulng nRows = 6, nColumns = 5, nAtomsColumn = 9, nAtomsRow = 7, nAtoms = 8;
+  std::mt19937 engine(21);
+  std::normal_distribution<double> normal;
+  auto random = [&](std::size_t n) {
+    Matrix m(n);
+    for (double& x : m) x = normal(engine);
+    return m;
+  };
+  Matrix dictColumns = random(nRows * nAtomsColumn), dictRows = random(nColumns * nAtomsRow);
+  // Factors of norm 0.8 to 1, so that the step rule for unit-norm atoms converges.
+  for (auto [dict, length] : {std::pair{&dictColumns, nRows}, std::pair{&dictRows, nColumns}}) {
+    const std::size_t n = dict->size() / length;
+    for (std::size_t k = 0; k < n; ++k) {
+      double norm = 0.0;
+      for (std::size_t r = 0; r < length; ++r) norm += std::pow((*dict)[r + k * length], 2);
+      for (std::size_t r = 0; r < length; ++r)
+        (*dict)[r + k * length] *= (0.8 + 0.2 * k / n) / std::sqrt(norm);
+    }
+  }
+  // Pairs drawn from the full dictionaries, one of them twice over in its row factor.
+  const std::vector<ulng> vIColumn{0, 3, 8, 2, 5, 5, 1, 7}, vIRow{6, 1, 0, 4, 2, 3, 1, 5};
+  Matrix compactColumns, compactRows;
+  for (ulng k = 0; k < nAtoms; ++k) {
+    const Matrix c = Column(dictColumns, nRows, vIColumn[k]);
+    const Matrix r = Column(dictRows, nColumns, vIRow[k]);
+    compactColumns.insert(compactColumns.end(), c.begin(), c.end());
+    compactRows.insert(compactRows.end(), r.begin(), r.end());
+  }
+  Matrix gramColumns(nAtomsColumn * nAtomsColumn), gramRows(nAtomsRow * nAtomsRow);
+  FormGram(dictColumns.data(), nRows, nAtomsColumn, gramColumns.data());
+  FormGram(dictRows.data(), nColumns, nAtomsRow, gramRows.data());
+  const double largest = std::sqrt(LargestGramDiagonal(gramColumns.data(), nAtomsColumn) *
+                                   LargestGramDiagonal(gramRows.data(), nAtomsRow));
+  const PairGrams grams{gramColumns.data(), gramRows.data(), nAtomsColumn, nAtomsRow,
+                        vIColumn.data(),    vIRow.data(),    largest};
+  const Matrix residule = random(nRows * nColumns);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PassState recomputed{nRows, nColumns, nAtoms, compactColumns, compactRows,
+                         residule, Matrix(nRows * nColumns, 0.0), Matrix(nAtoms, 0.0)};
+    PassState updated = recomputed;
+    recomputed.Run(c.tolerance, c.nIterations);
+    Matrix residuleIn(nRows * nColumns), innerProducts(nAtoms), projected(nColumns * nAtoms);
+    QuenloStatistics statistics;
+    const ProjectionWork work{residuleIn.data(), innerProducts.data(), projected.data(), &grams,
+                              QuenloTuning{}, &statistics};
+    ProjMP2D(updated.residule.data(), updated.approx.data(), updated.dictColumns.data(),
+             updated.dictRows.data(), updated.coefficients.data(), c.tolerance, c.nIterations,
+             nRows, nColumns, nAtoms, updated.nSteps, work, StopPoll{});
+    EXPECT_EQ(statistics.nPassSyncs, 1u);
+    EXPECT_EQ(updated.nSteps, recomputed.nSteps);
+    EXPECT_EQ(recomputed.nSteps == c.nIterations, c.endsOnTheLimit);
+    for (ulng k = 0; k < nAtoms; ++k)
+      EXPECT_NEAR(updated.coefficients[k], recomputed.coefficients[k], 1e-12) << k;
+    for (std::size_t i = 0; i < residule.size(); ++i) {
+      EXPECT_NEAR(updated.residule[i], recomputed.residule[i], 1e-12) << i;
+      EXPECT_NEAR(updated.approx[i], recomputed.approx[i], 1e-12) << i;
+    }
   }
 }
 
