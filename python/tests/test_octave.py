@@ -1,0 +1,149 @@
+"""The module against the Octave plug-ins of the same build, on the same
+inputs: the same results, and every refusal in the same words with the same
+identifier. Run when PURSUIT_MEX_DIR names the built plug-ins (the test
+command sets it)."""
+import warnings
+
+import numpy as np
+import pytest
+import scipy.sparse
+
+import pursuit2d
+from conftest import dct_dictionary, random_dictionary
+
+
+def text(value):
+    """A string that loadmat returned (an empty one comes back as an empty array)."""
+    value = np.asarray(value).ravel()
+    return str(value[0]) if value.size else ""
+
+
+@pytest.fixture(scope="module")
+def inputs():
+    rng = np.random.default_rng(5)
+    image = rng.standard_normal((9, 7)) * 10
+    return dict(I=image, Y=random_dictionary(rng, 9, 13), X=random_dictionary(rng, 7, 11),
+                Cd=dct_dictionary(9), Rd=dct_dictionary(7),
+                blocks=rng.standard_normal((8, 8, 40)) * 20, D8=dct_dictionary(8),
+                tols=np.linspace(5, 300, 40))
+
+
+OMP_CASES = {  # Octave call -> the same call in Python
+    "Tarvex_Mex (I, Y, X)": lambda v: pursuit2d.omp(v["I"], v["Y"], v["X"]),
+    "Tarvex_Mex (I, Y, X, 1e-4, 20)": lambda v: pursuit2d.omp(v["I"], v["Y"], v["X"], 1e-4, 20),
+    "Tarvex_Mex (I, Y, X, [], [], [3 1 11], [2 13 4])":
+        lambda v: pursuit2d.omp(v["I"], v["Y"], v["X"], initial=([1, 12, 3], [2, 0, 10])),
+    "Tarvex_Mex (zeros (9, 7), Y, X)": lambda v: pursuit2d.omp(np.zeros((9, 7)), v["Y"], v["X"]),
+}
+
+MP_CASES = {
+    "Quenlo_Mex (I, Cd, Rd)": lambda v: pursuit2d.mp(v["I"], v["Cd"], v["Rd"]),
+    "Quenlo_Mex (I, Cd, Rd, 0.5, [], [], -1, 300)":
+        lambda v: pursuit2d.mp(v["I"], v["Cd"], v["Rd"], 0.5, mode=-1, steps=300),
+    "Quenlo_Mex (I, Cd, Rd, 0.1, 40, 1e-4, 6, 2000, 500)":
+        lambda v: pursuit2d.mp(v["I"], v["Cd"], v["Rd"], 0.1, 40, 1e-4, 6, 2000, 500),
+    "Quenlo_Mex (I, Cd, Rd, [], [], [], [], [], [], [4 1], [14 2])":
+        lambda v: pursuit2d.mp(v["I"], v["Cd"], v["Rd"], initial=([3, 0], [13, 1])),
+}
+
+
+def test_omp_gives_what_tarvex_mex_gives(octave, inputs):
+    script = ["save_outputs = {};"]
+    for k, call in enumerate(OMP_CASES):
+        script.append(f"[A{k}, iy{k}, ix{k}, B{k}, c{k}, Q{k}] = {call};")
+        script.append(f"save_outputs(end+1:end+6) = {{'A{k}', 'iy{k}', 'ix{k}', 'B{k}', 'c{k}', 'Q{k}'}};")
+    got = octave.run("\n".join(script), **inputs)
+    for k, call in enumerate(OMP_CASES.values()):
+        r = call(inputs)
+        np.testing.assert_array_equal(r.iy, got[f"iy{k}"].ravel() - 1)
+        np.testing.assert_array_equal(r.ix, got[f"ix{k}"].ravel() - 1)
+        for ours, theirs in ((r.approx, f"A{k}"), (r.coef, f"c{k}"), (r.Q, f"Q{k}"), (r.B, f"B{k}")):
+            np.testing.assert_allclose(ours, got[theirs].reshape(np.shape(ours), order="F"),
+                                       rtol=1e-12, atol=1e-12)
+
+
+def test_mp_gives_what_quenlo_mex_gives(octave, inputs):
+    script = ["save_outputs = {}; warning ('off', 'Quenlo_Mex:stepLimit');"]
+    for k, call in enumerate(MP_CASES):
+        script.append(f"[A{k}, ic{k}, ir{k}, c{k}, n{k}] = {call};")
+        script.append(f"save_outputs(end+1:end+5) = {{'A{k}', 'ic{k}', 'ir{k}', 'c{k}', 'n{k}'}};")
+    got = octave.run("\n".join(script), **inputs)
+    for k, call in enumerate(MP_CASES.values()):
+        with warnings.catch_warnings():
+            warnings.simplefilter("ignore", pursuit2d.PursuitWarning)
+            r = call(inputs)
+        np.testing.assert_array_equal(r.ic, got[f"ic{k}"].ravel() - 1)
+        np.testing.assert_array_equal(r.ir, got[f"ir{k}"].ravel() - 1)
+        assert r.n_proj_steps == got[f"n{k}"].item()
+        np.testing.assert_allclose(r.coef, got[f"c{k}"].ravel(), rtol=1e-12, atol=1e-12)
+        np.testing.assert_allclose(r.approx, got[f"A{k}"], rtol=1e-12, atol=1e-12)
+
+
+def test_the_blocks_functions_give_what_the_batch_plug_ins_give(octave, inputs):
+    got = octave.run("[C1, A1, n1] = TarvexBlocks_Mex (blocks, D8, D8, tols, [], 3);\n"
+                     "[C2, A2, n2] = QuenloBlocks_Mex (blocks, D8, D8, 2, [], [], 4);\n"
+                     "save_outputs = {'C1', 'A1', 'n1', 'C2', 'A2', 'n2'};", **inputs)
+    ours = [pursuit2d.omp_blocks(inputs["blocks"], inputs["D8"], inputs["D8"], inputs["tols"],
+                                 return_approx=True, return_n_atoms=True),
+            pursuit2d.mp_blocks(inputs["blocks"], inputs["D8"], inputs["D8"], 2, mode=4,
+                                return_approx=True, return_n_atoms=True)]
+    for k, (C, A, n) in enumerate(ours, start=1):
+        theirs = scipy.sparse.csc_matrix(got[f"C{k}"])
+        np.testing.assert_array_equal(C.indptr, theirs.indptr)
+        np.testing.assert_array_equal(C.indices, theirs.indices)
+        np.testing.assert_allclose(C.data, theirs.data, rtol=1e-12, atol=1e-12)
+        np.testing.assert_allclose(A, got[f"A{k}"], rtol=1e-12, atol=1e-12)
+        np.testing.assert_array_equal(n, got[f"n{k}"].ravel())
+
+
+# Octave call -> the same call in Python, for refusals.
+REFUSALS = {
+    "Tarvex_Mex (I * 1i, Y, X)": lambda v: pursuit2d.omp(v["I"] * 1j, v["Y"], v["X"]),
+    "Tarvex_Mex (I, Y(1:4, :), X)": lambda v: pursuit2d.omp(v["I"], v["Y"][:4], v["X"]),
+    "Tarvex_Mex (I, Y, X, -2)": lambda v: pursuit2d.omp(v["I"], v["Y"], v["X"], -2),
+    "Tarvex_Mex (I, Y, X, 1, 64)": lambda v: pursuit2d.omp(v["I"], v["Y"], v["X"], 1, 64),
+    "Tarvex_Mex (I, Y, X, NaN)": lambda v: pursuit2d.omp(v["I"], v["Y"], v["X"], np.nan),
+    "Tarvex_Mex (I, Y, X, [], [], [1 2], [3 3])":
+        lambda v: pursuit2d.omp(v["I"], v["Y"], v["X"], initial=([2, 2], [0, 1])),
+    "Tarvex_Mex (I, Y, X, [], [], 12, 1)":
+        lambda v: pursuit2d.omp(v["I"], v["Y"], v["X"], initial=([0], [11])),
+    "Tarvex_Mex (I, Y, X, [1 2])": lambda v: pursuit2d.omp(v["I"], v["Y"], v["X"], [1, 2]),
+    "Quenlo_Mex (I, Cd, Rd(1:3, :))": lambda v: pursuit2d.mp(v["I"], v["Cd"], v["Rd"][:3]),
+    "Quenlo_Mex (I, Cd, Rd, [1 2])": lambda v: pursuit2d.mp(v["I"], v["Cd"], v["Rd"], [1, 2]),
+    "Quenlo_Mex (I, Cd, Rd, [], 64)": lambda v: pursuit2d.mp(v["I"], v["Cd"], v["Rd"], None, 64),
+    "Quenlo_Mex (I, Cd, Rd, [], [], -1)":
+        lambda v: pursuit2d.mp(v["I"], v["Cd"], v["Rd"], proj_tol=-1),
+    "Quenlo_Mex (I, Cd, Rd, [], [], [], [], [], [], [1 2], [3 4 5])":
+        lambda v: pursuit2d.mp(v["I"], v["Cd"], v["Rd"], initial=([0, 1], [2, 3, 4])),
+    "TarvexBlocks_Mex (blocks, D8, D8, [], [], 0)":
+        lambda v: pursuit2d.omp_blocks(v["blocks"], v["D8"], v["D8"], n_threads=0),
+    "TarvexBlocks_Mex (blocks, D8, D8, [1 2])":
+        lambda v: pursuit2d.omp_blocks(v["blocks"], v["D8"], v["D8"], [1, 2]),
+    "QuenloBlocks_Mex (blocks, D8, D8, -tols)":
+        lambda v: pursuit2d.mp_blocks(v["blocks"], v["D8"], v["D8"], -v["tols"]),
+}
+
+
+def test_every_refusal_has_the_plug_in_s_words_and_identifier(octave, inputs):
+    script = ["n = 0; ids = {}; messages = {}; details = {};"]
+    for call in REFUSALS:
+        # as many outputs as the plug-in needs to get as far as the pursuit
+        outputs = {"Tarvex_Mex": "[o1, o2, o3, o4, o5, o6] = ",
+                   "Quenlo_Mex": "[o1, o2, o3, o4] = "}.get(call.split()[0], "o1 = ")
+        statement = (outputs + call).replace("'", "''")
+        script.append("n++; ids{n} = ''; messages{n} = 'no error'; "
+                      f"try, {outputs}{call}; "
+                      "catch err, ids{n} = err.identifier; messages{n} = err.message; end")
+        # what the plug-in printed before its error, which evalc keeps when
+        # the error is caught inside it
+        script.append(f"details{{n}} = evalc ('try, {statement}; catch, end');")
+    script.append("save_outputs = {'ids', 'messages', 'details'};")
+    got = octave.run("\n".join(script), **inputs)
+    for k, (call, python_call) in enumerate(REFUSALS.items()):
+        with pytest.raises(pursuit2d.PursuitError) as raised:
+            python_call(inputs)
+        plug_in = call.split()[0]
+        error = raised.value
+        assert error.identifier == text(got["ids"][0, k]), call
+        assert f"{plug_in}: {error.message.rstrip(chr(10))}" == text(got["messages"][0, k]), call
+        assert error.detail == text(got["details"][0, k]), call
