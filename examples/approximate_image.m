@@ -124,9 +124,9 @@ endfunction
 function print_three_ways (pursuit, runs, nBlocks, blockSize, nThreads)
   names = {sprintf("%s, one call per block", pursuit.single)
            sprintf("%s, 1 thread", pursuit.batch)
-           sprintf("%s, %d threads", pursuit.batch, nThreads)};
-  printf ("\n%s (%s), %d blocks of %d x %d, %d cores:\n", pursuit.batch, pursuit.label, nBlocks,
-          blockSize, blockSize, nThreads);
+           sprintf("%s, %d thread%s", pursuit.batch, nThreads, repmat ("s", 1, nThreads > 1))};
+  printf ("\n%s (%s), %d blocks of %d x %d, %d core%s:\n", pursuit.batch, pursuit.label, nBlocks,
+          blockSize, blockSize, nThreads, repmat ("s", 1, nThreads > 1));
   printf ("  %-36s %9s %10s %8s %8s %10s\n", "", "time (s)", "blocks/s", "vs loop", "atoms",
           "PSNR (dB)");
   for r = 1:numel (runs)
@@ -137,15 +137,15 @@ function print_three_ways (pursuit, runs, nBlocks, blockSize, nThreads)
   loop = runs(1).coefficients;
   batch = runs(2).coefficients;
   if (isequal (spones (loop), spones (batch)))
-    printf ("  the same atoms for every block, largest relative coefficient difference %.1e; ",
-            full (max (abs (loop(:) - batch(:)))) / full (max (abs (batch(:)))));
+    printf ("  the same atoms for every block, coefficients within %.1e of the largest; ",
+            full (max (abs (loop(:) - batch(:)))) / max (full (max (abs (batch(:)))), realmin));
   else
     printf ("  the loop and the batch call chose DIFFERENT atoms; ");
   endif
   if (isequal (runs(2).coefficients, runs(3).coefficients) && isequal (runs(2).approx, runs(3).approx))
-    printf ("1 and %d threads bit-identical\n", nThreads);
+    printf ("both batch calls bit-identical\n");
   else
-    printf ("1 and %d threads DIFFER\n", nThreads);
+    printf ("the batch calls DIFFER\n");
   endif
 endfunction
 
