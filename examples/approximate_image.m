@@ -19,8 +19,9 @@
 ## Each pursuit codes the blocks three ways: with one call of the
 ## single-image plug-in per block (Tarvex_Mex, Quenlo_Mex), and with one call
 ## of the batch plug-in for all blocks (TarvexBlocks_Mex, QuenloBlocks_Mex) on
-## one thread and on every core.  Their times, blocks per second and results
-## are printed side by side (the three give the same atoms and PSNR), then
+## one thread and on every core (the fastest of three runs each).  Their
+## times, blocks per second and results are printed side by side (the three
+## give the same atoms and PSNR), then
 ## the sparsity, PSNR and time of both pursuits, and original | orthogonal
 ## pursuit | projected pursuit are written next to each other, labelled, as
 ## a PNG to @var{outputPath} (default out/approximation.png in the project).
@@ -105,8 +106,10 @@ endfunction
 ## The pursuit's blocks coded with one single-image call per block, with one
 ## batch call on one thread and with one on nThreads threads, in that order.
 ## Each plug-in is called once first on one block, so that loading it is not
-## timed.
+## timed, and each way runs kRuns times: the fastest run counts, which keeps
+## other work on the machine out of the comparison.
 function runs = code_three_ways (pursuit, blocks, dictionary, squaredTarget, nThreads)
+  kRuns = 3;
   code_blocks_one_by_one (pursuit, blocks(:, :, 1), dictionary, squaredTarget);
   code_blocks (pursuit, blocks(:, :, 1), dictionary, squaredTarget, 1);
   coders = {@() code_blocks_one_by_one(pursuit, blocks, dictionary, squaredTarget)
@@ -115,9 +118,12 @@ function runs = code_three_ways (pursuit, blocks, dictionary, squaredTarget, nTh
   runs = struct ("approx", cell (1, 3), "nAtoms", [], "coefficients", [], "seconds", 0,
                  "psnr", 0);
   for r = 1:3
-    started = tic ();
-    [runs(r).approx, runs(r).nAtoms, runs(r).coefficients] = coders{r} ();
-    runs(r).seconds = toc (started);
+    runs(r).seconds = Inf;
+    for run = 1:kRuns
+      started = tic ();
+      [runs(r).approx, runs(r).nAtoms, runs(r).coefficients] = coders{r} ();
+      runs(r).seconds = min (runs(r).seconds, toc (started));
+    endfor
   endfor
 endfunction
 
