@@ -14,10 +14,12 @@
 #ifndef COMMON_SMALL_PRODUCT_H
 #define COMMON_SMALL_PRODUCT_H
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
 #include "MatrixOperations.h"
+#include "my_types.h"
 
 // Products up to this many multiplications (the selections of 32x32 blocks
 // over 2x redundant dictionaries), with an operand to transpose of at most
@@ -103,6 +105,80 @@ typedef double Lanes __attribute__((vector_size(32)));  // 4 doubles
   MultiplyNN(At, B, C, m, n, k);
 }
 
+// y (n) := A' * x, A m x n: four columns at a time, each a dot product over
+// the rows in four lanes and their sum, then the rows left over.
+[[gnu::always_inline]] inline void MultiplyTransposedVector(const double* A, const double* x,
+                                                            double* y, std::size_t m,
+                                                            std::size_t n) {
+  constexpr std::size_t w = sizeof(Lanes);
+  const std::size_t mLanes = m - m % 4;
+  auto finish = [&](const Lanes& s, const double* column) {
+    double tail = 0;
+    for (std::size_t i = mLanes; i < m; ++i) tail += column[i] * x[i];
+    return ((s[0] + s[1]) + (s[2] + s[3])) + tail;
+  };
+  std::size_t j = 0;
+  for (; j + 4 <= n; j += 4) {
+    const double* a0 = A + j * m;
+    const double* a1 = a0 + m;
+    const double* a2 = a1 + m;
+    const double* a3 = a2 + m;
+    Lanes s0{}, s1{}, s2{}, s3{};
+    for (std::size_t i = 0; i < mLanes; i += 4) {
+      Lanes xi, c0, c1, c2, c3;
+      std::memcpy(&xi, x + i, w);
+      std::memcpy(&c0, a0 + i, w), std::memcpy(&c1, a1 + i, w);
+      std::memcpy(&c2, a2 + i, w), std::memcpy(&c3, a3 + i, w);
+      s0 += c0 * xi, s1 += c1 * xi, s2 += c2 * xi, s3 += c3 * xi;
+    }
+    y[j] = finish(s0, a0), y[j + 1] = finish(s1, a1);
+    y[j + 2] = finish(s2, a2), y[j + 3] = finish(s3, a3);
+  }
+  for (; j < n; ++j) {
+    const double* a = A + j * m;
+    Lanes s{};
+    for (std::size_t i = 0; i < mLanes; i += 4) {
+      Lanes xi, c;
+      std::memcpy(&xi, x + i, w);
+      std::memcpy(&c, a + i, w);
+      s += c * xi;
+    }
+    y[j] = finish(s, a);
+  }
+}
+
+// y (m) += alpha * A * x, A m x n: column after column, as the BLAS defines
+// it (alpha * x(j) times column j added in turn), four columns per pass.
+[[gnu::always_inline]] inline void AddMatrixTimesVector(double* y, const double* A,
+                                                        const double* x, double alpha,
+                                                        std::size_t m, std::size_t n) {
+  constexpr std::size_t w = sizeof(Lanes);
+  std::size_t j = 0;
+  for (; j + 4 <= n; j += 4) {
+    const double t0 = alpha * x[j], t1 = alpha * x[j + 1], t2 = alpha * x[j + 2],
+                 t3 = alpha * x[j + 3];
+    const double* a0 = A + j * m;
+    const double* a1 = a0 + m;
+    const double* a2 = a1 + m;
+    const double* a3 = a2 + m;
+    std::size_t i = 0;
+    for (; i + 4 <= m; i += 4) {
+      Lanes yi, c0, c1, c2, c3;
+      std::memcpy(&yi, y + i, w);
+      std::memcpy(&c0, a0 + i, w), std::memcpy(&c1, a1 + i, w);
+      std::memcpy(&c2, a2 + i, w), std::memcpy(&c3, a3 + i, w);
+      yi += c0 * t0, yi += c1 * t1, yi += c2 * t2, yi += c3 * t3;
+      std::memcpy(y + i, &yi, w);
+    }
+    for (; i < m; ++i) y[i] = (((y[i] + a0[i] * t0) + a1[i] * t1) + a2[i] * t2) + a3[i] * t3;
+  }
+  for (; j < n; ++j) {
+    const double t = alpha * x[j];
+    const double* a = A + j * m;
+    for (std::size_t i = 0; i < m; ++i) y[i] += a[i] * t;
+  }
+}
+
 // The same code twice: for processors with 256-bit lanes and for the others.
 #if defined(__x86_64__) && defined(__GNUC__)
 __attribute__((target("avx"))) inline void MultiplyWide(const double* A, bool transposeA,
@@ -119,6 +195,29 @@ inline bool HasWideLanes() {
 inline void MultiplyNarrow(const double* A, bool transposeA, const double* B, double* C,
                            std::size_t m, std::size_t n, std::size_t k) {
   Multiply(A, transposeA, B, C, m, n, k);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx"))) inline void MultiplyTransposedVectorWide(const double* A,
+                                                                        const double* x, double* y,
+                                                                        std::size_t m,
+                                                                        std::size_t n) {
+  MultiplyTransposedVector(A, x, y, m, n);
+}
+__attribute__((target("avx"))) inline void AddMatrixTimesVectorWide(double* y, const double* A,
+                                                                    const double* x, double alpha,
+                                                                    std::size_t m, std::size_t n) {
+  AddMatrixTimesVector(y, A, x, alpha, m, n);
+}
+#endif
+
+inline void MultiplyTransposedVectorNarrow(const double* A, const double* x, double* y,
+                                           std::size_t m, std::size_t n) {
+  MultiplyTransposedVector(A, x, y, m, n);
+}
+inline void AddMatrixTimesVectorNarrow(double* y, const double* A, const double* x, double alpha,
+                                       std::size_t m, std::size_t n) {
+  AddMatrixTimesVector(y, A, x, alpha, m, n);
 }
 
 }  // namespace small_product
@@ -155,6 +254,50 @@ inline void MultiplySmallOrBlas(double* m1, double* m2, double* mReturn, int m, 
     return;
   }
   MatrixMultiply(m1, m2, mReturn, m, n, k, chn1, chn2);
+}
+
+// Matrices up to this many elements (2 MiB) are multiplied with a vector
+// here: OpenBLAS takes the same lock for the work buffer of a dgemv whose
+// two sizes add up to more than about 240 (the Gram-Schmidt passes of 16x16
+// blocks), and at these sizes the work is bound by memory either way.
+inline constexpr std::size_t kSmallMatrixVector = std::size_t{1} << 18;
+
+// MultiplyMatrixVector (same arguments), computed here for a small A'
+// times a vector, by the BLAS otherwise.
+inline void MultiplyMatrixVectorSmallOrBlas(double* m1, double* v1, double* returnVector, lng m,
+                                            lng n, char chn) {
+  const std::size_t rows = static_cast<std::size_t>(std::max<lng>(m, 0));
+  const std::size_t columns = static_cast<std::size_t>(std::max<lng>(n, 0));
+  if (chn != 'T' || rows * columns > kSmallMatrixVector) {
+    MultiplyMatrixVector(m1, v1, returnVector, m, n, chn);
+    return;
+  }
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (small_product::HasWideLanes()) {
+    small_product::MultiplyTransposedVectorWide(m1, v1, returnVector, rows, columns);
+    return;
+  }
+#endif
+  small_product::MultiplyTransposedVectorNarrow(m1, v1, returnVector, rows, columns);
+}
+
+// AddMatrixVector (same arguments), computed here for a small A times a
+// vector, by the BLAS otherwise.
+inline void AddMatrixVectorSmallOrBlas(double* vUpdated, double* m1, double* v1, double alpha,
+                                       lng m, lng n, char chn) {
+  const std::size_t rows = static_cast<std::size_t>(std::max<lng>(m, 0));
+  const std::size_t columns = static_cast<std::size_t>(std::max<lng>(n, 0));
+  if (chn != 'N' || rows * columns > kSmallMatrixVector) {
+    AddMatrixVector(vUpdated, m1, v1, alpha, m, n, chn);
+    return;
+  }
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (small_product::HasWideLanes()) {
+    small_product::AddMatrixTimesVectorWide(vUpdated, m1, v1, alpha, rows, columns);
+    return;
+  }
+#endif
+  small_product::AddMatrixTimesVectorNarrow(vUpdated, m1, v1, alpha, rows, columns);
 }
 
 #endif

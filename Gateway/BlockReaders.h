@@ -86,16 +86,18 @@ inline constexpr Wording kThreadCount{"threadCount",
                                       "The number of threads must be a positive integer"};
 
 // The number of threads asked for: absent or empty, every core the process
-// may use; otherwise a positive integer.
+// may use; otherwise a positive integer. No more than there are blocks are
+// ever started, so a huge count is read as a large one.
 inline std::size_t ReadThreadCount(const std::vector<Argument>& inputs, std::size_t k) {
   if (inputs.size() < k || inputs[k - 1].Empty()) return UsableCores();
   const Argument& input = inputs[k - 1];
   if (!input.Scalar()) Refuse(kThreadCount);
   const double nThreads = input.data[0];
-  // Compared as a double: NaN and the infinities fail, and nothing wraps.
-  if (!(nThreads >= 1 && nThreads <= 1e6) || std::trunc(nThreads) != nThreads)
+  // NaN fails the first test, the infinities the second.
+  if (!(nThreads >= 1) || !std::isfinite(nThreads) || std::trunc(nThreads) != nThreads)
     Refuse(kThreadCount);
-  return static_cast<std::size_t>(nThreads);
+  constexpr double kLargest = 1 << 30;
+  return static_cast<std::size_t>(std::fmin(nThreads, kLargest));
 }
 
 // The coefficients as a sparse output of exactly their number of entries.

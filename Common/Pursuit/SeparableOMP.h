@@ -85,9 +85,9 @@ inline void ChooseAtomTarvex(double* mDictionaryY, double* mDictionaryX, double*
 inline void OrthogonalizeOMP(double* mOrthogonalDictionary, double* vAtom, lng szSignal, lng k,
                              double* vAlpha) {
   double* columnK = mOrthogonalDictionary + Elements(szSignal, k);
-  MultiplyMatrixVector(mOrthogonalDictionary, vAtom, vAlpha, szSignal, k, 'T');
+  MultiplyMatrixVectorSmallOrBlas(mOrthogonalDictionary, vAtom, vAlpha, szSignal, k, 'T');
   CopyElements(vAtom, columnK, szSignal);
-  AddMatrixVector(columnK, mOrthogonalDictionary, vAlpha, -1.0, szSignal, k, 'N');
+  AddMatrixVectorSmallOrBlas(columnK, mOrthogonalDictionary, vAlpha, -1.0, szSignal, k, 'N');
 }
 
 inline void OrthogonalizeOMP(double* mOrthogonalDictionary, double* vAtom, lng szSignal, lng k) {
@@ -102,8 +102,8 @@ inline void Reorthognalize(double* mOrthogonalDictionary, lng szSignal, lng k, i
                            double* vAlpha) {
   double* columnK = mOrthogonalDictionary + Elements(szSignal, k);
   for (int pass = 0; pass < nRepetitions; ++pass) {
-    MultiplyMatrixVector(mOrthogonalDictionary, columnK, vAlpha, szSignal, k, 'T');
-    AddMatrixVector(columnK, mOrthogonalDictionary, vAlpha, -1.0, szSignal, k, 'N');
+    MultiplyMatrixVectorSmallOrBlas(mOrthogonalDictionary, columnK, vAlpha, szSignal, k, 'T');
+    AddMatrixVectorSmallOrBlas(columnK, mOrthogonalDictionary, vAlpha, -1.0, szSignal, k, 'N');
   }
 }
 
@@ -121,7 +121,7 @@ inline void CalcBiorthogonal(double* mBiorthogonal, double* vNewAtom, double* vO
                              double normAtom, lng szSignal, lng k, double* vAlpha) {
   const double r = 1.0 / normAtom;
   if (k > 0) {
-    MultiplyMatrixVector(mBiorthogonal, vNewAtom, vAlpha, szSignal, k, 'T');
+    MultiplyMatrixVectorSmallOrBlas(mBiorthogonal, vNewAtom, vAlpha, szSignal, k, 'T');
     ScaleVector(vAlpha, r, k);
     OuterProduct(mBiorthogonal, vOrthogonalAtom, vAlpha, static_cast<ulng>(szSignal),
                  static_cast<ulng>(k));

@@ -1,6 +1,7 @@
 // Small products: every element the sum in order of the shared dimension, on
 // either lane width, so the same bits on every machine; large or B'-products
-// left to the BLAS.
+// left to the BLAS. Matrix-vector products: the same bits on both lane
+// widths, the BLAS's values to rounding.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -69,6 +70,30 @@ TEST(SmallProduct, MatrixMultiplyArgumentsGiveTheSameProductAsTheBlas) {
     MatrixMultiply(a.data(), b.data(), blas.data(), c.m, c.n, c.k, c.chn1, c.chn2);
     MultiplySmallOrBlas(a.data(), b.data(), product.data(), c.m, c.n, c.k, c.chn1, c.chn2);
     for (std::size_t i = 0; i < blas.size(); ++i) EXPECT_NEAR(product[i], blas[i], 1e-12) << i;
+  }
+}
+
+TEST(SmallMatrixVector, SameBitsOnEveryLaneWidthAndTheBlasValuesToRounding) {
+  struct Shape {
+    lng m, n;
+  };
+  const Shape shapes[] = {{64, 16}, {256, 45}, {13, 7}, {3, 1}, {1, 5}, {9, 0}};
+  for (const Shape& s : shapes) {
+    SCOPED_TRACE(testing::Message() << s.m << "x" << s.n);
+    std::vector<double> a = Random(s.m * s.n + 1, 5), x = Random(s.m + s.n + 1, 6);
+    // A' * x: the lane widths agree bit for bit, the BLAS to rounding.
+    std::vector<double> narrow(s.n + 1, -7), chosen(s.n + 1, -7), blas(s.n + 1, -7);
+    small_product::MultiplyTransposedVectorNarrow(a.data(), x.data(), narrow.data(), s.m, s.n);
+    MultiplyMatrixVectorSmallOrBlas(a.data(), x.data(), chosen.data(), s.m, s.n, 'T');
+    MultiplyMatrixVector(a.data(), x.data(), blas.data(), s.m, s.n, 'T');
+    EXPECT_EQ(chosen, narrow);
+    for (lng j = 0; j < s.n; ++j) EXPECT_NEAR(chosen[j], blas[j], 1e-13) << j;
+    // y + alpha * A * x: column after column, in order, for every element.
+    std::vector<double> y = Random(s.m, 7), expected = y, updated = y;
+    for (lng j = 0; j < s.n; ++j)
+      for (lng i = 0; i < s.m; ++i) expected[i] += a[j * s.m + i] * (-0.5 * x[j]);
+    AddMatrixVectorSmallOrBlas(updated.data(), a.data(), x.data(), -0.5, s.m, s.n, 'N');
+    EXPECT_EQ(updated, expected);
   }
 }
 
