@@ -90,7 +90,8 @@ inline bool HasCloseRival(const double* v, ulng n, ulng iBest, double margin) {
 // rounding units of |c_i|' |R| |r_j| <= s * ||R||, s the largest atom norm;
 // each update adds a few units of |value| * |G_C(i, a)| * |G_R(b, j)| <=
 // |value| * s^2, and its subtraction one unit of the updated value, which is
-// at most |value| when the step took the largest one. The margin is that sum
+// at most |value| when the step took the largest one (at most s * ||R|| for
+// any step). The margin is that sum
 // times kUlps rounding units: far above the drift seen in practice (a random
 // walk of single units), so that a tracked value within it of a decision is
 // never trusted.
@@ -122,12 +123,14 @@ class UpdateTracker {
   }
 
   // value * atom left the residual; innerProduct is the atom's inner product
-  // with the residual before the step, atomNormSquared the atom's squared norm.
-  void Step(double value, double innerProduct, double atomNormSquared) {
+  // with the residual before the step, atomNormSquared the atom's squared
+  // norm and largest a bound on every tracked value's magnitude (|value|
+  // when the step took the largest).
+  void Step(double value, double innerProduct, double atomNormSquared, double largest) {
     const double change = value * (value * atomNormSquared - 2.0 * innerProduct);
     sumRecurrence_ += std::fabs(squaredNorm_) + std::fabs(value * value * atomNormSquared);
     squaredNorm_ += change;
-    scale_ += (atomNorm_ * atomNorm_ + 1.0) * std::fabs(value);
+    scale_ += atomNorm_ * atomNorm_ * std::fabs(value) + largest;
     sumAbsValues_ += std::fabs(value);
     ++nSteps_;
   }

@@ -132,7 +132,8 @@ inline void UpdateTrackedPairs(double* mResidule, double* mDictColumns, double* 
                           g.nAtomsRow, g.vIColumn, g.vIRow, nAtoms, iColumn, iRow, value);
   tracker.Step(value, value,
                g.mGramColumns[Elements(iColumn, g.nAtomsColumn) + iColumn] *
-                   g.mGramRows[Elements(iRow, g.nAtomsRow) + iRow]);
+                   g.mGramRows[Elements(iRow, g.nAtomsRow) + iRow],
+               std::fabs(value));
   if (tracker.Steps() % kPassCheckSteps != 0) return;
   if (tracker.Agrees(Norm(mResidule, static_cast<ulng>(Elements(nRows, nColumns)), 1))) return;
   SyncPairs(mResidule, mDictColumns, mDictRows, nRows, nColumns, nAtoms, work, tracker, nextValue,
@@ -346,9 +347,11 @@ struct PhaseEnd {
   bool onFloor;         // a free selection fell below kSelectionFloor
 };
 
-// The grid after the step, and rule 3 of the header.
+// The grid after the step, and rule 3 of the header. largest bounds the
+// magnitude of every tracked value (UpdateTracker::Step).
 inline void UpdateTrackedGrid(const QuenloRun& run, QuenloWorkspace& workspace,
-                              UpdateTracker& tracker, double normResidule, FreeChoice& choice) {
+                              UpdateTracker& tracker, double normResidule, double largest,
+                              FreeChoice& choice) {
   UpdateInnerProductGrid(workspace.mInnerProducts.Data(), workspace.mGramColumns.Data(),
                          workspace.mGramRows.Data(), run.nAtomsColumn, run.nAtomsRow,
                          choice.iAtomColumn, choice.iAtomRow, choice.value);
@@ -356,7 +359,8 @@ inline void UpdateTrackedGrid(const QuenloRun& run, QuenloWorkspace& workspace,
   const double* mGramRows = workspace.mGramRows.Data();
   tracker.Step(choice.value, choice.value,
                mGramColumns[Elements(choice.iAtomColumn, run.nAtomsColumn) + choice.iAtomColumn] *
-                   mGramRows[Elements(choice.iAtomRow, run.nAtomsRow) + choice.iAtomRow]);
+                   mGramRows[Elements(choice.iAtomRow, run.nAtomsRow) + choice.iAtomRow],
+               largest);
   if (tracker.Agrees(normResidule)) return;
   SyncGrid(run, workspace, tracker, normResidule, choice);
   ++workspace.statistics.nConsistencySyncs;
@@ -383,6 +387,10 @@ inline PhaseEnd RunMatchingPursuitPhase(const QuenloRun& run, ulng nSteps, ulng&
   for (ulng step = 0; step < nSteps; ++step) {
     stop();
     ++workspace.statistics.nFreeSteps;
+    const bool initialPair = nChosen < run.numInd;
+    // A free step takes the largest tracked value; an initial pair's may be
+    // any, and every one is at most the longest atom's norm times ||R||.
+    const double normBefore = end.normResidule;
     if (!ChooseNextPair(run, workspace, tracker, end.normResidule, nChosen, choice)) {
       end.onFloor = true;
       break;
@@ -394,7 +402,10 @@ inline PhaseEnd RunMatchingPursuitPhase(const QuenloRun& run, ulng nSteps, ulng&
     end.normResidule = Norm(mResidule, szImage, 1);
     if (nChosen >= run.nMaxAtoms || end.normResidule < run.tolerance) break;
     if (workspace.UsesUpdates())
-      UpdateTrackedGrid(run, workspace, tracker, end.normResidule, choice);
+      UpdateTrackedGrid(run, workspace, tracker, end.normResidule,
+                        initialPair ? workspace.largestAtomNorm * normBefore
+                                    : std::fabs(choice.value),
+                        choice);
   }
   return end;
 }
@@ -433,8 +444,10 @@ inline std::uint64_t AtomBound(ulng nRows, ulng nColumns, ulng nAtomsColumn, uln
 // for Quenlo below; preconditions: 1 <= nMaxAtoms <= AtomBound(...), every
 // initial index within its dictionary, no initial pair repeated. Every free
 // step and every projection step polls stop once; a stop request ends the
-// call with PursuitInterrupted, the workspace keeping what it holds.
-// Returns why the run ended.
+// call with PursuitInterrupted, the workspace keeping what it holds. After a
+// run that had a cycle, workspace.mResidule holds the final residual and
+// workspace.statistics says what the run did (which path, how often it
+// re-synchronised). Returns why the run ended.
 inline QuenloStop Quenlo(double* mImage, double* mDictColumns, double* mDictRows, double tolerance,
                          ulng nMaxAtoms, double toleranceProj, lng projPeriod, ulng nIterations,
                          ulng nIterationsProj, double* vIndDictColumn, double* vIndDictRow,
