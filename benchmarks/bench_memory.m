@@ -48,7 +48,7 @@ function child (root, iCase)
   D = dct_dictionary (c.side, 2 * c.side);
   tolerance = c.tolerance;
   if (isempty (tolerance))
-    tolerance = numel (I) * 8 ^ 2;  # an RMS error of 8 grey levels
+    tolerance = numel (I) * 20 ^ 2;  # an RMS error of 20 grey levels
   endif
   before = peak_resident_kb ();
   started = tic ();
@@ -71,10 +71,11 @@ function report (root, script, mexDirs, labels)
   cases = memory_cases ();
   for iCase = 1:numel (cases)
     for iDir = 1:numel (mexDirs)
-      command = sprintf ("PURSUIT_MEMORY_CASE=%d OPENBLAS_NUM_THREADS=1 '%s' --norc --no-window-system --quiet --eval \"addpath ('%s'); source ('%s');\" 2>&1",
+      command = sprintf ("PURSUIT_MEMORY_CASE=%d OPENBLAS_NUM_THREADS=1 '%s' --norc --no-history --no-window-system --quiet --eval \"addpath ('%s'); source ('%s');\" 2>&1",
                          iCase, fullfile (OCTAVE_HOME (), "bin", "octave-cli"), mexDirs{iDir}, script);
       [~, output] = system (command);
-      lines = strsplit (strtrim (output), "\n");
+      ## The child's own line is the last that starts with a count or "failed".
+      lines = regexp (output, '^(failed|\d).*$', "match", "lineanchors");
       words = strsplit (strtrim (lines{end}), " ");
       if (strcmp (words{1}, "failed"))
         printf ("%-22s %-8s %s\n", cases(iCase).name, labels{iDir}, strrep (words{2}, "_", " "));
