@@ -5,11 +5,13 @@
 // threads, each on buffers of its own, with the BLAS's own threading left
 // at one thread or switched to one thread per core. Items per second is the
 // rate of steps summed over the threads; compare the "blasThreads" rows at
-// one thread count.
+// one thread count. ConcurrentSmallProductStep issues the same products
+// through the code the pursuits use (SmallProduct.h), which takes no lock.
 #include <dlfcn.h>
 
 #include "Batch/ThreadCount.h"
 #include "BenchSupport.h"
+#include "SmallProduct.h"
 
 namespace {
 
@@ -49,6 +51,29 @@ void ConcurrentPursuitStep(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
+void ConcurrentSmallProductStep(benchmark::State& state) {
+  const ulng side = static_cast<ulng>(state.range(0));
+  const lng k = static_cast<lng>(state.range(1));
+  const int nAtoms = static_cast<int>(2 * side), s = static_cast<int>(side);
+  const lng szSignal = static_cast<lng>(side * side);
+  std::vector<double> mY = RandomMatrix(side, nAtoms, 1), mX = RandomMatrix(side, nAtoms, 2);
+  std::vector<double> mR = RandomMatrix(side, side, 3), mTemp(Elements(nAtoms, side));
+  std::vector<double> mGrid(Elements(nAtoms, nAtoms));
+  std::vector<double> mQ = RandomMatrix(szSignal, k + 1, 4), vAlpha(k);
+  for (auto _ : state) {
+    MultiplySmallOrBlas(mY.data(), mR.data(), mTemp.data(), s, nAtoms, s, 'T', 'N');
+    MultiplySmallOrBlas(mTemp.data(), mX.data(), mGrid.data(), nAtoms, s, nAtoms, 'N', 'N');
+    for (int pass = 0; pass < 3; ++pass) {
+      MultiplyMatrixVectorSmallOrBlas(mQ.data(), mQ.data() + Elements(szSignal, k), vAlpha.data(),
+                                      szSignal, k, 'T');
+      AddMatrixVectorSmallOrBlas(mQ.data() + Elements(szSignal, k), mQ.data(), vAlpha.data(),
+                                 -1e-3, szSignal, k, 'N');
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
 void ConcurrentStepArgs(benchmark::internal::Benchmark* family) {
   const int nCores = static_cast<int>(UsableCores());
   family->ArgNames({"side", "k", "blasThreads"});
@@ -60,4 +85,11 @@ void ConcurrentStepArgs(benchmark::internal::Benchmark* family) {
 
 }  // namespace
 
+void ConcurrentSmallProductArgs(benchmark::internal::Benchmark* family) {
+  family->ArgNames({"side", "k"});
+  for (int side : {8, 16, 32}) family->Args({side, side * side / 4});
+  family->UseRealTime()->Threads(1)->Threads(static_cast<int>(UsableCores()));
+}
+
 BENCHMARK(ConcurrentPursuitStep)->Apply(ConcurrentStepArgs);
+BENCHMARK(ConcurrentSmallProductStep)->Apply(ConcurrentSmallProductArgs);
