@@ -1,57 +1,22238 @@
-"""The C++ extension pursuit2d._core, built from the project's headers.
-
-The package itself is described in pyproject.toml. Paths are taken relative
-to this file, so pip may build from the tree or from a copy of it (the
-sdist carries the headers, MANIFEST.in). setuptools' own build folder is
-moved out of build/, which belongs to the CMake build: to python/build, or
-to the folder PURSUIT2D_BUILD_DIR names.
-"""
-import os
-from glob import glob
-from pathlib import Path
-
-from pybind11.setup_helpers import ParallelCompile, Pybind11Extension, build_ext
-from setuptools import setup
-
-ROOT = Path(__file__).resolve().parent
-VERSION = (ROOT / "VERSION").read_text().strip()
-
-# Where the headers are: the repository root (Gateway/, Common/Batch/ and the
-# plug-ins' folders are included from it), the folders the pursuits' headers
-# include from, and the host declarations they name (never called here).
-HEADER_DIRS = ["", "Common", "Tarvex/Source", "Quenlo/Source", "TarvexBlocks/Source",
-               "QuenloBlocks/Source", "Host/Mex", "Host/MatFile"]
-
-
-def relative(*parts):
-    return os.path.relpath(ROOT.joinpath(*parts), Path.cwd())
-
-
 def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
     found = []
-    for folder in ["Common", "Common/Batch", "Common/Pursuit", "Gateway", "Tarvex/Source",
-                   "Quenlo/Source", "TarvexBlocks/Source", "QuenloBlocks/Source", "Host/Mex", "Host/MatFile",
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
                    "python/src"]:
-        found += glob(str(ROOT / folder / "*.h"))
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
     return [relative(path) for path in sorted(found)]
 
 
-ParallelCompile("PURSUIT2D_COMPILE_JOBS", default=4).install()
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
 
-core = Pybind11Extension(
-    "pursuit2d._core",
-    sorted(relative(path) for path in glob(str(ROOT / "python" / "src" / "*.cpp"))),
-    include_dirs=[str(ROOT / folder) for folder in HEADER_DIRS if (ROOT / folder).is_dir()],
-    define_macros=[("PURSUIT2D_VERSION", f'"{VERSION}"')],
-    libraries=["lapack", "blas"],
-    extra_compile_args=["-Wall", "-Wextra"],
-    depends=headers(),
-    cxx_std=20,
-)
 
-setup(
-    ext_modules=[core],
-    cmdclass={"build_ext": build_ext},
-    options={"build": {"build_base": os.environ.get("PURSUIT2D_BUILD_DIR",
-                                                     relative("python", "build"))}},
-)
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ydef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+2def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+:def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+-def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ydef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+kdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+gdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ydef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+/def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+2def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
++def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
++def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+xdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+2def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+.def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+_def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+jdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+'def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+.def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+jdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+'def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ydef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+jdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+.def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+;def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+vdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Vdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+wdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+vdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+kdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+gdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+vdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ydef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+.def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+kdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+vdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ydef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ydef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+.def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+.def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+'def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+wdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+vdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+/def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+wdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+gdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+kdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+:def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ydef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+/def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+2def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+_def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+_def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+.def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+gdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+gdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ydef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+1def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+1def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+.def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+_def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ydef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+1def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+1def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+xdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+_def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+xdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+=def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+_def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+_def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+_def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+_def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+.def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+vdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+.def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Vdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+=def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+/def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Vdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+.def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+_def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+xdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+.def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+#def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Wdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+:def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ydef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Gdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+wdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ydef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+/def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+/def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+/def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+#def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+gdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+-def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+'def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+'def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+#def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ydef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+vdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+.def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+_def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+=def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+[def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+vdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+xdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+/def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Qdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+/def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+vdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+xdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+kdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+/def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Qdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+kdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+/def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+/def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+xdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+/def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+]def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+vdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+*def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+:def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+.def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+.def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+.def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+jdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+*def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+.def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+wdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+:def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+=def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+[def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+]def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+[def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+/def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+/def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Gdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+wdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ydef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+vdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+xdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+/def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Qdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+/def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+vdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+xdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+kdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+/def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Qdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+kdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+/def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+/def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+xdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+/def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ydef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+/def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+]def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+:def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
++def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+=def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+gdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+/def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+/def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+*def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+.def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+[def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+vdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+]def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+2def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+_def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+_def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Jdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+=def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+4def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+.def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+=def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ydef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+1def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+1def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+xdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+2def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+.def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+_def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+vdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+gdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+/def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ydef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+/def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+/def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+*def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+.def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+_def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+=def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+[def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+/def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+_def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+/def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+.def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+_def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+]def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+_def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+=def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+[def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+2def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+_def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Vdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+fdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+'def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+{def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Vdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+}def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+'def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+]def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+=def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+[def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+kdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+]def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+xdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+_def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+_def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+gdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+=def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+[def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+-def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Wdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+-def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Wdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+xdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+]def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+=def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+xdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+xdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+_def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+=def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+2def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+0def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+vdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+=def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Vdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+kdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+gdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+=def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+[def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+2def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+]def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+kdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+gdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+_def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+=def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+{def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+:def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+vdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ydef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+}def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+xdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+_def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+=def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+[def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+]def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+mdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+cdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+=def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+{def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+_def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+xdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+:def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+_def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+xdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+}def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+=def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+{def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+:def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+{def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+_def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+:def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+.def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+vdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+.def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+gdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Sdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+2def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+_def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+_def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+Rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+rdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+adef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+vdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+edef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+(def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+pdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ydef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+tdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+hdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+odef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ndef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+bdef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+udef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+idef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ldef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+ddef headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+"def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+}def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+}def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+,def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+)def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
+
+def headers():
+    """Every header the extension may include, so that a changed one rebuilds it."""
+    found = []
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
+                   "python/src"]:
+        found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
+    return [relative(path) for path in sorted(found)]
+
+
