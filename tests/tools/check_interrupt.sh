@@ -4,7 +4,8 @@
 # and Octave must come back to its prompt and go on with the next command.
 # Prints the time from the signal to the prompt for each plug-in.
 #
-#   check_interrupt.sh OCTAVE_CLI MEX_DIR
+#   [INTERRUPT_AFTER=SECONDS] check_interrupt.sh OCTAVE_CLI MEX_DIR
+# SECONDS (default 1) is how long each call runs before the signal.
 set -euo pipefail
 octave=$1
 mexDir=$2
@@ -13,8 +14,8 @@ trap 'rm -rf "$work"' EXIT
 mkfifo "$work/in"
 
 # The 128x128 image over 512 + 512 atoms with a budget of 3000 takes about
-# five minutes uninterrupted; the projected pursuit's ten million plain
-# matching-pursuit steps as long.
+# five minutes uninterrupted; the projected pursuit, with a full projection
+# pass after every step, far longer.
 "$octave" --norc --no-history --no-window-system --quiet --interactive --no-line-editing \
   <"$work/in" >"$work/out" 2>&1 &
 pid=$!
@@ -27,7 +28,7 @@ printf ("started Tarvex_Mex\n"); fflush (stdout);
 [A, iy, ix, B, c, Q] = Tarvex_Mex (I, D, D, 0, 3000);
 printf ("back %.3f\n", time ()); fflush (stdout);
 printf ("started Quenlo_Mex\n"); fflush (stdout);
-[a, ic, ir, c] = Quenlo_Mex (I, D, D, 0, 16384, [], -1, 1e7);
+[a, ic, ir, c] = Quenlo_Mex (I, D, D, 0, 16384, 0, 1, 1e7);
 printf ("back %.3f\n", time ()); fflush (stdout);
 exit (0);
 OCTAVE
@@ -40,7 +41,7 @@ n=0
 for plugin in Tarvex_Mex Quenlo_Mex; do
   n=$((n + 1))
   for _ in $(seq 600); do grep -q "started $plugin" "$work/out" && break; sleep 0.1; done
-  sleep 1  # well inside the call
+  sleep "${INTERRUPT_AFTER:-1}"  # well inside the call
   sent=$(date +%s.%N)
   kill -INT "$pid"
   back=""
