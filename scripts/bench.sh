@@ -1,22 +1,39 @@
 #!/usr/bin/env bash
 # Builds the plug-ins and the building-block benchmarks in Release, without
-# sanitizers, in build-bench/, then runs both benchmarks with one BLAS
-# thread: the Google Benchmark cases (ending with the table of each block
-# beside its BLAS limit) and the Octave comparison of both plug-ins with the
-# plain Octave references on the photograph.
+# sanitizers, in build-bench/, then runs every benchmark with one BLAS
+# thread (the batch plug-ins use their own threads):
+#   - the Google Benchmark cases of the building blocks (ending with the table
+#     of each block beside its BLAS limit);
+#   - benchmarks/bench_pursuits.m: both plug-ins against the plain Octave
+#     references on the photograph;
+#   - benchmarks/bench_blocks.m: the batch plug-ins against a loop of
+#     single-image calls, on one thread and on every core;
+#   - the memory of Tarvex_Mex against its outputs (benchmarks/tools/
+#     tarvex_memory and benchmarks/bench_memory.m);
+#   - benchmarks/bench_python.py: the Python module against scikit-learn.
+# It prints the core count first: the figures depend on it.
 #
 # Arguments go to the Google Benchmark executable, for example
 #   scripts/bench.sh --benchmark_filter=ChooseAtom
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+echo "cores: $(nproc)"
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPURSUIT_SANITIZE=OFF -DPURSUIT_OCTAVE=ON \
       -DPURSUIT_BENCHMARKS=ON -DPURSUIT_TESTS=OFF >/dev/null
-cmake --build build-bench -j "$(nproc)" --target pursuit_benchmarks Tarvex_Mex Quenlo_Mex
-# One thread: the plug-ins run single-threaded inside the host, and thread
-# start-up would blur the small cases.
+cmake --build build-bench -j "$(nproc)" --target pursuit_benchmarks tarvex_memory Tarvex_Mex \
+      Quenlo_Mex TarvexBlocks_Mex QuenloBlocks_Mex octave_functions
+# One BLAS thread: the plug-ins run single-threaded inside the host, and
+# thread start-up would blur the small cases.
 export OPENBLAS_NUM_THREADS=1
+octave=(octave-cli --norc --no-history --no-window-system --quiet)
 build-bench/benchmarks/pursuit_benchmarks --benchmark_min_time=0.1 --benchmark_repetitions=3 \
   --benchmark_display_aggregates_only=true "$@"
-PURSUIT_MEX_DIR="$PWD/build-bench/mex" \
-  octave-cli --norc --no-history --no-window-system --quiet benchmarks/bench_pursuits.m
+export PURSUIT_MEX_DIR="$PWD/build-bench/mex"
+"${octave[@]}" benchmarks/bench_pursuits.m
+"${octave[@]}" benchmarks/bench_blocks.m
+build-bench/benchmarks/tarvex_memory 256 300 500
+"${octave[@]}" benchmarks/bench_memory.m
+if [ -f benchmarks/bench_python.py ]; then
+  scripts/test-python.sh --bench
+fi
