@@ -9,6 +9,8 @@
 
 #include <dlfcn.h>
 
+#include "../MyBLAS.h"
+
 // While an object lives, OpenBLAS (when it is the BLAS loaded) uses one
 // thread per call; its own setting is restored when the object goes, on
 // every way out of the scope. Made and destroyed on the calling thread, with
@@ -16,8 +18,8 @@
 class SingleThreadedBlas {
  public:
   SingleThreadedBlas() {
-    get_ = reinterpret_cast<GetThreads>(dlsym(RTLD_DEFAULT, "openblas_get_num_threads"));
-    set_ = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "openblas_set_num_threads"));
+    get_ = reinterpret_cast<GetThreads>(BlasSymbol("openblas_get_num_threads"));
+    set_ = reinterpret_cast<SetThreads>(BlasSymbol("openblas_set_num_threads"));
     if (get_ == nullptr || set_ == nullptr) return;
     nThreads_ = get_();
     if (nThreads_ > 1) set_(1);
@@ -36,6 +38,22 @@ class SingleThreadedBlas {
  private:
   using GetThreads = int (*)();
   using SetThreads = void (*)(int);
+
+  // A symbol of the BLAS in use: in the global scope (Octave), else in the
+  // library that holds dgemm_ and what it depends on (a host that loads its
+  // extensions out of the global scope, as Python does, and the BLAS with
+  // them).
+  static void* BlasSymbol(const char* name) {
+    if (void* symbol = dlsym(RTLD_DEFAULT, name)) return symbol;
+    Dl_info info;
+    if (dladdr(reinterpret_cast<void*>(&dgemm_), &info) == 0 || info.dli_fname == nullptr)
+      return nullptr;
+    void* library = dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
+    if (library == nullptr) return nullptr;
+    void* symbol = dlsym(library, name);
+    dlclose(library);  // the library stays loaded: it was before
+    return symbol;
+  }
   GetThreads get_ = nullptr;
   SetThreads set_ = nullptr;
   int nThreads_ = 0;
