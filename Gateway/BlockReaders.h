@@ -108,11 +108,13 @@ inline void StoreColumns(mxArray*& slot, const BlockColumns& columns, std::size_
 }
 
 // The approximations: an output of the blocks' shape, as the blocks array
-// has it (a matrix for one block).
+// has it (a matrix for one block). Not filled here: each block's worker
+// writes all of its block, so the pages are first touched by the workers, at
+// once, rather than zeroed by the calling thread beforehand.
 inline double* MakeBlockOutput(mxArray*& slot, const BlockShape& shape) {
   const mwSize dims[3] = {static_cast<mwSize>(shape.rows), static_cast<mwSize>(shape.columns),
                           static_cast<mwSize>(shape.nBlocks)};
-  slot = mxCreateNumericArray(shape.nBlocks == 1 ? 2 : 3, dims, mxDOUBLE_CLASS, mxREAL);
+  slot = mxCreateUninitNumericArray(shape.nBlocks == 1 ? 2 : 3, dims, mxDOUBLE_CLASS, mxREAL);
   return mxGetPr(slot);
 }
 

@@ -1,9 +1,11 @@
 // Standalone implementation of the host's MEX and array operations.
+#include <algorithm>
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,14 @@ mxArray* mxCreateNumericArray(mwSize nDims, const mwSize* dims, mxClassID classI
   for (std::size_t d = 1; d < shape.size(); ++d) n *= shape[d];
   mxArray* array = NewArray(classId, shape[0], n, complexity == mxCOMPLEX);
   array->dims = shape;
+  return array;
+}
+
+mxArray* mxCreateUninitNumericArray(mwSize nDims, const mwSize* dims, mxClassID classId,
+                                    mxComplexity complexity) {
+  mxArray* array = mxCreateNumericArray(nDims, dims, classId, complexity);
+  std::fill(array->real.begin(), array->real.end(), std::numeric_limits<double>::quiet_NaN());
+  std::fill(array->imag.begin(), array->imag.end(), std::numeric_limits<double>::quiet_NaN());
   return array;
 }
 

@@ -100,6 +100,10 @@ const mwSize* mxGetDimensions(const mxArray* array);
 // N-d arrays: mxGetN of one is the product of its dimensions after the first.
 mxArray* mxCreateNumericArray(mwSize nDims, const mwSize* dims, mxClassID classId,
                               mxComplexity complexity);
+// As mxCreateNumericArray, the contents left to the caller: here every
+// element is NaN, so that an output element never written shows.
+mxArray* mxCreateUninitNumericArray(mwSize nDims, const mwSize* dims, mxClassID classId,
+                                    mxComplexity complexity);
 
 // Changing an array: mxSetPr hands it memory from mxMalloc (its old data is
 // freed), mxSetM and mxSetN set its size, which must fit the data.

@@ -52,7 +52,7 @@ struct QuenloBlockProblem {
 
 // Where the results go.
 //
-//   mApprox   nRows x nColumns x nBlocks approximations, or null
+//   mApprox   nRows x nColumns x nBlocks approximations (written whole), or null
 //   vNAtoms   nBlocks counts of distinct atoms, or null
 //   columns   the coefficients; block b's at rows (iRow-1)*nAtomsColumn + iColumn - 1
 struct QuenloBlockResults {
@@ -92,6 +92,8 @@ inline void CodeQuenloBlock(const QuenloBlockProblem& p, const QuenloBlockResult
              worker.vCoefficients.Data(), nChosen, 0, p.nRows, p.nColumns, p.nAtomsColumn,
              p.nAtomsRow, nProjSteps, worker.workspace, poll);
   if (why == QuenloStop::kStepLimit) ++worker.nStepLimited;
+  // A mode that runs no cycle leaves the approximation unwritten: nothing.
+  if (why == QuenloStop::kNoCycle) AllocateElements(mApprox, 0, static_cast<ulng>(p.BlockSize()));
   for (ulng k = 0; k < nChosen; ++k) {
     const std::size_t iColumn = static_cast<std::size_t>(worker.vIAtomColumn.Data()[k]) - 1;
     const std::size_t iRow = static_cast<std::size_t>(worker.vIAtomRow.Data()[k]) - 1;

@@ -46,7 +46,7 @@ struct TarvexBlockProblem {
 
 // Where the results go.
 //
-//   mApprox   szSpaceY x szSpaceX x nBlocks approximations, or null
+//   mApprox   szSpaceY x szSpaceX x nBlocks approximations (written whole), or null
 //   vNAtoms   nBlocks atom counts, or null
 //   columns   the coefficients; block b's at rows (ix-1)*nAtomsY + iy - 1
 struct TarvexBlockResults {

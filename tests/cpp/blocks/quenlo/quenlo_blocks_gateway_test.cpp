@@ -159,4 +159,17 @@ TEST(QuenloBlocksMex, FailedWorkerEndsTheCallOnceNamingTheBlock) {
   EXPECT_EQ(result.console, "Cannot allocate 1000000000000 doubles (7629394.5 MiB)\n");
 }
 
+// Our host fills uninitialised outputs with NaN: a mode without cycles must
+// still write every approximation, as zeros.
+TEST(QuenloBlocksMex, ModeWithoutCyclesGivesZeroApproximationsAndNoAtoms) {
+  Array blocks = MakeBlocks(kSide, kSide, 3, MixedBlocks(kBlockSize, 3));
+  Array D = RedundantDct(kSide), none = MakeEmpty(), mode = MakeScalar(-2);
+  const CallResult result =
+      CallGateway(3, {blocks.get(), D.get(), D.get(), none.get(), none.get(), none.get(), mode.get()});
+  ASSERT_FALSE(result.failed) << result.error;
+  EXPECT_EQ(DataOf(result[1]), Values(3 * kBlockSize, 0.0));
+  EXPECT_EQ(DataOf(result[2]), Values(3, 0.0));
+  EXPECT_EQ(mxGetJc(result[0])[3], 0u);
+}
+
 }  // namespace
