@@ -52,26 +52,13 @@ inline void CheckQuenloValue(const Argument& input, const QuenloScalarName& name
   if (name.negative.reason != nullptr && input.data[0] < 0) Refuse(name.negative);
 }
 
-inline double ReadQuenloDouble(const std::vector<Argument>& inputs, std::size_t k, double fallback,
-                  const QuenloScalarName& name) {
+// Input k (1-based) read by the reader that gives its type (GetDouble,
+// Getulng, GetLong), then checked; fallback when it is absent or empty.
+template <typename Value>
+Value ReadQuenloScalar(const std::vector<Argument>& inputs, std::size_t k, Value fallback,
+                       const QuenloScalarName& name, Value (*read)(const Argument&)) {
   if (inputs.size() < k || inputs[k - 1].Empty()) return fallback;
-  const double value = GetDouble(inputs[k - 1]);
-  CheckQuenloValue(inputs[k - 1], name);
-  return value;
-}
-
-inline ulng ReadQuenloUlng(const std::vector<Argument>& inputs, std::size_t k, ulng fallback,
-              const QuenloScalarName& name) {
-  if (inputs.size() < k || inputs[k - 1].Empty()) return fallback;
-  const ulng value = Getulng(inputs[k - 1]);
-  CheckQuenloValue(inputs[k - 1], name);
-  return value;
-}
-
-inline lng ReadQuenloLong(const std::vector<Argument>& inputs, std::size_t k, lng fallback,
-             const QuenloScalarName& name) {
-  if (inputs.size() < k || inputs[k - 1].Empty()) return fallback;
-  const lng value = GetLong(inputs[k - 1]);
+  const Value value = read(inputs[k - 1]);
   CheckQuenloValue(inputs[k - 1], name);
   return value;
 }
@@ -101,13 +88,17 @@ inline QuenloArguments ReadQuenloArguments(const std::vector<Argument>& inputs) 
   const ulng szImage = static_cast<ulng>(Elements(a.nRows, a.nColumns));
   // The image's norm is only worth computing when it is needed.
   a.tolerance = (nrhs >= 4 && !inputs[3].Empty())
-                    ? ReadQuenloDouble(inputs, 4, 0, kQuenloTolerance)
+                    ? ReadQuenloScalar(inputs, 4, 0.0, kQuenloTolerance, &GetDouble)
                     : Norm(a.mImage, szImage, 1) * kQuenloToleranceShare;
-  a.nMaxAtoms = ReadQuenloUlng(inputs, 5, szImage, kQuenloBudget);
-  a.toleranceProj = ReadQuenloDouble(inputs, 6, kQuenloDefaultToleranceProj, kQuenloToleranceProj);
-  a.projPeriod = ReadQuenloLong(inputs, 7, kQuenloDefaultProjPeriod, kQuenloProjPeriod);
-  a.nIterations = ReadQuenloUlng(inputs, 8, kQuenloDefaultIterations, kQuenloIterations);
-  a.nIterationsProj = ReadQuenloUlng(inputs, 9, kQuenloDefaultIterations, kQuenloIterationsProj);
+  a.nMaxAtoms = ReadQuenloScalar(inputs, 5, szImage, kQuenloBudget, &Getulng);
+  a.toleranceProj =
+      ReadQuenloScalar(inputs, 6, kQuenloDefaultToleranceProj, kQuenloToleranceProj, &GetDouble);
+  a.projPeriod =
+      ReadQuenloScalar(inputs, 7, kQuenloDefaultProjPeriod, kQuenloProjPeriod, &GetLong);
+  a.nIterations =
+      ReadQuenloScalar(inputs, 8, kQuenloDefaultIterations, kQuenloIterations, &Getulng);
+  a.nIterationsProj =
+      ReadQuenloScalar(inputs, 9, kQuenloDefaultIterations, kQuenloIterationsProj, &Getulng);
   if (nrhs == 10) Refuse("initialIndices", "Initial indexes should be provided for both dictionaries!\n");
   if (nrhs == 11) {
     a.vIndDictColumn = GetVIndDictColumn(inputs[9], a.nAtomsColumn, a.numInd);
