@@ -44,7 +44,8 @@
 %   at or above its tolerance, one warning QuenloBlocks_Mex:stepLimit says
 %   for how many blocks, once per call. Ctrl-C stops every thread within a
 %   step and ends the call. A block that cannot be coded ends the call after
-%   every thread has stopped, with an error naming the block.
+%   every thread has stopped, with an error naming the block. Errors carry
+%   identifiers QuenloBlocks_Mex:<reason>.
 %
 %   Example
 %     Dc = orth (randn (8)); Dr = orth (randn (8));

@@ -46,9 +46,10 @@
 %     nAtoms    1 by nBlocks, the atoms taken for each block (0 where
 %               Tarvex_Mex would return its placeholder atom).
 %
-%   Ctrl-C stops every thread within a block and ends the call. A block that
-%   cannot be coded (for example when its memory cannot be had) ends the call
-%   after every thread has stopped, with an error naming the block.
+%   Ctrl-C stops every thread within one atom step and ends the call. A
+%   block that cannot be coded (for example when its memory cannot be had)
+%   ends the call after every thread has stopped, with an error naming the
+%   block. Errors carry identifiers TarvexBlocks_Mex:<reason>.
 %
 %   Example
 %     D = [eye(8), ones(8,1)/sqrt(8)];
