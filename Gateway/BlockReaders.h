@@ -57,7 +57,6 @@ inline constexpr Wording kBoundsPerBlock{"toleranceLength",
 struct BlockBounds {
   const double* values = nullptr;
   bool perBlock = false;
-  double Of(std::size_t iBlock) const { return values[perBlock ? iBlock : 0]; }
   // The smallest bound: what the single-image checks are to judge.
   double Smallest(std::size_t nBlocks) const {
     double smallest = values[0];
