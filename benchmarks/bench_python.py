@@ -12,7 +12,7 @@
 
 Each figure is the best of a few runs measured in this run; the ratios are
 what the README quotes. The results are checked to agree (atoms and
-coefficients). Run by scripts/bench-python.sh, which builds the module.
+coefficients). Run by scripts/test-python.sh --bench, which builds the module.
 """
 import os
 

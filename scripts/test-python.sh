@@ -1,15 +1,28 @@
 #!/usr/bin/env bash
-# Builds the Python module pursuit2d into a throw-away virtual environment
-# (scripts/python-env.sh) and runs its tests with pytest. PURSUIT_MEX_DIR,
-# when set, names the built Octave plug-ins that the tests compare the
-# module with (the test command sets it). Arguments go to pytest.
+# Builds the Python module pursuit2d and installs it into a throw-away
+# virtual environment made by Debian's interpreter (with Debian's numpy,
+# scipy, scikit-learn and pytest, offline; the python3 first on PATH may be
+# another interpreter), then runs its tests with pytest.
+#   scripts/test-python.sh [PYTEST ARGUMENTS]   the tests; PURSUIT_MEX_DIR, when
+#                                               set, names the built Octave
+#                                               plug-ins they compare with
+#   scripts/test-python.sh --bench              the comparison with scikit-learn
+#                                               instead (benchmarks/bench_python.py)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-source "$root/scripts/python-env.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/pursuit2d-test.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-MakeModuleEnv "$work"
+
+/usr/bin/python3 -m venv --system-site-packages "$work/venv"
+PURSUIT2D_BUILD_DIR="$work/build" \
+  "$work/venv/bin/pip" install --quiet --no-build-isolation --no-index --no-cache-dir "$root"
+python="$work/venv/bin/python"
 # From the work folder, so that the installed module is imported, not the tree's.
 cd "$work"
+export PYTHONDONTWRITEBYTECODE=1
+if [ "${1:-}" = "--bench" ]; then
+  OPENBLAS_NUM_THREADS=1 "$python" "$root/benchmarks/bench_python.py"
+  exit
+fi
 "$python" -c 'import pursuit2d; print("pursuit2d", pursuit2d.__version__, "from", pursuit2d.__file__)'
-PYTHONDONTWRITEBYTECODE=1 "$python" -m pytest -q -p no:cacheprovider "$root/python/tests" "$@"
+"$python" -m pytest -q -p no:cacheprovider "$root/python/tests" "$@"

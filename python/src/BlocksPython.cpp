@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "ArrayArguments.h"
 #include "ArrayOutputs.h"
@@ -52,11 +53,14 @@ py::tuple CompressedColumns(const BlockColumns& columns, std::size_t nRows) {
   return CompressedParts<std::int64_t>(columns);
 }
 
-// Room for the approximations when they are wanted, else None.
+// Room for the approximations when they are wanted (the drivers write every
+// element), else None.
 py::object ApproxOutput(const BlockShape& shape, bool wantApprox, double*& mApprox) {
   if (!wantApprox) return py::none();
-  py::array_t<double, py::array::f_style> approx =
-      ZeroArray({shape.rows, shape.columns, shape.nBlocks});
+  py::array_t<double, py::array::f_style> approx(
+      std::vector<py::ssize_t>{static_cast<py::ssize_t>(shape.rows),
+                               static_cast<py::ssize_t>(shape.columns),
+                               static_cast<py::ssize_t>(shape.nBlocks)});
   mApprox = approx.mutable_data();
   return std::move(approx);
 }

@@ -113,3 +113,11 @@ def test_coefficients_are_read_by_scipy_without_a_copy(blocks):
     D = dct_dictionary(8)
     C = pursuit2d.omp_blocks(blocks, D, D)
     assert C.indices.dtype == np.int32 and C.has_sorted_indices
+
+
+def test_a_mode_without_cycles_gives_no_atoms_and_zero_approximations(blocks):
+    D = dct_dictionary(8)
+    C, approx, n_atoms = pursuit2d.mp_blocks(blocks, D, D, mode=-2, return_approx=True,
+                                             return_n_atoms=True)
+    assert C.nnz == 0 and not n_atoms.any()
+    np.testing.assert_array_equal(approx, np.zeros_like(blocks))
