@@ -12,13 +12,18 @@ checks and messages:
 - :func:`omp_blocks`, :func:`mp_blocks`: the same over many blocks of one
   shape in one call, on every core, with a sparse coefficient matrix.
 
-Example::
+Example (a 2x redundant DCT on both sides)::
 
     import numpy as np, pursuit2d
-    D = np.linalg.qr(np.random.default_rng(0).standard_normal((8, 8)))[0]
-    D = np.hstack([D, np.ones((8, 1)) / np.sqrt(8)])
-    r = pursuit2d.omp(np.arange(64.0).reshape(8, 8), D, D, tol=1e-6)
-    print(len(r.coef), np.linalg.norm(r.approx - np.arange(64.0).reshape(8, 8)))
+    n = 8; s, f = np.meshgrid(np.arange(n), np.arange(2 * n), indexing="ij")
+    D = np.cos(np.pi * (2 * s + 1) * f / (4 * n)); D /= np.linalg.norm(D, axis=0)
+    I = np.add.outer(np.arange(8.0), np.arange(8.0)) ** 2
+    r = pursuit2d.omp(I, D, D, tol=1e-6)   # tol bounds the SQUARED residual norm
+    print(len(r.coef), r.iy[:4], r.ix[:4], np.linalg.norm(I - r.approx))
+
+Indices are 0-based. Arrays of real numbers (floating or integer) are accepted;
+Fortran-ordered float64 arrays are read without a copy, others are copied
+once into Fortran order (never transposed).
 """
 from . import _core
 from ._blocks import mp_blocks, omp_blocks

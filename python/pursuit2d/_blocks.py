@@ -92,5 +92,6 @@ def mp_blocks(blocks, Cd, Rd, tol=None, max_atoms=None, proj_tol=1e-3, mode=0, s
                      "QuenloBlocks_Mex:stepLimit")
 
 
-omp_blocks.__doc__ += _BLOCKS_DOC
-mp_blocks.__doc__ += _BLOCKS_DOC
+if omp_blocks.__doc__ is not None:  # docstrings are gone under python -OO
+    omp_blocks.__doc__ += _BLOCKS_DOC
+    mp_blocks.__doc__ += _BLOCKS_DOC
