@@ -148,9 +148,10 @@ def test_type_refusals_are_type_errors_and_the_others_value_errors():
 
 
 def test_memory_that_cannot_be_had_is_a_memory_error_naming_its_size():
-    # A 1 x 1 image with two dictionaries of 100000 atoms: the grid of inner
-    # products alone would be 10^10 doubles (80 GB).
-    wide = np.ones((1, 100000))
+    # A 1 x 1 image with two dictionaries of 4 million atoms: the grid of
+    # inner products alone would be 1.6e13 doubles (128 TB), more than a
+    # process can map even where the system overcommits memory.
+    wide = np.ones((1, 4_000_000))
     with pytest.raises(MemoryError) as raised:
         pursuit2d.omp(np.ones((1, 1)), wide, wide)
     assert str(raised.value).splitlines()[-1] == "Out of memory!!"
