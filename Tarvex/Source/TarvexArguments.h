@@ -75,8 +75,10 @@ inline TarvexSizes ReadTarvexSizes(const std::vector<Argument>& inputs) {
   return sizes;
 }
 
+inline constexpr double kTarvexDefaultTolerance = 6.5;
+
 inline double ReadTarvexTolerance(const std::vector<Argument>& inputs) {
-  if (inputs.size() < 4 || inputs[3].Empty()) return 6.5;
+  if (inputs.size() < 4 || inputs[3].Empty()) return kTarvexDefaultTolerance;
   const double tolerance1 = ReadScalar(inputs[3], kTarvexToleranceNotScalar);
   RequireFinite(inputs[3], kTarvexToleranceNotFinite);
   return tolerance1;

@@ -14,13 +14,11 @@
 #include "Tarvex/Source/TarvexArguments.h"
 #include "TarvexBlocks.h"
 
-inline constexpr double kTarvexBlocksDefaultTolerance = 6.5;
-
 struct TarvexBlockCall {
   TarvexBlockProblem problem;
   BlockShape shape;
   std::size_t nThreads = 0;
-  double defaultTolerance = kTarvexBlocksDefaultTolerance;
+  double defaultTolerance = kTarvexDefaultTolerance;
 };
 
 // Every input checked, with Tarvex_Mex's checks and words for what the two
@@ -55,7 +53,7 @@ inline TarvexBlockCall ReadTarvexBlockCall(const std::vector<Argument>& inputs) 
   // The budget, and the smallest tolerance, as Tarvex_Mex judges them.
   CheckTarvexPursuitArguments(sizes, tolerances.values != nullptr
                                          ? tolerances.Smallest(p.nBlocks)
-                                         : kTarvexBlocksDefaultTolerance,
+                                         : kTarvexDefaultTolerance,
                               p.No, TarvexInitialSubspace{});
   return call;
 }
