@@ -87,7 +87,7 @@ def compare_single_images(photo):
               f"{ours_time:>12.3f} s {kron_time:>7.2f} s {sk_time:>12.3f} s "
               f"{sk_time / ours_time:>7.1f}x  same atoms: {same_atoms}, largest coefficient "
               f"difference {deviation:.1e} (relative)")
-        del kron
+        kron = None  # 0.5 GB at 64x64: not kept for the next case
 
 
 def all_blocks(photo, side):
