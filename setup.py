@@ -6,7 +6,7 @@ file VERSION, which the Octave package is versioned by too. Paths are taken
 relative to this file, so pip may build from the tree or from a copy of it
 (the sdist carries the headers, MANIFEST.in). setuptools' own build folder
 is moved out of build/, which belongs to the CMake build: to python/build,
-or to the folder PURSUIT2D_BUILD_DIR names.
+or to the folder PURSUIT2D_BUILD_DIR names, which holds its metadata too.
 """
 import os
 from glob import glob
@@ -51,12 +51,16 @@ core = Pybind11Extension(
     cxx_std=20,
 )
 
+# The build folder holds setuptools' metadata (egg-info) too, so that builds
+# of the tree at once do not share anything in it.
+BUILD_BASE = os.environ.get("PURSUIT2D_BUILD_DIR", relative("python", "build"))
+os.makedirs(BUILD_BASE, exist_ok=True)
+
 setup(
     version=VERSION,
     packages=["pursuit2d"],
     package_dir={"": relative("python")},
     ext_modules=[core],
     cmdclass={"build_ext": build_ext},
-    options={"build": {"build_base": os.environ.get("PURSUIT2D_BUILD_DIR",
-                                                     relative("python", "build"))}},
+    options={"build": {"build_base": BUILD_BASE}, "egg_info": {"egg_base": BUILD_BASE}},
 )
