@@ -11,8 +11,11 @@
 #define COMMON_BATCH_RUN_BLOCKS_H
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <exception>
+#include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -34,6 +37,44 @@ class BlockCounter {
   std::atomic<std::size_t> next_{0};
   std::size_t nBlocks_;
 };
+
+// The started threads that are still working, for the calling thread to wait
+// on while it keeps asking the host about interrupts.
+class RunningThreads {
+ public:
+  void Started() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    ++nRunning_;
+  }
+  void Finished() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      --nRunning_;
+    }
+    done_.notify_one();
+  }
+  // Returns when every started thread has finished, calling askHost every
+  // interval meanwhile.
+  template <class AskHost>
+  void WaitAsking(std::chrono::milliseconds interval, const AskHost& askHost) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!done_.wait_for(lock, interval, [this] { return nRunning_ == 0; })) {
+      lock.unlock();
+      askHost();
+      lock.lock();
+    }
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_;
+  std::size_t nRunning_ = 0;
+};
+
+// How often the calling thread, done with its own blocks, asks the host
+// while the others finish theirs: well inside the time a user waits after
+// Ctrl-C, and rare enough to cost nothing.
+inline constexpr std::chrono::milliseconds kHostPollInterval{20};
 
 // One worker's loop: blocks until none is left or a stop is wanted. An
 // interruption ends the loop quietly (the stop was asked for elsewhere, or
@@ -67,17 +108,29 @@ void RunBlocks(std::size_t nBlocks, std::size_t nWorkers, StopSource& stop,
                const BlockBody& body) {
   BlockCounter counter(nBlocks);
   FailureLog failures;
+  RunningThreads running;
   std::vector<std::thread> threads;
   try {
     threads.reserve(nWorkers > 0 ? nWorkers - 1 : 0);
-    for (std::size_t iWorker = 1; iWorker < nWorkers; ++iWorker)
-      threads.emplace_back([&, iWorker] {
-        WorkThroughBlocks(counter, failures, stop, StopPoll{&stop, false}, iWorker, body);
-      });
+    for (std::size_t iWorker = 1; iWorker < nWorkers; ++iWorker) {
+      running.Started();
+      try {
+        threads.emplace_back([&, iWorker] {
+          WorkThroughBlocks(counter, failures, stop, StopPoll{&stop, false}, iWorker, body);
+          running.Finished();
+        });
+      } catch (...) {
+        running.Finished();
+        throw;
+      }
+    }
   } catch (const std::system_error&) {
   } catch (const std::bad_alloc&) {
   }
   WorkThroughBlocks(counter, failures, stop, StopPoll{&stop, true}, 0, body);
+  // The other workers may still be in their last blocks, long ones perhaps:
+  // Ctrl-C is still heard meanwhile.
+  running.WaitAsking(kHostPollInterval, [&] { stop.RequestedOnHostThread(); });
   for (std::thread& thread : threads) thread.join();
   failures.RaiseRecorded();
   if (stop.Requested()) throw PursuitInterrupted();

@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -67,14 +68,15 @@ TEST(RunBlocks, FailureNamesLowestFailedBlockAfterWorkersStop) {
 std::atomic<int> hostQuestions{0};
 std::thread::id hostThread;
 std::atomic<bool> askedOffHostThread{false};
-bool InterruptFromTenthQuestion() {
+int questionsBeforeInterrupt = 10;
+bool InterruptAfterSomeQuestions() {
   if (std::this_thread::get_id() != hostThread) askedOffHostThread = true;
-  return ++hostQuestions >= 10;
+  return ++hostQuestions >= questionsBeforeInterrupt;
 }
 
 TEST(RunBlocks, HostInterruptIsAskedOnCallingThreadAndStopsEveryWorker) {
   hostThread = std::this_thread::get_id();
-  StopSource stop(&InterruptFromTenthQuestion);
+  StopSource stop(&InterruptAfterSomeQuestions);
   std::atomic<std::size_t> nCoded{0};
   EXPECT_THROW(RunBlocks(100000, 4, stop,
                          [&](std::size_t, std::size_t, const StopPoll& poll) {
@@ -84,6 +86,28 @@ TEST(RunBlocks, HostInterruptIsAskedOnCallingThreadAndStopsEveryWorker) {
                PursuitInterrupted);
   EXPECT_FALSE(askedOffHostThread.load());
   EXPECT_LT(nCoded.load(), 100000u);
+}
+
+// The calling thread, done with its blocks, keeps asking the host while a
+// worker is still in a long block: the interrupt reaches that worker.
+TEST(RunBlocks, HostIsStillAskedWhileTheLastBlocksRun) {
+  hostThread = std::this_thread::get_id();
+  hostQuestions = 0;
+  questionsBeforeInterrupt = 30;  // more than the calling thread's own blocks ask
+  StopSource stop(&InterruptAfterSomeQuestions);
+  // The calling thread's blocks take a millisecond, so the other thread
+  // starts in time to take one; it then runs until it is stopped.
+  EXPECT_THROW(RunBlocks(20, 2, stop,
+                         [&](std::size_t, std::size_t, const StopPoll& poll) {
+                           if (std::this_thread::get_id() == hostThread)
+                             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                           while (std::this_thread::get_id() != hostThread) {
+                             poll();
+                             std::this_thread::yield();
+                           }
+                         }),
+               PursuitInterrupted);
+  EXPECT_GE(hostQuestions.load(), 30);
 }
 
 TEST(BlockColumns, WritesBlocksInOrderSortedByRowWithoutZeros) {
