@@ -78,9 +78,13 @@ TEST(RunBlocks, HostInterruptIsAskedOnCallingThreadAndStopsEveryWorker) {
   hostThread = std::this_thread::get_id();
   StopSource stop(&InterruptAfterSomeQuestions);
   std::atomic<std::size_t> nCoded{0};
+  // Each block takes a while, so that the calling thread gets its questions
+  // in before the other workers could have coded every block, however the
+  // threads are scheduled on a loaded machine.
   EXPECT_THROW(RunBlocks(100000, 4, stop,
                          [&](std::size_t, std::size_t, const StopPoll& poll) {
                            poll();
+                           std::this_thread::sleep_for(std::chrono::microseconds(20));
                            ++nCoded;
                          }),
                PursuitInterrupted);
