@@ -99,13 +99,17 @@ TEST(RunBlocks, HostIsStillAskedWhileTheLastBlocksRun) {
   hostQuestions = 0;
   questionsBeforeInterrupt = 30;  // more than the calling thread's own blocks ask
   StopSource stop(&InterruptAfterSomeQuestions);
-  // The calling thread's blocks take a millisecond, so the other thread
-  // starts in time to take one; it then runs until it is stopped.
+  // The calling thread's first block waits until the other thread is in a
+  // block of its own, which then runs until it is stopped.
+  std::atomic<bool> otherInBlock{false};
   EXPECT_THROW(RunBlocks(20, 2, stop,
                          [&](std::size_t, std::size_t, const StopPoll& poll) {
-                           if (std::this_thread::get_id() == hostThread)
-                             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                           while (std::this_thread::get_id() != hostThread) {
+                           if (std::this_thread::get_id() == hostThread) {
+                             while (!otherInBlock) std::this_thread::yield();
+                             return;
+                           }
+                           otherInBlock = true;
+                           for (;;) {
                              poll();
                              std::this_thread::yield();
                            }
