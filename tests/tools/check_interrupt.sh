@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Ctrl-C during a long plug-in call, in a real Octave: each plug-in is
+# Ctrl-C during a long plug-in call, in a real Octave: each of the four plug-ins is
 # started on a call that would run for minutes, SIGINT is sent once it runs,
 # and Octave must come back to its prompt and go on with the next command.
 # Prints the time from the signal to the prompt for each plug-in.
@@ -15,7 +15,8 @@ mkfifo "$work/in"
 
 # The 128x128 image over 512 + 512 atoms with a budget of 3000 takes about
 # five minutes uninterrupted; the projected pursuit, with a full projection
-# pass after every step, far longer.
+# pass after every step, far longer; the batch plug-ins code 15 such blocks
+# on every core.
 "$octave" --norc --no-history --no-window-system --quiet --interactive --no-line-editing \
   <"$work/in" >"$work/out" 2>&1 &
 pid=$!
@@ -30,6 +31,13 @@ printf ("back %.3f\n", time ()); fflush (stdout);
 printf ("started Quenlo_Mex\n"); fflush (stdout);
 [a, ic, ir, c] = Quenlo_Mex (I, D, D, 0, 16384, 0, 1, 1e7);
 printf ("back %.3f\n", time ()); fflush (stdout);
+blocks = repmat (I, [1, 1, 15]);
+printf ("started TarvexBlocks_Mex\n"); fflush (stdout);
+C = TarvexBlocks_Mex (blocks, D, D, 0, 3000);
+printf ("back %.3f\n", time ()); fflush (stdout);
+printf ("started QuenloBlocks_Mex\n"); fflush (stdout);
+C = QuenloBlocks_Mex (blocks, D, D, 0, 16384, 0, 1, 1e7);
+printf ("back %.3f\n", time ()); fflush (stdout);
 exit (0);
 OCTAVE
 
@@ -38,7 +46,7 @@ back_time() { { grep -o 'back [0-9.]*' "$work/out" || true; } | sed -n "${1}p" |
 
 status=0
 n=0
-for plugin in Tarvex_Mex Quenlo_Mex; do
+for plugin in Tarvex_Mex Quenlo_Mex TarvexBlocks_Mex QuenloBlocks_Mex; do
   n=$((n + 1))
   for _ in $(seq 600); do grep -q "started $plugin" "$work/out" && break; sleep 0.1; done
   sleep "${INTERRUPT_AFTER:-1}"  # well inside the call
