@@ -54,8 +54,10 @@ cp packaging/Makefile packaging/check-build-deps.sh "$stage/src/"
 WritePluginsMk > "$stage/src/plugins.mk"
 ListPackageSources | (cd "$root" && xargs cp -R --parents -t "$stage/src")
 
-# A package for any machine: no path of this one in it.
-forbidden=(-e "$root" -e "$work" -e "/work/" -e "/home/" -e "/root/")
+# A package for any machine: no path of this one in it (the tree, the
+# staging folder, the home folder, and the usual roots of work trees).
+forbidden=(-e "$root" -e "$work")
+for top in work home root; do forbidden+=(-e "/$top/"); done
 [ "${HOME:-/}" != "/" ] && forbidden+=(-e "$HOME")
 if grep -rIlF "${forbidden[@]}" "$stage"; then
   echo "the files above name a path of this machine" >&2
