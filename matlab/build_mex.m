@@ -33,5 +33,8 @@ for i = 1:numel(plugins)
   mex(flags{:}, fullfile(root, name, 'Source', [name '_Mex.cpp']));
   copyfile(fullfile(root, name, [name '_Mex.m']), outDir);
 end
+% The Octave functions that go with the plug-ins (image_to_blocks, ...).
+copyfile(fullfile(root, 'octave', '*.m'), outDir);
+copyfile(fullfile(root, 'octave', 'private'), fullfile(outDir, 'private'));
 fprintf('Built into %s; addpath(''%s'') to use them.\n', outDir, outDir);
 end
