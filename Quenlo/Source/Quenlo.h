@@ -494,7 +494,9 @@ inline QuenloStop Quenlo(double* mImage, double* mDictColumns, double* mDictRows
 // run stops on the atom budget nMaxAtoms (0 meaning the largest possible), on
 // the residual norm falling below tolerance, or when its steps are used up.
 // Outputs hold nChosen distinct atoms in the order of first choice; the
-// caller gives them room for nMaxAtoms entries. A budget above the bound, or
+// caller gives them room for min(nMaxAtoms, nIterations) entries (every
+// matching-pursuit step adds one atom at most, and the cycles never take more
+// than nIterations steps together; a pass adds none). A budget above the bound, or
 // an initial index outside its dictionary, ends the call with the host error.
 //
 //   mImage          nRows x nColumns

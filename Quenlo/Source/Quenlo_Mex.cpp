@@ -36,10 +36,12 @@ void RunQuenloMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   CheckQuenloPursuitArguments(a);
 
   double* mApproxImage = SetVar(plhs[0], a.nRows, a.nColumns);
-  // Room for the budget, which never exceeds the image size.
-  Scratch<double> vIAtomColumn = NewScratch(a.nMaxAtoms);
-  Scratch<double> vIAtomRow = NewScratch(a.nMaxAtoms);
-  Scratch<double> vCoefficients = NewScratch(a.nMaxAtoms);
+  // Room for the atoms the run can take: no more than the budget, and no
+  // more than its matching-pursuit steps, each of which adds one at most.
+  const ulng room = std::min(a.nMaxAtoms, a.nIterations);
+  Scratch<double> vIAtomColumn = NewScratch(room);
+  Scratch<double> vIAtomRow = NewScratch(room);
+  Scratch<double> vCoefficients = NewScratch(room);
   ulng nChosen = 0, nProjSteps = 0;
   QuenloWorkspace workspace;
   StopSource interrupt = HostStopSource();

@@ -256,6 +256,27 @@ TEST(QuenloMex, EndsOnInterruptAndOnMemoryItCannotHave) {
   EXPECT_EQ(result.console, "Cannot allocate 1000000000000 doubles (7629394.5 MiB)\n");
 }
 
+// The lists get room for the atoms the steps can take, not for the whole
+// budget; AddressSanitizer would catch a write past it.
+TEST(QuenloMex, ListsHoldNoMoreAtomsThanTheRunHasSteps) {
+  for (double mode : {-1.0, 0.0, 1.0, 2.0}) {
+    for (double steps : {0.0, 1.0, 2.0, 5.0}) {
+      SCOPED_TRACE(testing::Message() << "mode " << mode << ", " << steps << " steps");
+      std::vector<Array> owned = ValidInputs();
+      owned.resize(9);
+      owned[3] = MakeScalar(0);      // tolerance: run to the end
+      owned[4] = MakeScalar(12);     // budget: every pair of the image
+      owned[6] = MakeScalar(mode);
+      owned[7] = MakeScalar(steps);
+      std::vector<const mxArray*> inputs;
+      for (const Array& a : owned) inputs.push_back(a.get());
+      const CallResult result = CallGateway(4, inputs);
+      ASSERT_FALSE(result.failed) << result.error;
+      EXPECT_LE(mxGetN(result[1]), static_cast<std::size_t>(steps));
+    }
+  }
+}
+
 TEST(QuenloMex, ReturnsOneByNChosenListsAndTheStepCountOnlyWhenAsked) {
   for (int nlhs : {4, 5}) {
     SCOPED_TRACE(testing::Message() << nlhs << " outputs");
