@@ -63,14 +63,6 @@ function [seconds, approx, nAtoms, coefficients] = best_time (coder)
   endfor
 endfunction
 
-function text = with_prefix (value)
-  if (value >= 1e6)
-    text = sprintf ("%.2fM", value / 1e6);
-  else
-    text = sprintf ("%.1fk", value / 1e3);
-  endif
-endfunction
-
 function run_pursuit (pursuit, workloads, nThreads)
   printf ("\n%s (%s): %s once per block against %s\n", pursuit.batch, pursuit.label,
           pursuit.single, pursuit.batch);
@@ -95,8 +87,8 @@ function run_pursuit (pursuit, workloads, nThreads)
                                                        w.squaredTarget, nThreads));
     same = isequal (spones (cLoop), spones (cOne)) && isequal (cOne, cAll) && isequal (aOne, aAll);
     printf ("%-24s %7d %9.2f | %9s %9s %11s | %8.1fx %10.1fx %11.1fx %8.2f | %5s\n", w.name,
-            nBlocks, mean (nAtoms), with_prefix (nBlocks / tLoop), with_prefix (nBlocks / tOne),
-            with_prefix (nBlocks / tAll), tLoop / tOne, tOne / tAll, tLoop / tAll,
+            nBlocks, mean (nAtoms), per_second (nBlocks / tLoop), per_second (nBlocks / tOne),
+            per_second (nBlocks / tAll), tLoop / tOne, tOne / tAll, tLoop / tAll,
             tOne / tAll / nThreads, merge (same, "yes", "NO"));
   endfor
 endfunction

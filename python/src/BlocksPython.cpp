@@ -80,42 +80,55 @@ void RunWithoutGil(std::size_t nBlocks, const CodeBlocks& codeBlocks) {
   }
 }
 
+// The outputs of a batch call, and where the drivers write them: the
+// approximations (when asked for), the atom counts, and each worker's
+// coefficient columns, on as many workers as the call may use.
+template <class Results>
+struct BlockOutputs {
+  Results results;
+  py::object approx;
+  py::array_t<double> nAtoms;
+  std::size_t nWorkers;
+  BlockColumns columns;
+
+  BlockOutputs(const BlockShape& shape, bool wantApprox, std::size_t nThreads,
+               std::size_t nBlocks)
+      : approx(ApproxOutput(shape, wantApprox, results.mApprox)),
+        nAtoms(ZeroArray({nBlocks})),
+        nWorkers(WorkerCount(nThreads, nBlocks)),
+        columns(nBlocks, nWorkers) {
+    results.vNAtoms = nAtoms.mutable_data();
+    results.columns = &columns;
+  }
+
+  py::tuple Tuple(std::size_t nRows, const std::string& warning) const {
+    return py::make_tuple(CompressedColumns(columns, nRows), nRows, approx, nAtoms, warning);
+  }
+};
+
 py::tuple RunTarvexBlocks(const ArrayArguments& arguments, bool wantApprox) {
   TarvexBlockCall call = ReadTarvexBlockCall(arguments.Inputs());
   TarvexBlockProblem& p = call.problem;
   if (p.vTolerance == nullptr) p.vTolerance = &call.defaultTolerance;
 
-  TarvexBlockResults results;
-  py::object approx = ApproxOutput(call.shape, wantApprox, results.mApprox);
-  py::array_t<double> nAtoms = ZeroArray({p.nBlocks});
-  results.vNAtoms = nAtoms.mutable_data();
-  const std::size_t nWorkers = WorkerCount(call.nThreads, p.nBlocks);
-  BlockColumns columns(p.nBlocks, nWorkers);
-  results.columns = &columns;
-  RunWithoutGil(p.nBlocks, [&](StopSource& stop) { TarvexBlocks(p, results, nWorkers, stop); });
-  const std::size_t nRows = Elements(p.nAtomsY, p.nAtomsX);
-  return py::make_tuple(CompressedColumns(columns, nRows), nRows, approx, nAtoms, "");
+  BlockOutputs<TarvexBlockResults> out(call.shape, wantApprox, call.nThreads, p.nBlocks);
+  RunWithoutGil(p.nBlocks,
+                [&](StopSource& stop) { TarvexBlocks(p, out.results, out.nWorkers, stop); });
+  return out.Tuple(Elements(p.nAtomsY, p.nAtomsX), "");
 }
 
 py::tuple RunQuenloBlocks(const ArrayArguments& arguments, bool wantApprox) {
   const QuenloBlockCall call = ReadQuenloBlockCall(arguments.Inputs());
   const QuenloBlockProblem& p = call.problem;
 
-  QuenloBlockResults results;
-  py::object approx = ApproxOutput(call.shape, wantApprox, results.mApprox);
-  py::array_t<double> nAtoms = ZeroArray({p.nBlocks});
-  results.vNAtoms = nAtoms.mutable_data();
-  const std::size_t nWorkers = WorkerCount(call.nThreads, p.nBlocks);
-  BlockColumns columns(p.nBlocks, nWorkers);
-  results.columns = &columns;
+  BlockOutputs<QuenloBlockResults> out(call.shape, wantApprox, call.nThreads, p.nBlocks);
   std::size_t nStepLimited = 0;
   RunWithoutGil(p.nBlocks, [&](StopSource& stop) {
-    nStepLimited = QuenloBlocks(p, results, nWorkers, stop);
+    nStepLimited = QuenloBlocks(p, out.results, out.nWorkers, stop);
   });
   const std::string warning =
       nStepLimited > 0 ? QuenloBlocksStepLimitMessage(nStepLimited, p) : std::string();
-  const std::size_t nRows = Elements(p.nAtomsColumn, p.nAtomsRow);
-  return py::make_tuple(CompressedColumns(columns, nRows), nRows, approx, nAtoms, warning);
+  return out.Tuple(Elements(p.nAtomsColumn, p.nAtomsRow), warning);
 }
 
 }  // namespace
