@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
 # MATLAB's integer width, with Debian's 64-bit-integer reference BLAS and
 # LAPACK: the C++ tests only (Octave's BLAS takes 32-bit integers).
