@@ -56,7 +56,7 @@ def _assemble(parts, shape, return_approx, return_n_atoms, identifier):
 
 
 def omp_blocks(blocks, Y, X, tol=6.5, max_atoms=None, n_threads=-1, return_approx=False,
-               return_n_atoms=False):
+               return_n_atoms=False, masks=None):
     """Orthogonal matching pursuit of every block; ``tol`` bounds each block's SQUARED residual norm.
 
     Every block is coded as :func:`pursuit2d.omp` codes it alone: ``tol`` is
@@ -65,12 +65,21 @@ def omp_blocks(blocks, Y, X, tol=6.5, max_atoms=None, n_threads=-1, return_appro
     block (None: none). Atom (iy, ix) is at row ``ix * Y.shape[1] + iy``.
     Errors are those of TarvexBlocks_Mex, as PursuitError; a block that
     fails is named in the message.
+
+    ``masks`` (inpainting): which pixels are known, 0 and 1 or bool, either
+    of the shape of ``blocks`` (one mask per block) or of one block (every
+    block's); None: all. Each block is then coded as :func:`pursuit2d.omp`
+    codes it with ``mask=`` its mask (on its known pixels, approximation on
+    all of them); a block whose mask is all ones exactly as without masks.
+    Blocks with no known pixel get no atom and a zero approximation, and one
+    :class:`PursuitWarning` (``"TarvexBlocks_Mex:noObservedPixel"``) counts
+    them.
     """
     check_block_layout(blocks, Y, X, "TarvexBlocks_Mex")
     parts = _core.tarvex_blocks(blocks, Y, X, tol, max_atoms, thread_count(n_threads),
-                                return_approx)
+                                return_approx, masks)
     return _assemble(parts, np.shape(blocks), return_approx, return_n_atoms,
-                     "TarvexBlocks_Mex:stepLimit")
+                     "TarvexBlocks_Mex:noObservedPixel")
 
 
 def mp_blocks(blocks, Cd, Rd, tol=None, max_atoms=None, proj_tol=1e-3, mode=0, steps=7000,

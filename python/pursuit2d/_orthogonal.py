@@ -1,10 +1,13 @@
 """Orthogonal matching pursuit over a separable dictionary (Tarvex_Mex)."""
+import warnings
+
 from . import _core
 from ._arrays import initial_pair
+from ._errors import PursuitError, PursuitWarning
 from ._results import OmpResult
 
 
-def omp(image, Y, X, tol=6.5, max_atoms=None, initial=None):
+def omp(image, Y, X, tol=6.5, max_atoms=None, initial=None, mask=None):
     """Orthogonal matching pursuit of an image; ``tol`` bounds the SQUARED residual norm.
 
     The pursuit stops once ``((image - approx) ** 2).sum() < tol`` (the
@@ -40,6 +43,21 @@ def omp(image, Y, X, tol=6.5, max_atoms=None, initial=None):
         Atoms taken first, whatever their inner product: ``(iy[j], ix[j])``,
         0-based, entry by entry. Neighbouring entries may not share an index
         in Y or in X, and none may lie in the span of the ones before it.
+    mask : (rows, cols) array_like of 0 and 1, or of bool, optional
+        Which pixels are known (inpainting); None: all of them. The pursuit
+        then works on the known pixels only: it minimises the squared
+        residual norm over them (``tol`` bounds that), takes at each step
+        the atom of largest ``|<R, W * atom>| / ||W * atom||`` (W the mask, R
+        the residual on the known pixels; an atom that is zero on every known
+        pixel is never taken), orthonormalises the masked atoms, and takes at
+        most as many atoms as there are known pixels. ``approx`` is the sum
+        of ``coef[j]`` times the FULL atoms, so it fills in the missing
+        pixels; ``Q`` and ``B`` are the bases in the inner product of the
+        known pixels (orthonormal, and biorthogonal to the masked atoms:
+        ``coef = B.T @ image.ravel(order="F")``), zero on the missing pixels.
+        A mask of all ones gives exactly the result without one; a mask of
+        all zeros gives the placeholder atom and a :class:`PursuitWarning`
+        (``"Tarvex_Mex:noObservedPixel"``). Not with ``initial``.
 
     Returns
     -------
@@ -65,6 +83,23 @@ def omp(image, Y, X, tol=6.5, max_atoms=None, initial=None):
     C-ordered image is the same image, never transposed). The GIL is
     released while the pursuit runs.
     """
+    if mask is not None:
+        return _masked_omp(image, Y, X, tol, max_atoms, initial, mask)
     indices_y, indices_x = initial_pair(initial, "iy", "ix")
     approx, iy, ix, coef, Q, B = _core.tarvex(image, Y, X, tol, max_atoms, indices_x, indices_y)
+    return OmpResult(approx, iy, ix, coef, Q, B)
+
+
+def _masked_omp(image, Y, X, tol, max_atoms, initial, mask):
+    if initial is not None:
+        raise PursuitError("omp: initial atoms cannot be combined with a mask",
+                           reason="maskWithInitial",
+                           message="initial atoms cannot be combined with a mask",
+                           identifier="Tarvex_Mex:maskWithInitial")
+    approx, iy, ix, coef, Q, B, any_observed = _core.tarvex_masked(image, Y, X, tol, max_atoms,
+                                                                   mask)
+    if not any_observed:
+        warnings.warn(PursuitWarning("The mask has no observed pixel: no atom is taken and the "
+                                     "approximation is zero",
+                                     identifier="Tarvex_Mex:noObservedPixel"), stacklevel=3)
     return OmpResult(approx, iy, ix, coef, Q, B)

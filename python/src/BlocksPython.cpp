@@ -1,5 +1,5 @@
 // The batch pursuits for Python:
-//   tarvex_blocks(blocks, Y, X, tol, No, nThreads, wantApprox)
+//   tarvex_blocks(blocks, Y, X, tol, No, nThreads, wantApprox, masks)
 //   quenlo_blocks(blocks, Cd, Rd, tol, No, projTol, mode, steps, projSteps, nThreads,
 //                 wantApprox)
 //     -> (data, indices, indptr, nRows, approx or None, nAtoms, warning)
@@ -9,7 +9,8 @@
 // coefficients come back as the parts of a compressed-column matrix, block b
 // being column b, with indices as narrow as they can be (so scipy takes
 // them without a copy); warning is the step-limit warning of the projected
-// pursuit (empty when there is none).
+// pursuit or the count of blocks without an observed pixel (empty when
+// there is none).
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
@@ -26,6 +27,7 @@
 #include "Batch/ThreadCount.h"
 #include "Bindings.h"
 #include "Gateway/BlockReaders.h"
+#include "MaskedTarvexBlocks.h"
 #include "PythonGuard.h"
 #include "PythonStop.h"
 #include "QuenloBlocks.h"
@@ -112,9 +114,16 @@ py::tuple RunTarvexBlocks(const ArrayArguments& arguments, bool wantApprox) {
   if (p.vTolerance == nullptr) p.vTolerance = &call.defaultTolerance;
 
   BlockOutputs<TarvexBlockResults> out(call.shape, wantApprox, call.nThreads, p.nBlocks);
-  RunWithoutGil(p.nBlocks,
-                [&](StopSource& stop) { TarvexBlocks(p, out.results, out.nWorkers, stop); });
-  return out.Tuple(Elements(p.nAtomsY, p.nAtomsX), "");
+  std::size_t nUnobserved = 0;
+  RunWithoutGil(p.nBlocks, [&](StopSource& stop) {
+    if (call.masks.Given())
+      nUnobserved = MaskedTarvexBlocks(p, call.masks, out.results, out.nWorkers, stop);
+    else
+      TarvexBlocks(p, out.results, out.nWorkers, stop);
+  });
+  const std::string warning =
+      nUnobserved > 0 ? NoObservedPixelMessage(nUnobserved, p.nBlocks) : std::string();
+  return out.Tuple(Elements(p.nAtomsY, p.nAtomsX), warning);
 }
 
 py::tuple RunQuenloBlocks(const ArrayArguments& arguments, bool wantApprox) {
@@ -137,15 +146,18 @@ void BindBlocks(py::module_& module) {
   module.def(
       "tarvex_blocks",
       [](py::handle blocks, py::handle dictionaryY, py::handle dictionaryX,
-         py::handle tolerance, py::handle budget, py::handle nThreads, bool wantApprox) {
+         py::handle tolerance, py::handle budget, py::handle nThreads, bool wantApprox,
+         py::handle masks) {
         return RunGuarded("TarvexBlocks_Mex", [&] {
-          const ArrayArguments arguments{blocks, dictionaryY, dictionaryX,
-                                         tolerance, budget, nThreads};
+          const ArrayArguments arguments{blocks, dictionaryY, dictionaryX, tolerance,
+                                         budget, nThreads,    masks};
           return RunTarvexBlocks(arguments, wantApprox);
         });
       },
-      "TarvexBlocks_Mex(blocks, Y, X, tol, No, nThreads); returns ((data, indices, indptr), "
-      "nRows, approx or None, nAtoms, warning)");
+      "TarvexBlocks_Mex(blocks, Y, X, tol, No, nThreads, masks); returns ((data, indices, "
+      "indptr), nRows, approx or None, nAtoms, warning)",
+      py::arg("blocks"), py::arg("Y"), py::arg("X"), py::arg("tol"), py::arg("No"),
+      py::arg("nThreads"), py::arg("wantApprox"), py::arg("masks") = py::none());
   module.def(
       "quenlo_blocks",
       [](py::handle blocks, py::handle dictColumns, py::handle dictRows, py::handle tolerance,
