@@ -11,7 +11,9 @@ packages=(build-essential cmake pkg-config octave liboctave-dev libopenblas-dev 
           python3 python3-dev python3-venv python3-pip python3-setuptools python3-pybind11 pybind11-dev
           python3-numpy python3-scipy python3-sklearn python3-pytest
           # the example's pictures and plots
-          gnuplot-nox)
+          gnuplot-nox
+          # what the inpainting example and benchmark compare with (not used by the plug-ins)
+          python3-skimage)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
