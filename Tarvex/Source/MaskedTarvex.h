@@ -28,12 +28,12 @@
 // What a masked pursuit needs beside a TarvexWorkspace, sized once per shape.
 struct MaskedTarvexWorkspace {
   ScratchArray mMask;         // the image's mask as 0.0 / 1.0, filled by the caller
-  ScratchArray mSquaredY, mSquaredX, mInverseNorms;
+  ScratchArray mSquaredY, mSquaredX, mInverseSquaredNorms;
 
   double* Prepare(ulng szSpaceY, ulng szSpaceX, ulng nAtomsY, ulng nAtomsX) {
     mSquaredY.Ensure(Elements(szSpaceY, nAtomsY));
     mSquaredX.Ensure(Elements(szSpaceX, nAtomsX));
-    mInverseNorms.Ensure(Elements(nAtomsY, nAtomsX));
+    mInverseSquaredNorms.Ensure(Elements(nAtomsY, nAtomsX));
     return mMask.Ensure(Elements(szSpaceY, szSpaceX));
   }
 };
@@ -98,8 +98,9 @@ inline MaskCoverage MaskedTarvexPursuit(double* mApproxImage, double* mImage, do
   w.nChosen = 0;
   SquareElements(mDictionaryY, masked.mSquaredY.Data(), Elements(szSpaceY, nAtomsY));
   SquareElements(mDictionaryX, masked.mSquaredX.Data(), Elements(szSpaceX, nAtomsX));
-  CalcMaskedInverseNorms(masked.mSquaredY.Data(), masked.mSquaredX.Data(), mMask, nAtomsY, nAtomsX,
-                         szSpaceY, szSpaceX, masked.mInverseNorms.Data(), w.mIntermediate.Data());
+  CalcMaskedInverseSquaredNorms(masked.mSquaredY.Data(), masked.mSquaredX.Data(), mMask, nAtomsY,
+                                nAtomsX, szSpaceY, szSpaceX, masked.mInverseSquaredNorms.Data(),
+                                w.mIntermediate.Data());
   double* mResidule = w.mResidule.Data();
   CopyElements(mImage, mResidule, static_cast<lng>(szSpaceYX));
   MaskElements(mResidule, mMask, szSpaceYX);
@@ -108,9 +109,9 @@ inline MaskCoverage MaskedTarvexPursuit(double* mApproxImage, double* mImage, do
     stop();
     double maxValue = 0;
     ulng iY = 0, iX = 0;
-    ChooseMaskedAtom(mDictionaryY, mDictionaryX, mResidule, masked.mInverseNorms.Data(), nAtomsY,
-                     nAtomsX, szSpaceY, szSpaceX, maxValue, iY, iX, w.mInnerProducts.Data(),
-                     w.mIntermediate.Data());
+    ChooseMaskedAtom(mDictionaryY, mDictionaryX, mResidule, masked.mInverseSquaredNorms.Data(),
+                     nAtomsY, nAtomsX, szSpaceY, szSpaceX, maxValue, iY, iX,
+                     w.mInnerProducts.Data(), w.mIntermediate.Data());
     if (maxValue < kSmallestUsableInnerProduct || AlreadyTaken(w, iY, iX, k)) break;
     w.ReserveAtom(k, nIterations);
     w.vIX.Data()[k] = static_cast<double>(iX) + 1;
