@@ -96,7 +96,7 @@ endfunction
 function r = inpaint (clean, known, dictionary, side, rmsPerKnownPixel, nThreads)
   started = tic ();
   patches = image_to_blocks (clean .* known, side, 1);
-  masks = image_to_blocks (double (known), side, 1);
+  masks = image_to_blocks (known, side, 1);
   nKnown = sum (sum (masks, 1), 2);
   means = sum (sum (patches, 1), 2) ./ max (nKnown, 1);
   patches = (patches - means) .* masks;
@@ -106,10 +106,15 @@ function r = inpaint (clean, known, dictionary, side, rmsPerKnownPixel, nThreads
                                           rmsPerKnownPixel ^ 2 * nKnown(:)', [], nThreads, masks);
   r.codingSeconds = toc (codingStarted);
   ## A patch without a known pixel says nothing about its pixels: it is
-  ## left out of their average.
+  ## left out of their average. Random masks hardly ever leave one, so the
+  ## second averaging pass that counts the patches left is made only then.
   weights = double (nKnown > 0);
-  covered = blocks_to_image (repmat (weights, side, side), size (clean), side, 1);
-  restored = blocks_to_image ((approx + means) .* weights, size (clean), side, 1) ./ max (covered, 1);
+  if (all (weights))
+    restored = blocks_to_image (approx + means, size (clean), side, 1);
+  else
+    covered = blocks_to_image (repmat (weights, side, side), size (clean), side, 1);
+    restored = blocks_to_image ((approx + means) .* weights, size (clean), side, 1) ./ max (covered, 1);
+  endif
   restored(known) = clean(known);
   r.nUnknownPatches = nnz (! weights);
   r.seconds = toc (started);
