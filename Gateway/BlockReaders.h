@@ -47,10 +47,11 @@ inline Argument FirstBlock(const Argument& blocks) {
   return block;
 }
 
-inline constexpr Wording kBoundsPerBlock{"toleranceLength",
+inline constexpr Wording kBoundsPerBlock{kReasonPerBlock,
                                          "The tolerance should be a scalar or have one value per "
                                          "block",
-                                         "The tolerance has %i rows and %i columns\n"};
+                                         "The tolerance has %i rows and %i columns\n",
+                                         "must be one number or a vector of one number per block"};
 
 // A scalar bound for every block or a vector of one bound per block; absent
 // or empty: none (values null). Finite, else refused in notFinite's words.
@@ -73,7 +74,7 @@ inline BlockBounds ReadBlockBounds(const std::vector<Argument>& inputs, std::siz
   if (!input.Scalar()) {
     const bool isVector = input.rows == 1 || input.columns == 1;
     if (!isVector || input.Elements() != nBlocks)
-      Refuse(kBoundsPerBlock, input.rows, input.columns);
+      Refuse(kBoundsPerBlock, input.position, input.rows, input.columns);
     bounds.perBlock = true;
   }
   RequireFinite(input, notFinite);
@@ -81,8 +82,9 @@ inline BlockBounds ReadBlockBounds(const std::vector<Argument>& inputs, std::siz
   return bounds;
 }
 
-inline constexpr Wording kThreadCount{"threadCount",
-                                      "The number of threads must be a positive integer"};
+inline constexpr Wording kThreadCount{kReasonThreadCount,
+                                      "The number of threads must be a positive integer", nullptr,
+                                      "must be a positive whole number"};
 
 // The number of threads asked for: absent or empty, every core the process
 // may use; otherwise a positive integer. No more than there are blocks are
@@ -90,11 +92,11 @@ inline constexpr Wording kThreadCount{"threadCount",
 inline std::size_t ReadThreadCount(const std::vector<Argument>& inputs, std::size_t k) {
   if (inputs.size() < k || inputs[k - 1].Empty()) return UsableCores();
   const Argument& input = inputs[k - 1];
-  if (!input.Scalar()) Refuse(kThreadCount);
+  if (!input.Scalar()) Refuse(kThreadCount, input.position);
   const double nThreads = input.data[0];
   // NaN fails the first test, the infinities the second.
   if (!(nThreads >= 1) || !std::isfinite(nThreads) || std::trunc(nThreads) != nThreads)
-    Refuse(kThreadCount);
+    Refuse(kThreadCount, input.position);
   constexpr double kLargest = 1 << 30;
   return static_cast<std::size_t>(std::fmin(nThreads, kLargest));
 }
@@ -120,7 +122,7 @@ inline double* MakeBlockOutput(mxArray*& slot, const BlockShape& shape) {
 // The refusal that reports a failed block (1-based, as the user counts): the
 // report its cause would give on its own, with the block named first.
 [[noreturn]] inline void RefuseFailedBlock(const BlockFailed& failure, std::size_t nBlocks) {
-  FailureReport report{"internal", "Internal error!!", ""};
+  FailureReport report{"internal", "Internal error!!", "", 0, {}};
   try {
     failure.RethrowCause();
   } catch (const std::exception& cause) {

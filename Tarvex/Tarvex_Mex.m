@@ -70,9 +70,11 @@
 %   Errors and interrupts
 %     Every error has an identifier "Tarvex_Mex:REASON" (see err.identifier
 %     after try/catch), for example Tarvex_Mex:notFinite for NaN or Inf in an
-%     input, Tarvex_Mex:refused for a budget or tolerance the pursuit refuses
-%     or a duplicate in the initial subspace (the reason is printed first),
-%     Tarvex_Mex:indexOutOfRange, Tarvex_Mex:nargin, Tarvex_Mex:nargout and
+%     input, Tarvex_Mex:negative for a negative tolerance, Tarvex_Mex:budget
+%     for a budget beyond reach, Tarvex_Mex:duplicate for a repeat in the
+%     initial subspace (the reason is printed first; before 0.3.0 these three
+%     were Tarvex_Mex:refused), Tarvex_Mex:indexOutOfRange, Tarvex_Mex:nargin,
+%     Tarvex_Mex:nargout and
 %     Tarvex_Mex:outOfMemory (after a line naming the size that could not be
 %     allocated). Ctrl-C stops a running pursuit within one atom step and
 %     returns to the prompt with nothing left allocated.

@@ -20,6 +20,9 @@
 // Inputs 1 to 9 are Quenlo_Mex's, with one tolerance per block allowed.
 inline constexpr std::size_t kQuenloBlocksSingleImageInputs = 9;
 
+inline constexpr Wording kQuenloBlocksNargin{kReasonNargin, "Wrong number of input arguments",
+                                             nullptr, "QuenloBlocks_Mex takes 3 to 10 inputs"};
+
 struct QuenloBlockCall {
   QuenloBlockProblem problem;
   BlockShape shape;
@@ -30,7 +33,7 @@ struct QuenloBlockCall {
 // share.
 inline QuenloBlockCall ReadQuenloBlockCall(const std::vector<Argument>& inputs) {
   const std::size_t nrhs = inputs.size();
-  if (nrhs < 3 || nrhs > 10) Refuse("nargin", "Wrong number of input arguments");
+  if (nrhs < 3 || nrhs > 10) Refuse(kQuenloBlocksNargin, 0);
   CheckInputTypes(inputs.data(), static_cast<int>(nrhs), "Input must be double, real, full");
   CheckInputDimensions(inputs.data(), static_cast<int>(nrhs), 1);
   // Quenlo_Mex's reading of the first block, every scalar but the tolerance
@@ -49,7 +52,7 @@ inline QuenloBlockCall ReadQuenloBlockCall(const std::vector<Argument>& inputs) 
   p.nBlocks = call.shape.nBlocks;
   const BlockBounds tolerances = ReadBlockBounds(inputs, 4, p.nBlocks, kQuenloTolerance.notFinite);
   if (tolerances.values != nullptr && tolerances.Smallest(p.nBlocks) < 0)
-    Refuse(kQuenloTolerance.negative);
+    Refuse(kQuenloTolerance.negative, inputs[3].position);
   call.nThreads = ReadThreadCount(inputs, 10);
   CheckQuenloPursuitArguments(a);
 

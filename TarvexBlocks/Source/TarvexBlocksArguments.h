@@ -14,6 +14,9 @@
 #include "Tarvex/Source/TarvexArguments.h"
 #include "TarvexBlocks.h"
 
+inline constexpr Wording kTarvexBlocksNargin{kReasonNargin, "Wrong number of input arguments",
+                                             nullptr, "TarvexBlocks_Mex takes 3 to 6 inputs"};
+
 struct TarvexBlockCall {
   TarvexBlockProblem problem;
   BlockShape shape;
@@ -26,7 +29,7 @@ struct TarvexBlockCall {
 // caller points at defaultTolerance once the call has its final place.
 inline TarvexBlockCall ReadTarvexBlockCall(const std::vector<Argument>& inputs) {
   const int nrhs = static_cast<int>(inputs.size());
-  if (nrhs < 3 || nrhs > 6) Refuse("nargin", "Wrong number of input arguments");
+  if (nrhs < 3 || nrhs > 6) Refuse(kTarvexBlocksNargin, 0);
   CheckInputTypes(inputs.data(), nrhs, "Input must be double, real, full,and nonstring");
   CheckInputDimensions(inputs.data(), nrhs, 1);
   std::vector<Argument> single = inputs;

@@ -50,12 +50,12 @@
 %! cases = {{blocks, D}, "nargin", "Wrong number of input arguments";
 %!          {blocks, sparse(D), D}, "inputType", "Input must be double, real, full,and nonstring";
 %!          {ones(8, 8, 2, 2), D, D}, "notMatrix", "Input 1 must have at most 3 dimensions; it has 4";
-%!          {zeros(8, 8, 0), D, D}, "emptyImage", "The image matrix is empty!!";
+%!          {zeros(8, 8, 0), D, D}, "emptyInput", "The image matrix is empty!!";
 %!          {blocks, D(1:7, :), D}, "dictionaryLength", "Error!!";
 %!          {cat(3, blocks, NaN(8)), D, D}, "notFinite", "The image must not contain NaN or Inf";
-%!          {blocks, D, D, [1 2]}, "toleranceLength", "The tolerance should be a scalar or have one value per block";
-%!          {blocks, D, D, [ones(1, 11), -1]}, "refused", "Error Tarvex exited early see message above!!";
-%!          {blocks, D, D, 1, 257}, "refused", "Error Tarvex exited early see message above!!";
+%!          {blocks, D, D, [1 2]}, "perBlock", "The tolerance should be a scalar or have one value per block";
+%!          {blocks, D, D, [ones(1, 11), -1]}, "negative", "Error Tarvex exited early see message above!!";
+%!          {blocks, D, D, 1, 257}, "budget", "Error Tarvex exited early see message above!!";
 %!          {blocks, D, D, 1, [], 0}, "threadCount", "The number of threads must be a positive integer";
 %!          {blocks, D, D, 1, [], 2.5}, "threadCount", "The number of threads must be a positive integer";
 %!          {blocks, D, D, 1, [], NaN}, "threadCount", "The number of threads must be a positive integer";
