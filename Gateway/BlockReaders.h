@@ -7,6 +7,7 @@
 #ifndef GATEWAY_BLOCK_READERS_H
 #define GATEWAY_BLOCK_READERS_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <exception>
@@ -18,6 +19,7 @@
 #include "Batch/BlockColumns.h"
 #include "Batch/BlockFailure.h"
 #include "Batch/ThreadCount.h"
+#include "Conversions.h"
 #include "FailureReport.h"
 #include "Refusal.h"
 #include "mex.h"
@@ -67,19 +69,52 @@ struct BlockBounds {
 };
 
 inline BlockBounds ReadBlockBounds(const std::vector<Argument>& inputs, std::size_t k,
-                                   std::size_t nBlocks, const Wording& notFinite) {
+                                   std::size_t nBlocks, const Wording& notFinite,
+                                   const Wording& notPerBlock = kBoundsPerBlock) {
   BlockBounds bounds;
   if (inputs.size() < k || inputs[k - 1].Empty()) return bounds;
   const Argument& input = inputs[k - 1];
   if (!input.Scalar()) {
     const bool isVector = input.rows == 1 || input.columns == 1;
     if (!isVector || input.Elements() != nBlocks)
-      Refuse(kBoundsPerBlock, input.position, input.rows, input.columns);
+      Refuse(notPerBlock, input.position, input.rows, input.columns);
     bounds.perBlock = true;
   }
   RequireFinite(input, notFinite);
   bounds.values = input.data;
   return bounds;
+}
+
+inline constexpr Wording kBudgetsPerBlock{kReasonPerBlock,
+                                          "The atom budget should be a scalar or have one value "
+                                          "per block",
+                                          "The atom budget has %i rows and %i columns\n",
+                                          "must be one number or a vector of one number per block"};
+
+// Atom budgets: one for every block or one per block, each read as the
+// single-image plug-ins read a budget (truncated toward zero, modulo 2^32,
+// so that a negative one fails the callers' bounds). Absent or empty: none
+// given (values empty).
+struct BlockBudgets {
+  std::vector<ulng> values;
+  bool perBlock = false;
+
+  bool Given() const { return !values.empty(); }
+  ulng Largest() const { return *std::max_element(values.begin(), values.end()); }
+  // One per block, or null for a single budget (or none).
+  const ulng* PerBlock() const { return perBlock ? values.data() : nullptr; }
+};
+
+inline BlockBudgets ReadBlockBudgets(const std::vector<Argument>& inputs, std::size_t k,
+                                     std::size_t nBlocks, const Wording& notFinite) {
+  BlockBudgets budgets;
+  const BlockBounds bounds = ReadBlockBounds(inputs, k, nBlocks, notFinite, kBudgetsPerBlock);
+  if (bounds.values == nullptr) return budgets;
+  budgets.perBlock = bounds.perBlock;
+  budgets.values.resize(bounds.perBlock ? nBlocks : 1);
+  for (std::size_t b = 0; b < budgets.values.size(); ++b)
+    budgets.values[b] = TruncateToUlngModular(bounds.values[b]);
+  return budgets;
 }
 
 inline constexpr Wording kThreadCount{kReasonThreadCount,

@@ -22,6 +22,7 @@ struct TarvexBlockCall {
   BlockShape shape;
   std::size_t nThreads = 0;
   double defaultTolerance = kTarvexDefaultTolerance;
+  BlockBudgets budgets;  // problem.vNo points into it (its heap buffer moves with it)
 };
 
 // Every input checked, with Tarvex_Mex's checks and words for what the two
@@ -49,11 +50,13 @@ inline TarvexBlockCall ReadTarvexBlockCall(const std::vector<Argument>& inputs) 
   p.nAtomsY = sizes.nAtomsY;
   p.nAtomsX = sizes.nAtomsX;
   const BlockBounds tolerances = ReadBlockBounds(inputs, 4, p.nBlocks, kTarvexToleranceNotFinite);
-  p.No = ReadTarvexBudget(inputs);
+  call.budgets = ReadBlockBudgets(inputs, kTarvexBudgetPosition, p.nBlocks, kTarvexBudgetNotFinite);
+  p.No = call.budgets.Given() ? call.budgets.Largest() : 0;
+  p.vNo = call.budgets.PerBlock();
   call.nThreads = ReadThreadCount(inputs, 6);
   p.vTolerance = tolerances.values;  // null: the default, set by the caller
   p.tolerancePerBlock = tolerances.perBlock;
-  // The budget, and the smallest tolerance, as Tarvex_Mex judges them.
+  // The largest budget, and the smallest tolerance, as Tarvex_Mex judges them.
   CheckTarvexPursuitArguments(sizes, tolerances.values != nullptr
                                          ? tolerances.Smallest(p.nBlocks)
                                          : kTarvexDefaultTolerance,

@@ -121,6 +121,9 @@ def omp_blocks(blocks, Y, X, tol=None, max_atoms=None, n_threads=-1, return_appr
     >>> C, n_atoms = pursuit2d.omp_blocks(blocks, D, D, tol=64 * 4.0, return_n_atoms=True)
     >>> C.shape, n_atoms.shape
     ((256, 100), (100,))
+    >>> C = pursuit2d.omp_blocks(blocks, D, D, tol=0, max_atoms=np.arange(100) % 4)
+    >>> [C[:, b].nnz for b in range(5)]             # a budget per block (0: none)
+    [64, 1, 2, 3, 64]
     """
     check_block_layout(blocks, Y, X, "TarvexBlocks_Mex")
     max_atoms = default_budget(tol, max_atoms, blocks, Y, X)

@@ -94,7 +94,7 @@ def omp(image, Y, X, tol=None, max_atoms=None, initial=None):
     >>> pursuit2d.omp(I, D, D, tol=-1)
     Traceback (most recent call last):
     ...
-    pursuit2d._errors.PursuitError: tol must be finite and not negative; got -1
+    pursuit2d.PursuitError: tol must be finite and not negative; got -1
     Tol is -1 is should be positive!
     Error Tarvex exited early see message above!!
     """

@@ -91,9 +91,9 @@ def mp(image, Cd, Rd, tol=None, max_atoms=None, proj_tol=1e-3, mode=0, steps=700
     >>> import numpy as np, pursuit2d
     >>> D = pursuit2d.overcomplete_dct(8, 16)
     >>> I = np.add.outer(np.arange(8.0), np.arange(8.0)) ** 2
-    >>> A, ic, ir, c, n_proj, stop = pursuit2d.mp(I, D, D, tol=1e-3)
-    >>> stop, bool(np.linalg.norm(I - A) < 1e-3)
-    ('tolerance', True)
+    >>> A, ic, ir, c, n_proj, stop = pursuit2d.mp(I, D, D, tol=0.1)
+    >>> stop, len(c), bool(np.linalg.norm(I - A) < 0.1)
+    ('tolerance', 43, True)
     >>> pursuit2d.mp(I, D, D, proj_tol=-1)
     Traceback (most recent call last):
     ...

@@ -136,7 +136,7 @@ TEST(TarvexBlocksMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {
       {"budget above the limit", {blocks.get(), D.get(), D.get(), one.get(), budget.get()},
        "Error Tarvex exited early see message above!!\n", "budget"},
       {"budget not a scalar", {blocks.get(), D.get(), D.get(), one.get(), pair.get()},
-       "The maximum number of atoms should be a scalar", "notScalar"},
+       "The atom budget should be a scalar or have one value per block", "perBlock"},
       {"0 threads", {blocks.get(), D.get(), D.get(), one.get(), empty.get(), zero.get()}, kThreads,
        "threadCount"},
       {"-2 threads", {blocks.get(), D.get(), D.get(), one.get(), empty.get(), negative.get()},
