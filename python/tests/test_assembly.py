@@ -1,5 +1,7 @@
 """image_to_blocks and blocks_to_image: the Octave functions' positions,
 order and arithmetic, in the batch functions' layout."""
+import doctest
+
 import numpy as np
 import pytest
 
@@ -156,3 +158,7 @@ def test_the_octave_functions_give_the_same_bits(octave, rng):
         single = pursuit2d.blocks_to_image(inputs[f"P{k}"].astype(np.float32), shape, side, stride)
         assert got[f"S{k}"].dtype == np.float32
         np.testing.assert_array_equal(single, got[f"S{k}"])
+
+
+def test_the_docstring_examples_run():
+    assert doctest.testmod(pursuit2d._assembly, raise_on_error=False).failed == 0
