@@ -119,9 +119,9 @@ def _check_pursuit(pursuit, block, Y, X, tol, max_atoms, options):
 def _host_threads():
     """Dask threads per host of the current distributed client, or None without one."""
     try:
-        from distributed import default_client
+        from distributed import Client
         from distributed.comm import get_address_host
-        client = default_client()
+        client = Client.current(allow_global=True)
     except (ImportError, ValueError):
         return None
     threads = {}
