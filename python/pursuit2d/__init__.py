@@ -28,6 +28,7 @@ Fortran-ordered float64 arrays are read without a copy, others are copied
 once into Fortran order (never transposed).
 """
 from . import _core
+from ._assembly import blocks_to_image, image_to_blocks
 from ._blocks import mp_blocks, omp_blocks
 from ._dictionaries import overcomplete_dct
 from ._errors import PursuitError, PursuitTypeError, PursuitWarning
@@ -37,5 +38,6 @@ from ._results import MpResult, OmpResult
 
 __version__ = _core.__version__
 
-__all__ = ["omp", "mp", "omp_blocks", "mp_blocks", "overcomplete_dct", "OmpResult", "MpResult", "PursuitError", "PursuitTypeError",
+__all__ = ["omp", "mp", "omp_blocks", "mp_blocks", "image_to_blocks", "blocks_to_image", "overcomplete_dct",
+           "OmpResult", "MpResult", "PursuitError", "PursuitTypeError",
            "PursuitWarning", "__version__"]
