@@ -37,6 +37,18 @@ class PursuitError(ValueError):
         for the orthogonal pursuit, ``"Quenlo_Mex:<reason>"`` for the
         projected one (``TarvexBlocks_Mex``, ``QuenloBlocks_Mex`` for the
         batch functions).
+
+    Examples
+    --------
+    >>> import numpy as np, pursuit2d
+    >>> D = pursuit2d.overcomplete_dct(4, 8)
+    >>> try:
+    ...     pursuit2d.omp(np.ones((4, 4)), D, D, tol=-1)
+    ... except pursuit2d.PursuitError as error:
+    ...     print(error.argument, error.reason, error.identifier)
+    ...     print(str(error).splitlines()[0])
+    tol negative Tarvex_Mex:negative
+    tol must be finite and not negative; got -1
     """
 
     def __init__(self, text, reason="", message="", detail="", identifier="", position=0,

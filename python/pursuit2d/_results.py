@@ -30,6 +30,16 @@ class OmpResult(NamedTuple):
 
     When no atom correlates with the image at all, the plug-in's placeholder
     is returned: one atom (0, 0) with coefficient 0 and zero bases.
+
+    Examples
+    --------
+    >>> import numpy as np, pursuit2d
+    >>> D = pursuit2d.overcomplete_dct(4, 8)
+    >>> I = np.outer(D[:, 1], D[:, 2]) * 3
+    >>> A, iy, ix, B, c, Q = pursuit2d.omp(I, D, D, 1e-9)   # as Tarvex_Mex's outputs
+    >>> r = pursuit2d.omp(I, D, D, 1e-9)                    # or by name
+    >>> r.iy, r.ix, bool(np.allclose(r.coef, 3)), r.B.shape
+    (array([1]), array([2]), True, (16, 1))
     """
 
     approx: np.ndarray
@@ -62,6 +72,15 @@ class MpResult(NamedTuple):
         it), ``"atomBudget"``, ``"selectionFloor"`` (no atom left above the
         selection floor), ``"stepLimit"`` (the steps ran out above the
         tolerance; a PursuitWarning says so) or ``"noCycle"``.
+
+    Examples
+    --------
+    >>> import numpy as np, pursuit2d
+    >>> D = pursuit2d.overcomplete_dct(4, 8)
+    >>> I = np.outer(D[:, 1], D[:, 2]) * 3
+    >>> A, ic, ir, c, n_proj, stop = pursuit2d.mp(I, D, D, 1e-9, mode=-1)
+    >>> ic, ir, stop
+    (array([1]), array([2]), 'tolerance')
     """
 
     approx: np.ndarray

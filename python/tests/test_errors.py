@@ -162,6 +162,15 @@ CASES = [
      "tol must be one number or a vector of one number per block; got [1, 2]",
      "The tolerance has 1 rows and 2 columns\n"
      "The tolerance should be a scalar or have one value per block"),
+    ("omp_blocks budget length", lambda: pursuit2d.omp_blocks(BLOCKS, D, D, max_atoms=[1, 2]),
+     PursuitError, "perBlock", "max_atoms",
+     "max_atoms must be one number or a vector of one number per block; got [1, 2]",
+     "The atom budget has 1 rows and 2 columns\n"
+     "The atom budget should be a scalar or have one value per block"),
+    ("mp_blocks budget beyond reach", lambda: pursuit2d.mp_blocks(BLOCKS, D, D, max_atoms=[1, 17, 2]),
+     PursuitError, "budget", "max_atoms",
+     "max_atoms must be a whole number from 0 (the largest) to 16, the atoms the pursuit can reach; got [1, 17, 2]",
+     "The minimum number of atoms 17 must be greater than 0 and less than 16!\nError!"),
     ("omp_blocks NaN block", lambda: pursuit2d.omp_blocks(np.dstack([I, NAN_IMAGE]), D, D),
      PursuitError, "notFinite", "blocks",
      "blocks must not contain NaN or Inf; got an array of shape (4, 4, 2)", "The image must not contain NaN or Inf"),
