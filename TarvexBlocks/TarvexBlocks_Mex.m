@@ -65,6 +65,13 @@
 %     nAtoms    1 by nBlocks, the atoms taken for each block (0 where
 %               Tarvex_Mex would return its placeholder atom).
 %
+%   Dense (non-separable) dictionaries: a dictionary D of m by K atoms is
+%   the separable dictionary of Y = D and X = 1, so the columns of signals
+%   (m by n) are coded over D by
+%     C = TarvexBlocks_Mex (reshape (signals, m, 1, n), D, 1, tol, No);
+%   C is then K by n, column j the coefficients of signals(:, j), as
+%   one-dimensional OMP codes it.
+%
 %   Ctrl-C stops every thread within one atom step and ends the call. A
 %   block that cannot be coded (for example when its memory cannot be had)
 %   ends the call after every thread has stopped, with an error naming the
@@ -97,6 +104,22 @@
 %! kronecker = kron (D, D);
 %! for b = 1:3
 %!   assert (reshape (A(:, :, b), [], 1), kronecker * full (C(:, b)), 1e-9);
+%! end
+
+%!test
+%! % A dense dictionary over blocks of one column: each column's coefficients
+%! % are the least-squares fit on the atoms taken, and the atoms are those
+%! % Tarvex_Mex takes for that column alone.
+%! rand ("seed", 5);
+%! D = rand (12, 30) - 0.5;  D ./= sqrt (sumsq (D, 1));
+%! signals = rand (12, 6) - 0.5;
+%! C = TarvexBlocks_Mex (reshape (signals, 12, 1, 6), D, 1, 0, 4);
+%! assert (size (C), [30 6]);
+%! for j = 1:6
+%!   [~, iy, ~, ~, ~, ~] = Tarvex_Mex (signals(:, j), D, 1, 0, 4);
+%!   taken = find (C(:, j))';
+%!   assert (taken, sort (iy));
+%!   assert (full (C(taken, j)), D(:, taken) \ signals(:, j), 1e-10);
 %! end
 
 %!demo
