@@ -1,6 +1,6 @@
 // The masked orthogonal pursuit of one image for Python:
 //   tarvex_masked(image, Y, X, tol, No, mask)
-//     -> (approx, iy, ix, coef, Q, B, nObserved)
+//     -> (approx, iy, ix, B, coef, Q, anyObserved)   (Tarvex_Mex's output order)
 // The first five arguments are Tarvex_Mex's, checked by its checks (no
 // initial atoms); the mask, of the image's size, by the batch plug-in's mask
 // reader. The pursuit (MaskedTarvex.h) runs without the GIL; approx is on
@@ -25,6 +25,12 @@ namespace {
 
 constexpr const char* kPlugIn = "Tarvex_Mex";
 
+// An image has one mask, of its own shape (the batch reader's words speak of
+// blocks).
+constexpr Wording kImageMaskSize{kReasonMaskSize, "The mask must have the size of the image",
+                                 "The mask has %i rows and %i columns\n",
+                                 "must have the shape of the image"};
+
 py::tuple RunMaskedTarvex(const ArrayArguments& arguments) {
   const std::vector<Argument>& all = arguments.Inputs();
   const std::vector<Argument> inputs(all.begin(), all.begin() + 5);
@@ -33,9 +39,14 @@ py::tuple RunMaskedTarvex(const ArrayArguments& arguments) {
   const double tolerance1 = ReadTarvexTolerance(inputs);
   const ulng No = ReadTarvexBudget(inputs);
   CheckTarvexPursuitArguments(sizes, tolerance1, No, TarvexInitialSubspace{});
-  const BlockShape shape{sizes.szSpaceY, sizes.szSpaceX, 1};
-  const BlockMasks mask = ReadBlockMasks(all, 6, shape);
-  if (!mask.Given()) Refuse(kMaskSize, all[5].rows, all[5].columns);
+  const Argument& maskInput = all[5];
+  const bool readable = maskInput.realFullDouble || maskInput.logicals != nullptr;
+  const bool ofTheImage = maskInput.nDims == 2 && maskInput.rows == sizes.szSpaceY &&
+                          maskInput.columns == sizes.szSpaceX;
+  if (readable && !ofTheImage)
+    Refuse(kImageMaskSize, maskInput.position, maskInput.rows, maskInput.columns);
+  const BlockMasks mask = ReadBlockMasks(all, 6, BlockShape{sizes.szSpaceY, sizes.szSpaceX, 1});
+  if (!mask.Given()) Refuse(kImageMaskSize, maskInput.position, maskInput.rows, maskInput.columns);
 
   py::array_t<double, py::array::f_style> approx = ZeroArray({sizes.szSpaceY, sizes.szSpaceX});
   double* mApproxImage = approx.mutable_data();
@@ -58,7 +69,7 @@ py::tuple RunMaskedTarvex(const ArrayArguments& arguments) {
   py::array coef = TakeColumns(workspace.vCn, nChosen, true);
   py::array orthogonal = TakeColumns(workspace.mOrthogonal, nChosen);
   py::array beta = TakeColumns(workspace.mBeta, nChosen);
-  return py::make_tuple(approx, iy, ix, coef, orthogonal, beta, coverage != MaskCoverage::kNone);
+  return py::make_tuple(approx, iy, ix, beta, coef, orthogonal, coverage != MaskCoverage::kNone);
 }
 
 }  // namespace
@@ -74,5 +85,5 @@ void BindMaskedTarvex(py::module_& module) {
         });
       },
       "Tarvex_Mex(image, Y, X, tol, No) on the pixels where mask is 1; returns (approx, iy, ix, "
-      "coef, Q, B, anyObserved), iy and ix 0-based");
+      "B, coef, Q, anyObserved), iy and ix 0-based");
 }

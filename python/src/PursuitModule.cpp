@@ -16,4 +16,5 @@ PYBIND11_MODULE(_core, module) {
   BindMaskedTarvex(module);
   BindQuenlo(module);
   BindBlocks(module);
+  BindAssembly(module);
 }
