@@ -20,6 +20,8 @@ struct TarvexWorkspace {
   // taken. Columns of the bases have szSpaceY * szSpaceX rows; vIY, vIX are
   // 1-based indices into dictionaries Y and X; vCn the coefficients.
   ulng nChosen = 0;
+  // The squared residual norm the last pursuit ended with.
+  double ssResidule = 0;
   ColumnStore mOrthogonal, mBeta;
   ColumnStore vIY{1}, vIX{1}, vCn{1};
 

@@ -47,11 +47,11 @@ void RunTarvexMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   double* mApproxImage = SetVar(plhs[0], sizes.szSpaceY, sizes.szSpaceX);
   TarvexWorkspace workspace(HostAllocator());
   StopSource interrupt = HostStopSource();
-  const TarvexStatus status = TarvexPursuit(
+  const OmpStop status = TarvexPursuit(
       mApproxImage, inputs[0].Data(), inputs[1].Data(), inputs[2].Data(), tolerance1,
       sizes.szSpaceX, sizes.szSpaceY, sizes.nAtomsX, sizes.nAtomsY, No, initial.indY, initial.indX,
       initial.numInd, workspace, StopPoll{&interrupt, true});
-  if (status == TarvexStatus::kDuplicate) Refuse("refused", kTarvexExitedEarly, kDuplicateInitialAtom);
+  if (status == OmpStop::kDuplicate) Refuse("refused", kTarvexExitedEarly, kDuplicateInitialAtom);
   StoreOutputs(nlhs, plhs, workspace, sizes);
 }
 

@@ -36,7 +36,7 @@ py::tuple RunTarvex(py::handle image, py::handle dictionaryY, py::handle diction
   double* mApproxImage = approx.mutable_data();
   TarvexWorkspace workspace;
   StopSource interrupt = PythonStopSource();
-  TarvexStatus status;
+  OmpStop status;
   {
     const py::gil_scoped_release released;
     status = TarvexPursuit(mApproxImage, inputs[0].Data(), inputs[1].Data(), inputs[2].Data(),
@@ -44,7 +44,7 @@ py::tuple RunTarvex(py::handle image, py::handle dictionaryY, py::handle diction
                            sizes.nAtomsY, No, initial.indY, initial.indX, initial.numInd,
                            workspace, StopPoll{&interrupt, true});
   }
-  if (status == TarvexStatus::kDuplicate) Refuse("refused", kTarvexExitedEarly, kDuplicateInitialAtom);
+  if (status == OmpStop::kDuplicate) Refuse("refused", kTarvexExitedEarly, kDuplicateInitialAtom);
   const ulng nChosen = workspace.nChosen;
   py::array iy = ZeroBasedIndices(workspace.vIY.Data(), nChosen);
   py::array ix = ZeroBasedIndices(workspace.vIX.Data(), nChosen);
