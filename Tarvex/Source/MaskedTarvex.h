@@ -42,14 +42,6 @@ struct MaskedTarvexWorkspace {
 // unmasked one, bit for bit), some, or none (no atom, approximation zero).
 enum class MaskCoverage { kAll, kSome, kNone };
 
-// Whether atom (iY, iX), 0-based, is among the first k atoms taken.
-inline bool AlreadyTaken(const TarvexWorkspace& w, ulng iY, ulng iX, ulng k) {
-  const double y = static_cast<double>(iY) + 1, x = static_cast<double>(iX) + 1;
-  for (ulng j = 0; j < k; ++j)
-    if (w.vIY.Data()[j] == y && w.vIX.Data()[j] == x) return true;
-  return false;
-}
-
 // The coefficients from the final biorthogonal basis (whose columns vanish
 // on the missing pixels, so the whole image may be read), and the
 // approximation on the whole grid.
@@ -111,7 +103,7 @@ inline MaskCoverage MaskedTarvexPursuit(double* mApproxImage, double* mImage, do
     ChooseMaskedAtom(mDictionaryY, mDictionaryX, mResidule, masked.mInverseNorms.Data(), nAtomsY,
                      nAtomsX, szSpaceY, szSpaceX, maxValue, iY, iX, w.mInnerProducts.Data(),
                      w.mIntermediate.Data());
-    if (maxValue < kSmallestUsableInnerProduct || AlreadyTaken(w, iY, iX, k)) break;
+    if (maxValue < kSmallestUsableInnerProduct || IsTaken(w.vIY.Data(), w.vIX.Data(), k, iY, iX)) break;
     w.ReserveAtom(k, nIterations);
     w.vIX.Data()[k] = static_cast<double>(iX) + 1;
     w.vIY.Data()[k] = static_cast<double>(iY) + 1;
@@ -120,7 +112,8 @@ inline MaskCoverage MaskedTarvexPursuit(double* mApproxImage, double* mImage, do
     MaskElements(w.vAtom.Data(), mMask, szSpaceYX);
     const double normKthAtom = OrthogonalizeAtom(w, static_cast<ulng>(szSpaceYX), k);
     // Few observed pixels leave room for few independent masked atoms.
-    if (LiesInSpanOfEarlierAtoms(normKthAtom, w.vAtom.Data(), static_cast<ulng>(szSpaceYX))) break;
+    if (LiesInSpanOfEarlierAtoms(normKthAtom, Norm(w.vAtom.Data(), static_cast<ulng>(szSpaceYX), 1)))
+      break;
     const double ssResidule = TakeAtom(w, mImage, normKthAtom, static_cast<ulng>(szSpaceYX), k);
     w.nChosen = ++k;
     if (ssResidule < tolerance1) break;
