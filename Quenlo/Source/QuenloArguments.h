@@ -6,6 +6,7 @@
 #define QUENLO_SOURCE_QUENLO_ARGUMENTS_H
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +26,28 @@ inline constexpr Wording kQuenloImageNotFinite{"notFinite", "The image must not 
 inline constexpr Wording kQuenloColumnsNotFinite{"notFinite",
                                     "The column dictionary must not contain NaN or Inf"};
 inline constexpr Wording kQuenloRowsNotFinite{"notFinite", "The row dictionary must not contain NaN or Inf"};
+
+// The matching-pursuit step is the one for unit-norm atoms: with atoms of
+// norm s it removes s^2 times their component, so the coefficients are off by
+// that factor and for s^2 >= 2 the residual grows at every step. Each column
+// of both dictionaries must have norm 1 within this bound, which passes
+// columns normalised in single precision and refuses any scale a caller
+// forgot.
+inline constexpr double kQuenloUnitNormTolerance = 1e-6;
+
+// Refuses a dictionary of nAtoms columns of szAtom rows with a column whose
+// norm is not 1 within kQuenloUnitNormTolerance, naming the first such column.
+inline void RequireUnitNormColumns(const double* mDictionary, ulng szAtom, ulng nAtoms,
+                                   const char* name) {
+  for (ulng i = 0; i < nAtoms; ++i) {
+    const double norm = Norm(const_cast<double*>(mDictionary) + Elements(szAtom, i), szAtom, 1);
+    if (!(std::fabs(norm - 1) <= kQuenloUnitNormTolerance))
+      Refuse("notUnitNorm", "The columns of both dictionaries must have unit norm",
+             FormatLine("Column %u of the %s dictionary has norm %.10g; normalise both "
+                        "dictionaries (within %g)\n",
+                        static_cast<unsigned>(i + 1), name, norm, kQuenloUnitNormTolerance));
+  }
+}
 
 // How the gateway names each optional scalar in its refusals.
 struct QuenloScalarName {
@@ -118,9 +141,10 @@ inline bool HasRepeatedPair(const QuenloArguments& a) {
   return std::adjacent_find(keys.begin(), keys.end()) != keys.end();
 }
 
-// What the pursuit takes for granted: a budget within reach and initial pairs
-// inside their dictionaries, none repeated. A budget of 0 passes and is read
-// as the largest budget, as the orthogonal pursuit reads it.
+// What the pursuit takes for granted: a budget within reach, initial pairs
+// inside their dictionaries, none repeated, and unit-norm atoms (judged last,
+// so every other misuse is named first). A budget of 0 passes and is read as
+// the largest budget, as the orthogonal pursuit reads it.
 inline void CheckQuenloPursuitArguments(QuenloArguments& a) {
   const std::uint64_t minimum = AtomBound(a.nRows, a.nColumns, a.nAtomsColumn, a.nAtomsRow);
   if (a.nMaxAtoms > minimum)
@@ -132,6 +156,8 @@ inline void CheckQuenloPursuitArguments(QuenloArguments& a) {
       !IndicesInRange(a.vIndDictRow, a.nAtomsRow, a.numInd))
     Refuse("indexOutOfRange", "Demanded index's are out of dictionary!!\n");
   if (HasRepeatedPair(a)) Refuse("duplicate", "Duplicate entry in initial subspace indices!");
+  RequireUnitNormColumns(a.mDictColumns, a.nRows, a.nAtomsColumn, "column");
+  RequireUnitNormColumns(a.mDictRows, a.nColumns, a.nAtomsRow, "row");
   if (a.nMaxAtoms == 0) a.nMaxAtoms = static_cast<ulng>(minimum);
 }
 
@@ -141,6 +167,14 @@ inline std::string QuenloStepLimitMessage(const QuenloArguments& a, double normR
   return FormatLine("The step limit of %u steps ended the run with the residual norm %g, above "
                     "the tolerance %g",
                     static_cast<unsigned>(a.nIterations), normResidule, a.tolerance);
+}
+
+// The warning given when a run ended on the selection floor with the residual
+// norm still at or above the tolerance: no free atom could help any more.
+inline std::string QuenloStoppedShortMessage(double normResidule, double tolerance) {
+  return FormatLine("Tolerance not reached: no free atom has an inner product of %g or more with "
+                    "the residual; residual norm %g, tolerance %g (%g above it)",
+                    kSelectionFloor, normResidule, tolerance, normResidule - tolerance);
 }
 
 #endif

@@ -127,22 +127,37 @@ inline void WriteCoefficientsAndApproximation(TarvexWorkspace& w, double* mAppro
   CopyElements(w.mResidule.Data(), mApproxImage, szSignal);
 }
 
+// Rule 1 of LinearDependence.h once a selection has filled the grid of
+// inner products (or scores) in the workspace and picked its largest: when an
+// atom already taken won, the taken atoms get 0 and the grid is searched
+// again. maxValue, iY and iX are the winner's magnitude and 0-based indices.
+inline void SkipTakenAtoms(TarvexWorkspace& w, ulng nAtomsY, ulng nAtomsX, ulng k,
+                           double& maxValue, ulng& iY, ulng& iX) {
+  if (!IsTaken(w.vIY.Data(), w.vIX.Data(), k, iY, iX)) return;
+  double* mInnerProducts = w.mInnerProducts.Data();
+  ExcludeTakenAtoms(mInnerProducts, nAtomsY, w.vIY.Data(), w.vIX.Data(), k);
+  const ulng iXY = MaxAbs(mInnerProducts, static_cast<ulng>(Elements(nAtomsY, nAtomsX)));
+  maxValue = std::fabs(mInnerProducts[iXY]);
+  CalcIndexYAndX(iXY, nAtomsY, nAtomsX, iY, iX);
+}
+
 // The greedy atom of step k: the largest |inner product| with the residual
-// among the atoms not yet taken (rule 1 of LinearDependence.h; the grid is
-// searched again only when an atom taken wins it). maxValue is its magnitude.
+// among the atoms not yet taken. maxValue is its magnitude.
 inline void ChooseGreedyAtom(TarvexWorkspace& w, double* mDictionaryY, double* mDictionaryX,
                              ulng szSpaceY, ulng szSpaceX, ulng nAtomsY, ulng nAtomsX, ulng k,
                              double& maxValue, ulng& iChosenAtomY, ulng& iChosenAtomX) {
   ulng iChosenAtomXY = 0;
-  double* mInnerProducts = w.mInnerProducts.Data();
   ChooseAtomTarvex(mDictionaryY, mDictionaryX, w.mResidule.Data(), nAtomsY, nAtomsX, szSpaceY,
-                   szSpaceX, maxValue, iChosenAtomY, iChosenAtomX, iChosenAtomXY, mInnerProducts,
-                   w.mIntermediate.Data());
-  if (!IsTaken(w.vIY.Data(), w.vIX.Data(), k, iChosenAtomY, iChosenAtomX)) return;
-  ExcludeTakenAtoms(mInnerProducts, nAtomsY, w.vIY.Data(), w.vIX.Data(), k);
-  iChosenAtomXY = MaxAbs(mInnerProducts, static_cast<ulng>(Elements(nAtomsY, nAtomsX)));
-  maxValue = std::fabs(mInnerProducts[iChosenAtomXY]);
-  CalcIndexYAndX(iChosenAtomXY, nAtomsY, nAtomsX, iChosenAtomY, iChosenAtomX);
+                   szSpaceX, maxValue, iChosenAtomY, iChosenAtomX, iChosenAtomXY,
+                   w.mInnerProducts.Data(), w.mIntermediate.Data());
+  SkipTakenAtoms(w, nAtomsY, nAtomsX, k, maxValue, iChosenAtomY, iChosenAtomX);
+}
+
+// The norm of atom (iY, iX), 0-based: the product of its factors' norms.
+inline double SeparableAtomNorm(double* mDictionaryY, double* mDictionaryX, ulng szSpaceY,
+                                ulng szSpaceX, ulng iY, ulng iX) {
+  return Norm(ColumnOf(mDictionaryY, szSpaceY, iY), szSpaceY, 1) *
+         Norm(ColumnOf(mDictionaryX, szSpaceX, iX), szSpaceX, 1);
 }
 
 // The pursuit proper. Preconditions (the caller's checks): No <= AtomLimit,
@@ -150,14 +165,15 @@ inline void ChooseGreedyAtom(TarvexWorkspace& w, double* mDictionaryY, double* m
 // overflows (rule 4 of LinearDependence.h). With 0 <= No the budget is No
 // atoms, 0 meaning none. Returns why it ended (OmpStop::kDuplicate: the
 // initial subspace holds a duplicate, and workspace.nChosen counts the atoms
-// taken before it); workspace.ssResidule is the squared residual norm then.
+// taken before it), also left in workspace.stop; workspace.ssResidule is the
+// squared residual norm then.
 //
 //   mApproxImage   out, szSpaceY x szSpaceX
 //   mImage         szSpaceY x szSpaceX
 //   mDictionaryY   szSpaceY x nAtomsY;  mDictionaryX  szSpaceX x nAtomsX
 //   indY, indX     numInd 1-based initial indices, paired entry by entry
 //   workspace      out: nChosen, the bases (szSpaceY*szSpaceX x nChosen),
-//                  vIY, vIX, vCn (nChosen each), ssResidule
+//                  vIY, vIX, vCn (nChosen each), ssResidule, stop
 //   stop           polled once per atom; throws PursuitInterrupted
 inline OmpStop TarvexPursuit(double* mApproxImage, double* mImage, double* mDictionaryY,
                              double* mDictionaryX, double tolerance1, ulng szSpaceX,
@@ -183,28 +199,25 @@ inline OmpStop TarvexPursuit(double* mApproxImage, double* mImage, double* mDict
     if (prescribed) {
       iChosenAtomY = ZeroBasedIndex(indY[k]);
       iChosenAtomX = ZeroBasedIndex(indX[k]);
-      if (SharesIndexWithNext(indY, indX, k, numInd)) return OmpStop::kDuplicate;
+      if (SharesIndexWithNext(indY, indX, k, numInd)) return w.stop = OmpStop::kDuplicate;
     } else {
       ChooseGreedyAtom(w, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX, nAtomsY, nAtomsX, k,
                        maxValue, iChosenAtomY, iChosenAtomX);
-      if (maxValue < kSmallestUsableInnerProduct) {
-        reason = OmpStop::kNoAtomCorrelates;
-        break;
-      }
+    }
+    const double normAtom = SeparableAtomNorm(mDictionaryY, mDictionaryX, szSpaceY, szSpaceX,
+                                              iChosenAtomY, iChosenAtomX);
+    if (!prescribed && NoAtomCorrelates(maxValue, normImage, normAtom, szSpaceYX)) {
+      reason = OmpStop::kNoAtomCorrelates;
+      break;
     }
     w.ReserveAtom(k, nIterations);
     w.vIX.Data()[k] = static_cast<double>(iChosenAtomX) + 1;
     w.vIY.Data()[k] = static_cast<double>(iChosenAtomY) + 1;
     KronAtom(ColumnOf(mDictionaryX, szSpaceX, iChosenAtomX),
              ColumnOf(mDictionaryY, szSpaceY, iChosenAtomY), szSpaceX, szSpaceY, w.vAtom.Data());
-    const double normAtom = Norm(w.vAtom.Data(), szSpaceYX, 1);
-    if (!prescribed && NoAtomCorrelates(maxValue, normImage, normAtom, szSpaceYX)) {
-      reason = OmpStop::kNoAtomCorrelates;
-      break;
-    }
     const double normKthAtom = OrthogonalizeAtom(w, szSpaceYX, k);
     if (LiesInSpanOfEarlierAtoms(normKthAtom, normAtom)) {
-      if (prescribed) return OmpStop::kDuplicate;
+      if (prescribed) return w.stop = OmpStop::kDuplicate;
       reason = OmpStop::kLinearDependence;
       break;
     }
@@ -219,7 +232,7 @@ inline OmpStop TarvexPursuit(double* mApproxImage, double* mImage, double* mDict
     WriteCoefficientsAndApproximation(w, mApproxImage, mImage, szSpaceYX, k);
   else
     WritePlaceholderAtom(w, mApproxImage, szSpaceYX);
-  return reason;
+  return w.stop = reason;
 }
 
 // Copies the first nChosen results of the workspace into caller arrays.

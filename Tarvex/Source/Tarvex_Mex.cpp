@@ -34,6 +34,12 @@ void StoreOutputs(int nlhs, mxArray* plhs[], TarvexWorkspace& w, const TarvexSiz
   }
 }
 
+// The pursuit ended above its tolerance for a reason other than its budget.
+void WarnStoppedShort(const TarvexWorkspace& w, double tolerance1) {
+  const std::string id = std::string(kPlugIn) + ":toleranceNotReached";
+  mexWarnMsgIdAndTxt(id.c_str(), "%s", StoppedShortMessage(w.stop, w.ssResidule, tolerance1).c_str());
+}
+
 void RunTarvexMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
   CheckTarvexInputs(inputs);
@@ -53,6 +59,7 @@ void RunTarvexMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
       initial.numInd, workspace, StopPoll{&interrupt, true});
   if (status == OmpStop::kDuplicate) Refuse("refused", kTarvexExitedEarly, kDuplicateInitialAtom);
   StoreOutputs(nlhs, plhs, workspace, sizes);
+  if (StoppedShort(status, workspace.ssResidule, tolerance1)) WarnStoppedShort(workspace, tolerance1);
 }
 
 }  // namespace
