@@ -64,7 +64,10 @@ def omp_blocks(blocks, Y, X, tol=6.5, max_atoms=None, n_threads=-1, return_appro
     ``rows`` rows and X ``cols`` rows, ``max_atoms`` is the budget of every
     block (None: none). Atom (iy, ix) is at row ``ix * Y.shape[1] + iy``.
     Errors are those of TarvexBlocks_Mex, as PursuitError; a block that
-    fails is named in the message.
+    fails is named in the message. One :class:`PursuitWarning`
+    (``"TarvexBlocks_Mex:toleranceNotReached"``) counts the blocks that
+    ended at or above their tolerance before the budget, as :func:`omp`
+    would warn for each.
     """
     check_block_layout(blocks, Y, X, "TarvexBlocks_Mex")
     parts = _core.tarvex_blocks(blocks, Y, X, tol, max_atoms, thread_count(n_threads),
@@ -82,8 +85,9 @@ def mp_blocks(blocks, Cd, Rd, tol=None, max_atoms=None, proj_tol=1e-3, mode=0, s
     ``0.0005 * norm(block)`` of each block; the other arguments as there.
     Atom (ic, ir) is at row ``ir * Cd.shape[1] + ic``. One
     :class:`PursuitWarning` (``"QuenloBlocks_Mex:stepLimit"``) says how many
-    blocks the step limit ended above their tolerance. Errors are those of
-    QuenloBlocks_Mex.
+    blocks the step limit ended above their tolerance, and one
+    (``"QuenloBlocks_Mex:toleranceNotReached"``) how many ended on the
+    selection floor above it. Errors are those of QuenloBlocks_Mex.
     """
     check_block_layout(blocks, Cd, Rd, "QuenloBlocks_Mex")
     parts = _core.quenlo_blocks(blocks, Cd, Rd, tol, max_atoms, proj_tol, mode, steps,

@@ -45,6 +45,11 @@ def omp(image, Y, X, tol=6.5, max_atoms=None, initial=None):
     -------
     OmpResult
         ``(approx, iy, ix, coef, Q, B)``, see :class:`pursuit2d.OmpResult`.
+        A pursuit that ends with the squared residual norm at or above
+        ``tol`` before ``max_atoms`` (an atom left only in the span of those
+        taken, none correlating beyond rounding, every atom or dimension
+        used) gives one :class:`PursuitWarning`, identifier
+        ``"Tarvex_Mex:toleranceNotReached"``; ``tol=0`` is never reached.
 
     Raises
     ------
