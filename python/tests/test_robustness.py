@@ -131,5 +131,6 @@ def test_the_projected_pursuit_refuses_dictionaries_not_of_unit_norm(Cd, Rd, wor
         assert refused.value.identifier == plug_in + ":notUnitNorm"
         assert words in refused.value.detail
     # Rounding within the bound passes.
-    r = pursuit2d.mp(camera_patch(), D * (1 + 1e-7), D * (1 - 1e-7))
-    assert np.linalg.norm(camera_patch() - r.approx) < 0.0005 * np.linalg.norm(camera_patch())
+    tol = 0.0005 * np.linalg.norm(camera_patch())
+    r = pursuit2d.mp(camera_patch(), D * (1 + 1e-7), D * (1 - 1e-7), tol=tol)
+    assert np.linalg.norm(camera_patch() - r.approx) < tol
