@@ -77,11 +77,11 @@ inline void CalcMaskedInverseSquaredNorms(double* mSquaredY, double* mSquaredX, 
 }
 
 // The masked atom of largest normalised inner product with the masked
-// residual, and that normalised magnitude. Atoms are ranked by the square
-// <R, W.*a>^2 / N, which ranks them as |<R, W.*a>| / sqrt(N) does without a
-// square root per atom and step; the square is at most the residual's
-// squared norm. Among equal scores the first column-major position wins, as
-// in ChooseAtomTarvex.
+// residual, and the square of that normalised magnitude. Atoms are ranked by
+// the square <R, W.*a>^2 / N, which ranks them as |<R, W.*a>| / sqrt(N) does
+// without a square root per atom and step; the square is at most the
+// residual's squared norm. Among equal scores the first column-major
+// position wins, as in ChooseAtomTarvex.
 //
 //   mResidule               szSpaceY x szSpaceX, zero on the missing pixels
 //   mInverseSquaredNorms    nAtomsY x nAtomsX, from CalcMaskedInverseSquaredNorms
@@ -89,16 +89,18 @@ inline void CalcMaskedInverseSquaredNorms(double* mSquaredY, double* mSquaredX, 
 //   mIntermediate           scratch, SelectionIntermediateSize(...) doubles
 inline void ChooseMaskedAtom(double* mDictionaryY, double* mDictionaryX, double* mResidule,
                              const double* mInverseSquaredNorms, ulng nAtomsY, ulng nAtomsX,
-                             ulng szSpaceY, ulng szSpaceX, double& maxValue, ulng& maxIndexY,
-                             ulng& maxIndexX, double* mInnerProducts, double* mIntermediate) {
+                             ulng szSpaceY, ulng szSpaceX, double& maxSquaredScore,
+                             ulng& maxIndexY, ulng& maxIndexX, double* mInnerProducts,
+                             double* mIntermediate) {
   ulng maxIndexXY = 0;
   ChooseAtomTarvex(mDictionaryY, mDictionaryX, mResidule, nAtomsY, nAtomsX, szSpaceY, szSpaceX,
-                   maxValue, maxIndexY, maxIndexX, maxIndexXY, mInnerProducts, mIntermediate);
+                   maxSquaredScore, maxIndexY, maxIndexX, maxIndexXY, mInnerProducts,
+                   mIntermediate);
   const std::size_t nAtoms = Elements(nAtomsY, nAtomsX);
   for (std::size_t i = 0; i < nAtoms; ++i)
     mInnerProducts[i] = mInnerProducts[i] * (mInnerProducts[i] * mInverseSquaredNorms[i]);
   maxIndexXY = MaxAbs(mInnerProducts, static_cast<ulng>(nAtoms));
-  maxValue = std::sqrt(mInnerProducts[maxIndexXY]);
+  maxSquaredScore = mInnerProducts[maxIndexXY];
   CalcIndexYAndX(maxIndexXY, nAtomsY, nAtomsX, maxIndexY, maxIndexX);
 }
 

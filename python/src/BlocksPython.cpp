@@ -10,7 +10,8 @@
 // being column b, with indices as narrow as they can be (so scipy takes
 // them without a copy); warning is the step-limit warning of the projected
 // pursuit or the count of blocks without an observed pixel (empty when
-// there is none).
+// there is none). Blocks that stopped short of their tolerance are told
+// here, in one pursuit2d.PursuitWarning per call.
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
@@ -30,6 +31,7 @@
 #include "MaskedTarvexBlocks.h"
 #include "PythonGuard.h"
 #include "PythonStop.h"
+#include "PythonWarning.h"
 #include "QuenloBlocks.h"
 #include "QuenloBlocksArguments.h"
 #include "TarvexBlocks.h"
@@ -114,16 +116,19 @@ py::tuple RunTarvexBlocks(const ArrayArguments& arguments, bool wantApprox) {
   if (p.vTolerance == nullptr) p.vTolerance = &call.defaultTolerance;
 
   BlockOutputs<TarvexBlockResults> out(call.shape, wantApprox, call.nThreads, p.nBlocks);
-  std::size_t nUnobserved = 0;
+  MaskedTarvexReport report;
   RunWithoutGil(p.nBlocks, [&](StopSource& stop) {
     if (call.masks.Given())
-      nUnobserved = MaskedTarvexBlocks(p, call.masks, out.results, out.nWorkers, stop);
+      report = MaskedTarvexBlocks(p, call.masks, out.results, out.nWorkers, stop);
     else
-      TarvexBlocks(p, out.results, out.nWorkers, stop);
+      report.stoppedShort = TarvexBlocks(p, out.results, out.nWorkers, stop);
   });
-  const std::string warning =
-      nUnobserved > 0 ? NoObservedPixelMessage(nUnobserved, p.nBlocks) : std::string();
-  return out.Tuple(Elements(p.nAtomsY, p.nAtomsX), warning);
+  if (report.stoppedShort.Total() > 0)
+    WarnPursuit("TarvexBlocks_Mex:toleranceNotReached",
+                StoppedShortMessage(report.stoppedShort, p.nBlocks));
+  const std::string unobserved =
+      report.nUnobserved > 0 ? NoObservedPixelMessage(report.nUnobserved, p.nBlocks) : "";
+  return out.Tuple(Elements(p.nAtomsY, p.nAtomsX), unobserved);
 }
 
 py::tuple RunQuenloBlocks(const ArrayArguments& arguments, bool wantApprox) {
@@ -131,12 +136,16 @@ py::tuple RunQuenloBlocks(const ArrayArguments& arguments, bool wantApprox) {
   const QuenloBlockProblem& p = call.problem;
 
   BlockOutputs<QuenloBlockResults> out(call.shape, wantApprox, call.nThreads, p.nBlocks);
-  std::size_t nStepLimited = 0;
+  QuenloBlocksReport report;
   RunWithoutGil(p.nBlocks, [&](StopSource& stop) {
-    nStepLimited = QuenloBlocks(p, out.results, out.nWorkers, stop);
+    report = QuenloBlocks(p, out.results, out.nWorkers, stop);
   });
-  const std::string warning =
-      nStepLimited > 0 ? QuenloBlocksStepLimitMessage(nStepLimited, p) : std::string();
+  if (report.nStoppedShort > 0)
+    WarnPursuit("QuenloBlocks_Mex:toleranceNotReached",
+                QuenloBlocksStoppedShortMessage(report.nStoppedShort, p));
+  const std::string warning = report.nStepLimited > 0
+                                  ? QuenloBlocksStepLimitMessage(report.nStepLimited, p)
+                                  : std::string();
   return out.Tuple(Elements(p.nAtomsColumn, p.nAtomsRow), warning);
 }
 

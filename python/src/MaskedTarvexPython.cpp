@@ -5,10 +5,12 @@
 // initial atoms); the mask, of the image's size, by the batch plug-in's mask
 // reader. The pursuit (MaskedTarvex.h) runs without the GIL; approx is on
 // every pixel, Q and B are the bases in the inner product of the known
-// pixels (zero on the missing ones), handed to numpy without a copy.
+// pixels (zero on the missing ones), handed to numpy without a copy. A
+// pursuit that stopped short of its tolerance warns as the unmasked one does.
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
+#include <string>
 #include <vector>
 
 #include "ArrayArguments.h"
@@ -18,6 +20,7 @@
 #include "MaskedTarvex.h"
 #include "PythonGuard.h"
 #include "PythonStop.h"
+#include "PythonWarning.h"
 #include "TarvexArguments.h"
 #include "TarvexWorkspace.h"
 
@@ -63,6 +66,10 @@ py::tuple RunMaskedTarvex(const ArrayArguments& arguments) {
                                    sizes.nAtomsX, sizes.nAtomsY, No, workspace, masked,
                                    StopPoll{&interrupt, true});
   }
+  if (coverage != MaskCoverage::kNone &&
+      StoppedShort(workspace.stop, workspace.ssResidule, tolerance1))
+    WarnPursuit(std::string(kPlugIn) + ":toleranceNotReached",
+                StoppedShortMessage(workspace.stop, workspace.ssResidule, tolerance1));
   const ulng nChosen = workspace.nChosen;
   py::array iy = ZeroBasedIndices(workspace.vIY.Data(), nChosen);
   py::array ix = ZeroBasedIndices(workspace.vIX.Data(), nChosen);

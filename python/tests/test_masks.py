@@ -136,3 +136,20 @@ def test_omp_blocks_with_masks_gives_the_plug_in_outputs(octave, rng):
     assert (C != out["C"]).nnz == 0
     np.testing.assert_array_equal(A, out["A"])
     np.testing.assert_array_equal(n, out["n"].ravel())
+
+
+def test_a_masked_pursuit_that_runs_out_of_known_pixels_warns_it_stopped_short(rng):
+    # Tolerance 0 is never reached: with 5 known pixels the pursuit ends at
+    # 5 atoms (or earlier, on linear dependence), short of it, and says so
+    # once per call, as the unmasked pursuit does.
+    D = dct_dictionary(8)
+    blocks = rng.standard_normal((8, 8, 4))
+    masks = np.zeros((8, 8, 4), dtype=bool)
+    masks[[0, 2, 3, 5, 7], [1, 1, 4, 6, 2], :] = True
+    with pytest.warns(pursuit2d.PursuitWarning, match="^Tolerance not reached") as caught:
+        result = pursuit2d.omp(blocks[:, :, 0], D, D, tol=0, mask=masks[:, :, 0])
+    assert caught[0].message.identifier == "Tarvex_Mex:toleranceNotReached"
+    assert len(result.coef) <= 5
+    with pytest.warns(pursuit2d.PursuitWarning, match="^Tolerance not reached in 4 of 4 blocks"):
+        n = pursuit2d.omp_blocks(blocks, D, D, tol=0, masks=masks, return_n_atoms=True)[1]
+    assert n[0] == len(result.coef)
