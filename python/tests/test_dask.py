@@ -149,7 +149,7 @@ def test_bad_input_is_refused_before_any_work_is_sent(client, stack):
         (lambda: pdask.approximate(good, D, D, 8, 1, 1.0, pursuit="ksvd"), pursuit2d.PursuitError,
          "pursuit2d.dask:pursuit", "pursuit2d.dask: pursuit must be \"omp\" or \"mp\"; got 'ksvd'"),
         (lambda: pdask.approximate(good, D, D, 8, 1, np.ones(3)), pursuit2d.PursuitError,
-         "pursuit2d.dask:tolerance", "pursuit2d.dask: tol and max_atoms must be scalars"),
+         "pursuit2d.dask:notScalar", "pursuit2d.dask: tol and max_atoms must be scalars"),
         (lambda: pdask.approximate(good, D[:6], D, 8, 1, 1.0), pursuit2d.PursuitError,
          "TarvexBlocks_Mex:", ""),   # the batch function's own refusal of the dictionaries
         (lambda: pdask.approximate(good, D, D, 8, 1, -1.0), pursuit2d.PursuitError, "TarvexBlocks_Mex:", ""),
