@@ -38,14 +38,17 @@ inline void MaskElements(double* vValues, const double* mMask, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) vValues[i] *= mMask[i];
 }
 
-// vValues := 1 ./ vValues where a value is positive, 0 elsewhere. Four
-// lanes at a time: the divisions of a whole grid are part of every masked
-// block's cost, and the compiler does not vectorise the scalar form.
+// vValues := 1 ./ vValues where a value is positive, 0 elsewhere. Two lanes
+// at a time: the divisions of a whole grid are part of every masked block's
+// cost, and the compiler does not vectorise the scalar form. Two, the width
+// every x86-64 processor has: wider lanes are emulated there, their
+// comparisons one by one through memory, which took longer than the
+// divisions themselves.
 inline void InvertPositive(double* vValues, std::size_t n) {
-  typedef double Lanes __attribute__((vector_size(32)));
-  const Lanes ones = {1, 1, 1, 1}, zeros = {0, 0, 0, 0};
+  typedef double Lanes __attribute__((vector_size(16)));
+  const Lanes ones = {1, 1}, zeros = {0, 0};
   std::size_t i = 0;
-  for (; i + 4 <= n; i += 4) {
+  for (; i + 2 <= n; i += 2) {
     Lanes v;
     std::memcpy(&v, vValues + i, sizeof v);
     const auto positive = v > zeros;
