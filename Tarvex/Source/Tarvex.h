@@ -146,6 +146,8 @@ inline void WriteCoefficientsAndApproximation(TarvexWorkspace& w, double* mAppro
 // subspace (workspace.nChosen then counts the atoms taken before it).
 enum class TarvexStatus { kDone, kDuplicate };
 
+#include "TarvexCholesky.h"
+
 // The pursuit proper. Preconditions (the caller's checks): No <= AtomLimit,
 // tolerance1 >= 0, the numInd initial indices in range. With 0 <= No the
 // budget is No atoms, 0 meaning none.
@@ -166,6 +168,13 @@ inline TarvexStatus TarvexPursuit(double* mApproxImage, double* mImage, double* 
   const ulng szSpaceYX = static_cast<ulng>(Elements(szSpaceY, szSpaceX));
   const lng szSignal = static_cast<lng>(szSpaceYX);
   const ulng nIterations = No != 0 ? No : AtomLimit(szSpaceYX, nAtomsY, nAtomsX);
+  // The coefficient-space loop where the cost rule picks it; a run it hands
+  // over starts again here (TarvexCholesky.h).
+  if (UsesCoefficientSpace(w.cholesky.engine, szSpaceY, szSpaceX, nIterations) &&
+      TarvexCholeskyPursuit(mApproxImage, mImage, mDictionaryY, mDictionaryX, tolerance1, szSpaceX,
+                            szSpaceY, nAtomsX, nAtomsY, nIterations, indY, indX, numInd, w,
+                            stop) == CholeskyOutcome::kDone)
+    return TarvexStatus::kDone;
   w.Prepare(szSpaceY, szSpaceX, nAtomsY, nAtomsX);
   w.nChosen = 0;
   CopyElements(mImage, w.mResidule.Data(), szSignal);

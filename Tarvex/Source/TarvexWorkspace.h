@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "CholeskyWorkspace.h"
 #include "ColumnStore.h"
 #include "Pursuit/SeparableOMP.h"
 #include "my_types.h"
@@ -25,6 +26,9 @@ struct TarvexWorkspace {
 
   // Scratch, sized by Prepare for one problem shape.
   ScratchArray mResidule, vAtom, mInnerProducts, mIntermediate, vAlpha;
+
+  // The coefficient-space loop's own (TarvexCholesky.h).
+  CholeskyWorkspace cholesky;
 
   // Room for a pursuit of this shape: everything but what grows with the
   // atoms taken.
