@@ -86,8 +86,8 @@ double Run(TarvexBlockProblem& p, std::size_t nWorkers, Output& out) {
 }
 
 void Scaling(const char* label, Matrix& blocks, std::size_t nBlocks, Matrix& d, std::size_t nCores,
-             int nRuns) {
-  const ulng side = 8;
+             int nRuns, ulng side = 8, ulng budget = 8,
+             TarvexEngine engine = TarvexEngine::kBySize) {
   const double tolerance = 0;
   TarvexBlockProblem p;
   p.mBlocks = blocks.data();
@@ -96,7 +96,8 @@ void Scaling(const char* label, Matrix& blocks, std::size_t nBlocks, Matrix& d, 
   p.szSpaceY = p.szSpaceX = side;
   p.nAtomsY = p.nAtomsX = 2 * side;
   p.vTolerance = &tolerance;
-  p.No = 8;
+  p.No = budget;
+  p.engine = engine;
   std::vector<std::size_t> counts = {1};
   for (std::size_t n : {2, 4, 8}) if (n < nCores) counts.push_back(n);
   counts.push_back(nCores);
@@ -135,5 +136,20 @@ int main(int argc, char** argv) {
               "assembled; best of runs, thread counts interleaved\n");
   Scaling("tiles", tiles, 4096, d, nCores, 7);
   Scaling("sliding blocks", sliding, 65536, d, nCores, 5);
+  // Larger blocks, where the cost rule picks the coefficient-space loop
+  // for a single image: both loops, to see which wins in a batch.
+  for (ulng side : {16u, 32u}) {
+    Matrix large = DctDictionary(side, 2 * side);
+    const ulng nPerSide = 512 / side;
+    Matrix largeTiles = Blocks(photo, rows, side, nPerSide, side);
+    const ulng budget = side * side / 8;
+    char label[96];
+    for (TarvexEngine engine : {TarvexEngine::kGramSchmidt, TarvexEngine::kCoefficientSpace}) {
+      std::snprintf(label, sizeof label, "%ux%u tiles, %u atoms, %s loop", side, side, budget,
+                    engine == TarvexEngine::kGramSchmidt ? "Gram-Schmidt" : "coefficient-space");
+      Scaling(label, largeTiles, std::size_t(nPerSide) * nPerSide, large, nCores, 3, side, budget,
+              engine);
+    }
+  }
   return 0;
 }
