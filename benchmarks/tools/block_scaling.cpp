@@ -5,7 +5,8 @@
 // of linear are against one worker, best of a few runs, the thread counts
 // interleaved; the outputs are checked to be bit-identical across counts.
 //
-//   block_scaling PHOTO.f64 [nCores]
+//   block_scaling PHOTO.f64 [nCores [side]]
+// With side (8, 16, 24 or 32) only the tables of that block side are made.
 // PHOTO.f64 as for tarvex_engines.
 #include <algorithm>
 #include <chrono>
@@ -124,21 +125,26 @@ int main(int argc, char** argv) {
   std::int32_t rows = 0, columns = 0;
   Matrix photo;
   if (argc < 2 || !ReadPhoto(argv[1], rows, columns, photo) || rows < 264 || columns < 264) {
-    std::fprintf(stderr, "usage: block_scaling PHOTO.f64 [nCores]\n");
+    std::fprintf(stderr, "usage: block_scaling PHOTO.f64 [nCores [side]]\n");
     return 2;
   }
   const std::size_t nCores =
       argc > 2 ? std::strtoul(argv[2], nullptr, 10) : std::max(1u, std::thread::hardware_concurrency());
+  const unsigned long onlySide = argc > 3 ? std::strtoul(argv[3], nullptr, 10) : 0;
+  const auto wanted = [&](ulng side) { return onlySide == 0 || onlySide == side; };
   Matrix d = DctDictionary(8, 16);
   Matrix tiles = Blocks(photo, rows, 8, 64, 8);     // 4096 distinct tiles
   Matrix sliding = Blocks(photo, rows, 8, 256, 1);  // 65,536 overlapping blocks
   std::printf("TarvexBlocks, 8x8 blocks of the photograph, 2x DCT, 8 atoms per block, outputs "
               "assembled; best of runs, thread counts interleaved\n");
-  Scaling("tiles", tiles, 4096, d, nCores, 7);
-  Scaling("sliding blocks", sliding, 65536, d, nCores, 5);
+  if (wanted(8)) {
+    Scaling("tiles", tiles, 4096, d, nCores, 7);
+    Scaling("sliding blocks", sliding, 65536, d, nCores, 5);
+  }
   // Larger blocks, where the cost rule picks the coefficient-space loop
   // for a single image: both loops, to see which wins in a batch.
-  for (ulng side : {16u, 32u}) {
+  for (ulng side : {16u, 24u, 32u}) {
+    if (!wanted(side)) continue;
     Matrix large = DctDictionary(side, 2 * side);
     const ulng nPerSide = 512 / side;
     Matrix largeTiles = Blocks(photo, rows, side, nPerSide, side);
