@@ -18,10 +18,39 @@
 #include <cstddef>
 
 #include "../MatrixOperations.h"
+#include "../SmallProduct.h"
+#include "../SmallVector.h"
 #include "../my_types.h"
 
 // Where column k of the packed factor starts.
 inline std::size_t PackedColumnStart(std::size_t k) { return k * (k + 1) / 2; }
+
+// Triangles up to this order are solved here: OpenBLAS takes the lock of its
+// work buffer for every dtpsv, and a batch makes two per atom on every
+// worker (SmallProduct.h has the measurements of that lock). Beyond, the
+// solves of a single large pursuit, the BLAS.
+inline constexpr ulng kSmallTriangle = 256;
+
+// x := U^-1 * x ('N') or U^-T * x ('T') for the upper triangle U of order n
+// packed column by column (PackedColumnStart).
+inline void PackedTriangularSolve(const double* packedU, double* x, ulng n, char chn) {
+  if (n > kSmallTriangle) {
+    PackedTriangularSolveBLAS(packedU, x, n, chn);
+    return;
+  }
+  if (chn == 'T') {
+    for (ulng j = 0; j < n; ++j) {
+      const double* column = packedU + PackedColumnStart(j);
+      x[j] = (x[j] - small_vector::Dot(column, x, j)) / column[j];
+    }
+    return;
+  }
+  for (ulng j = n; j-- > 0;) {
+    const double* column = packedU + PackedColumnStart(j);
+    x[j] /= column[j];
+    small_vector::AddScaled(x, column, -x[j], j);
+  }
+}
 
 // vRow(j) := (Y'Y)(iY, iy_j) * (X'X)(iX, ix_j) for the k chosen atoms j, the
 // inner products of atom (iY, iX) with them.
@@ -41,7 +70,7 @@ inline void KroneckerGramRow(const double* mGramYChosen, ulng nAtomsY, const dou
 // the atoms before. The caller writes its square root as element k.
 inline double CholeskyPivot(double* vPackedR, ulng k, double squaredNorm) {
   double* column = vPackedR + PackedColumnStart(k);
-  if (k > 0) PackedTriangularSolveBLAS(vPackedR, column, k, 'T');
+  if (k > 0) PackedTriangularSolve(vPackedR, column, k, 'T');
   double sum = 0;
   for (ulng j = 0; j < k; ++j) sum += column[j] * column[j];
   return squaredNorm - sum;
@@ -53,17 +82,27 @@ inline double CholeskyPivot(double* vPackedR, ulng k, double squaredNorm) {
 inline void SolveCoefficients(const double* vPackedR, const double* vProjections, ulng n,
                               double* vCoefficients) {
   std::copy(vProjections, vProjections + n, vCoefficients);
-  PackedTriangularSolveBLAS(vPackedR, vCoefficients, n, 'N');
+  PackedTriangularSolve(vPackedR, vCoefficients, n, 'N');
 }
 
 // mOut := mStart - mLeft * diag(vCoefficients) * mRight', mLeft nLeft x k and
-// mRight nRight x k; mScaled is scratch of nLeft x k. Both the correlations
-// (mLeft, mRight the chosen columns of Y'Y and X'X, mStart = Y' * image * X)
-// and the residual (the chosen columns of Y and X, mStart = the image).
+// mRight nRight x k; mScaled is scratch of max(nLeft, nRight) x k. Both the
+// correlations (mLeft, mRight the chosen columns of Y'Y and X'X, mStart =
+// Y' * image * X) and the residual (the chosen columns of Y and X, mStart =
+// the image). A small product is formed without the BLAS (SmallProduct.h),
+// with the scaled mRight transposed into mScaled.
 inline void SubtractChosenAtoms(const double* mStart, const double* mLeft, ulng nLeft,
                                 const double* mRight, ulng nRight, const double* vCoefficients,
                                 ulng k, double* mScaled, double* mOut) {
   const std::size_t nOut = Elements(nLeft, nRight);
+  if (k > 0 && IsSmallProduct(nLeft, nRight, k, false)) {
+    for (ulng j = 0; j < k; ++j)
+      for (ulng i = 0; i < nRight; ++i)
+        mScaled[j + Elements(k, i)] = mRight[i + Elements(nRight, j)] * vCoefficients[j];
+    MultiplySmall(mLeft, false, mScaled, mOut, nLeft, nRight, k);
+    for (std::size_t i = 0; i < nOut; ++i) mOut[i] = mStart[i] - mOut[i];
+    return;
+  }
   std::copy(mStart, mStart + nOut, mOut);
   if (k == 0) return;
   for (ulng j = 0; j < k; ++j) {

@@ -72,23 +72,28 @@ inline constexpr double kResiduleBand = 1e-9;
 // end, in level-3 products for the bases, besides the Gram matrices and
 // the correlations with the image at the start. Measured on one core with
 // 2x redundant dictionaries (benchmarks/tools/tarvex_engines, the time of
-// the coefficient-space loop over the Gram-Schmidt loop's):
+// the coefficient-space loop over the Gram-Schmidt loop's; the machine
+// shared, so read them as +-10%):
 //
 //   side \ atoms    4     8    16    32    64   128   256
-//      8          1.58  1.25  1.15  1.17
-//     12          1.33  1.04  0.96  0.95  0.91
-//     16          1.14  0.87  0.80  0.78  0.79  0.80
-//     24          0.98  0.73  0.66  0.62  0.64  0.63  0.69
-//     32          0.87  0.75  0.55  0.51  0.48  0.62  0.49
-//     64          0.82  0.57  0.46  0.44  0.39  0.37  0.19
+//      8          1.44  1.38  1.27  1.27
+//     12          1.37  1.01  0.94  1.09  1.02
+//     16          1.42  1.07  0.94  0.73  0.77  0.70
+//     24          1.24  0.76  0.78  0.71  0.66  0.54  0.51
+//     32          1.28  0.85  0.72  0.73  0.52  0.48  0.44
+//     48          0.93  0.68  0.52  0.43  0.47  0.49  0.41
+//     64          0.89  0.63  0.47  0.43  0.41  0.47  0.48
 //
-// so the Gram-Schmidt loop keeps blocks below 12x12 elements and short runs
-// (a budget under 16 atoms) below 24x24. A run without a budget counts as
-// long: its limit is the element count.
+// so the Gram-Schmidt loop keeps blocks below 16x16 elements (12x12 is even)
+// and short runs: under 16 atoms below 24x24, under 8 below 48x48. A run
+// without a budget counts as long: its limit is the element count. Batches
+// follow the same rule, so a block gets the same bits in a batch as alone;
+// their loops scale alike over threads (benchmarks/tools/block_scaling).
 inline bool PrefersCoefficientSpace(ulng szSpaceY, ulng szSpaceX, ulng nIterations) {
   const std::uint64_t szSpaceYX = std::uint64_t{szSpaceY} * szSpaceX;
-  if (szSpaceYX < 144) return false;
-  return nIterations >= (szSpaceYX < 576 ? 16u : 4u);
+  if (szSpaceYX < 256) return false;
+  const ulng shortest = szSpaceYX < 576 ? 16 : szSpaceYX < 2304 ? 8 : 4;
+  return nIterations >= shortest;
 }
 
 // Whether a pursuit runs in coefficient space first.
@@ -118,6 +123,9 @@ struct CholeskyProblem {
   ulng szSpaceYX;
   double squaredImageNorm = 0;
   double correlationScale = 0;  // image norm times the largest atom norm
+
+  // The rows of SubtractChosenAtoms' scratch for either form.
+  ulng LargestSide() const { return std::max({szSpaceY, szSpaceX, nAtomsY, nAtomsX}); }
 };
 
 // Y'Y, X'X, the correlations with the image (the grid the first selection
@@ -125,10 +133,12 @@ struct CholeskyProblem {
 inline void PrepareCholeskyRun(TarvexWorkspace& w, CholeskyProblem& p) {
   CholeskyWorkspace& ch = w.cholesky;
   ch.Prepare(p.szSpaceY, p.szSpaceX, p.nAtomsY, p.nAtomsX);
-  MatrixMultiply(p.mDictionaryY, p.mDictionaryY, ch.mGramY.Data(), static_cast<int>(p.szSpaceY),
-                 static_cast<int>(p.nAtomsY), static_cast<int>(p.nAtomsY), 'T', 'N');
-  MatrixMultiply(p.mDictionaryX, p.mDictionaryX, ch.mGramX.Data(), static_cast<int>(p.szSpaceX),
-                 static_cast<int>(p.nAtomsX), static_cast<int>(p.nAtomsX), 'T', 'N');
+  MultiplySmallOrBlas(p.mDictionaryY, p.mDictionaryY, ch.mGramY.Data(),
+                      static_cast<int>(p.szSpaceY), static_cast<int>(p.nAtomsY),
+                      static_cast<int>(p.nAtomsY), 'T', 'N');
+  MultiplySmallOrBlas(p.mDictionaryX, p.mDictionaryX, ch.mGramX.Data(),
+                      static_cast<int>(p.szSpaceX), static_cast<int>(p.nAtomsX),
+                      static_cast<int>(p.nAtomsX), 'T', 'N');
   double maxValue = 0;
   ulng iY = 0, iX = 0, iXY = 0;
   ChooseAtomTarvex(p.mDictionaryY, p.mDictionaryX, p.mImage, p.nAtomsY, p.nAtomsX, p.szSpaceY,
@@ -150,7 +160,7 @@ inline void PrepareCholeskyRun(TarvexWorkspace& w, CholeskyProblem& p) {
 inline void FormCorrelations(TarvexWorkspace& w, const CholeskyProblem& p, ulng k) {
   CholeskyWorkspace& ch = w.cholesky;
   const double* vC = ch.vCoefficients.Data();
-  ch.mScaled.Ensure(Elements(std::max(p.nAtomsY, p.szSpaceY), ch.mChosenY.Capacity()));
+  ch.mScaled.Ensure(Elements(p.LargestSide(), ch.mChosenY.Capacity()));
   if (CorrelationsCheaperThanResidule(p.szSpaceY, p.szSpaceX, p.nAtomsY, p.nAtomsX, k)) {
     SubtractChosenAtoms(ch.mCorrelations0.Data(), ch.mGramYChosen.Data(), p.nAtomsY,
                         ch.mGramXChosen.Data(), p.nAtomsX, vC, k, ch.mScaled.Data(),
@@ -171,7 +181,7 @@ inline void FormCorrelations(TarvexWorkspace& w, const CholeskyProblem& p, ulng 
 inline double ExplicitResiduleSquaredNorm(TarvexWorkspace& w, const CholeskyProblem& p, ulng k) {
   CholeskyWorkspace& ch = w.cholesky;
   SolveCoefficients(ch.vPackedR.Data(), ch.vProjections.Data(), k, ch.vCoefficients.Data());
-  ch.mScaled.Ensure(Elements(std::max(p.nAtomsY, p.szSpaceY), ch.mChosenY.Capacity()));
+  ch.mScaled.Ensure(Elements(p.LargestSide(), ch.mChosenY.Capacity()));
   SubtractChosenAtoms(p.mImage, ch.mChosenY.Data(), p.szSpaceY, ch.mChosenX.Data(), p.szSpaceX,
                       ch.vCoefficients.Data(), k, ch.mScaled.Data(), w.mResidule.Data());
   const double norm = Norm(w.mResidule.Data(), p.szSpaceYX, 1);
@@ -225,11 +235,11 @@ inline bool WriteCholeskyResults(TarvexWorkspace& w, const CholeskyProblem& p,
     return false;
   const lng szSignal = static_cast<lng>(p.szSpaceYX);
   double* vProjections = ch.vCoefficients.Data();
-  MultiplyMatrixVector(w.mOrthogonal.Data(), p.mImage, vProjections, szSignal,
-                       static_cast<lng>(k), 'T');
+  MultiplyMatrixVectorSmallOrBlas(w.mOrthogonal.Data(), p.mImage, vProjections, szSignal,
+                                  static_cast<lng>(k), 'T');
   CopyElements(p.mImage, w.mResidule.Data(), szSignal);
-  AddMatrixVector(w.mResidule.Data(), w.mOrthogonal.Data(), vProjections, -1.0, szSignal,
-                  static_cast<lng>(k), 'N');
+  AddMatrixVectorSmallOrBlas(w.mResidule.Data(), w.mOrthogonal.Data(), vProjections, -1.0,
+                             szSignal, static_cast<lng>(k), 'N');
   WriteCoefficientsAndApproximation(w, mApproxImage, p.mImage, p.szSpaceYX, k);
   w.nChosen = k;
   return true;

@@ -15,8 +15,8 @@ SKLEARN_CASES = [
     (7, 4, 7, 12, 0.0, 10),
     (10, 6, 15, 6, 1e-6, None),
     (12, 9, 24, 18, 2.0, 25),
-    (16, 14, 32, 28, 0.0, 60),  # from 12x12 on: the coefficient-space loop
-    (13, 12, 26, 24, 1e-1, None),
+    (18, 16, 36, 32, 0.0, 60),  # from 16x16 on: the coefficient-space loop
+    (16, 16, 32, 32, 1e-1, None),
 ]
 
 

@@ -34,8 +34,8 @@
 %!           6 4 3 9 0;       # no budget: at most min(24, 27) atoms
 %!           1 7 1 9 4;       # a one-row image
 %!           4 3 2 3 0;       # pairs (6) fewer than elements (12)
-%!           16 14 24 20 60;  # from 12x12 on, the coefficient-space loop
-%!           12 12 20 20 0];  # and to the tolerance without a budget
+%!           18 16 30 28 60;  # from 16x16 on, the coefficient-space loop
+%!           16 16 24 24 0];  # and to the tolerance without a budget
 %! for s = 1:rows (shapes)
 %!   [m, n, ny, nx, budget] = num2cell (shapes(s, :)){:};
 %!   I = randn (m, n); Y = randn (m, ny); X = randn (n, nx);
@@ -57,7 +57,7 @@
 %!test
 %! ## With an initial subspace its atoms come first, then greedy ones.
 %! randn ("state", 5);
-%! for side = [6 14]
+%! for side = [6 16]
 %!   I = randn (side, side + 1); Y = randn (side, side + 3); X = randn (side + 1, side + 2);
 %!   indY = [2 5 9 1]; indX = [8 1 3 7];
 %!   [A, iy, ix, B, c, Q, ixy] = Tarvex_Mex (I, Y, X, 0, 20, indX, indY);
