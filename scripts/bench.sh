@@ -14,7 +14,12 @@
 #     their cost rule (benchmarks/tools/tarvex_engines), and the batch
 #     orthogonal pursuit's thread scaling (benchmarks/tools/block_scaling),
 #     on the photograph;
-#   - benchmarks/bench_python.py: the Python module against scikit-learn.
+#   - benchmarks/bench_python.py: the Python module against scikit-learn;
+#   - benchmarks/bench_assembly.py: cutting into patches and putting them back
+#     against scikit-learn and numpy;
+#   - benchmarks/bench_dask.py: pursuit2d.dask on 1, 2 and 4 local worker
+#     processes against the one-process batch call, the thread rule, worker
+#     memory against the chunk size.
 # It prints the core count first: the figures depend on it.
 #
 # Arguments go to the Google Benchmark executable, for example
@@ -49,4 +54,6 @@ uptime
 build-bench/benchmarks/block_scaling build-bench/camera.f64 "$(nproc)"
 if [ -f benchmarks/bench_python.py ]; then
   scripts/test-python.sh --bench
+  scripts/test-python.sh --bench bench_assembly.py
+  scripts/test-python.sh --bench bench_dask.py
 fi
