@@ -20,19 +20,24 @@
 //      prescribed atom only below 1e-10 of its norm.
 //   2. The pivot is below that bound (nearly dependent atoms, a duplicate of
 //      an earlier atom, a zero atom): handed over; the Gram-Schmidt loop
-//      takes the atom or refuses it with its own span check and messages.
-//   3. The best two correlations of a greedy step are closer than
-//      kNearTieBand of the correlation scale (the image's norm times the
-//      largest atom norm), where rounding may decide between them: handed
-//      over, so that the Gram-Schmidt loop picks as it always has. A tie in
-//      the first selection is not one: it is computed the same way by both.
+//      takes the atom, refuses a prescribed one with its own span check and
+//      message, or ends the run on linear dependence.
+//   3. The best two correlations of a greedy step, among the atoms not yet
+//      taken (the taken ones are left out of every choice, as in the
+//      Gram-Schmidt loop), are closer than kNearTieBand of the correlation
+//      scale (the image's norm times the largest atom norm), where rounding
+//      may decide between them: handed over, so that the Gram-Schmidt loop
+//      picks as it always has. A tie in the first selection is not one: it
+//      is computed the same way by both.
 //   4. The squared residual norm, computed here as the image's minus that of
 //      its projection, is within kResiduleBand of the squared image norm of
 //      the tolerance: the residual is formed explicitly and its squared
 //      norm decides; if that too is within kResiduleBand of the tolerance
 //      (relative to the tolerance), handed over.
 //   5. The largest correlation is within kNearTieBand of the correlation
-//      scale of the floor under which no atom is taken: handed over.
+//      scale of either bound under which no atom correlates (the absolute
+//      floor and the residual's rounding noise, NoAtomCorrelates): handed
+//      over. Beyond the band the run ends here, on no atom correlating.
 //   6. A prescribed atom shares an index with the next one: handed over, so
 //      that the Gram-Schmidt loop reports the duplicate with the atoms before
 //      it in the outputs.
@@ -53,6 +58,7 @@
 #include "Interruption.h"
 #include "MatrixOperations.h"
 #include "Pursuit/CholeskyOMP.h"
+#include "Pursuit/LinearDependence.h"
 #include "Pursuit/SeparableOMP.h"
 #include "TarvexWorkspace.h"
 #include "my_types.h"
@@ -121,7 +127,7 @@ struct CholeskyProblem {
   double* mDictionaryX;
   ulng szSpaceY, szSpaceX, nAtomsY, nAtomsX;
   ulng szSpaceYX;
-  double squaredImageNorm = 0;
+  double imageNorm = 0, squaredImageNorm = 0;
   double correlationScale = 0;  // image norm times the largest atom norm
 
   // The rows of SubtractChosenAtoms' scratch for either form.
@@ -145,6 +151,7 @@ inline void PrepareCholeskyRun(TarvexWorkspace& w, CholeskyProblem& p) {
                    p.szSpaceX, maxValue, iY, iX, iXY, ch.mCorrelations0.Data(),
                    w.mIntermediate.Data());
   const double imageNorm = Norm(p.mImage, p.szSpaceYX, 1);
+  p.imageNorm = imageNorm;
   p.squaredImageNorm = imageNorm * imageNorm;
   double largestY = 0, largestX = 0;
   for (ulng a = 0; a < p.nAtomsY; ++a)
@@ -222,6 +229,7 @@ inline bool TakeAtomInFactor(TarvexWorkspace& w, const CholeskyProblem& p, ulng 
 // The outputs of the k >= 1 atoms taken: both bases from the factor, the
 // coefficients and the approximation as the Gram-Schmidt loop writes them.
 // Returns false (case 7) when the bases cannot be formed from the factor.
+// w.ssResidule gets the squared norm of the residual formed from Q.
 inline bool WriteCholeskyResults(TarvexWorkspace& w, const CholeskyProblem& p,
                                  double* mApproxImage, ulng k) {
   CholeskyWorkspace& ch = w.cholesky;
@@ -240,6 +248,8 @@ inline bool WriteCholeskyResults(TarvexWorkspace& w, const CholeskyProblem& p,
   CopyElements(p.mImage, w.mResidule.Data(), szSignal);
   AddMatrixVectorSmallOrBlas(w.mResidule.Data(), w.mOrthogonal.Data(), vProjections, -1.0,
                              szSignal, static_cast<lng>(k), 'N');
+  const double residuleNorm = Norm(w.mResidule.Data(), p.szSpaceYX, 1);
+  w.ssResidule = residuleNorm * residuleNorm;
   WriteCoefficientsAndApproximation(w, mApproxImage, p.mImage, p.szSpaceYX, k);
   w.nChosen = k;
   return true;
@@ -251,16 +261,48 @@ inline CholeskyOutcome HandOverRun(CholeskyWorkspace& ch, HandOverReason reason)
   return CholeskyOutcome::kHandOver;
 }
 
+// The greedy atom of step k, (iY, iX), from the correlations of every atom
+// with the residual. Returns kNone to take it, or to end the run when
+// noAtomCorrelates is set; otherwise why the run is handed over (cases 3
+// and 5 of the rules above).
+inline HandOverReason ChooseCorrelatedAtom(TarvexWorkspace& w, const CholeskyProblem& p, ulng k,
+                                           ulng& iY, ulng& iX, bool& noAtomCorrelates) {
+  CholeskyWorkspace& ch = w.cholesky;
+  double* grid = ch.mCorrelations0.Data();
+  if (k > 0) {
+    SolveCoefficients(ch.vPackedR.Data(), ch.vProjections.Data(), k, ch.vCoefficients.Data());
+    FormCorrelations(w, p, k);
+    grid = w.mInnerProducts.Data();
+    ExcludeTakenAtoms(grid, p.nAtomsY, w.vIY.Data(), w.vIX.Data(), k);
+  }
+  const double band = kNearTieBand * p.correlationScale;
+  double first = 0, second = 0;
+  const std::size_t iXY = TopTwoMagnitudes(grid, Elements(p.nAtomsY, p.nAtomsX), first, second);
+  if (k > 0 && first - second <= band) return HandOverReason::kNearTie;
+  CalcIndexYAndX(static_cast<ulng>(iXY), p.nAtomsY, p.nAtomsX, iY, iX);
+  const double normAtom =
+      SeparableAtomNorm(p.mDictionaryY, p.mDictionaryX, p.szSpaceY, p.szSpaceX, iY, iX);
+  const auto uncorrelated = [&](double value) {
+    return NoAtomCorrelates(value, p.imageNorm, normAtom, p.szSpaceYX);
+  };
+  noAtomCorrelates = uncorrelated(first);
+  if (uncorrelated(first - band) != uncorrelated(first + band)) return HandOverReason::kFloor;
+  return HandOverReason::kNone;
+}
+
 // The pursuit of TarvexPursuit (same arguments and preconditions) in
 // coefficient space. kDone: the results are in the workspace and
-// mApproxImage as the Gram-Schmidt loop leaves them. kHandOver: nothing of
-// the outputs is written; the caller runs the Gram-Schmidt loop instead.
+// mApproxImage as the Gram-Schmidt loop leaves them, and reason (on entry
+// the reason of a run that takes all nIterations atoms) says why it ended.
+// kHandOver: nothing of the outputs is written; the caller runs the
+// Gram-Schmidt loop instead.
 inline CholeskyOutcome TarvexCholeskyPursuit(double* mApproxImage, double* mImage,
                                              double* mDictionaryY, double* mDictionaryX,
                                              double tolerance1, ulng szSpaceX, ulng szSpaceY,
                                              ulng nAtomsX, ulng nAtomsY, ulng nIterations,
                                              const double* indY, const double* indX, ulng numInd,
-                                             TarvexWorkspace& w, const StopPoll& stop) {
+                                             TarvexWorkspace& w, const StopPoll& stop,
+                                             OmpStop& reason) {
   CholeskyWorkspace& ch = w.cholesky;
   ++ch.nRuns;
   ch.lastHandOver = HandOverReason::kNone;
@@ -269,8 +311,6 @@ inline CholeskyOutcome TarvexCholeskyPursuit(double* mApproxImage, double* mImag
   w.Prepare(szSpaceY, szSpaceX, nAtomsY, nAtomsX);
   w.nChosen = 0;
   PrepareCholeskyRun(w, p);
-  const std::size_t nGrid = Elements(nAtomsY, nAtomsX);
-  const double tieBand = kNearTieBand * p.correlationScale;
   double squaredProjections = 0;
   ulng k = 0;
   while (k < nIterations) {
@@ -282,19 +322,13 @@ inline CholeskyOutcome TarvexCholeskyPursuit(double* mApproxImage, double* mImag
       iX = ZeroBasedIndex(indX[k]);
       if (SharesIndexWithNext(indY, indX, k, numInd)) return HandOverRun(ch, HandOverReason::kSharedIndex);
     } else {
-      const double* grid = ch.mCorrelations0.Data();
-      if (k > 0) {
-        SolveCoefficients(ch.vPackedR.Data(), ch.vProjections.Data(), k, ch.vCoefficients.Data());
-        FormCorrelations(w, p, k);
-        grid = w.mInnerProducts.Data();
+      bool noAtomCorrelates = false;
+      const HandOverReason ambiguous = ChooseCorrelatedAtom(w, p, k, iY, iX, noAtomCorrelates);
+      if (ambiguous != HandOverReason::kNone) return HandOverRun(ch, ambiguous);
+      if (noAtomCorrelates) {
+        reason = OmpStop::kNoAtomCorrelates;
+        break;
       }
-      double first = 0, second = 0;
-      const std::size_t iXY = TopTwoMagnitudes(grid, nGrid, first, second);
-      if (k > 0 && first - second <= tieBand) return HandOverRun(ch, HandOverReason::kNearTie);
-      if (k > 0 && std::fabs(first - kSmallestUsableInnerProduct) <= tieBand)
-        return HandOverRun(ch, HandOverReason::kFloor);
-      if (first < kSmallestUsableInnerProduct) break;
-      CalcIndexYAndX(static_cast<ulng>(iXY), nAtomsY, nAtomsX, iY, iX);
     }
     ch.ReserveAtom(k, nIterations);
     w.vIY.Reserve(std::size_t{k} + 1, nIterations);
@@ -313,10 +347,14 @@ inline CholeskyOutcome TarvexCholeskyPursuit(double* mApproxImage, double* mImag
       if (std::fabs(ssResidule - tolerance1) <= kResiduleBand * tolerance1)
         return HandOverRun(ch, HandOverReason::kResidule);
     }
-    if (ssResidule < tolerance1) break;
+    if (ssResidule < tolerance1) {
+      reason = OmpStop::kTolerance;
+      break;
+    }
   }
   if (k == 0) {
     WritePlaceholderAtom(w, mApproxImage, p.szSpaceYX);
+    w.ssResidule = p.squaredImageNorm;
     return CholeskyOutcome::kDone;
   }
   if (!WriteCholeskyResults(w, p, mApproxImage, k)) return HandOverRun(ch, HandOverReason::kBases);

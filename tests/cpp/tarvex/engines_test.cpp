@@ -52,9 +52,15 @@ Matrix IllConditioned(std::mt19937& generator, ulng nRows, ulng nColumns, double
   return mixed;
 }
 
+double Energy(const Matrix& image) {
+  double energy = 0;
+  for (double v : image) energy += v * v;
+  return energy;
+}
+
 Problem Make(const std::string& name, ulng szY, ulng szX, ulng nY, ulng nX, unsigned seed) {
   std::mt19937 generator(seed);
-  Problem p{name, szY, szX, nY, nX, {}, {}, {}};
+  Problem p{name, szY, szX, nY, nX, {}, {}, {}, 0, 0, {}, {}};
   p.image = Random(generator, std::size_t{szY} * szX);
   p.Y = Random(generator, std::size_t{szY} * nY);
   p.X = Random(generator, std::size_t{szX} * nX);
@@ -112,9 +118,22 @@ std::vector<Problem> Problems() {
   }
   {
     Problem p = Make("tolerance", 32, 32, 64, 64, 12);
-    double energy = 0;
-    for (double v : p.image) energy += v * v;
-    p.tolerance = 0.3 * energy;
+    p.tolerance = 0.3 * Energy(p.image);
+    problems.push_back(p);
+  }
+  {
+    // Five atoms make the image, and an exact fit is asked for: once they are
+    // taken the residual is rounding noise and no atom correlates any more.
+    Problem p = Make("exact fit", 16, 16, 32, 32, 14);
+    std::fill(p.image.begin(), p.image.end(), 0.0);
+    const ulng pairs[][2] = {{3, 7}, {20, 1}, {9, 30}, {14, 14}, {0, 25}};
+    double weight = 1;
+    for (const auto& pair : pairs) {
+      for (ulng c = 0; c < 16; ++c)
+        for (ulng r = 0; r < 16; ++r)
+          p.image[r + 16 * c] += weight * p.Y[r + 16 * pair[0]] * p.X[c + 16 * pair[1]];
+      weight *= -1.7;
+    }
     problems.push_back(p);
   }
   {
@@ -125,7 +144,8 @@ std::vector<Problem> Problems() {
 }
 
 struct EngineRun {
-  TarvexStatus status;
+  OmpStop status;
+  double ssResidule;
   ulng nChosen;
   Matrix approx, iy, ix, cn, q, b;
   HandOverReason handOver;
@@ -140,10 +160,11 @@ EngineRun Pursue(Problem& p, TarvexEngine engine) {
                              p.tolerance, p.szSpaceX, p.szSpaceY, p.nAtomsX, p.nAtomsY, p.No,
                              p.indY.data(), p.indX.data(), static_cast<ulng>(p.indY.size()), w);
   run.nChosen = w.nChosen;
+  run.ssResidule = w.ssResidule;
   const std::size_t n = w.nChosen, N = p.SizeYX();
   run.iy.assign(w.vIY.Data(), w.vIY.Data() + n);
   run.ix.assign(w.vIX.Data(), w.vIX.Data() + n);
-  if (run.status == TarvexStatus::kDone) {
+  if (run.status != OmpStop::kDuplicate) {
     run.cn.assign(w.vCn.Data(), w.vCn.Data() + n);
     run.q.assign(w.mOrthogonal.Data(), w.mOrthogonal.Data() + N * n);
     run.b.assign(w.mBeta.Data(), w.mBeta.Data() + N * n);
@@ -187,15 +208,16 @@ TEST(TarvexEngines, SameAtomsSameOrderSameOutputs) {
     ASSERT_EQ(ch.nChosen, gs.nChosen);
     EXPECT_EQ(ch.iy, gs.iy);
     EXPECT_EQ(ch.ix, gs.ix);
-    if (gs.status != TarvexStatus::kDone) continue;
+    if (gs.status == OmpStop::kDuplicate) continue;
+    EXPECT_NEAR(ch.ssResidule, gs.ssResidule, 1e-12 * Energy(p.image));
     EXPECT_LE(LargestDifference(ch.approx, gs.approx), 1e-12);
     EXPECT_LE(LargestDifference(ch.cn, gs.cn), 1e-12);
     EXPECT_LE(LargestDifference(ch.q, gs.q), 1e-12);
     EXPECT_LE(LargestDifference(ch.b, gs.b), 1e-12);
     const double lossGs = OrthogonalityLoss(gs.q, p.SizeYX(), gs.nChosen);
     const double lossCh = OrthogonalityLoss(ch.q, p.SizeYX(), ch.nChosen);
-    std::printf("%s: %u atoms, |Q'Q - I| %.1e (Gram-Schmidt %.1e)\n", p.name.c_str(), ch.nChosen,
-                lossCh, lossGs);
+    std::printf("%s: %u atoms, ended by %d, |Q'Q - I| %.1e (Gram-Schmidt %.1e)\n", p.name.c_str(),
+                ch.nChosen, static_cast<int>(ch.status), lossCh, lossGs);
     EXPECT_LE(lossCh, std::max(4 * lossGs, 1e-14));
   }
   std::printf("handed over: %d\n", nHandedOver);
