@@ -16,8 +16,8 @@
 //
 //   1. The new atom's pivot is at least kPivotBound times its squared norm
 //      (its part outside the span at least 1e-4 of its norm): the step is
-//      taken here. The Gram-Schmidt loop would take it too: it refuses a
-//      prescribed atom only below 1e-10 of its norm.
+//      taken here. The Gram-Schmidt loop would take it too: its span check
+//      (LiesInSpanOfEarlierAtoms) fires only below 1e-10 of the norm.
 //   2. The pivot is below that bound (nearly dependent atoms, a duplicate of
 //      an earlier atom, a zero atom): handed over; the Gram-Schmidt loop
 //      takes the atom, refuses a prescribed one with its own span check and
