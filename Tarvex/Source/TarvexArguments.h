@@ -131,7 +131,9 @@ void CheckTarvexInputs(const std::vector<Argument>& inputs) {
   CheckInputDimensions(inputs.data(), nrhs);
 }
 
-inline TarvexSizes ReadTarvexSizes(const std::vector<Argument>& inputs) {
+// The sizes of the image and dictionaries, every input finite (the image's
+// norm unchecked: the batch checks each block's on its worker).
+inline TarvexSizes ReadTarvexShapes(const std::vector<Argument>& inputs) {
   if (inputs[0].Empty()) Refuse(kTarvexEmptyImage, inputs[0].position);
   TarvexSizes sizes;
   sizes.szSpaceY = static_cast<ulng>(inputs[0].rows);
@@ -149,12 +151,13 @@ inline TarvexSizes ReadTarvexSizes(const std::vector<Argument>& inputs) {
   return sizes;
 }
 
-// Rule 4 of LinearDependence.h for the single image of a call, right after
-// its sizes are read (the batch checks each block on its worker).
-inline void RequireTarvexImageNormFinite(const std::vector<Argument>& inputs,
-                                         const TarvexSizes& sizes) {
+// The sizes of a call of one image, whose squared norm may not overflow
+// either (rule 4 of LinearDependence.h).
+inline TarvexSizes ReadTarvexSizes(const std::vector<Argument>& inputs) {
+  const TarvexSizes sizes = ReadTarvexShapes(inputs);
   RequireSquaredNormFinite(Norm(inputs[0].Data(), sizes.szSpaceYX, 1), sizes.largestAtomNorm,
                            inputs[0].position);
+  return sizes;
 }
 
 inline constexpr double kTarvexDefaultTolerance = 6.5;

@@ -45,7 +45,6 @@ void RunTarvexMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
   CheckTarvexInputs(inputs);
   const TarvexSizes sizes = ReadTarvexSizes(inputs);
-  RequireTarvexImageNormFinite(inputs, sizes);
   const double tolerance1 = ReadTarvexTolerance(inputs);
   const ulng No = ReadTarvexBudget(inputs);
   const TarvexInitialSubspace initial = ReadTarvexInitialSubspace(inputs, sizes.szSpaceYX);

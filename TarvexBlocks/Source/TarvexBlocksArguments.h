@@ -41,7 +41,7 @@ inline TarvexBlockCall ReadTarvexBlockCall(const std::vector<Argument>& inputs) 
   CheckInputDimensions(inputs.data(), nNumeric, 1);
   std::vector<Argument> single = inputs;
   single[0] = FirstBlock(inputs[0]);
-  const TarvexSizes sizes = ReadTarvexSizes(single);
+  const TarvexSizes sizes = ReadTarvexShapes(single);
   RequireFinite(inputs[0], kTarvexImageNotFinite);
 
   TarvexBlockCall call;

@@ -30,7 +30,6 @@ py::tuple RunTarvex(py::handle image, py::handle dictionaryY, py::handle diction
   const std::vector<Argument>& inputs = arguments.Inputs();
   CheckTarvexInputs(inputs);
   const TarvexSizes sizes = ReadTarvexSizes(inputs);
-  RequireTarvexImageNormFinite(inputs, sizes);
   const double tolerance1 = ReadTarvexTolerance(inputs);
   const ulng No = ReadTarvexBudget(inputs);
   const TarvexInitialSubspace initial = ReadTarvexInitialSubspace(inputs, sizes.szSpaceYX);

@@ -200,3 +200,18 @@ def test_a_seeded_fuzz_of_the_module_returns_finite_consistent_results_or_refuse
                     rows = C[:, b].indices
                     assert_sums_its_atoms(approx[:, :, b], Y, X, rows % Y.shape[1], rows // Y.shape[1],
                                           C[:, b].data)
+
+
+def test_data_whose_squared_norm_overflows_is_refused_in_every_orthogonal_entry():
+    huge = 1e300 * camera_patch()
+    blocks = np.stack([camera_patch(), huge, camera_patch()], axis=2)
+    half = np.arange(64).reshape(8, 8) % 2 == 0
+    calls = [(lambda: pursuit2d.omp(huge, D, D), "Tarvex_Mex", ""),
+             (lambda: pursuit2d.omp(huge, D, D, mask=half), "Tarvex_Mex", ""),
+             (lambda: pursuit2d.omp_blocks(blocks, D, D), "TarvexBlocks_Mex", "Block 2 of 3: "),
+             (lambda: pursuit2d.omp_blocks(blocks, D, D, masks=half), "TarvexBlocks_Mex", "Block 2 of 3: ")]
+    for call, plug_in, block in calls:
+        with pytest.raises(pursuit2d.PursuitError) as refused:
+            call()
+        assert refused.value.identifier == plug_in + ":overflow"
+        assert refused.value.message == block + "The squared norm of the image overflows: scale the image or the dictionaries down"
