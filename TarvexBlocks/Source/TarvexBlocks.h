@@ -43,6 +43,8 @@ struct TarvexBlockProblem {
   ulng No = 0;
   const ulng* vNo = nullptr;
   double largestAtomNorm = 0;
+  // Which loop codes the blocks: by the cost rule unless a benchmark asks.
+  TarvexEngine engine = TarvexEngine::kBySize;
 
   std::size_t BlockSize() const { return Elements(szSpaceY, szSpaceX); }
   double* Block(std::size_t iBlock) const { return mBlocks + iBlock * BlockSize(); }
@@ -112,6 +114,7 @@ inline void CodeTarvexBlock(const TarvexBlockProblem& p, const TarvexBlockResult
                             const StopPoll& poll) {
   TarvexWorkspace& w = worker.workspace;
   RequireBlockNormFinite(p, iBlock);
+  w.cholesky.engine = p.engine;
   // No initial subspace, so the pursuit cannot meet a duplicate.
   TarvexPursuit(BlockApproximation(p, results, worker, iBlock), p.Block(iBlock), p.mDictionaryY,
                 p.mDictionaryX, p.Tolerance(iBlock), p.szSpaceX, p.szSpaceY, p.nAtomsX, p.nAtomsY,
