@@ -15,8 +15,9 @@ orthogonal pursuit. Three measurements:
    thread per task, on the rule's cores / 4, and on every core per task
    (4 x cores threads in all);
 3. worker memory: one worker process of one thread, chunks of 128^2 to
-   512^2 pixels and two images: the peak resident memory of the worker
-   (ru_maxrss) above what it held before the run, against the chunk size.
+   512^2 pixels and of one to four images: the peak resident memory of the
+   worker during the run (VmHWM, reset before it) above what it held before,
+   against the chunk size.
 
     python benchmarks/bench_dask.py [--images 64] [--stride 2] [--rounds 2]
 
@@ -27,7 +28,6 @@ import os
 
 os.environ.setdefault("OPENBLAS_NUM_THREADS", "1")
 
-import resource  # noqa: E402
 import sys  # noqa: E402
 import tempfile  # noqa: E402
 import time  # noqa: E402
@@ -135,35 +135,45 @@ def thread_rule(source, sigmas, folder, stride, D, n_images):
         print(f"   {name:28s} {n_images / seconds:7.2f} images/s")
 
 
+def status_bytes(field):
+    with open("/proc/self/status") as status:
+        for line in status:
+            if line.startswith(field + ":"):
+                return int(line.split()[1]) * 1024
+    raise KeyError(field)
+
+
+def reset_peak(dask_worker=None):
+    """The worker's resident memory now, its peak reset to it (Linux: clear_refs 5)."""
+    with open("/proc/self/clear_refs", "w") as clear:
+        clear.write("5")
+    return status_bytes("VmRSS")
+
+
 def worker_peak(dask_worker=None):
-    return resource.getrusage(resource.RUSAGE_SELF).ru_maxrss * 1024
-
-
-def worker_rss(dask_worker=None):
-    with open("/proc/self/statm") as statm:
-        return int(statm.read().split()[1]) * os.sysconf("SC_PAGE_SIZE")
+    return status_bytes("VmHWM")
 
 
 def memory(source, sigmas, folder, stride, D):
-    print("3. worker memory: one worker process of one thread, 4 images, peak resident memory above "
-          "the worker's before the run")
-    for chunks in [(1, 128, 128), (1, 256, 256), (1, 512, 512), (2, 512, 512)]:
-        c = cluster(1, 1)
-        client = Client(c, set_as_default=False)
-        try:
-            with client.as_current():
-                warm = lazy_denoise(source, sigmas, stride, D, (1, 128, 128))[:1, :128, :128]
-                run_to_zarr(client, warm, folder, "warm")
-                before = max(client.run(worker_rss).values())
+    print("3. worker memory: one worker process of one thread, 4 images, peak resident memory during the run "
+          "above the worker's before it")
+    c = cluster(1, 1)
+    client = Client(c, set_as_default=False)
+    try:
+        with client.as_current():
+            warm = lazy_denoise(source, sigmas, stride, D, (1, 128, 128))[:1, :128, :128]
+            run_to_zarr(client, warm, folder, "warm")
+            for chunks in [(1, 128, 128), (1, 256, 256), (1, 512, 512), (2, 512, 512), (4, 512, 512)]:
+                before = max(client.run(reset_peak).values())
                 lazy = lazy_denoise(source, sigmas, stride, D, chunks)[:4]
                 run_to_zarr(client, lazy, folder, "memory")
                 peak = max(client.run(worker_peak).values())
-        finally:
-            client.close()
-            c.close()
-        chunk_bytes = int(np.prod(chunks)) * 8
-        print(f"   chunks {str(chunks):16s} {chunk_bytes / 2 ** 20:6.2f} MiB: peak +{(peak - before) / 2 ** 20:7.1f} MiB"
-              f" = {(peak - before) / chunk_bytes:6.1f} x the chunk")
+                chunk_bytes = int(np.prod(chunks)) * 8
+                print(f"   chunks {str(chunks):16s} {chunk_bytes / 2 ** 20:6.2f} MiB: peak +"
+                      f"{(peak - before) / 2 ** 20:7.1f} MiB = {(peak - before) / chunk_bytes:5.1f} x the chunk")
+    finally:
+        client.close()
+        c.close()
 
 
 def main():

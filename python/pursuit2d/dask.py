@@ -35,10 +35,11 @@ the graph is built, else the worker's own); under Dask's local thread pool,
 its size; under the synchronous scheduler, every core. So Dask's threads
 times the module's threads never exceed the cores.
 
-Memory: a task holds its chunk with the border, the blocks of at most
-about twice the window's bytes of blocks at a time (cut, coded and put
-back a group of block columns after another, each block once), and its output chunk. Peak worker memory is
-therefore a few chunks, not the collection.
+Memory: a task holds its chunk with the border, its output chunk with a
+count per pixel, and the blocks of about BAND_FACTOR times the window's
+bytes at a time (a group of block columns, cut, coded and added to the
+running means, then freed; each block coded once). Peak worker memory is
+therefore a small multiple of the chunk, not the collection.
 """
 import math
 import multiprocessing
@@ -63,8 +64,10 @@ from ._errors import PursuitError, PursuitTypeError
 __all__ = ["approximate", "encode", "BlockCodes", "module_threads"]
 
 # A task cuts and codes about this many times its window's bytes of blocks
-# at once (at least one column of blocks), which bounds its memory.
-BAND_FACTOR = 2
+# at once (at least one column of blocks), which bounds its memory. Fewer
+# blocks per batch call cost time on distributed's workers, whose malloc
+# settings (MALLOC_TRIM_THRESHOLD_) give every new array fresh pages.
+BAND_FACTOR = 8
 
 
 def _refuse(reason, text, error=PursuitError):
@@ -171,40 +174,27 @@ def _approximate_image(window, top, left, rows, cols, grid, code):
     """One image's core (rows x cols at top, left) from its window (read from (top0, left0)).
 
     grid = (side, row_starts, col_starts, window_top, window_left, threads).
-    The block columns covering the core are cut and coded a group at a time
-    (about BAND_FACTOR times the window's bytes of blocks, at least one
-    column of blocks); after each group, the pixel columns that no later
-    block covers are put back, from the group's blocks and those of the
-    groups before that still cover them, which are kept until then. Every
-    block is coded once, and each pixel sees the same blocks in the same
-    order as on the whole image.
+    The block columns covering the core are cut, coded and added to the
+    core's running means a group at a time (about BAND_FACTOR times the
+    window's bytes of blocks, at least one column of blocks), the group of
+    the largest starts first: each pixel so takes the same values in the
+    same order as from all blocks at once, and no block is kept.
     """
     side, row_starts, col_starts, window_top, window_left, threads = grid
     rows_in = _window_starts(row_starts, side, top, top + rows)
     cols_in = _window_starts(col_starts, side, left, left + cols)
-    out = np.empty((rows, cols), order="F")
+    means = np.zeros((rows, cols), order="F")
+    counts = np.zeros((rows, cols), dtype=np.uint64, order="F")
     column_bytes = 8 * side * side * len(rows_in)
     per_group = max(1, int(BAND_FACTOR * window.nbytes // column_bytes))
-    kept_starts, kept = cols_in[:0], None
-    done = left
-    for first in range(0, len(cols_in), per_group):
-        group = cols_in[first:first + per_group]
-        blocks = _core.cut_blocks(window, side, rows_in - window_top, group - window_left, threads)
-        approx = code(blocks)
-        del blocks
-        starts = np.concatenate([kept_starts, group])
-        approx = approx if kept is None else np.concatenate([kept, approx], axis=2)
-        # pixel columns before the next group's first block are covered by nothing later
-        end = left + cols if first + per_group >= len(cols_in) else cols_in[first + per_group]
-        if end > done:
-            out[:, done - left:end - left] = _core.assemble_blocks(
-                approx, side, rows_in - window_top, starts - window_left, top - window_top, rows,
-                done - window_left, end - done, threads)
-            done = end
-        still = starts + side > done
-        kept_starts = starts[still]
-        kept = approx[:, :, np.repeat(still, len(rows_in))]
-    return out
+    for end in range(len(cols_in), 0, -per_group):
+        group = cols_in[max(0, end - per_group):end]
+        approx = code(_core.cut_blocks(window, side, rows_in - window_top, group - window_left, threads))
+        first, last = max(left, group[0]), min(left + cols, group[-1] + side)
+        _core.accumulate_blocks(approx, side, rows_in - window_top, group - window_left, top - window_top,
+                                first - window_left, means[:, first - left:last - left],
+                                counts[:, first - left:last - left], threads)
+    return means
 
 
 def _approximate_chunk(chunk, side, stride, code, image_shape, host_threads, n_threads, block_info=None):

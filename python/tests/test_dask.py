@@ -65,8 +65,9 @@ def test_approximate_gives_the_whole_image_bits_for_every_chunking_and_scheduler
         assert lazy.chunks == da.from_array(stack, chunks=chunks).chunks
         np.testing.assert_array_equal(client.compute(lazy).result(), reference, err_msg=str(chunks))
     lazy = pdask.approximate(da.from_array(stack[1], chunks=(30, 40)), D, D, 8, stride, tol, pursuit=pursuit)
-    for scheduler in ("threads", "sync"):
-        np.testing.assert_array_equal(lazy.compute(scheduler=scheduler), reference[1])
+    for scheduler in ("threads", "sync", "processes"):
+        np.testing.assert_array_equal(lazy.compute(scheduler=scheduler, num_workers=2), reference[1],
+                                      err_msg=scheduler)
 
 
 def test_bands_of_columns_give_the_same_bits(stack, monkeypatch):
