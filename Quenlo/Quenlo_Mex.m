@@ -15,8 +15,12 @@
 %   chosen again accumulates into its one coefficient. Projection passes run
 %   further such steps restricted to the atoms already chosen.
 %
-%   The atoms are used as given: the update is the one for unit-norm atoms,
-%   so normalise the columns of both dictionaries first.
+%   The update is the one for unit-norm atoms: a column of either dictionary
+%   whose norm differs from 1 by more than 1e-6 is refused
+%   (Quenlo_Mex:notUnitNorm, naming the column), so normalise the columns of
+%   both dictionaries first. When no free atom is above the selection floor
+%   with the residual norm still at or above the tolerance, the warning
+%   Quenlo_Mex:toleranceNotReached says so.
 %
 %   Two floors are absolute and do not scale with the image: a free step
 %   whose best inner product is below 1e-9 in magnitude ends the matching-
@@ -96,3 +100,24 @@
 %     Dc = orth (randn (8)); Dr = orth (randn (6));
 %     x = Dc(:, 2) * Dr(:, 5)' * 3;
 %     [approx, ic, ir, c] = Quenlo_Mex (x, Dc, Dr, 1e-9, 10, [], -1);
+
+%!test
+%! % The example above holds: the one atom of the image and its coefficient.
+%! rand ("seed", 3);
+%! Dc = orth (rand (8) - 0.5); Dr = orth (rand (6) - 0.5);
+%! x = Dc(:, 2) * Dr(:, 5)' * 3;
+%! [approx, ic, ir, c, nProj] = Quenlo_Mex (x, Dc, Dr, 1e-9, 10, [], -1);
+%! assert ({ic, ir, nProj}, {2, 5, 0});
+%! assert (c, 3, 1e-12);
+%! assert (approx, x, 1e-12);
+
+%!demo
+%! % Plain matching pursuit against projection passes every 8 steps on a
+%! % smooth image: the passes reach the same residual norm with fewer atoms.
+%! D = overcomplete_dct (8, 16);
+%! I = 100 + (0:7)' * (0:7) + 20 * cos ((0:7)' / 3) * sin ((0:7) / 2);
+%! for mode = [-1 8]
+%!   [A, ic, ir, c, nProj] = Quenlo_Mex (I, D, D, 1, 0, [], mode);
+%!   printf ("mode %2d: %2d atoms, %4d projection steps, residual norm %.3f\n", ...
+%!           mode, numel (c), nProj, norm (I - A, "fro"));
+%! end

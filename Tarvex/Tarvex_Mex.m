@@ -25,6 +25,18 @@
 %   placeholder atom below, and a pursuit of a very faint image stops early.
 %   Scale such an image up (and the result back) rather than lowering tol.
 %
+%   Rounding ends the pursuit too: an atom is never taken twice, the next
+%   atom is taken only when its part outside the span of the atoms taken is
+%   more than 1e-10 of its norm, and no atom is taken whose inner product is
+%   at most the rounding noise of the residual, 8*eps*sqrt(N) times the norms
+%   of I and of the atom. When the pursuit ends so, or by using every atom or
+%   dimension, with the squared residual norm at or above tol (the tolerance
+%   is reached only below it, so always for tol = 0), the warning
+%   Tarvex_Mex:toleranceNotReached says why and how far it is from tol; the
+%   outputs are the same with the warning off. An image whose squared norm,
+%   or its product with the largest squared atom norm, overflows is refused
+%   (Tarvex_Mex:overflow).
+%
 %   Inputs (all must be real, full, finite matrices of class double, of two
 %   dimensions; an empty [] for tol or No means its default):
 %     I      the image, rows(I) by columns(I), not empty.
@@ -70,9 +82,11 @@
 %   Errors and interrupts
 %     Every error has an identifier "Tarvex_Mex:REASON" (see err.identifier
 %     after try/catch), for example Tarvex_Mex:notFinite for NaN or Inf in an
-%     input, Tarvex_Mex:refused for a budget or tolerance the pursuit refuses
-%     or a duplicate in the initial subspace (the reason is printed first),
-%     Tarvex_Mex:indexOutOfRange, Tarvex_Mex:nargin, Tarvex_Mex:nargout and
+%     input, Tarvex_Mex:negative for a negative tolerance, Tarvex_Mex:budget
+%     for a budget beyond reach, Tarvex_Mex:duplicate for a repeat in the
+%     initial subspace (the reason is printed first; before 0.3.0 these three
+%     were Tarvex_Mex:refused), Tarvex_Mex:indexOutOfRange, Tarvex_Mex:nargin,
+%     Tarvex_Mex:nargout and
 %     Tarvex_Mex:outOfMemory (after a line naming the size that could not be
 %     allocated). Ctrl-C stops a running pursuit within one atom step and
 %     returns to the prompt with nothing left allocated.
@@ -85,3 +99,25 @@
 %     I = magic(8); D = [eye(8), ones(8,1)/sqrt(8)];
 %     [A, iy, ix, B, c, Q] = Tarvex_Mex(I, D, D, 1e-6);
 %     norm(A - I, 'fro')^2 < 1e-6
+
+%!test
+%! % The example above holds as it says, with outputs of the sizes said.
+%! % (The properties of the outputs are tested on random data by the test
+%! % files of the source tree.)
+%! I = magic(8); D = [eye(8), ones(8,1)/sqrt(8)];
+%! [A, iy, ix, B, c, Q] = Tarvex_Mex(I, D, D, 1e-6);
+%! assert (norm(A - I, 'fro')^2 < 1e-6);
+%! K = numel (c);
+%! assert ({size(A), size(iy), size(ix), size(B), size(c), size(Q)}, ...
+%!         {[8 8], [1 K], [1 K], [64 K], [1 K], [64 K]});
+
+%!demo
+%! % A smooth 8 x 8 image over the 2x redundant DCT: fewer atoms than
+%! % pixels for every target, each target met by the squared residual norm.
+%! D = overcomplete_dct (8, 16);
+%! I = 100 + (0:7)' * (0:7) + 20 * cos ((0:7)' / 3) * sin ((0:7) / 2);
+%! for tol = [1e2 1 1e-2 1e-4]
+%!   [A, iy, ix, B, c, Q] = Tarvex_Mex (I, D, D, tol);
+%!   printf ("tol %7.0e: %2d atoms, squared residual norm %.2e\n", ...
+%!           tol, numel (c), sumsq (I(:) - A(:)));
+%! end

@@ -113,9 +113,9 @@ def _check_masks(masks, images, pursuit):
     if not isinstance(masks, da.Array):
         masks = np.asarray(masks)
     if masks.dtype.kind not in "biuf":
-        _refuse("maskType", f"masks must be boolean or of 0 and 1; got {masks.dtype}", PursuitTypeError)
+        _refuse("dtype", f"masks must be boolean or of 0 and 1; got {masks.dtype}", PursuitTypeError)
     if masks.shape != images.shape:
-        _refuse("masks", f"masks must have the shape of the images, {images.shape}; got {masks.shape}")
+        _refuse("maskSize", f"masks must have the shape of the images, {images.shape}; got {masks.shape}")
     if isinstance(masks, da.Array):
         return masks.rechunk(images.chunks)
     return da.from_array(masks, chunks=images.chunks)
@@ -127,7 +127,7 @@ def _check_pursuit(pursuit, block, Y, X, tol, max_atoms, options):
     if pursuit not in functions:
         _refuse("pursuit", f"pursuit must be \"omp\" or \"mp\"; got {pursuit!r}")
     if np.ndim(tol) != 0 or (max_atoms is not None and np.ndim(max_atoms) != 0):
-        _refuse("tolerance", "tol and max_atoms must be scalars here (one bound for every block)")
+        _refuse("notScalar", "tol and max_atoms must be scalars here (one bound for every block)")
     function = functions[pursuit]
     # The plug-in's own checks of the dictionaries and options, on one block.
     with warnings.catch_warnings():
@@ -301,14 +301,15 @@ def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks
     PursuitError
         Before any work is sent: ``pursuit2d.dask:chunks`` (a chunk smaller
         than a block, or unknown chunk sizes), ``:stride``, ``:block``,
-        ``:size``, ``:images``, ``:pursuit``, ``:tolerance``, ``:masks``
-        (not of the images' shape), ``:maskPursuit`` (masks with
-        ``pursuit="mp"``), and the batch function's own refusals of the
-        dictionaries and options. Mask values other than 0 and 1 are
-        refused by the batch function when the chunk is computed.
+        ``:size``, ``:images``, ``:pursuit``, ``:notScalar`` (a tolerance or
+        budget per block), ``:maskSize`` (masks not of the images' shape),
+        ``:maskPursuit`` (masks with ``pursuit="mp"``), and the batch
+        function's own refusals of the dictionaries and options. Mask values
+        other than 0 and 1 are refused by the batch function when the chunk
+        is computed.
     PursuitTypeError
-        ``pursuit2d.dask:dtype``: images that are not floating point;
-        ``:maskType``: masks that are not boolean or numbers.
+        ``pursuit2d.dask:dtype``: images that are not floating point, or
+        masks that are not boolean or numbers.
 
     Examples
     --------

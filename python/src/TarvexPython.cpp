@@ -1,10 +1,12 @@
 // The orthogonal pursuit for Python:
 //   tarvex(image, Y, X, tol, No, indX, indY)
-//     -> (approx, iy, ix, coef, Q, B)
+//     -> (approx, iy, ix, B, coef, Q)   (Tarvex_Mex's output order)
 // The arguments are those of Tarvex_Mex, in its positions (None for []),
 // with 1-based initial indices; they are checked by Tarvex_Mex's checks, in
 // its order. The pursuit runs without the GIL; iy and ix come back 0-based,
-// Q and B are the workspace's bases, handed to numpy without a copy.
+// Q and B are the workspace's bases, handed to numpy without a copy. A
+// pursuit that stopped short of its tolerance warns as Tarvex_Mex does
+// (pursuit2d.PursuitWarning).
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
@@ -13,6 +15,7 @@
 #include "Bindings.h"
 #include "PythonGuard.h"
 #include "PythonStop.h"
+#include "PythonWarning.h"
 #include "Tarvex.h"
 #include "TarvexArguments.h"
 #include "TarvexWorkspace.h"
@@ -36,7 +39,7 @@ py::tuple RunTarvex(py::handle image, py::handle dictionaryY, py::handle diction
   double* mApproxImage = approx.mutable_data();
   TarvexWorkspace workspace;
   StopSource interrupt = PythonStopSource();
-  TarvexStatus status;
+  OmpStop status;
   {
     const py::gil_scoped_release released;
     status = TarvexPursuit(mApproxImage, inputs[0].Data(), inputs[1].Data(), inputs[2].Data(),
@@ -44,14 +47,17 @@ py::tuple RunTarvex(py::handle image, py::handle dictionaryY, py::handle diction
                            sizes.nAtomsY, No, initial.indY, initial.indX, initial.numInd,
                            workspace, StopPoll{&interrupt, true});
   }
-  if (status == TarvexStatus::kDuplicate) Refuse("refused", kTarvexExitedEarly, kDuplicateInitialAtom);
+  if (status == OmpStop::kDuplicate) RefuseTarvexDuplicate();
+  if (StoppedShort(status, workspace.ssResidule, tolerance1))
+    WarnPursuit(std::string(kPlugIn) + ":toleranceNotReached",
+                StoppedShortMessage(status, workspace.ssResidule, tolerance1));
   const ulng nChosen = workspace.nChosen;
   py::array iy = ZeroBasedIndices(workspace.vIY.Data(), nChosen);
   py::array ix = ZeroBasedIndices(workspace.vIX.Data(), nChosen);
   py::array coef = TakeColumns(workspace.vCn, nChosen, true);
   py::array orthogonal = TakeColumns(workspace.mOrthogonal, nChosen);
   py::array beta = TakeColumns(workspace.mBeta, nChosen);
-  return py::make_tuple(approx, iy, ix, coef, orthogonal, beta);
+  return py::make_tuple(approx, iy, ix, beta, coef, orthogonal);
 }
 
 }  // namespace
@@ -66,5 +72,5 @@ void BindTarvex(py::module_& module) {
         });
       },
       "Tarvex_Mex(image, Y, X, tol, No, indX, indY) with 1-based initial indices; "
-      "returns (approx, iy, ix, coef, Q, B), iy and ix 0-based");
+      "returns (approx, iy, ix, B, coef, Q), iy and ix 0-based");
 }

@@ -78,19 +78,21 @@ TEST(TarvexGateway, RefusedPursuitEndsWithFinalError) {
     double tolerance1, No;
     std::vector<double> indX, indY;
     const char* console;
+    const char* id;
   };
   const char* const bound13 =
       "The minimum number of atoms 13 must be greater than 0 and less than 12!\n";
   const char* const boundMinus1 =
       "The minimum number of atoms -1 must be greater than 0 and less than 12!\n";
   const Case cases[] = {
-      {1, 13, {}, {}, bound13},
-      {1, -1, {}, {}, boundMinus1},
-      {1, 1e300, {}, {}, boundMinus1},
-      {1, 4294967296.0 + 13, {}, {}, bound13},  // reduced modulo 2^32
-      {-2, 0, {}, {}, "Tol is -2 is should be positive!\n"},
-      {1, 0, {2, 2}, {1, 3}, "Duplicate entry in initial subspace indices!\n"},
-      {1, 0, {2, 3, 2}, {1, 3, 1}, "Duplicate entry in initial subspace indices!\n"},
+      {1, 13, {}, {}, bound13, "Tarvex_Mex:budget"},
+      {1, -1, {}, {}, boundMinus1, "Tarvex_Mex:budget"},
+      {1, 1e300, {}, {}, boundMinus1, "Tarvex_Mex:budget"},
+      {1, 4294967296.0 + 13, {}, {}, bound13, "Tarvex_Mex:budget"},  // reduced modulo 2^32
+      {-2, 0, {}, {}, "Tol is -2 is should be positive!\n", "Tarvex_Mex:negative"},
+      {1, 0, {2, 2}, {1, 3}, "Duplicate entry in initial subspace indices!\n", "Tarvex_Mex:duplicate"},
+      {1, 0, {2, 3, 2}, {1, 3, 1}, "Duplicate entry in initial subspace indices!\n",
+       "Tarvex_Mex:duplicate"},
   };
   Inputs in;
   for (const Case& c : cases) {
@@ -101,7 +103,7 @@ TEST(TarvexGateway, RefusedPursuitEndsWithFinalError) {
                                               tolerance.get(), No.get(), indX.get(), indY.get()});
     ASSERT_TRUE(result.failed);
     EXPECT_EQ(result.error, "Error Tarvex exited early see message above!!\n");
-    EXPECT_EQ(result.id, "Tarvex_Mex:refused");
+    EXPECT_EQ(result.id, c.id);
     EXPECT_EQ(result.console, c.console);
   }
 }
@@ -169,7 +171,7 @@ TEST(TarvexGateway, RefusesBadInputsWithTheirMessageAndIdentifier) {
       {"3-D dictionary", 6, 3, {{3, [] { return MakeArray3(3, 6, 2); }}}, "",
        "Input 3 must have at most 2 dimensions; it has 3", "Tarvex_Mex:notMatrix"},
       {"empty image", 6, 3, {{1, MakeEmpty}}, "", "The image matrix is empty!!\n",
-       "Tarvex_Mex:emptyImage"},
+       "Tarvex_Mex:emptyInput"},
       {"short dictionary Y", 6, 3, {{2, [] { return RandomMatrix(3, 5, 4); }}},
        "The atoms in the dictionary dictionary Y are of length 3 and should be of length 4\n",
        "Error!!\n", "Tarvex_Mex:dictionaryLength"},
@@ -185,30 +187,30 @@ TEST(TarvexGateway, RefusesBadInputsWithTheirMessageAndIdentifier) {
       {"NaN in dictionary X", 6, 3, {{3, [&] { return withEntry(RandomMatrix(3, 6, 3), 0, nan); }}},
        "", "Dictionary X must not contain NaN or Inf", "Tarvex_Mex:notFinite"},
       {"tolerance not a scalar", 6, 4, {{4, [=] { return MakeRow({1, nan}); }}}, "",
-       "The tolerance should be a scalar", "Tarvex_Mex:toleranceNotScalar"},
+       "The tolerance should be a scalar", "Tarvex_Mex:notScalar"},
       {"tolerance NaN", 6, 4, {{4, scalarNan}}, "", "The tolerance must be a finite number",
        "Tarvex_Mex:notFinite"},
       {"tolerance Inf", 6, 4, {{4, scalarInf}}, "", "The tolerance must be a finite number",
        "Tarvex_Mex:notFinite"},
       {"budget not a scalar", 6, 5, {{5, [] { return MakeRow({1, 2}); }}}, "",
-       "The maximum number of atoms should be a scalar", "Tarvex_Mex:budgetNotScalar"},
+       "The maximum number of atoms should be a scalar", "Tarvex_Mex:notScalar"},
       {"budget NaN", 6, 5, {{5, scalarNan}}, "",
        "The maximum number of atoms must be a finite number", "Tarvex_Mex:notFinite"},
       {"budget -Inf", 6, 5, {{5, [=] { return MakeScalar(-inf); }}}, "",
        "The maximum number of atoms must be a finite number", "Tarvex_Mex:notFinite"},
       {"six inputs", 6, 6, {}, "",
        "Index's from dictionaries X and Y for the initial subspace need to be provided!!",
-       "Tarvex_Mex:initialSubspace"},
+       "Tarvex_Mex:initialIndices"},
       {"five outputs", 5, 3, {}, "", "Wrong number of output arguments!", "Tarvex_Mex:nargout"},
       {"eight outputs", 8, 3, {}, "", "Wrong number of output arguments!", "Tarvex_Mex:nargout"},
       {"budget above the limit", 6, 5, {{5, [] { return MakeScalar(13); }}},
        "The minimum number of atoms 13 must be greater than 0 and less than 12!\n",
-       "Error Tarvex exited early see message above!!\n", "Tarvex_Mex:refused"},
+       "Error Tarvex exited early see message above!!\n", "Tarvex_Mex:budget"},
       {"index outside X", 6, 7, {{6, [] { return MakeRow({1, 7}); }}, {7, [] { return MakeRow({1, 2}); }}},
        "", "Demanded index's are out of dictionary!!\n", "Tarvex_Mex:indexOutOfRange"},
       {"duplicate initial atom", 6, 7, {{6, [] { return MakeRow({2, 2}); }}, {7, [] { return MakeRow({1, 3}); }}},
        "Duplicate entry in initial subspace indices!\n",
-       "Error Tarvex exited early see message above!!\n", "Tarvex_Mex:refused"},
+       "Error Tarvex exited early see message above!!\n", "Tarvex_Mex:duplicate"},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -274,3 +276,41 @@ TEST(TarvexGateway, OutOfMemoryNamesTheSize) {
 }
 
 }  // namespace
+
+// A pursuit that ends above its tolerance before its budget warns once,
+// naming why; one that reaches its tolerance or its budget says nothing.
+// The image 1e6 * [1; 1] over Y = [1 1; 0 1e-12], X = 1: once the second atom
+// is taken the first has an orthogonal part of 1e-12 of its norm.
+TEST(TarvexGateway, StoppedShortWarnsOnceWithTheReason) {
+  Array image = MakeMatrix(2, 1, {1e6, 1e6}), Y = MakeMatrix(2, 2, {1, 0, 1, 1e-12});
+  Array atom = MakeMatrix(2, 1, {1e6, 0}), identity = MakeMatrix(2, 2, {1, 0, 0, 1});
+  Array X = MakeScalar(1), one = MakeScalar(1), tiny = MakeScalar(1e-300), large = MakeScalar(1e13);
+  Inputs in;
+  struct Case {
+    const char* name;
+    std::vector<const mxArray*> inputs;
+    const char* reason;  // null: no warning
+  };
+  const Case cases[] = {
+      {"an atom in the span", {image.get(), Y.get(), X.get(), in.zero.get()},
+       "the remaining atoms lie in the span of those taken (linear dependence)"},
+      {"every atom used", {in.image.get(), in.Y.get(), in.X.get(), tiny.get()},
+       "every atom of the dictionary or dimension of the image is used"},
+      {"a residual of exactly 0 at tolerance 0", {atom.get(), identity.get(), X.get(), in.zero.get()},
+       "no atom correlates with the residual beyond rounding"},
+      {"the budget", {image.get(), Y.get(), X.get(), in.zero.get(), one.get()}, nullptr},
+      {"the tolerance", {image.get(), Y.get(), X.get(), large.get()}, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CallResult result = CallGateway(6, c.inputs);
+    ASSERT_FALSE(result.failed) << result.error;
+    if (c.reason == nullptr) {
+      EXPECT_TRUE(result.warnings.empty());
+      continue;
+    }
+    ASSERT_EQ(result.warnings.size(), 1u);
+    EXPECT_EQ(result.warnings[0].first, "Tarvex_Mex:toleranceNotReached");
+    EXPECT_EQ(result.warnings[0].second.rfind(std::string("Tolerance not reached: ") + c.reason, 0), 0u)
+        << result.warnings[0].second;
+  }
+}

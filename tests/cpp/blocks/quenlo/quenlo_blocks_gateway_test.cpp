@@ -124,7 +124,7 @@ TEST(QuenloBlocksMex, RefusesItsOwnArgumentsWithMessageAndIdentifier) {
       {"eleven inputs", std::vector<const mxArray*>(11, one.get()), "Wrong number of input arguments",
        "nargin"},
       {"two tolerances for three blocks", {blocks.get(), D.get(), D.get(), pair.get()},
-       "The tolerance should be a scalar or have one value per block", "toleranceLength"},
+       "The tolerance should be a scalar or have one value per block", "perBlock"},
       {"a negative tolerance in the vector", {blocks.get(), D.get(), D.get(), negativeInVector.get()},
        "The tolerance must not be negative", "negative"},
       {"fewer pairs than block elements without a budget", {blocks.get(), narrow.get(), narrow.get()},
@@ -149,7 +149,8 @@ TEST(QuenloBlocksMex, RefusesItsOwnArgumentsWithMessageAndIdentifier) {
 
 TEST(QuenloBlocksMex, FailedWorkerEndsTheCallOnceNamingTheBlock) {
   Array blocks = MakeBlocks(1, 1, 4, {1, 2, 3, 4});
-  Array Cd = MakeMatrix(1, 1000000), Rd = MakeMatrix(1, 1000000), none = MakeEmpty();
+  const std::vector<double> ones(1000000, 1.0);  // unit-norm atoms
+  Array Cd = MakeMatrix(1, 1000000, ones), Rd = MakeMatrix(1, 1000000, ones), none = MakeEmpty();
   Array threads = MakeScalar(2);
   const CallResult result = CallGateway(3, {blocks.get(), Cd.get(), Rd.get(), none.get(), none.get(),
                                             none.get(), none.get(), none.get(), none.get(), threads.get()});

@@ -98,6 +98,28 @@ TEST(TarvexBlocksMex, OutputsAreTheSameBitsForEveryThreadCount) {
     EXPECT_EQ(DataOf(results[i][1]), DataOf(results[0][1]));
     EXPECT_EQ(DataOf(results[i][2]), DataOf(results[0][2]));
   }
+  for (const CallResult& result : results) EXPECT_TRUE(result.warnings.empty());
+}
+
+// At tolerance 0 no block reaches its tolerance; every thread count says so
+// in one warning with the same counts.
+TEST(TarvexBlocksMex, BlocksStoppedShortAreCountedInOneWarningForEveryThreadCount) {
+  const std::size_t nBlocks = 40;
+  Array blocks = MakeBlocks(kSide, kSide, nBlocks, MixedBlocks(kBlockSize, nBlocks));
+  Array dictionary = RedundantDct(kSide), tolerance = MakeScalar(0), none = MakeEmpty();
+  std::vector<CallResult> results;
+  for (double nThreads : {1.0, 3.0, 15.0}) {
+    Array threads = MakeScalar(nThreads);
+    results.push_back(CallGateway(1, {blocks.get(), dictionary.get(), dictionary.get(),
+                                      tolerance.get(), none.get(), threads.get()}));
+    const CallResult& result = results.back();
+    ASSERT_FALSE(result.failed) << result.error;
+    ASSERT_EQ(result.warnings.size(), 1u);
+    EXPECT_EQ(result.warnings[0].first, "TarvexBlocks_Mex:toleranceNotReached");
+    EXPECT_EQ(result.warnings[0].second.rfind("Tolerance not reached in 40 of 40 blocks: ", 0), 0u)
+        << result.warnings[0].second;
+    EXPECT_EQ(result.warnings[0].second, results[0].warnings[0].second);
+  }
 }
 
 TEST(TarvexBlocksMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {
@@ -123,21 +145,21 @@ TEST(TarvexBlocksMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {
        "Input must be double, real, full,and nonstring", "inputType"},
       {"four dimensions", {fourD.get(), D.get(), D.get()},
        "Input 1 must have at most 3 dimensions; it has 4", "notMatrix"},
-      {"empty", {empty.get(), D.get(), D.get()}, "The image matrix is empty!!\n", "emptyImage"},
-      {"no block", {noBlocks.get(), D.get(), D.get()}, "The image matrix is empty!!\n", "emptyImage"},
+      {"empty", {empty.get(), D.get(), D.get()}, "The image matrix is empty!!\n", "emptyInput"},
+      {"no block", {noBlocks.get(), D.get(), D.get()}, "The image matrix is empty!!\n", "emptyInput"},
       {"short atoms", {blocks.get(), shortD.get(), D.get()}, "Error!!\n", "dictionaryLength"},
       {"NaN in block 2", {nanBlocks.get(), D.get(), D.get()}, "The image must not contain NaN or Inf",
        "notFinite"},
       {"two tolerances for three blocks", {blocks.get(), D.get(), D.get(), pair.get()},
-       "The tolerance should be a scalar or have one value per block", "toleranceLength"},
+       "The tolerance should be a scalar or have one value per block", "perBlock"},
       {"NaN tolerance", {blocks.get(), D.get(), D.get(), nan.get()},
        "The tolerance must be a finite number", "notFinite"},
       {"a negative tolerance in the vector", {blocks.get(), D.get(), D.get(), negativeInVector.get()},
-       "Error Tarvex exited early see message above!!\n", "refused"},
+       "Error Tarvex exited early see message above!!\n", "negative"},
       {"budget above the limit", {blocks.get(), D.get(), D.get(), one.get(), budget.get()},
-       "Error Tarvex exited early see message above!!\n", "refused"},
+       "Error Tarvex exited early see message above!!\n", "budget"},
       {"budget not a scalar", {blocks.get(), D.get(), D.get(), one.get(), pair.get()},
-       "The maximum number of atoms should be a scalar", "budgetNotScalar"},
+       "The atom budget should be a scalar or have one value per block", "perBlock"},
       {"0 threads", {blocks.get(), D.get(), D.get(), one.get(), empty.get(), zero.get()}, kThreads,
        "threadCount"},
       {"-2 threads", {blocks.get(), D.get(), D.get(), one.get(), empty.get(), negative.get()},
