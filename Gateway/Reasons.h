@@ -49,6 +49,8 @@ inline constexpr Reason kReasonNotUnitNorm{
 inline constexpr Reason kReasonMaskSize{
     "maskSize", "a mask of neither the shape of the blocks nor that of one block"};
 inline constexpr Reason kReasonMaskValues{"maskValues", "a mask of values other than 0 and 1"};
+inline constexpr Reason kReasonMaskWithInitial{"maskWithInitial",
+                                               "Python: a mask given with initial atoms (omp)"};
 inline constexpr Reason kReasonBlockLayout{
     "blockLayout", "Python: blocks laid out (n_blocks, rows, cols) instead of (rows, cols, n_blocks)"};
 
