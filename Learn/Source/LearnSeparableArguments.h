@@ -1,0 +1,133 @@
+// The checks of the dictionary learner's arguments, for every host: the
+// Octave/MATLAB plug-in and the Python module read their inputs through
+// these, so that each refuses what the other refuses with the same message.
+//
+//   patches, Y, X, tol, No, nIterations, nThreads, verbose
+//
+// The patches, dictionaries, tolerance, budget and thread count are read
+// with the batch orthogonal pursuit's checks and words (its coding is the
+// learner's), an absent dictionary being the 2x redundant DCT of the
+// patches' side.
+#ifndef LEARN_SOURCE_LEARN_SEPARABLE_ARGUMENTS_H
+#define LEARN_SOURCE_LEARN_SEPARABLE_ARGUMENTS_H
+
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "Gateway/ArgumentChecks.h"
+#include "Gateway/BlockReaders.h"
+#include "LearnProblem.h"
+#include "RedundantDct.h"
+#include "TarvexBlocks/Source/TarvexBlocksArguments.h"
+
+inline constexpr Wording kLearnNoPatches{"noPatches", "There are no training patches"};
+inline constexpr Wording kLearnPatchesNotFinite{"notFinite",
+                                                "The patches must not contain NaN or Inf"};
+inline constexpr Wording kLearnZeroAtom{"zeroAtom",
+                                        "Every atom of the dictionaries must have a nonzero norm",
+                                        "Atom %i of dictionary %c is zero\n"};
+inline constexpr Wording kLearnIterations{"iterationCount",
+                                          "The number of iterations must be a positive integer"};
+inline constexpr Wording kLearnVerbose{"verbose", "verbose must be a finite scalar"};
+
+inline constexpr double kLearnDefaultIterations = 10;
+
+struct LearnCall {
+  LearnProblem problem;
+  SeparableDictionary start;  // unit-norm columns
+  std::size_t nThreads = 0;
+  bool verbose = false;
+  double defaultTolerance = kTarvexDefaultTolerance;
+};
+
+inline const Argument* GivenInput(const std::vector<Argument>& inputs, std::size_t k) {
+  return inputs.size() >= k && !inputs[k - 1].Empty() ? &inputs[k - 1] : nullptr;
+}
+
+// A dictionary as an input: the one given, or the default DCT held in mDct.
+inline Argument DictionaryInput(const Argument* given, ulng szSpace, std::vector<double>& mDct) {
+  if (given != nullptr) return *given;
+  mDct = RedundantDct(szSpace, 2 * szSpace);
+  Argument input;
+  input.data = mDct.data();
+  input.rows = szSpace;
+  input.columns = 2 * std::size_t{szSpace};
+  return input;
+}
+
+// The dictionary's columns scaled to unit norm; a zero column is refused.
+inline std::vector<double> UnitColumns(const Argument& dictionary, char name) {
+  std::vector<double> mUnit(dictionary.data, dictionary.data + dictionary.Elements());
+  for (std::size_t a = 0; a < dictionary.columns; ++a) {
+    double* vAtom = mUnit.data() + a * dictionary.rows;
+    double sumSquares = 0;
+    for (std::size_t i = 0; i < dictionary.rows; ++i) sumSquares += vAtom[i] * vAtom[i];
+    if (!(sumSquares > 0)) Refuse(kLearnZeroAtom, a + 1, static_cast<unsigned char>(name));
+    const double norm = std::sqrt(sumSquares);
+    for (std::size_t i = 0; i < dictionary.rows; ++i) vAtom[i] /= norm;
+  }
+  return mUnit;
+}
+
+// A positive integer below 2^31, default when absent.
+inline ulng ReadIterations(const std::vector<Argument>& inputs, std::size_t k) {
+  const Argument* input = GivenInput(inputs, k);
+  if (input == nullptr) return static_cast<ulng>(kLearnDefaultIterations);
+  if (!input->Scalar()) Refuse(kLearnIterations);
+  const double value = input->data[0];
+  if (!(value >= 1) || !(value < 2147483648.0) || std::trunc(value) != value)
+    Refuse(kLearnIterations);
+  return static_cast<ulng>(value);
+}
+
+inline bool ReadVerbose(const std::vector<Argument>& inputs, std::size_t k) {
+  const Argument* input = GivenInput(inputs, k);
+  if (input == nullptr) return false;
+  if (!input->Scalar() || !std::isfinite(input->data[0])) Refuse(kLearnVerbose);
+  return input->data[0] != 0;
+}
+
+// Every input checked. problem.vTolerance is null for the default
+// tolerance, which the caller points at defaultTolerance once the call has
+// its final place.
+inline LearnCall ReadLearnCall(const std::vector<Argument>& inputs) {
+  const std::size_t nrhs = inputs.size();
+  if (nrhs < 1 || nrhs > 8) Refuse("nargin", "Wrong number of input arguments");
+  CheckInputTypes(inputs.data(), static_cast<int>(nrhs),
+                  "Input must be double, real, full,and nonstring");
+  CheckInputDimensions(inputs.data(), static_cast<int>(nrhs), 1);
+  const BlockShape shape = ShapeOfBlocks(inputs[0]);
+  if (inputs[0].Empty() || shape.nBlocks == 0) Refuse(kLearnNoPatches);
+  RequireFinite(inputs[0], kLearnPatchesNotFinite);
+
+  // The coding's own reading, in the batch plug-in's positions.
+  std::vector<double> mDctY, mDctX;
+  std::vector<Argument> coding(6);
+  coding[0] = inputs[0];
+  coding[1] = DictionaryInput(GivenInput(inputs, 2), static_cast<ulng>(shape.rows), mDctY);
+  coding[2] = DictionaryInput(GivenInput(inputs, 3), static_cast<ulng>(shape.columns), mDctX);
+  for (std::size_t k = 4; k <= 5 && k <= nrhs; ++k) coding[k - 1] = inputs[k - 1];
+  if (nrhs >= 7) coding[5] = inputs[6];
+  const TarvexBlockCall blocks = ReadTarvexBlockCall(coding);
+
+  LearnCall call;
+  LearnProblem& p = call.problem;
+  p.mPatches = inputs[0].data;
+  p.nPatches = blocks.problem.nBlocks;
+  p.szSpaceY = blocks.problem.szSpaceY;
+  p.szSpaceX = blocks.problem.szSpaceX;
+  p.vTolerance = blocks.problem.vTolerance;
+  p.tolerancePerPatch = blocks.problem.tolerancePerBlock;
+  p.No = blocks.problem.No;
+  call.start.mY = UnitColumns(coding[1], 'Y');
+  call.start.mX = UnitColumns(coding[2], 'X');
+  call.start.nAtomsY = blocks.problem.nAtomsY;
+  call.start.nAtomsX = blocks.problem.nAtomsX;
+  call.nThreads = blocks.nThreads;
+  p.nIterations = ReadIterations(inputs, 6);
+  call.verbose = ReadVerbose(inputs, 8);
+  return call;
+}
+
+#endif
