@@ -56,9 +56,12 @@ inline Argument DictionaryInput(const Argument* given, ulng szSpace, std::vector
   return input;
 }
 
-// The dictionary's columns scaled to unit norm; a zero column is refused.
-inline std::vector<double> UnitColumns(const Argument& dictionary, char name) {
+// The dictionary's columns scaled to unit norm (the default one, mDct, is
+// already); a zero column is refused.
+inline std::vector<double> UnitColumns(const Argument& dictionary, const std::vector<double>& mDct,
+                                       char name) {
   std::vector<double> mUnit(dictionary.data, dictionary.data + dictionary.Elements());
+  if (dictionary.data == mDct.data()) return mUnit;
   for (std::size_t a = 0; a < dictionary.columns; ++a) {
     double* vAtom = mUnit.data() + a * dictionary.rows;
     double sumSquares = 0;
@@ -120,8 +123,8 @@ inline LearnCall ReadLearnCall(const std::vector<Argument>& inputs) {
   p.vTolerance = blocks.problem.vTolerance;
   p.tolerancePerPatch = blocks.problem.tolerancePerBlock;
   p.No = blocks.problem.No;
-  call.start.mY = UnitColumns(coding[1], 'Y');
-  call.start.mX = UnitColumns(coding[2], 'X');
+  call.start.mY = UnitColumns(coding[1], mDctY, 'Y');
+  call.start.mX = UnitColumns(coding[2], mDctX, 'X');
   call.start.nAtomsY = blocks.problem.nAtomsY;
   call.start.nAtomsX = blocks.problem.nAtomsX;
   call.nThreads = blocks.nThreads;
