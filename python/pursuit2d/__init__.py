@@ -10,7 +10,9 @@ checks and messages:
 - :func:`mp`: matching pursuit with projection passes (``tol`` bounds the
   residual norm itself);
 - :func:`omp_blocks`, :func:`mp_blocks`: the same over many blocks of one
-  shape in one call, on every core, with a sparse coefficient matrix.
+  shape in one call, on every core, with a sparse coefficient matrix;
+- :func:`learn_separable`: a separable dictionary learned from training
+  patches.
 
 Example (a 2x redundant DCT on both sides)::
 
@@ -28,6 +30,7 @@ once into Fortran order (never transposed).
 from . import _core
 from ._blocks import mp_blocks, omp_blocks
 from ._errors import PursuitError, PursuitTypeError, PursuitWarning
+from ._learn import LearnIteration, LearnResult, learn_separable
 from ._orthogonal import omp
 from ._projected import mp
 from ._results import MpResult, OmpResult
@@ -35,4 +38,4 @@ from ._results import MpResult, OmpResult
 __version__ = _core.__version__
 
 __all__ = ["omp", "mp", "omp_blocks", "mp_blocks", "OmpResult", "MpResult", "PursuitError", "PursuitTypeError",
-           "PursuitWarning", "__version__"]
+           "PursuitWarning", "learn_separable", "LearnResult", "LearnIteration", "__version__"]
