@@ -10,7 +10,9 @@
 #     single-image calls, on one thread and on every core;
 #   - the memory of Tarvex_Mex against its outputs (benchmarks/tools/
 #     tarvex_memory and benchmarks/bench_memory.m);
-#   - benchmarks/bench_python.py: the Python module against scikit-learn.
+#   - benchmarks/bench_python.py: the Python module against scikit-learn;
+#   - benchmarks/bench_learn.py: denoising with the separable learner's
+#     dictionary against scikit-learn's MiniBatchDictionaryLearning (minutes).
 # It prints the core count first: the figures depend on it.
 #
 # Arguments go to the Google Benchmark executable, for example
@@ -36,4 +38,7 @@ build-bench/benchmarks/tarvex_memory 256 300 500
 "${octave[@]}" benchmarks/bench_memory.m
 if [ -f benchmarks/bench_python.py ]; then
   scripts/test-python.sh --bench
+fi
+if [ -f benchmarks/bench_learn.py ]; then
+  scripts/test-python.sh --bench-learn
 fi

@@ -8,6 +8,8 @@
 #                                               plug-ins they compare with
 #   scripts/test-python.sh --bench              the comparison with scikit-learn
 #                                               instead (benchmarks/bench_python.py)
+#   scripts/test-python.sh --bench-learn        denoising with learned dictionaries
+#                                               against scikit-learn's (bench_learn.py)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/pursuit2d-test.XXXXXX")
@@ -22,6 +24,10 @@ cd "$work"
 export PYTHONDONTWRITEBYTECODE=1
 if [ "${1:-}" = "--bench" ]; then
   OPENBLAS_NUM_THREADS=1 "$python" "$root/benchmarks/bench_python.py"
+  exit
+fi
+if [ "${1:-}" = "--bench-learn" ]; then
+  OPENBLAS_NUM_THREADS=1 "$python" "$root/benchmarks/bench_learn.py"
   exit
 fi
 "$python" -c 'import pursuit2d; print("pursuit2d", pursuit2d.__version__, "from", pursuit2d.__file__)'
