@@ -13,6 +13,9 @@ struct Argument {
   std::size_t nDims = 2;    // dimensions, trailing ones of 1 not counted beyond 2
   std::size_t pages = 1;    // the dimensions after the second, multiplied
   bool realFullDouble = true;
+  // A logical array's data, one byte per element, 0 or 1 (realFullDouble is
+  // then false). mxLogical is bool in one host and unsigned char in the other.
+  const unsigned char* logicals = nullptr;
 
   bool Empty() const { return rows == 0 || columns == 0; }
   bool Scalar() const { return rows == 1 && columns == 1; }

@@ -35,6 +35,8 @@ inline Argument ArgumentOf(const mxArray* array) {
   const mwSize* dims = mxGetDimensions(array);
   for (std::size_t d = 2; d < input.nDims; ++d) input.pages *= dims[d];
   if (input.realFullDouble && !input.Empty()) input.data = mxGetPr(array);
+  if (mxIsLogical(array) && !mxIsSparse(array) && !input.Empty())
+    input.logicals = reinterpret_cast<const unsigned char*>(mxGetLogicals(array));
   return input;
 }
 

@@ -4,6 +4,7 @@
 %   C = TarvexBlocks_Mex(blocks, Y, X, tol)
 %   C = TarvexBlocks_Mex(blocks, Y, X, tol, No)
 %   C = TarvexBlocks_Mex(blocks, Y, X, tol, No, nThreads)
+%   C = TarvexBlocks_Mex(blocks, Y, X, tol, No, nThreads, masks)
 %   [C, A, nAtoms] = TarvexBlocks_Mex(...)
 %
 %   Codes every block blocks(:,:,b) by the orthogonal pursuit of Tarvex_Mex
@@ -17,8 +18,8 @@
 %   magnitude 1e-10 or more (an absolute floor: scale blocks of very small
 %   values up first).
 %
-%   Inputs (all real, full, double; [] for tol, No or nThreads means its
-%   default):
+%   Inputs (all real, full, double but masks; [] for tol, No, nThreads or
+%   masks means its default):
 %     blocks    rows(Y) by rows(X) by nBlocks: block b is blocks(:,:,b). A
 %               matrix is one block. Not empty.
 %     Y, X      dictionaries as for Tarvex_Mex: rows(Y) = rows(blocks),
@@ -34,6 +35,23 @@
 %               only; more threads than blocks are not started. While the call
 %               runs, OpenBLAS (when it is the BLAS) is held to one thread per
 %               call, so that it does not start threads of its own on top.
+%     masks     which pixels are known (inpainting): logical or double of 0
+%               and 1, either the size of blocks (one mask per block) or
+%               the size of one block (the same mask for every block).
+%               Default: every pixel known. With masks each block is coded
+%               on its known pixels only: the pursuit minimises the squared
+%               residual norm over the pixels where its mask is 1 (tol bounds
+%               that), takes at each step the atom of largest
+%               |<R, W.*atom>| / norm(W.*atom) (W the block's mask, R its
+%               residual on the known pixels; an atom that is zero on every
+%               known pixel is never taken), orthogonalises the masked atoms,
+%               and takes at most as many atoms as the block has known
+%               pixels. C holds the coefficients of the full atoms, so A is
+%               the block on every pixel, the missing ones filled in. A block
+%               whose mask is all ones is coded exactly as without masks; one
+%               whose mask is all zero gets no atom and a zero A, and the
+%               call warns once (TarvexBlocks_Mex:noObservedPixel) with the
+%               number of such blocks.
 %
 %   Outputs:
 %     C         sparse, columns(Y)*columns(X) by nBlocks: column b holds the
@@ -56,5 +74,9 @@
 %     blocks = cat(3, magic(8), zeros(8), ones(8));
 %     [C, A, nAtoms] = TarvexBlocks_Mex(blocks, D, D, [1e-6 1e-6 1e-6]);
 %     nAtoms            % 64 0 1
+%
+%     % inpainting: half of the pixels unknown
+%     W = rand(size(blocks)) < 0.5;
+%     [C, A] = TarvexBlocks_Mex(blocks .* W, D, D, 1e-6, [], [], W);
 %
 %   See also Tarvex_Mex, QuenloBlocks_Mex, image_to_blocks, blocks_to_image.

@@ -3,14 +3,17 @@
 // these, as Arguments, so that each refuses what the others refuse with the
 // same message.
 //
-//   blocks, Y, X, tol, No, nThreads   (TarvexBlocks_Mex's inputs)
+//   blocks, Y, X, tol, No, nThreads, masks   (TarvexBlocks_Mex's inputs)
 #ifndef TARVEX_BLOCKS_SOURCE_TARVEX_BLOCKS_ARGUMENTS_H
 #define TARVEX_BLOCKS_SOURCE_TARVEX_BLOCKS_ARGUMENTS_H
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
+#include "Batch/BlockMasks.h"
 #include "Gateway/BlockReaders.h"
+#include "Gateway/MaskReaders.h"
 #include "Tarvex/Source/TarvexArguments.h"
 #include "TarvexBlocks.h"
 
@@ -18,6 +21,7 @@ struct TarvexBlockCall {
   TarvexBlockProblem problem;
   BlockShape shape;
   std::size_t nThreads = 0;
+  BlockMasks masks;  // none given: every pixel observed
   double defaultTolerance = kTarvexDefaultTolerance;
 };
 
@@ -26,9 +30,11 @@ struct TarvexBlockCall {
 // caller points at defaultTolerance once the call has its final place.
 inline TarvexBlockCall ReadTarvexBlockCall(const std::vector<Argument>& inputs) {
   const int nrhs = static_cast<int>(inputs.size());
-  if (nrhs < 3 || nrhs > 6) Refuse("nargin", "Wrong number of input arguments");
-  CheckInputTypes(inputs.data(), nrhs, "Input must be double, real, full,and nonstring");
-  CheckInputDimensions(inputs.data(), nrhs, 1);
+  if (nrhs < 3 || nrhs > 7) Refuse("nargin", "Wrong number of input arguments");
+  // The masks, which may be logical and have three dimensions, are read last.
+  const int nNumeric = std::min(nrhs, 6);
+  CheckInputTypes(inputs.data(), nNumeric, "Input must be double, real, full,and nonstring");
+  CheckInputDimensions(inputs.data(), nNumeric, 1);
   std::vector<Argument> single = inputs;
   single[0] = FirstBlock(inputs[0]);
   const TarvexSizes sizes = ReadTarvexSizes(single);
@@ -55,6 +61,7 @@ inline TarvexBlockCall ReadTarvexBlockCall(const std::vector<Argument>& inputs) 
                                          ? tolerances.Smallest(p.nBlocks)
                                          : kTarvexDefaultTolerance,
                               p.No, TarvexInitialSubspace{});
+  call.masks = ReadBlockMasks(inputs, 7, call.shape);
   return call;
 }
 

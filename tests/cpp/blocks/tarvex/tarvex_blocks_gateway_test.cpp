@@ -116,7 +116,8 @@ TEST(TarvexBlocksMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {
   const char* kThreads = "The number of threads must be a positive integer";
   const Refused cases[] = {
       {"two inputs", {blocks.get(), D.get()}, "Wrong number of input arguments", "nargin"},
-      {"seven inputs", {blocks.get(), D.get(), D.get(), one.get(), one.get(), one.get(), one.get()},
+      {"eight inputs",
+       {blocks.get(), D.get(), D.get(), one.get(), one.get(), one.get(), one.get(), one.get()},
        "Wrong number of input arguments", "nargin"},
       {"sparse dictionary", {blocks.get(), sparse.get(), D.get()},
        "Input must be double, real, full,and nonstring", "inputType"},
