@@ -41,11 +41,12 @@
 %   Outputs:
 %     Y, X         the learned factors, of the sizes of Y0 and X0, unit-norm
 %                  columns.
-%     history      nIterations by 5, one row per iteration: the mean squared
-%                  error per pixel with the codes of step 1; after step 2;
-%                  after step 3 (the codes of step 1, rescaled); the mean
-%                  atoms per patch of step 1; the atoms replaced in step 4.
-%                  Columns: [mseCoded, atomsPerPatch, mseAfterY, mseAfterX, nReplaced].
+%     history      nIterations by 5, one row per iteration, its columns
+%                  [mseCoded, atomsPerPatch, mseAfterY, mseAfterX, nReplaced]:
+%                  the mean squared error per pixel with the codes of step 1,
+%                  the mean atoms per patch of step 1, the mean squared error
+%                  after step 2 and after step 3 (the codes of step 1,
+%                  rescaled), the atoms replaced in step 4.
 %
 %   Ctrl-C stops the call within one atom step. Errors carry identifiers
 %   LearnSeparable_Mex:<reason>: noPatches, notFinite, dictionaryLength,
