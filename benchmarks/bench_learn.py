@@ -11,13 +11,19 @@ denoising example does, over
    DCT, the same tolerance), coded by omp_blocks;
 3. a dense dictionary of 256 atoms learned by scikit-learn's
    MiniBatchDictionaryLearning from the same patches (its defaults but
-   batches of 256, one pass over the patches, scaled by 1/sigma, alpha 1),
-   coded by scikit-learn's orthogonal_mp_gram to the same tolerance (what a
-   Python user writes today: its transform's OMP takes an atom count only).
-It prints PSNR, atoms per patch and the times of learning and coding, on
-every core (learning and coding of pursuit2d; scikit-learn's learner with
-n_jobs=-1, its OMP on one core: it has no parallel form). Run by
-scripts/test-python.sh --bench-learn (scripts/bench.sh runs it).
+   batches of 256, one pass over the patches, scaled by 1/sigma, alpha 1,
+   n_jobs=-1: faster than one job), coded by scikit-learn's
+   orthogonal_mp_gram to the same tolerance (what a Python user writes
+   today: the OMP of its transform takes an atom count only), in its fastest
+   layout: a Fortran Gram matrix, Fortran products D'P it may overwrite, the
+   squared norms given.
+Every library runs with one BLAS thread. pursuit2d learns and codes on one
+thread and on every core; scikit-learn's OMP has no parallel form and runs
+on one core. The runs are interleaved in rounds (every measurement once per
+round) and each time is the best over the rounds; the ratios are of those
+best times. It prints the core count and the load average before and after.
+
+  scripts/test-python.sh --bench-learn [ROUNDS]     (default 3; bench.sh runs it)
 """
 import os
 
@@ -37,15 +43,12 @@ from sklearn.linear_model import orthogonal_mp_gram  # noqa: E402
 import pursuit2d  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from bench_python import dct_dictionary  # noqa: E402
 from gray_png import read_gray_png  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
 SIGMA, SIDE, GAIN, STRIDE, N_ITER = 20.0, 8, 1.15, 4, 20
-
-
-def dct(n, n_atoms):
-    D = np.cos(np.pi * (2 * np.arange(n)[:, None] + 1) * np.arange(n_atoms)[None, :] / (2 * n_atoms))
-    return D / np.linalg.norm(D, axis=0)
+DENSE_CHUNK = 20000  # patches per call of orthogonal_mp_gram, to bound its memory
 
 
 def all_patches(image):
@@ -70,34 +73,114 @@ def psnr(clean, image):
     return 10 * np.log10(255 ** 2 / np.mean((clean - image) ** 2))
 
 
-def separable_denoise(patches, means, Y, X, tol, shape):
-    started = time.perf_counter()
-    _, approx, n_atoms = pursuit2d.omp_blocks(patches, Y, X, tol, return_approx=True,
-                                              return_n_atoms=True)
-    seconds = time.perf_counter() - started
-    return average_back(approx + means, shape), n_atoms.mean(), seconds
+def code_separable(patches, Y, X, tol, n_threads):
+    """The approximations of the patches over Y, X and the mean atoms per patch."""
+    _, approx, n_atoms = pursuit2d.omp_blocks(patches, Y, X, tol, n_threads=n_threads,
+                                              return_approx=True, return_n_atoms=True)
+    return approx, n_atoms.mean()
 
 
-def dense_denoise(patches, means, D, tol, shape):
-    vectors = patches.reshape(SIDE * SIDE, -1, order="F")
-    gram = D.T @ D
-    codes_nnz, approx = 0, np.empty_like(vectors)
-    started = time.perf_counter()
-    for begin in range(0, vectors.shape[1], 20000):
-        chunk = vectors[:, begin:begin + 20000]
+def code_dense(vectors, D, tol):
+    """The same over the dense dictionary D with scikit-learn's OMP, vectors one per column."""
+    gram = np.asfortranarray(D.T @ D)
+    approx, n_nonzero = np.empty_like(vectors), 0
+    for begin in range(0, vectors.shape[1], DENSE_CHUNK):
+        chunk = vectors[:, begin:begin + DENSE_CHUNK]
         with warnings.catch_warnings():
             warnings.simplefilter("ignore", RuntimeWarning)
-            codes = orthogonal_mp_gram(gram, D.T @ chunk, tol=tol,
-                                       norms_squared=np.sum(chunk ** 2, axis=0))
+            codes = orthogonal_mp_gram(gram, np.asfortranarray(D.T @ chunk), tol=tol,
+                                       norms_squared=np.einsum("ij,ij->j", chunk, chunk),
+                                       copy_Xy=False)
         codes = codes.reshape(D.shape[1], -1)
-        codes_nnz += np.count_nonzero(codes)
-        approx[:, begin:begin + 20000] = D @ codes
-    seconds = time.perf_counter() - started
-    coded = approx.reshape(patches.shape, order="F")
-    return average_back(coded + means, shape), codes_nnz / vectors.shape[1], seconds
+        n_nonzero += np.count_nonzero(codes)
+        approx[:, begin:begin + DENSE_CHUNK] = D @ codes
+    return approx, n_nonzero / vectors.shape[1]
+
+
+def learn_dense(training):
+    """scikit-learn's dictionary of 256 unit atoms (columns) for the training patches."""
+    vectors = training.reshape(SIDE * SIDE, -1, order="F").T / SIGMA  # C order, a row a patch
+    learner = MiniBatchDictionaryLearning(n_components=256, alpha=1.0, batch_size=256, max_iter=1,
+                                          n_jobs=-1, random_state=0)
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore")
+        learner.fit(vectors)
+    return learner.components_.T / np.linalg.norm(learner.components_.T, axis=0)
+
+
+class Timings:
+    """The best time of every measurement over the rounds, and its first result."""
+
+    def __init__(self):
+        self.best, self.first = {}, {}
+
+    def run(self, name, call):
+        started = time.perf_counter()
+        result = call()
+        seconds = time.perf_counter() - started
+        self.best[name] = min(self.best.get(name, np.inf), seconds)
+        self.first.setdefault(name, result)
+        return result
+
+
+def run_round(t, patches, training, D, tol, n_cores):
+    """Every measurement once: learning, then coding of all patches."""
+    for n_threads in (1, n_cores):
+        t.run(f"learn separable {n_threads}",
+              lambda: pursuit2d.learn_separable(training, D, D, tol=tol, n_iter=N_ITER,
+                                                n_threads=n_threads))
+    t.run("learn dense", lambda: learn_dense(training))
+    learned, dense = t.first[f"learn separable {n_cores}"], t.first["learn dense"]
+    for n_threads in (1, n_cores):
+        t.run(f"code dct {n_threads}", lambda: code_separable(patches, D, D, tol, n_threads))
+        t.run(f"code separable {n_threads}",
+              lambda: code_separable(patches, learned.Y, learned.X, tol, n_threads))
+    vectors = patches.reshape(SIDE * SIDE, -1, order="F")
+    t.run("code dense", lambda: code_dense(vectors, dense, tol))
+
+
+def load():
+    return ", ".join(f"{value:.1f}" for value in os.getloadavg())
+
+
+def report(t, clean, patches, means, n_cores):
+    def denoised(name):
+        approx = t.first[name][0].reshape(patches.shape, order="F")
+        return psnr(clean, average_back(approx + means, clean.shape)), t.first[name][1]
+
+    one, every = 1, n_cores
+    rows = [("2x redundant DCT, omp_blocks", "code dct", None),
+            (f"learn_separable ({N_ITER} it.), omp_blocks", "code separable", "learn separable"),
+            ("MiniBatchDictionaryLearning, orthogonal_mp_gram", "code dense", "learn dense")]
+    print(f"{'dictionary, coding':48s} {'PSNR (dB)':>9s} {'atoms/patch':>11s}"
+          f" {'learning (s): 1 thread':>22s} {f'{every} threads':>11s}"
+          f" {'coding (s): 1 thread':>20s} {f'{every} threads':>11s}")
+    for label, coding, learning in rows:
+        value, atoms = denoised(f"{coding} {one}" if coding != "code dense" else coding)
+        if learning == "learn dense":
+            learned = f"{'-':>22s} {t.best[learning]:11.2f}"
+            coded = f"{t.best[coding]:20.2f} {'-':>11s}"
+        else:
+            learned = (f"{'-':>22s} {'-':>11s}" if learning is None else
+                       f"{t.best[f'{learning} {one}']:22.2f} {t.best[f'{learning} {every}']:11.2f}")
+            coded = f"{t.best[f'{coding} {one}']:20.2f} {t.best[f'{coding} {every}']:11.2f}"
+        print(f"{label:48s} {value:9.2f} {atoms:11.2f} {learned} {coded}")
+    same = all(np.array_equal(a, b) for a, b in
+               zip(t.first[f"learn separable {one}"][:2], t.first[f"learn separable {every}"][:2]))
+    print(f"\nthe separable dictionary learned on 1 and on {every} threads: "
+          f"{'the same bits' if same else 'DIFFERENT'}")
+    dense_learning, dense_coding = t.best["learn dense"], t.best["code dense"]
+    print(f"learning, scikit-learn on every core / learn_separable on {every} threads: "
+          f"{dense_learning / t.best[f'learn separable {every}']:.1f}x, on 1 thread: "
+          f"{dense_learning / t.best[f'learn separable {one}']:.1f}x")
+    print(f"coding all patches, orthogonal_mp_gram (one core) / omp_blocks over the learned "
+          f"dictionary on 1 thread: {dense_coding / t.best[f'code separable {one}']:.1f}x, on "
+          f"{every} threads: {dense_coding / t.best[f'code separable {every}']:.1f}x")
 
 
 def main():
+    rounds = int(sys.argv[1]) if len(sys.argv) > 1 else 3
+    n_cores = len(os.sched_getaffinity(0))
     clean = read_gray_png(ROOT / "data" / "camera.png")
     noisy = clean + SIGMA * np.random.default_rng(1).standard_normal(clean.shape)
     patches = all_patches(noisy)
@@ -105,42 +188,19 @@ def main():
     patches = np.asfortranarray(patches - means)
     training = np.asfortranarray(patches[:, :, ::STRIDE])
     tol = SIDE ** 2 * (GAIN * SIGMA) ** 2
-    D = dct(SIDE, 2 * SIDE)
-    print(f"cores: {os.cpu_count()}, scikit-learn {sklearn.__version__}, pursuit2d "
-          f"{pursuit2d.__version__}; data/camera.png {clean.shape[0]} x {clean.shape[1]}, noise "
-          f"sigma {SIGMA:g} (numpy, seed 1): PSNR {psnr(clean, noisy):.2f} dB")
-    print(f"{patches.shape[2]} overlapping {SIDE} x {SIDE} patches, means removed, each coded to "
-          f"||r||^2 <= {tol:.0f}; learning on every {STRIDE}th patch ({training.shape[2]})\n")
-
-    rows = []
-    image, atoms, coding = separable_denoise(patches, means, D, D, tol, clean.shape)
-    rows.append(("2x redundant DCT, omp_blocks", psnr(clean, image), atoms, None, coding))
-
-    started = time.perf_counter()
-    learned = pursuit2d.learn_separable(training, D, D, tol=tol, n_iter=N_ITER)
-    learning = time.perf_counter() - started
-    image, atoms, coding = separable_denoise(patches, means, learned.Y, learned.X, tol, clean.shape)
-    rows.append((f"learn_separable ({N_ITER} it.), omp_blocks", psnr(clean, image), atoms, learning,
-                 coding))
-
-    vectors = training.reshape(SIDE * SIDE, -1, order="F").T / SIGMA
-    learner = MiniBatchDictionaryLearning(n_components=256, alpha=1.0, batch_size=256, max_iter=1,
-                                          n_jobs=-1, random_state=0)
-    started = time.perf_counter()
-    with warnings.catch_warnings():
-        warnings.simplefilter("ignore")
-        learner.fit(vectors)
-    learning = time.perf_counter() - started
-    dense = learner.components_.T / np.linalg.norm(learner.components_.T, axis=0)
-    image, atoms, coding = dense_denoise(patches, means, dense, tol, clean.shape)
-    rows.append(("MiniBatchDictionaryLearning, orthogonal_mp_gram", psnr(clean, image), atoms,
-                 learning, coding))
-
-    print(f"{'dictionary, coding':50s} {'PSNR (dB)':>9s} {'atoms/patch':>12s} {'learning (s)':>13s}"
-          f" {'coding (s)':>11s}")
-    for name, value, atoms, learning, coding in rows:
-        learned_text = "-" if learning is None else f"{learning:.2f}"
-        print(f"{name:50s} {value:9.2f} {atoms:12.2f} {learned_text:>13s} {coding:11.2f}")
+    D = dct_dictionary(SIDE)
+    print(f"{time.strftime('%Y-%m-%d %H:%M UTC', time.gmtime())}; nproc: {os.cpu_count()} cores, "
+          f"{n_cores} usable; load average {load()}; scikit-learn {sklearn.__version__}, pursuit2d "
+          f"{pursuit2d.__version__}, OPENBLAS_NUM_THREADS={os.environ['OPENBLAS_NUM_THREADS']}")
+    print(f"data/camera.png {clean.shape[0]} x {clean.shape[1]}, noise sigma {SIGMA:g} (numpy, "
+          f"seed 1): PSNR {psnr(clean, noisy):.2f} dB; {patches.shape[2]} overlapping {SIDE} x "
+          f"{SIDE} patches, means removed, each coded to ||r||^2 <= {tol:.0f}; learning on every "
+          f"{STRIDE}th patch ({training.shape[2]}); best of {rounds} interleaved rounds\n")
+    t = Timings()
+    for _ in range(rounds):
+        run_round(t, patches, training, D, tol, n_cores)
+    report(t, clean, patches, means, n_cores)
+    print(f"load average after: {load()}")
 
 
 if __name__ == "__main__":

@@ -8,7 +8,7 @@
 #                                               plug-ins they compare with
 #   scripts/test-python.sh --bench              the comparison with scikit-learn
 #                                               instead (benchmarks/bench_python.py)
-#   scripts/test-python.sh --bench-learn        denoising with learned dictionaries
+#   scripts/test-python.sh --bench-learn [ROUNDS] denoising with learned dictionaries
 #                                               against scikit-learn's (bench_learn.py)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,7 +27,7 @@ if [ "${1:-}" = "--bench" ]; then
   exit
 fi
 if [ "${1:-}" = "--bench-learn" ]; then
-  OPENBLAS_NUM_THREADS=1 "$python" "$root/benchmarks/bench_learn.py"
+  OPENBLAS_NUM_THREADS=1 "$python" "$root/benchmarks/bench_learn.py" "${@:2}"
   exit
 fi
 "$python" -c 'import pursuit2d; print("pursuit2d", pursuit2d.__version__, "from", pursuit2d.__file__)'
