@@ -23,7 +23,7 @@ on one core. The runs are interleaved in rounds (every measurement once per
 round) and each time is the best over the rounds; the ratios are of those
 best times. It prints the core count and the load average before and after.
 
-  scripts/test-python.sh --bench-learn [ROUNDS]     (default 3; bench.sh runs it)
+  scripts/test-python.sh --bench bench_learn.py [ROUNDS]   (default 3; bench.sh runs it)
 """
 import os
 

@@ -11,6 +11,11 @@
 #   - the memory of Tarvex_Mex against its outputs (benchmarks/tools/
 #     tarvex_memory and benchmarks/bench_memory.m);
 #   - benchmarks/bench_python.py: the Python module against scikit-learn;
+#   - benchmarks/bench_assembly.py: cutting into patches and putting them back
+#     against scikit-learn and numpy;
+#   - benchmarks/bench_dask.py: pursuit2d.dask on 1, 2 and 4 local worker
+#     processes against the one-process batch call, the thread rule, worker
+#     memory against the chunk size.
 #   - benchmarks/bench_learn.py: denoising with the separable learner's
 #     dictionary against scikit-learn's MiniBatchDictionaryLearning (minutes).
 # It prints the core count first: the figures depend on it.
@@ -38,7 +43,7 @@ build-bench/benchmarks/tarvex_memory 256 300 500
 "${octave[@]}" benchmarks/bench_memory.m
 if [ -f benchmarks/bench_python.py ]; then
   scripts/test-python.sh --bench
-fi
-if [ -f benchmarks/bench_learn.py ]; then
-  scripts/test-python.sh --bench-learn
+  scripts/test-python.sh --bench bench_assembly.py
+  scripts/test-python.sh --bench bench_dask.py
+  scripts/test-python.sh --bench bench_learn.py
 fi

@@ -6,10 +6,9 @@
 #   scripts/test-python.sh [PYTEST ARGUMENTS]   the tests; PURSUIT_MEX_DIR, when
 #                                               set, names the built Octave
 #                                               plug-ins they compare with
-#   scripts/test-python.sh --bench              the comparison with scikit-learn
-#                                               instead (benchmarks/bench_python.py)
-#   scripts/test-python.sh --bench-learn [ROUNDS] denoising with learned dictionaries
-#                                               against scikit-learn's (bench_learn.py)
+#   scripts/test-python.sh --bench [SCRIPT [ARGUMENTS]]  a benchmark of benchmarks/
+#                                               instead (default bench_python.py, the
+#                                               comparison with scikit-learn)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/pursuit2d-test.XXXXXX")
@@ -23,11 +22,7 @@ python="$work/venv/bin/python"
 cd "$work"
 export PYTHONDONTWRITEBYTECODE=1
 if [ "${1:-}" = "--bench" ]; then
-  OPENBLAS_NUM_THREADS=1 "$python" "$root/benchmarks/bench_python.py"
-  exit
-fi
-if [ "${1:-}" = "--bench-learn" ]; then
-  OPENBLAS_NUM_THREADS=1 "$python" "$root/benchmarks/bench_learn.py" "${@:2}"
+  OPENBLAS_NUM_THREADS=1 "$python" "$root/benchmarks/${2:-bench_python.py}" "${@:3}"
   exit
 fi
 "$python" -c 'import pursuit2d; print("pursuit2d", pursuit2d.__version__, "from", pursuit2d.__file__)'

@@ -28,6 +28,7 @@ Fortran-ordered float64 arrays are read without a copy, others are copied
 once into Fortran order (never transposed).
 """
 from . import _core
+from ._assembly import blocks_to_image, image_to_blocks
 from ._blocks import mp_blocks, omp_blocks
 from ._errors import PursuitError, PursuitTypeError, PursuitWarning
 from ._learn import LearnIteration, LearnResult, learn_separable
@@ -37,5 +38,5 @@ from ._results import MpResult, OmpResult
 
 __version__ = _core.__version__
 
-__all__ = ["omp", "mp", "omp_blocks", "mp_blocks", "OmpResult", "MpResult", "PursuitError", "PursuitTypeError",
+__all__ = ["omp", "mp", "omp_blocks", "mp_blocks", "image_to_blocks", "blocks_to_image", "OmpResult", "MpResult", "PursuitError", "PursuitTypeError",
            "PursuitWarning", "learn_separable", "LearnResult", "LearnIteration", "__version__"]

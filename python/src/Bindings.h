@@ -9,5 +9,6 @@ void BindTarvex(pybind11::module_& module);
 void BindQuenlo(pybind11::module_& module);
 void BindBlocks(pybind11::module_& module);
 void BindLearn(pybind11::module_& module);
+void BindAssembly(pybind11::module_& module);
 
 #endif

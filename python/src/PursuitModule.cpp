@@ -16,4 +16,5 @@ PYBIND11_MODULE(_core, module) {
   BindQuenlo(module);
   BindBlocks(module);
   BindLearn(module);
+  BindAssembly(module);
 }
