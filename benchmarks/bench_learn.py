@@ -11,17 +11,17 @@ denoising example does, over
    DCT, the same tolerance), coded by omp_blocks;
 3. a dense dictionary of 256 atoms learned by scikit-learn's
    MiniBatchDictionaryLearning from the same patches (its defaults but
-   batches of 256, one pass over the patches, scaled by 1/sigma, alpha 1,
-   n_jobs=-1: faster than one job), coded by scikit-learn's
-   orthogonal_mp_gram to the same tolerance (what a Python user writes
-   today: the OMP of its transform takes an atom count only), in its fastest
-   layout: a Fortran Gram matrix, Fortran products D'P it may overwrite, the
-   squared norms given.
-Every library runs with one BLAS thread. pursuit2d learns and codes on one
-thread and on every core; scikit-learn's OMP has no parallel form and runs
-on one core. The runs are interleaved in rounds (every measurement once per
-round) and each time is the best over the rounds; the ratios are of those
-best times. It prints the core count and the load average before and after.
+   batches of 256, one pass over the patches, scaled by 1/sigma, alpha 1),
+   coded by scikit-learn's orthogonal_mp_gram to the same tolerance (what a
+   Python user writes today: the OMP of its transform takes an atom count
+   only), in its fastest layout: a Fortran Gram matrix, Fortran products D'P
+   it may overwrite, the squared norms given.
+Every library runs with one BLAS thread. Both learners run on one thread
+(n_jobs=1) and on every core (n_jobs=-1, its dictionary the one coded);
+pursuit2d codes on one thread and on every core, scikit-learn's OMP has no
+parallel form and runs on one core. The runs are interleaved in rounds
+(every measurement once per round) and each time is the best over the
+rounds; the ratios are of those best times. It prints the core count and the load average before and after.
 
   scripts/test-python.sh --bench bench_learn.py [ROUNDS]   (default 3; bench.sh runs it)
 """
@@ -97,11 +97,11 @@ def code_dense(vectors, D, tol):
     return approx, n_nonzero / vectors.shape[1]
 
 
-def learn_dense(training):
+def learn_dense(training, n_jobs):
     """scikit-learn's dictionary of 256 unit atoms (columns) for the training patches."""
     vectors = training.reshape(SIDE * SIDE, -1, order="F").T / SIGMA  # C order, a row a patch
     learner = MiniBatchDictionaryLearning(n_components=256, alpha=1.0, batch_size=256, max_iter=1,
-                                          n_jobs=-1, random_state=0)
+                                          n_jobs=n_jobs, random_state=0)
     with warnings.catch_warnings():
         warnings.simplefilter("ignore")
         learner.fit(vectors)
@@ -129,8 +129,8 @@ def run_round(t, patches, training, D, tol, n_cores):
         t.run(f"learn separable {n_threads}",
               lambda: pursuit2d.learn_separable(training, D, D, tol=tol, n_iter=N_ITER,
                                                 n_threads=n_threads))
-    t.run("learn dense", lambda: learn_dense(training))
-    learned, dense = t.first[f"learn separable {n_cores}"], t.first["learn dense"]
+        t.run(f"learn dense {n_threads}", lambda: learn_dense(training, n_threads))
+    learned, dense = t.first[f"learn separable {n_cores}"], t.first[f"learn dense {n_cores}"]
     for n_threads in (1, n_cores):
         t.run(f"code dct {n_threads}", lambda: code_separable(patches, D, D, tol, n_threads))
         t.run(f"code separable {n_threads}",
@@ -157,22 +157,25 @@ def report(t, clean, patches, means, n_cores):
           f" {'coding (s): 1 thread':>20s} {f'{every} threads':>11s}")
     for label, coding, learning in rows:
         value, atoms = denoised(f"{coding} {one}" if coding != "code dense" else coding)
-        if learning == "learn dense":
-            learned = f"{'-':>22s} {t.best[learning]:11.2f}"
+        learned = (f"{'-':>22s} {'-':>11s}" if learning is None else
+                   f"{t.best[f'{learning} {one}']:22.2f} {t.best[f'{learning} {every}']:11.2f}")
+        if coding == "code dense":
             coded = f"{t.best[coding]:20.2f} {'-':>11s}"
         else:
-            learned = (f"{'-':>22s} {'-':>11s}" if learning is None else
-                       f"{t.best[f'{learning} {one}']:22.2f} {t.best[f'{learning} {every}']:11.2f}")
             coded = f"{t.best[f'{coding} {one}']:20.2f} {t.best[f'{coding} {every}']:11.2f}"
         print(f"{label:48s} {value:9.2f} {atoms:11.2f} {learned} {coded}")
     same = all(np.array_equal(a, b) for a, b in
                zip(t.first[f"learn separable {one}"][:2], t.first[f"learn separable {every}"][:2]))
     print(f"\nthe separable dictionary learned on 1 and on {every} threads: "
           f"{'the same bits' if same else 'DIFFERENT'}")
-    dense_learning, dense_coding = t.best["learn dense"], t.best["code dense"]
-    print(f"learning, scikit-learn on every core / learn_separable on {every} threads: "
-          f"{dense_learning / t.best[f'learn separable {every}']:.1f}x, on 1 thread: "
-          f"{dense_learning / t.best[f'learn separable {one}']:.1f}x")
+    dense_difference = np.abs(t.first[f"learn dense {one}"] - t.first[f"learn dense {every}"]).max()
+    print(f"the dense dictionaries learned with n_jobs=1 and -1: largest difference "
+          f"{dense_difference:.1e}")
+    dense_coding = t.best["code dense"]
+    for n in (one, every):
+        print(f"learning, MiniBatchDictionaryLearning with n_jobs={n if n == 1 else -1} / "
+              f"learn_separable on {n} thread{'s' if n > 1 else ''}: "
+              f"{t.best[f'learn dense {n}'] / t.best[f'learn separable {n}']:.1f}x")
     print(f"coding all patches, orthogonal_mp_gram (one core) / omp_blocks over the learned "
           f"dictionary on 1 thread: {dense_coding / t.best[f'code separable {one}']:.1f}x, on "
           f"{every} threads: {dense_coding / t.best[f'code separable {every}']:.1f}x")
