@@ -49,7 +49,8 @@
 %                  rescaled), the atoms replaced in step 4.
 %
 %   Ctrl-C stops the call within one atom step. Errors carry identifiers
-%   LearnSeparable_Mex:<reason>: noPatches, notFinite, dictionaryLength,
+%   LearnSeparable_Mex:<reason>: noPatches, notFinite, overflow (the squared
+%   norms of all patches add up beyond the largest double), dictionaryLength,
 %   zeroAtom, iterationCount, verbose, toleranceLength, threadCount, ... and
 %   the others of TarvexBlocks_Mex.
 %

@@ -11,6 +11,7 @@
 #ifndef LEARN_SOURCE_LEARN_SEPARABLE_ARGUMENTS_H
 #define LEARN_SOURCE_LEARN_SEPARABLE_ARGUMENTS_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -30,6 +31,9 @@ inline constexpr Wording kLearnZeroAtom{"zeroAtom",
 inline constexpr Wording kLearnIterations{"iterationCount",
                                           "The number of iterations must be a positive integer"};
 inline constexpr Wording kLearnVerbose{"verbose", "verbose must be a finite scalar"};
+inline constexpr Wording kLearnOverflow{
+    "overflow",
+    "The squared norms of the patches add up beyond the largest double: scale the patches down"};
 
 inline constexpr double kLearnDefaultIterations = 10;
 
@@ -57,20 +61,35 @@ inline Argument DictionaryInput(const Argument* given, ulng szSpace, std::vector
 }
 
 // The dictionary's columns scaled to unit norm (the default one, mDct, is
-// already); a zero column is refused.
+// already); a zero column is refused. Each column is divided by its largest
+// magnitude first, so that atoms whose squares would overflow or underflow
+// are scaled as well as any other.
 inline std::vector<double> UnitColumns(const Argument& dictionary, const std::vector<double>& mDct,
                                        char name) {
   std::vector<double> mUnit(dictionary.data, dictionary.data + dictionary.Elements());
   if (dictionary.data == mDct.data()) return mUnit;
   for (std::size_t a = 0; a < dictionary.columns; ++a) {
     double* vAtom = mUnit.data() + a * dictionary.rows;
+    double largest = 0;
+    for (std::size_t i = 0; i < dictionary.rows; ++i) largest = std::max(largest, std::fabs(vAtom[i]));
+    if (!(largest > 0)) Refuse(kLearnZeroAtom, a + 1, static_cast<unsigned char>(name));
     double sumSquares = 0;
-    for (std::size_t i = 0; i < dictionary.rows; ++i) sumSquares += vAtom[i] * vAtom[i];
-    if (!(sumSquares > 0)) Refuse(kLearnZeroAtom, a + 1, static_cast<unsigned char>(name));
+    for (std::size_t i = 0; i < dictionary.rows; ++i) {
+      vAtom[i] /= largest;
+      sumSquares += vAtom[i] * vAtom[i];
+    }
     const double norm = std::sqrt(sumSquares);
     for (std::size_t i = 0; i < dictionary.rows; ++i) vAtom[i] /= norm;
   }
   return mUnit;
+}
+
+// The learner's sums run over all patches at once (FactorPass.h), so the
+// patches' squared norms must add up to a finite number.
+inline void RequireFiniteEnergy(const Argument& patches) {
+  double energy = 0;
+  for (std::size_t i = 0; i < patches.Elements(); ++i) energy += patches.data[i] * patches.data[i];
+  if (!std::isfinite(energy)) Refuse(kLearnOverflow);
 }
 
 // A positive integer below 2^31, default when absent.
@@ -113,6 +132,7 @@ inline LearnCall ReadLearnCall(const std::vector<Argument>& inputs) {
   for (std::size_t k = 4; k <= 5 && k <= nrhs; ++k) coding[k - 1] = inputs[k - 1];
   if (nrhs >= 7) coding[5] = inputs[6];
   const TarvexBlockCall blocks = ReadTarvexBlockCall(coding);
+  RequireFiniteEnergy(inputs[0]);
 
   LearnCall call;
   LearnProblem& p = call.problem;

@@ -92,6 +92,8 @@ TEST(LearnSeparableMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {
   Array empty = MakeEmpty(), one = MakeScalar(1), nan = MakeScalar(kNaN), pair = MakeRow({1, 2});
   Array zero = MakeScalar(0), fraction = MakeScalar(2.5), negative = MakeScalar(-1);
   Array sparse(mxCreateSparse(8, 16, 1, mxREAL));
+  // Each patch's squared norm (64 x 1.44e306) is a double; the three add up beyond.
+  Array hugePatches = MakeBlocks(kSide, kSide, 3, Values(3 * kSide * kSide, 1.2e153));
   const char* kIterations = "The number of iterations must be a positive integer";
   const Refused cases[] = {
       {"no input", {}, "Wrong number of input arguments", "nargin"},
@@ -104,6 +106,9 @@ TEST(LearnSeparableMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {
       {"empty patches", {empty.get()}, "There are no training patches", "noPatches"},
       {"no patch", {noPatches.get()}, "There are no training patches", "noPatches"},
       {"NaN in a patch", {nanPatches.get()}, "The patches must not contain NaN or Inf", "notFinite"},
+      {"squared norms adding up beyond the largest double", {hugePatches.get()},
+       "The squared norms of the patches add up beyond the largest double: scale the patches down",
+       "overflow"},
       {"Y of the wrong length", {patches.get(), shortD.get(), D.get()}, "Error!!\n",
        "dictionaryLength"},
       {"X of the wrong length", {patches.get(), empty.get(), shortD.get()}, "Error!!\n",
@@ -147,6 +152,50 @@ TEST(LearnSeparableMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {
   EXPECT_EQ(CallGateway(1, {patches.get(), zeroAtom.get()}).console, "Atom 4 of dictionary Y is zero\n");
   EXPECT_EQ(CallGateway(1, {patches.get(), D.get(), shortD.get()}).console,
             "The atoms in the dictionary dictionary X are of length 7 and should be of length 8\n");
+}
+
+TEST(LearnSeparableMex, StartsFromTheSameAtomsWhateverTheScaleOfTheDictionaries) {
+  const Values values = NoisePatches(kPatches, 3);
+  Array patches = MakeBlocks(kSide, kSide, kPatches, values);
+  Array tolerance = MakeScalar(64 * 40.0 * 40.0), none = MakeEmpty(), iterations = MakeScalar(2);
+  auto learn = [&](double scale) {
+    Array D = RedundantDct(kSide);
+    for (std::size_t i = 0; i < kSide * 2 * kSide; ++i) mxGetPr(D.get())[i] *= scale;
+    CallResult result = CallGateway(2, {patches.get(), D.get(), D.get(), tolerance.get(),
+                                        none.get(), iterations.get()});
+    EXPECT_FALSE(result.failed) << scale << ": " << result.error;
+    return result;
+  };
+  // Powers of two, so that the scaled atoms are the unscaled ones exactly:
+  // squares of the large ones overflow, those of the small ones underflow.
+  const CallResult unscaled = learn(1);
+  for (const double scale : {std::ldexp(1.0, 700), std::ldexp(1.0, -700)}) {
+    const CallResult scaled = learn(scale);
+    if (scaled.failed) continue;
+    for (std::size_t k = 0; k < 2; ++k)
+      for (std::size_t i = 0; i < kSide * 2 * kSide; ++i)
+        ASSERT_EQ(mxGetPr(scaled[k])[i], mxGetPr(unscaled[k])[i]) << scale << ", output " << k;
+  }
+}
+
+TEST(LearnSeparableMex, HostInterruptEndsTheCallWhereverItComes) {
+  const std::size_t nPatches = 1200;
+  Array patches = MakeBlocks(kSide, kSide, nPatches, NoisePatches(nPatches, 4));
+  Array tolerance = MakeScalar(0), none = MakeEmpty(), iterations = MakeScalar(4),
+        threads = MakeScalar(3);
+  const std::size_t liveBefore = HostLiveAllocations();
+  // From the first question on, and later ones, during the coding or the
+  // factor passes of some iteration.
+  for (const unsigned long nPolls : {1ul, 40ul, 400ul}) {
+    SCOPED_TRACE(nPolls);
+    SimulateInterrupt(nPolls);
+    const CallResult result = CallGateway(3, {patches.get(), none.get(), none.get(),
+                                              tolerance.get(), none.get(), iterations.get(),
+                                              threads.get()});
+    ClearInterrupt();
+    EXPECT_TRUE(result.interrupted);
+  }
+  EXPECT_EQ(HostLiveAllocations(), liveBefore);
 }
 
 }  // namespace
