@@ -7,6 +7,7 @@
 #ifndef GATEWAY_BLOCK_READERS_H
 #define GATEWAY_BLOCK_READERS_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <exception>
@@ -18,6 +19,7 @@
 #include "Batch/BlockColumns.h"
 #include "Batch/BlockFailure.h"
 #include "Batch/ThreadCount.h"
+#include "Conversions.h"
 #include "FailureReport.h"
 #include "Refusal.h"
 #include "mex.h"
@@ -47,10 +49,11 @@ inline Argument FirstBlock(const Argument& blocks) {
   return block;
 }
 
-inline constexpr Wording kBoundsPerBlock{"toleranceLength",
+inline constexpr Wording kBoundsPerBlock{kReasonPerBlock,
                                          "The tolerance should be a scalar or have one value per "
                                          "block",
-                                         "The tolerance has %i rows and %i columns\n"};
+                                         "The tolerance has %i rows and %i columns\n",
+                                         "must be one number or a vector of one number per block"};
 
 // A scalar bound for every block or a vector of one bound per block; absent
 // or empty: none (values null). Finite, else refused in notFinite's words.
@@ -66,14 +69,15 @@ struct BlockBounds {
 };
 
 inline BlockBounds ReadBlockBounds(const std::vector<Argument>& inputs, std::size_t k,
-                                   std::size_t nBlocks, const Wording& notFinite) {
+                                   std::size_t nBlocks, const Wording& notFinite,
+                                   const Wording& notPerBlock = kBoundsPerBlock) {
   BlockBounds bounds;
   if (inputs.size() < k || inputs[k - 1].Empty()) return bounds;
   const Argument& input = inputs[k - 1];
   if (!input.Scalar()) {
     const bool isVector = input.rows == 1 || input.columns == 1;
     if (!isVector || input.Elements() != nBlocks)
-      Refuse(kBoundsPerBlock, input.rows, input.columns);
+      Refuse(notPerBlock, input.position, input.rows, input.columns);
     bounds.perBlock = true;
   }
   RequireFinite(input, notFinite);
@@ -81,8 +85,41 @@ inline BlockBounds ReadBlockBounds(const std::vector<Argument>& inputs, std::siz
   return bounds;
 }
 
-inline constexpr Wording kThreadCount{"threadCount",
-                                      "The number of threads must be a positive integer"};
+inline constexpr Wording kBudgetsPerBlock{kReasonPerBlock,
+                                          "The atom budget should be a scalar or have one value "
+                                          "per block",
+                                          "The atom budget has %i rows and %i columns\n",
+                                          "must be one number or a vector of one number per block"};
+
+// Atom budgets: one for every block or one per block, each read as the
+// single-image plug-ins read a budget (truncated toward zero, modulo 2^32,
+// so that a negative one fails the callers' bounds). Absent or empty: none
+// given (values empty).
+struct BlockBudgets {
+  std::vector<ulng> values;
+  bool perBlock = false;
+
+  bool Given() const { return !values.empty(); }
+  ulng Largest() const { return *std::max_element(values.begin(), values.end()); }
+  // One per block, or null for a single budget (or none).
+  const ulng* PerBlock() const { return perBlock ? values.data() : nullptr; }
+};
+
+inline BlockBudgets ReadBlockBudgets(const std::vector<Argument>& inputs, std::size_t k,
+                                     std::size_t nBlocks, const Wording& notFinite) {
+  BlockBudgets budgets;
+  const BlockBounds bounds = ReadBlockBounds(inputs, k, nBlocks, notFinite, kBudgetsPerBlock);
+  if (bounds.values == nullptr) return budgets;
+  budgets.perBlock = bounds.perBlock;
+  budgets.values.resize(bounds.perBlock ? nBlocks : 1);
+  for (std::size_t b = 0; b < budgets.values.size(); ++b)
+    budgets.values[b] = TruncateToUlngModular(bounds.values[b]);
+  return budgets;
+}
+
+inline constexpr Wording kThreadCount{kReasonThreadCount,
+                                      "The number of threads must be a positive integer", nullptr,
+                                      "must be a positive whole number"};
 
 // The number of threads asked for: absent or empty, every core the process
 // may use; otherwise a positive integer. No more than there are blocks are
@@ -90,11 +127,11 @@ inline constexpr Wording kThreadCount{"threadCount",
 inline std::size_t ReadThreadCount(const std::vector<Argument>& inputs, std::size_t k) {
   if (inputs.size() < k || inputs[k - 1].Empty()) return UsableCores();
   const Argument& input = inputs[k - 1];
-  if (!input.Scalar()) Refuse(kThreadCount);
+  if (!input.Scalar()) Refuse(kThreadCount, input.position);
   const double nThreads = input.data[0];
   // NaN fails the first test, the infinities the second.
   if (!(nThreads >= 1) || !std::isfinite(nThreads) || std::trunc(nThreads) != nThreads)
-    Refuse(kThreadCount);
+    Refuse(kThreadCount, input.position);
   constexpr double kLargest = 1 << 30;
   return static_cast<std::size_t>(std::fmin(nThreads, kLargest));
 }
@@ -120,7 +157,7 @@ inline double* MakeBlockOutput(mxArray*& slot, const BlockShape& shape) {
 // The refusal that reports a failed block (1-based, as the user counts): the
 // report its cause would give on its own, with the block named first.
 [[noreturn]] inline void RefuseFailedBlock(const BlockFailed& failure, std::size_t nBlocks) {
-  FailureReport report{"internal", "Internal error!!", ""};
+  FailureReport report{"internal", "Internal error!!", "", 0, {}};
   try {
     failure.RethrowCause();
   } catch (const std::exception& cause) {

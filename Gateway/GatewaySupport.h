@@ -42,7 +42,10 @@ inline Argument ArgumentOf(const mxArray* array) {
 
 inline std::vector<Argument> ArgumentsOf(int nrhs, const mxArray* prhs[]) {
   std::vector<Argument> inputs;
-  for (int i = 0; i < nrhs; ++i) inputs.push_back(ArgumentOf(prhs[i]));
+  for (int i = 0; i < nrhs; ++i) {
+    inputs.push_back(ArgumentOf(prhs[i]));
+    inputs.back().position = static_cast<std::size_t>(i) + 1;
+  }
   return inputs;
 }
 

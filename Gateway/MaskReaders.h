@@ -14,12 +14,17 @@
 #include "Batch/BlockMasks.h"
 #include "BlockReaders.h"
 
-inline constexpr Wording kMaskType{"inputType", "The mask must be logical or double, real and full"};
-inline constexpr Wording kMaskSize{"maskSize",
+inline constexpr Wording kMaskType{kReasonInputType,
+                                   "The mask must be logical or double, real and full", nullptr,
+                                   "must be a logical array or an array of real numbers"};
+inline constexpr Wording kMaskSize{kReasonMaskSize,
                                    "The mask must have the size of the blocks or of one block",
-                                   "The mask has %i rows and %i columns\n"};
-inline constexpr Wording kMaskNotFinite{"notFinite", "The mask must not contain NaN or Inf"};
-inline constexpr Wording kMaskValues{"maskValues", "The mask must hold only 0 and 1"};
+                                   "The mask has %i rows and %i columns\n",
+                                   "must have the shape of the blocks or of one block"};
+inline constexpr Wording kMaskNotFinite{kReasonNotFinite, "The mask must not contain NaN or Inf",
+                                        nullptr, "must not contain NaN or Inf"};
+inline constexpr Wording kMaskValues{kReasonMaskValues, "The mask must hold only 0 and 1", nullptr,
+                                     "must hold only 0 and 1"};
 
 // Whether the mask has the shape of one block (every block's mask) or of
 // the whole array of blocks (one mask per block); refused otherwise.
@@ -28,7 +33,7 @@ inline bool MaskPerBlock(const Argument& input, const BlockShape& shape) {
   const bool oneBlock = sameRows && input.pages == 1 && input.columns == shape.columns;
   const bool everyBlock =
       sameRows && input.pages == shape.nBlocks && input.columns == shape.columns * shape.nBlocks;
-  if (!oneBlock && !everyBlock) Refuse(kMaskSize, input.rows, input.columns);
+  if (!oneBlock && !everyBlock) Refuse(kMaskSize, input.position, input.rows, input.columns);
   return !oneBlock;
 }
 
@@ -40,7 +45,7 @@ inline BlockMasks ReadBlockMasks(const std::vector<Argument>& inputs, std::size_
   BlockMasks masks;
   if (inputs.size() < k || inputs[k - 1].Empty()) return masks;
   const Argument& input = inputs[k - 1];
-  if (!input.realFullDouble && input.logicals == nullptr) Refuse(kMaskType);
+  if (!input.realFullDouble && input.logicals == nullptr) Refuse(kMaskType, input.position);
   masks.perBlock = MaskPerBlock(input, shape);
   if (input.logicals != nullptr) {
     masks.logicals = input.logicals;
@@ -49,7 +54,7 @@ inline BlockMasks ReadBlockMasks(const std::vector<Argument>& inputs, std::size_
   RequireFinite(input, kMaskNotFinite);
   const std::size_t n = input.Elements();
   for (std::size_t i = 0; i < n; ++i)
-    if (input.data[i] != 0 && input.data[i] != 1) Refuse(kMaskValues);
+    if (input.data[i] != 0 && input.data[i] != 1) Refuse(kMaskValues, input.position);
   masks.doubles = input.data;
   return masks;
 }

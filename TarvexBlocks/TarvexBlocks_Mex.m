@@ -28,8 +28,9 @@
 %     tol       bound on the squared residual norm: a scalar for every block,
 %               or a vector of nBlocks values, one per block. Default 6.5.
 %               Not negative.
-%     No        atom budget of every block, as for Tarvex_Mex. Default 0,
-%               meaning no budget.
+%     No        atom budget, as for Tarvex_Mex: a scalar for every block, or
+%               a vector of nBlocks values, one per block (0: no budget for
+%               that block). Default 0, meaning no budget.
 %     nThreads  number of threads: a positive integer; default (absent or [])
 %               every core the process may use. 1 codes on the calling thread
 %               only; more threads than blocks are not started. While the call
@@ -64,6 +65,13 @@
 %     nAtoms    1 by nBlocks, the atoms taken for each block (0 where
 %               Tarvex_Mex would return its placeholder atom).
 %
+%   Dense (non-separable) dictionaries: a dictionary D of m by K atoms is
+%   the separable dictionary of Y = D and X = 1, so the columns of signals
+%   (m by n) are coded over D by
+%     C = TarvexBlocks_Mex (reshape (signals, m, 1, n), D, 1, tol, No);
+%   C is then K by n, column j the coefficients of signals(:, j), as
+%   one-dimensional OMP codes it.
+%
 %   Ctrl-C stops every thread within one atom step and ends the call. A
 %   block that cannot be coded (for example when its memory cannot be had)
 %   ends the call after every thread has stopped, with an error naming the
@@ -80,3 +88,48 @@
 %     [C, A] = TarvexBlocks_Mex(blocks .* W, D, D, 1e-6, [], [], W);
 %
 %   See also Tarvex_Mex, QuenloBlocks_Mex, image_to_blocks, blocks_to_image.
+
+%!test
+%! % The example above; a budget per block; each block's column holds its
+%! % coefficients at the linear atom index, and A is C's sum of atoms.
+%! D = [eye(8), ones(8,1)/sqrt(8)];
+%! blocks = cat(3, magic(8), zeros(8), ones(8));
+%! [C, A, nAtoms] = TarvexBlocks_Mex(blocks, D, D, [1e-6 1e-6 1e-6]);
+%! assert (nAtoms, [64 0 1]);
+%! assert (size (C), [81 3]);
+%! assert (find (C(:, 3))', 81);
+%! assert (A, blocks, 1e-9);
+%! [C, A, nAtoms] = TarvexBlocks_Mex(blocks, D, D, 0, [5 0 0]);
+%! assert (nAtoms, [5 0 1]);
+%! kronecker = kron (D, D);
+%! for b = 1:3
+%!   assert (reshape (A(:, :, b), [], 1), kronecker * full (C(:, b)), 1e-9);
+%! end
+
+%!test
+%! % A dense dictionary over blocks of one column: each column's coefficients
+%! % are the least-squares fit on the atoms taken, and the atoms are those
+%! % Tarvex_Mex takes for that column alone.
+%! rand ("seed", 5);
+%! D = rand (12, 30) - 0.5;  D ./= sqrt (sumsq (D, 1));
+%! signals = rand (12, 6) - 0.5;
+%! C = TarvexBlocks_Mex (reshape (signals, 12, 1, 6), D, 1, 0, 4);
+%! assert (size (C), [30 6]);
+%! for j = 1:6
+%!   [~, iy, ~, ~, ~, ~] = Tarvex_Mex (signals(:, j), D, 1, 0, 4);
+%!   taken = find (C(:, j))';
+%!   assert (taken, sort (iy));
+%!   assert (full (C(taken, j)), D(:, taken) \ signals(:, j), 1e-10);
+%! end
+
+%!demo
+%! % An image cut into 8 x 8 blocks, all coded in one call to a squared
+%! % residual norm of 64 per block (one grey level per pixel).
+%! D = overcomplete_dct (8, 16);
+%! [x, y] = meshgrid (1:64);
+%! I = 128 + 60 * sin (x / 7) .* cos (y / 11) + 20 * (x > y);
+%! blocks = image_to_blocks (I, 8);
+%! [C, A, nAtoms] = TarvexBlocks_Mex (blocks, D, D, 64);
+%! J = blocks_to_image (A, size (I), 8);
+%! printf ("%d blocks, %.1f atoms per block, RMS error %.2f grey levels\n", ...
+%!         numel (nAtoms), mean (nAtoms), sqrt (mean ((I(:) - J(:)) .^ 2)));

@@ -26,4 +26,7 @@ if [ "${1:-}" = "--bench" ]; then
   exit
 fi
 "$python" -c 'import pursuit2d; print("pursuit2d", pursuit2d.__version__, "from", pursuit2d.__file__)'
-"$python" -m pytest -q -p no:cacheprovider "$root/python/tests" "$@"
+# The tests, and the examples of the docstrings as doctests (on the installed
+# module, so that they show what a user gets).
+package=$("$python" -c 'import os, pursuit2d; print(os.path.dirname(pursuit2d.__file__))')
+"$python" -m pytest -q -p no:cacheprovider --doctest-modules "$root/python/tests" "$package" "$@"

@@ -20,26 +20,32 @@
 // Inputs 1 to 9 are Quenlo_Mex's, with one tolerance per block allowed.
 inline constexpr std::size_t kQuenloBlocksSingleImageInputs = 9;
 
+inline constexpr Wording kQuenloBlocksNargin{kReasonNargin, "Wrong number of input arguments",
+                                             nullptr, "QuenloBlocks_Mex takes 3 to 10 inputs"};
+
 struct QuenloBlockCall {
   QuenloBlockProblem problem;
   BlockShape shape;
   std::size_t nThreads = 0;
+  BlockBudgets budgets;  // problem.vMaxAtoms points into it (its heap buffer moves with it)
 };
 
 // Every input checked, with Quenlo_Mex's checks and words for what the two
 // share.
 inline QuenloBlockCall ReadQuenloBlockCall(const std::vector<Argument>& inputs) {
   const std::size_t nrhs = inputs.size();
-  if (nrhs < 3 || nrhs > 10) Refuse("nargin", "Wrong number of input arguments");
+  if (nrhs < 3 || nrhs > 10) Refuse(kQuenloBlocksNargin, 0);
   CheckInputTypes(inputs.data(), static_cast<int>(nrhs), "Input must be double, real, full");
   CheckInputDimensions(inputs.data(), static_cast<int>(nrhs), 1);
   // Quenlo_Mex's reading of the first block, every scalar but the tolerance
-  // (read here, as a bound per block), and none of the initial pairs.
+  // and the budget (read here, one per block allowed), and none of the
+  // initial pairs.
   std::vector<Argument> single(
       inputs.begin(),
       inputs.begin() + static_cast<std::ptrdiff_t>(std::min(nrhs, kQuenloBlocksSingleImageInputs)));
   single[0] = FirstBlock(inputs[0]);
   if (single.size() >= 4) single[3] = Argument{};
+  if (single.size() >= 5) single[4] = Argument{};
   QuenloArguments a = ReadQuenloArguments(single);
   RequireFinite(inputs[0], kQuenloImageNotFinite);
 
@@ -49,9 +55,17 @@ inline QuenloBlockCall ReadQuenloBlockCall(const std::vector<Argument>& inputs) 
   p.nBlocks = call.shape.nBlocks;
   const BlockBounds tolerances = ReadBlockBounds(inputs, 4, p.nBlocks, kQuenloTolerance.notFinite);
   if (tolerances.values != nullptr && tolerances.Smallest(p.nBlocks) < 0)
-    Refuse(kQuenloTolerance.negative);
+    Refuse(kQuenloTolerance.negative, inputs[3].position);
+  call.budgets = ReadBlockBudgets(inputs, kQuenloBudgetPosition, p.nBlocks, kQuenloBudget.notFinite);
+  if (call.budgets.Given()) a.nMaxAtoms = call.budgets.Largest();
   call.nThreads = ReadThreadCount(inputs, 10);
-  CheckQuenloPursuitArguments(a);
+  CheckQuenloPursuitArguments(a);  // refuses the largest budget beyond reach, reads 0 as the bound
+  const ulng bound = static_cast<ulng>(AtomBound(a.nRows, a.nColumns, a.nAtomsColumn, a.nAtomsRow));
+  for (ulng& budget : call.budgets.values)
+    if (budget == 0) budget = bound;
+  // The workers make room for the largest budget of all.
+  if (call.budgets.Given()) a.nMaxAtoms = call.budgets.Largest();
+  p.vMaxAtoms = call.budgets.PerBlock();
 
   p.mBlocks = inputs[0].Data();
   p.mDictColumns = a.mDictColumns;

@@ -38,7 +38,7 @@ inline void CodeMaskedTarvexBlock(const TarvexBlockProblem& p, const BlockMasks&
   TarvexWorkspace& w = worker.unmasked.workspace;
   const MaskCoverage coverage = MaskedTarvexPursuit(
       BlockApproximation(p, results, worker.unmasked, iBlock), p.Block(iBlock), p.mDictionaryY,
-      p.mDictionaryX, p.Tolerance(iBlock), p.szSpaceX, p.szSpaceY, p.nAtomsX, p.nAtomsY, p.No, w,
+      p.mDictionaryX, p.Tolerance(iBlock), p.szSpaceX, p.szSpaceY, p.nAtomsX, p.nAtomsY, p.Budget(iBlock), w,
       worker.masked, poll);
   if (coverage == MaskCoverage::kNone) ++worker.nUnobserved;
   RecordTarvexBlock(p, results, w, iWorker, iBlock);

@@ -27,6 +27,7 @@
 //   mDictionaryY  szSpaceY x nAtomsY;  mDictionaryX  szSpaceX x nAtomsX
 //   vTolerance    squared-norm bounds: one for every block, or nBlocks
 //   No            atom budget of every block, 0 for none
+//   vNo           nBlocks budgets, one per block (0 for none), or null for No
 struct TarvexBlockProblem {
   double* mBlocks = nullptr;
   std::size_t nBlocks = 0;
@@ -36,12 +37,14 @@ struct TarvexBlockProblem {
   const double* vTolerance = nullptr;
   bool tolerancePerBlock = false;
   ulng No = 0;
+  const ulng* vNo = nullptr;
 
   std::size_t BlockSize() const { return Elements(szSpaceY, szSpaceX); }
   double* Block(std::size_t iBlock) const { return mBlocks + iBlock * BlockSize(); }
   double Tolerance(std::size_t iBlock) const {
     return vTolerance[tolerancePerBlock ? iBlock : 0];
   }
+  ulng Budget(std::size_t iBlock) const { return vNo != nullptr ? vNo[iBlock] : No; }
 };
 
 // Where the results go.
@@ -97,7 +100,7 @@ inline void CodeTarvexBlock(const TarvexBlockProblem& p, const TarvexBlockResult
   // No initial subspace, so the pursuit cannot meet a duplicate.
   TarvexPursuit(BlockApproximation(p, results, worker, iBlock), p.Block(iBlock), p.mDictionaryY,
                 p.mDictionaryX, p.Tolerance(iBlock), p.szSpaceX, p.szSpaceY, p.nAtomsX, p.nAtomsY,
-                p.No, nullptr, nullptr, 0, w, poll);
+                p.Budget(iBlock), nullptr, nullptr, 0, w, poll);
   RecordTarvexBlock(p, results, w, iWorker, iBlock);
 }
 

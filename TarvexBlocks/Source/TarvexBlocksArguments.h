@@ -17,12 +17,16 @@
 #include "Tarvex/Source/TarvexArguments.h"
 #include "TarvexBlocks.h"
 
+inline constexpr Wording kTarvexBlocksNargin{kReasonNargin, "Wrong number of input arguments",
+                                             nullptr, "TarvexBlocks_Mex takes 3 to 6 inputs"};
+
 struct TarvexBlockCall {
   TarvexBlockProblem problem;
   BlockShape shape;
   std::size_t nThreads = 0;
   BlockMasks masks;  // none given: every pixel observed
   double defaultTolerance = kTarvexDefaultTolerance;
+  BlockBudgets budgets;  // problem.vNo points into it (its heap buffer moves with it)
 };
 
 // Every input checked, with Tarvex_Mex's checks and words for what the two
@@ -30,7 +34,7 @@ struct TarvexBlockCall {
 // caller points at defaultTolerance once the call has its final place.
 inline TarvexBlockCall ReadTarvexBlockCall(const std::vector<Argument>& inputs) {
   const int nrhs = static_cast<int>(inputs.size());
-  if (nrhs < 3 || nrhs > 7) Refuse("nargin", "Wrong number of input arguments");
+  if (nrhs < 3 || nrhs > 7) Refuse(kTarvexBlocksNargin, 0);
   // The masks, which may be logical and have three dimensions, are read last.
   const int nNumeric = std::min(nrhs, 6);
   CheckInputTypes(inputs.data(), nNumeric, "Input must be double, real, full,and nonstring");
@@ -52,11 +56,13 @@ inline TarvexBlockCall ReadTarvexBlockCall(const std::vector<Argument>& inputs) 
   p.nAtomsY = sizes.nAtomsY;
   p.nAtomsX = sizes.nAtomsX;
   const BlockBounds tolerances = ReadBlockBounds(inputs, 4, p.nBlocks, kTarvexToleranceNotFinite);
-  p.No = ReadTarvexBudget(inputs);
+  call.budgets = ReadBlockBudgets(inputs, kTarvexBudgetPosition, p.nBlocks, kTarvexBudgetNotFinite);
+  p.No = call.budgets.Given() ? call.budgets.Largest() : 0;
+  p.vNo = call.budgets.PerBlock();
   call.nThreads = ReadThreadCount(inputs, 6);
   p.vTolerance = tolerances.values;  // null: the default, set by the caller
   p.tolerancePerBlock = tolerances.perBlock;
-  // The budget, and the smallest tolerance, as Tarvex_Mex judges them.
+  // The largest budget, and the smallest tolerance, as Tarvex_Mex judges them.
   CheckTarvexPursuitArguments(sizes, tolerances.values != nullptr
                                          ? tolerances.Smallest(p.nBlocks)
                                          : kTarvexDefaultTolerance,

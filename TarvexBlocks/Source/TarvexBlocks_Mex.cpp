@@ -33,7 +33,7 @@ void WarnNoObservedPixel(std::size_t nUnobserved, std::size_t nBlocks) {
 void RunTarvexBlocksMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
   TarvexBlockCall call = ReadTarvexBlockCall(inputs);
-  if (nlhs > 3) Refuse("nargout", "Wrong number of output arguments!");
+  if (nlhs > 3) Refuse(Wording{kReasonNargout, "Wrong number of output arguments!"}, 0);
   TarvexBlockProblem& p = call.problem;
   if (p.vTolerance == nullptr) p.vTolerance = &call.defaultTolerance;
 
