@@ -43,7 +43,6 @@ from sklearn.linear_model import orthogonal_mp_gram  # noqa: E402
 import pursuit2d  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from bench_python import dct_dictionary  # noqa: E402
 from gray_png import read_gray_png  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -191,7 +190,7 @@ def main():
     patches = np.asfortranarray(patches - means)
     training = np.asfortranarray(patches[:, :, ::STRIDE])
     tol = SIDE ** 2 * (GAIN * SIGMA) ** 2
-    D = dct_dictionary(SIDE)
+    D = pursuit2d.overcomplete_dct(SIDE, 2 * SIDE)
     print(f"{time.strftime('%Y-%m-%d %H:%M UTC', time.gmtime())}; nproc: {os.cpu_count()} cores, "
           f"{n_cores} usable; load average {load()}; scikit-learn {sklearn.__version__}, pursuit2d "
           f"{pursuit2d.__version__}, OPENBLAS_NUM_THREADS={os.environ['OPENBLAS_NUM_THREADS']}")
