@@ -45,6 +45,12 @@ inline constexpr Reason kReasonDuplicate{
 inline constexpr Reason kReasonMaskSize{
     "maskSize", "a mask of neither the shape of the blocks nor that of one block"};
 inline constexpr Reason kReasonMaskValues{"maskValues", "a mask of values other than 0 and 1"};
+inline constexpr Reason kReasonZeroAtom{"zeroAtom",
+                                        "a dictionary atom of zero norm (the learner)"};
+inline constexpr Reason kReasonIterationCount{
+    "iterationCount", "an iteration count that is not a positive integer (the learner)"};
+inline constexpr Reason kReasonOverflow{"overflow",
+                                        "data whose squared norms overflow a double"};
 inline constexpr Reason kReasonBlockLayout{
     "blockLayout", "Python: blocks laid out (n_blocks, rows, cols) instead of (rows, cols, n_blocks)"};
 

@@ -33,7 +33,8 @@
 %     tol          bound on each patch's SQUARED residual norm when coding, a
 %                  scalar or one value per patch, as for TarvexBlocks_Mex.
 %                  Default 6.5.
-%     No           atom budget of every patch (default 0: none).
+%     No           atom budget of every patch, or one per patch, as for
+%                  TarvexBlocks_Mex (default 0: none).
 %     nIterations  a positive integer, default 10.
 %     nThreads     as for TarvexBlocks_Mex: default every core.
 %     verbose      nonzero: print a line per iteration as it ends.
@@ -49,10 +50,11 @@
 %                  rescaled), the atoms replaced in step 4.
 %
 %   Ctrl-C stops the call within one atom step. Errors carry identifiers
-%   LearnSeparable_Mex:<reason>: noPatches, notFinite, overflow (the squared
-%   norms of all patches add up beyond the largest double), dictionaryLength,
-%   zeroAtom, iterationCount, verbose, toleranceLength, threadCount, ... and
-%   the others of TarvexBlocks_Mex.
+%   LearnSeparable_Mex:<reason>: emptyInput (no patches), notFinite,
+%   overflow (the squared norms of all patches add up beyond the largest
+%   double), dictionaryLength, zeroAtom, iterationCount, notScalar, perBlock
+%   (a tolerance or budget neither scalar nor one per patch), threadCount,
+%   ... and the others of TarvexBlocks_Mex.
 %
 %   Example
 %     I = double(imread("data/camera.png"));
@@ -61,3 +63,33 @@
 %     C = TarvexBlocks_Mex(patches, Y, X, 64 * 10^2);
 %
 %   See also TarvexBlocks_Mex, image_to_blocks, learn_separable.
+
+%!test
+%! % The outputs as described: factors of the start's sizes with unit-norm
+%! % columns, a history row per iteration whose errors never rise across the
+%! % updates, and atoms per patch the batch plug-in gives over the dictionary
+%! % an iteration started from.
+%! rand ("seed", 1);
+%! I = 255 * conv2 (rand (68), ones (5) / 25, "valid");
+%! patches = image_to_blocks (I, 8, 4);  patches -= mean (mean (patches, 1), 2);
+%! tol = 64 * 5^2;
+%! [Y, X, h] = LearnSeparable_Mex (patches, [], [], tol, [], 3);
+%! assert (size (Y), [8 16]);  assert (size (X), [8 16]);  assert (size (h), [3 5]);
+%! assert (sumsq ([Y, X], 1), ones (1, 32), 1e-12);
+%! assert (all (h(:, 3) <= h(:, 1) * (1 + 1e-12) & h(:, 4) <= h(:, 3) * (1 + 1e-10)));
+%! [~, ~, nAtoms] = TarvexBlocks_Mex (patches, overcomplete_dct (8, 16), overcomplete_dct (8, 16), tol);
+%! assert (h(1, 2), mean (nAtoms), 1e-12);
+%! assert (h(end, 5), 0);   % no atom replaced after the last update
+
+%!demo
+%! % Patches of a smooth random image: the learned dictionary codes them
+%! % with fewer atoms than the DCT it starts from, at the same tolerance.
+%! rand ("seed", 2);
+%! I = 255 * conv2 (rand (132), ones (5) / 25, "valid");
+%! patches = image_to_blocks (I, 8, 2);  patches -= mean (mean (patches, 1), 2);
+%! tol = 64 * 4^2;  D = overcomplete_dct (8, 16);
+%! [Y, X, h] = LearnSeparable_Mex (patches, D, D, tol, [], 8, [], 1);
+%! [~, ~, before] = TarvexBlocks_Mex (patches, D, D, tol);
+%! [~, ~, after] = TarvexBlocks_Mex (patches, Y, X, tol);
+%! printf ("atoms per patch: %.2f over the DCT, %.2f over the learned dictionary\n", ...
+%!         mean (before), mean (after));

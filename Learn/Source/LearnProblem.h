@@ -15,6 +15,7 @@
 //   vTolerance  squared residual-norm bounds of the coding: one for every
 //               patch, or nPatches (tolerancePerPatch)
 //   No          atom budget of every patch, 0 for none
+//   vNo         nPatches budgets, one per patch (0 for none), or null for No
 //   nIterations alternations of coding and dictionary update, at least 1
 struct LearnProblem {
   const double* mPatches = nullptr;
@@ -23,6 +24,7 @@ struct LearnProblem {
   const double* vTolerance = nullptr;
   bool tolerancePerPatch = false;
   ulng No = 0;
+  const ulng* vNo = nullptr;
   ulng nIterations = 1;
 
   std::size_t PatchSize() const { return Elements(szSpaceY, szSpaceX); }

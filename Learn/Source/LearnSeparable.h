@@ -51,6 +51,7 @@ inline double CodePatches(const LearnProblem& problem, SeparableDictionary& d,
   coding.vTolerance = problem.vTolerance;
   coding.tolerancePerBlock = problem.tolerancePerPatch;
   coding.No = problem.No;
+  coding.vNo = problem.vNo;
 
   const std::size_t nWorkers = WorkerCount(nThreads, problem.nPatches);
   BlockColumns columns(problem.nPatches, nWorkers);

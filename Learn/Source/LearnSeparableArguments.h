@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "Gateway/ArgumentChecks.h"
@@ -22,18 +23,27 @@
 #include "RedundantDct.h"
 #include "TarvexBlocks/Source/TarvexBlocksArguments.h"
 
-inline constexpr Wording kLearnNoPatches{"noPatches", "There are no training patches"};
-inline constexpr Wording kLearnPatchesNotFinite{"notFinite",
-                                                "The patches must not contain NaN or Inf"};
-inline constexpr Wording kLearnZeroAtom{"zeroAtom",
+inline constexpr Wording kLearnNargin{kReasonNargin, "Wrong number of input arguments", nullptr,
+                                      "LearnSeparable_Mex takes 1 to 8 inputs"};
+inline constexpr Wording kLearnNoPatches{kReasonEmptyInput, "There are no training patches",
+                                         nullptr, "must hold at least one patch"};
+inline constexpr Wording kLearnPatchesNotFinite{
+    kReasonNotFinite, "The patches must not contain NaN or Inf", nullptr, "must be finite"};
+inline constexpr Wording kLearnZeroAtom{kReasonZeroAtom,
                                         "Every atom of the dictionaries must have a nonzero norm",
-                                        "Atom %i of dictionary %c is zero\n"};
-inline constexpr Wording kLearnIterations{"iterationCount",
-                                          "The number of iterations must be a positive integer"};
-inline constexpr Wording kLearnVerbose{"verbose", "verbose must be a finite scalar"};
+                                        "Atom %i of dictionary %c is zero\n",
+                                        "must have no zero column"};
+inline constexpr Wording kLearnIterations{kReasonIterationCount,
+                                          "The number of iterations must be a positive integer",
+                                          nullptr, "must be a positive whole number"};
+inline constexpr Wording kLearnVerboseNotScalar{kReasonNotScalar, "verbose must be a finite scalar",
+                                                nullptr, "must be one number"};
+inline constexpr Wording kLearnVerboseNotFinite{kReasonNotFinite, "verbose must be a finite scalar",
+                                                nullptr, "must be finite"};
 inline constexpr Wording kLearnOverflow{
-    "overflow",
-    "The squared norms of the patches add up beyond the largest double: scale the patches down"};
+    kReasonOverflow,
+    "The squared norms of the patches add up beyond the largest double: scale the patches down",
+    nullptr, "must have squared norms that add up to less than the largest double"};
 
 inline constexpr double kLearnDefaultIterations = 10;
 
@@ -43,6 +53,7 @@ struct LearnCall {
   std::size_t nThreads = 0;
   bool verbose = false;
   double defaultTolerance = kTarvexDefaultTolerance;
+  BlockBudgets budgets;  // problem.vNo points into it (its heap buffer moves with it)
 };
 
 inline const Argument* GivenInput(const std::vector<Argument>& inputs, std::size_t k) {
@@ -72,7 +83,8 @@ inline std::vector<double> UnitColumns(const Argument& dictionary, const std::ve
     double* vAtom = mUnit.data() + a * dictionary.rows;
     double largest = 0;
     for (std::size_t i = 0; i < dictionary.rows; ++i) largest = std::max(largest, std::fabs(vAtom[i]));
-    if (!(largest > 0)) Refuse(kLearnZeroAtom, a + 1, static_cast<unsigned char>(name));
+    if (!(largest > 0))
+      Refuse(kLearnZeroAtom, dictionary.position, a + 1, static_cast<unsigned char>(name));
     double sumSquares = 0;
     for (std::size_t i = 0; i < dictionary.rows; ++i) {
       vAtom[i] /= largest;
@@ -89,24 +101,25 @@ inline std::vector<double> UnitColumns(const Argument& dictionary, const std::ve
 inline void RequireFiniteEnergy(const Argument& patches) {
   double energy = 0;
   for (std::size_t i = 0; i < patches.Elements(); ++i) energy += patches.data[i] * patches.data[i];
-  if (!std::isfinite(energy)) Refuse(kLearnOverflow);
+  if (!std::isfinite(energy)) Refuse(kLearnOverflow, patches.position);
 }
 
 // A positive integer below 2^31, default when absent.
 inline ulng ReadIterations(const std::vector<Argument>& inputs, std::size_t k) {
   const Argument* input = GivenInput(inputs, k);
   if (input == nullptr) return static_cast<ulng>(kLearnDefaultIterations);
-  if (!input->Scalar()) Refuse(kLearnIterations);
+  if (!input->Scalar()) Refuse(kLearnIterations, input->position);
   const double value = input->data[0];
   if (!(value >= 1) || !(value < 2147483648.0) || std::trunc(value) != value)
-    Refuse(kLearnIterations);
+    Refuse(kLearnIterations, input->position);
   return static_cast<ulng>(value);
 }
 
 inline bool ReadVerbose(const std::vector<Argument>& inputs, std::size_t k) {
   const Argument* input = GivenInput(inputs, k);
   if (input == nullptr) return false;
-  if (!input->Scalar() || !std::isfinite(input->data[0])) Refuse(kLearnVerbose);
+  if (!input->Scalar()) Refuse(kLearnVerboseNotScalar, input->position);
+  if (!std::isfinite(input->data[0])) Refuse(kLearnVerboseNotFinite, input->position);
   return input->data[0] != 0;
 }
 
@@ -115,12 +128,12 @@ inline bool ReadVerbose(const std::vector<Argument>& inputs, std::size_t k) {
 // its final place.
 inline LearnCall ReadLearnCall(const std::vector<Argument>& inputs) {
   const std::size_t nrhs = inputs.size();
-  if (nrhs < 1 || nrhs > 8) Refuse("nargin", "Wrong number of input arguments");
+  if (nrhs < 1 || nrhs > 8) Refuse(kLearnNargin, 0);
   CheckInputTypes(inputs.data(), static_cast<int>(nrhs),
                   "Input must be double, real, full,and nonstring");
   CheckInputDimensions(inputs.data(), static_cast<int>(nrhs), 1);
   const BlockShape shape = ShapeOfBlocks(inputs[0]);
-  if (inputs[0].Empty() || shape.nBlocks == 0) Refuse(kLearnNoPatches);
+  if (inputs[0].Empty() || shape.nBlocks == 0) Refuse(kLearnNoPatches, inputs[0].position);
   RequireFinite(inputs[0], kLearnPatchesNotFinite);
 
   // The coding's own reading, in the batch plug-in's positions.
@@ -131,7 +144,7 @@ inline LearnCall ReadLearnCall(const std::vector<Argument>& inputs) {
   coding[2] = DictionaryInput(GivenInput(inputs, 3), static_cast<ulng>(shape.columns), mDctX);
   for (std::size_t k = 4; k <= 5 && k <= nrhs; ++k) coding[k - 1] = inputs[k - 1];
   if (nrhs >= 7) coding[5] = inputs[6];
-  const TarvexBlockCall blocks = ReadTarvexBlockCall(coding);
+  TarvexBlockCall blocks = ReadTarvexBlockCall(coding);
   RequireFiniteEnergy(inputs[0]);
 
   LearnCall call;
@@ -143,6 +156,8 @@ inline LearnCall ReadLearnCall(const std::vector<Argument>& inputs) {
   p.vTolerance = blocks.problem.vTolerance;
   p.tolerancePerPatch = blocks.problem.tolerancePerBlock;
   p.No = blocks.problem.No;
+  call.budgets = std::move(blocks.budgets);
+  p.vNo = call.budgets.PerBlock();
   call.start.mY = UnitColumns(coding[1], mDctY, 'Y');
   call.start.mX = UnitColumns(coding[2], mDctX, 'X');
   call.start.nAtomsY = blocks.problem.nAtomsY;

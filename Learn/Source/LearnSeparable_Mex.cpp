@@ -44,7 +44,7 @@ void StoreHistory(mxArray*& slot, const std::vector<LearnIteration>& history) {
 void RunLearnSeparableMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
   LearnCall call = ReadLearnCall(inputs);
-  if (nlhs > 3) Refuse("nargout", "Wrong number of output arguments!");
+  if (nlhs > 3) Refuse(Wording{kReasonNargout, "Wrong number of output arguments!"}, 0);
   LearnProblem& p = call.problem;
   if (p.vTolerance == nullptr) p.vTolerance = &call.defaultTolerance;
 

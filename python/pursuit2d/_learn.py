@@ -4,7 +4,8 @@ from typing import Callable, List, NamedTuple, Optional
 import numpy as np
 
 from . import _core
-from ._arrays import check_block_layout, thread_count
+from ._arrays import _host_shape, check_block_layout, default_budget, thread_count
+from ._errors import plain_refusals
 
 
 class LearnIteration(NamedTuple):
@@ -81,8 +82,10 @@ def learn_separable(patches, Y=None, X=None, tol=None, max_atoms=None, n_iter=10
         zero; scaled to unit norm). None: the 2x redundant DCT of the side.
     tol : float or (n_patches,) array, optional
         None: 6.5, as :func:`omp_blocks`.
-    max_atoms : int, optional
-        None: no budget.
+    max_atoms : int or (n_patches,) array, optional
+        Atom budget of every patch or one per patch (0: none). When neither
+        ``tol`` nor ``max_atoms`` is given, every patch's budget is 10% of
+        the reachable atoms, at least 1, as for :func:`omp_blocks`.
     n_iter : int
         A positive number of iterations.
     n_threads : int
@@ -98,14 +101,32 @@ def learn_separable(patches, Y=None, X=None, tol=None, max_atoms=None, n_iter=10
     Returns
     -------
     LearnResult
-        ``(Y, X, history)``.
+        ``(Y, X, history)``. Nothing is random: the result depends on the
+        inputs only.
 
-    Errors are those of LearnSeparable_Mex, as PursuitError (identifiers
-    ``"LearnSeparable_Mex:<reason>"``). Nothing is random: the result depends
-    on the inputs only.
+    Raises
+    ------
+    PursuitTypeError
+        (also a TypeError) An input that is not an array of real numbers.
+    PursuitError
+        (a ValueError) What LearnSeparable_Mex refuses, its first line naming
+        the argument (identifiers ``"LearnSeparable_Mex:<reason>"``).
+    MemoryError, KeyboardInterrupt
+        Memory that cannot be had; Ctrl-C.
+
+    Examples
+    --------
+    >>> import numpy as np, pursuit2d
+    >>> patches = np.random.default_rng(0).standard_normal((8, 8, 500))
+    >>> r = pursuit2d.learn_separable(patches, tol=64 * 0.5, n_iter=3)
+    >>> r.Y.shape, r.X.shape, len(r.history)
+    ((8, 16), (8, 16), 3)
+    >>> r.history[-1].mse_after_x <= r.history[-1].mse_coded
+    True
     """
     if Y is not None and X is not None:
         check_block_layout(patches, Y, X, "LearnSeparable_Mex")
+    max_atoms = _default_budget(tol, max_atoms, patches, Y, X)
     history = []
 
     def progress(i, mse_coded, atoms_per_patch, mse_after_y, mse_after_x, replaced):
@@ -117,6 +138,20 @@ def learn_separable(patches, Y=None, X=None, tol=None, max_atoms=None, n_iter=10
         if callback is not None:
             callback(i, record)
 
-    Y_learned, X_learned, _ = _core.learn_separable(patches, Y, X, tol, max_atoms, n_iter,
-                                                    thread_count(n_threads), progress)
+    with plain_refusals(("patches", patches), ("Y", Y), ("X", X), ("tol", tol),
+                        ("max_atoms", max_atoms), ("n_iter", n_iter), ("n_threads", n_threads)):
+        Y_learned, X_learned, _ = _core.learn_separable(patches, Y, X, tol, max_atoms, n_iter,
+                                                        thread_count(n_threads), progress)
     return LearnResult(Y_learned, X_learned, history)
+
+
+def _default_budget(tol, max_atoms, patches, Y, X):
+    """omp_blocks' default budget, an absent dictionary counted as the 2x redundant DCT."""
+    if Y is None or X is None:
+        try:
+            rows, cols = _host_shape(np.shape(patches))
+        except (TypeError, ValueError):
+            return default_budget(tol, max_atoms, patches, Y, X)
+        Y = np.broadcast_to(0.0, (rows, 2 * rows)) if Y is None else Y
+        X = np.broadcast_to(0.0, (cols, 2 * cols)) if X is None else X
+    return default_budget(tol, max_atoms, patches, Y, X)

@@ -70,26 +70,47 @@ def test_a_planted_dictionary_is_found_again_up_to_sign_and_order():
     assert np.abs(X.T @ r.X).max(axis=1).min() > 0.999
 
 
-@pytest.mark.parametrize("call, reason, text", [
-    (lambda p, D: pursuit2d.learn_separable(p, n_iter=0), "iterationCount",
+@pytest.mark.parametrize("call, reason, argument, text", [
+    (lambda p, D: pursuit2d.learn_separable(p, n_iter=0), "iterationCount", "n_iter",
+     "n_iter must be a positive whole number; got 0\n"
      "The number of iterations must be a positive integer"),
-    (lambda p, D: pursuit2d.learn_separable(p[:, :, :0]), "noPatches",
+    (lambda p, D: pursuit2d.learn_separable(p[:, :, :0]), "emptyInput", "patches",
+     "patches must hold at least one patch; got an array of shape (8, 8, 0)\n"
      "There are no training patches"),
-    (lambda p, D: pursuit2d.learn_separable(np.where(p > 40, np.nan, p)), "notFinite",
+    (lambda p, D: pursuit2d.learn_separable(np.where(p > 40, np.nan, p)), "notFinite", "patches",
+     "patches must be finite; got an array of shape (8, 8, 225)\n"
      "The patches must not contain NaN or Inf"),
-    (lambda p, D: pursuit2d.learn_separable(p, D[:7], D), "dictionaryLength",
+    (lambda p, D: pursuit2d.learn_separable(p * 1e200), "overflow", "patches",
+     "patches must have squared norms that add up to less than the largest double; got an array "
+     "of shape (8, 8, 225)\nThe squared norms of the patches add up beyond the largest double: "
+     "scale the patches down"),
+    (lambda p, D: pursuit2d.learn_separable(p, D[:7], D), "dictionaryLength", "Y",
+     "Y must have 8 rows, one per row of the image, not 7; got an array of shape (7, 16)\n"
      "The atoms in the dictionary dictionary Y are of length 7 and should be of length 8\nError!!"),
-    (lambda p, D: pursuit2d.learn_separable(p, np.c_[D[:, :3], np.zeros(8)], D), "zeroAtom",
+    (lambda p, D: pursuit2d.learn_separable(p, np.c_[D[:, :3], np.zeros(8)], D), "zeroAtom", "Y",
+     "Y must have no zero column; got an array of shape (8, 4)\n"
      "Atom 4 of dictionary Y is zero\nEvery atom of the dictionaries must have a nonzero norm"),
-    (lambda p, D: pursuit2d.learn_separable(p, tol=[1, 2]), "toleranceLength",
+    (lambda p, D: pursuit2d.learn_separable(p, tol=[1, 2]), "perBlock", "tol",
+     "tol must be one number or a vector of one number per block; got [1, 2]\n"
      "The tolerance has 1 rows and 2 columns\n"
      "The tolerance should be a scalar or have one value per block"),
 ])
-def test_refusals_in_the_plug_ins_words(patches, call, reason, text):
+def test_refusals_name_the_argument_then_give_the_plug_ins_words(patches, call, reason, argument,
+                                                                 text):
     with pytest.raises(pursuit2d.PursuitError) as caught:
         call(patches, dct_dictionary(8))
     assert caught.value.identifier == "LearnSeparable_Mex:" + reason
+    assert caught.value.argument == argument
     assert str(caught.value) == text
+
+
+def test_without_tolerance_or_budget_every_patch_gets_a_tenth_of_the_atoms(patches):
+    # 10% of min(64, nAtomsY * nAtomsX) reachable atoms, as omp_blocks gives:
+    # 6 over the default DCT of 16 x 16 atoms, 1 over 4 x 4 atoms.
+    D = dct_dictionary(8)
+    for Y, X, budget in ((None, None, 6.0), (D[:, :4], D[:, :4], 1.0)):
+        r = pursuit2d.learn_separable(patches, Y, X, n_iter=2)
+        assert [record.atoms_per_patch for record in r.history] == [budget, budget]
 
 
 def test_learns_what_learn_separable_mex_learns(octave, patches):

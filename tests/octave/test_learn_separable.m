@@ -40,12 +40,12 @@
 %! ## Refusals: message and identifier.
 %! D = cos (pi * (2 * (0:7)' + 1) * (0:15) / 32);  D ./= sqrt (sumsq (D, 1));
 %! bad = patches(:, :, 1:3);  bad(2) = NaN;
-%! cases = {{[]}, "noPatches", "There are no training patches";
+%! cases = {{[]}, "emptyInput", "There are no training patches";
 %!          {bad}, "notFinite", "The patches must not contain NaN or Inf";
 %!          {patches, D(1:7, :)}, "dictionaryLength", "Error!!";
 %!          {patches, [D(:, 1:3), zeros(8, 1)]}, "zeroAtom", "Every atom of the dictionaries must have a nonzero norm";
 %!          {patches, D, D, tol, [], 0}, "iterationCount", "The number of iterations must be a positive integer";
-%!          {patches, D, D, [1 2]}, "toleranceLength", "The tolerance should be a scalar or have one value per block"};
+%!          {patches, D, D, [1 2]}, "perBlock", "The tolerance should be a scalar or have one value per block"};
 %! for i = 1:rows (cases)
 %!   try
 %!     LearnSeparable_Mex (cases{i, 1}{:});

@@ -103,8 +103,8 @@ TEST(LearnSeparableMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {
        "Wrong number of input arguments", "nargin"},
       {"sparse dictionary", {patches.get(), sparse.get()},
        "Input must be double, real, full,and nonstring", "inputType"},
-      {"empty patches", {empty.get()}, "There are no training patches", "noPatches"},
-      {"no patch", {noPatches.get()}, "There are no training patches", "noPatches"},
+      {"empty patches", {empty.get()}, "There are no training patches", "emptyInput"},
+      {"no patch", {noPatches.get()}, "There are no training patches", "emptyInput"},
       {"NaN in a patch", {nanPatches.get()}, "The patches must not contain NaN or Inf", "notFinite"},
       {"squared norms adding up beyond the largest double", {hugePatches.get()},
        "The squared norms of the patches add up beyond the largest double: scale the patches down",
@@ -118,11 +118,11 @@ TEST(LearnSeparableMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {
       {"zero atom", {patches.get(), zeroAtom.get()},
        "Every atom of the dictionaries must have a nonzero norm", "zeroAtom"},
       {"two tolerances for three patches", {patches.get(), D.get(), D.get(), pair.get()},
-       "The tolerance should be a scalar or have one value per block", "toleranceLength"},
+       "The tolerance should be a scalar or have one value per block", "perBlock"},
       {"NaN tolerance", {patches.get(), D.get(), D.get(), nan.get()},
        "The tolerance must be a finite number", "notFinite"},
-      {"budget not a scalar", {patches.get(), D.get(), D.get(), one.get(), pair.get()},
-       "The maximum number of atoms should be a scalar", "budgetNotScalar"},
+      {"two budgets for three patches", {patches.get(), D.get(), D.get(), one.get(), pair.get()},
+       "The atom budget should be a scalar or have one value per block", "perBlock"},
       {"0 iterations", {patches.get(), D.get(), D.get(), one.get(), empty.get(), zero.get()},
        kIterations, "iterationCount"},
       {"2.5 iterations", {patches.get(), D.get(), D.get(), one.get(), empty.get(), fraction.get()},
@@ -138,7 +138,10 @@ TEST(LearnSeparableMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {
        "The number of threads must be a positive integer", "threadCount"},
       {"NaN verbose",
        {patches.get(), D.get(), D.get(), one.get(), empty.get(), one.get(), one.get(), nan.get()},
-       "verbose must be a finite scalar", "verbose"},
+       "verbose must be a finite scalar", "notFinite"},
+      {"two verbose flags",
+       {patches.get(), D.get(), D.get(), one.get(), empty.get(), one.get(), one.get(), pair.get()},
+       "verbose must be a finite scalar", "notScalar"},
       {"four outputs", {patches.get()}, "Wrong number of output arguments!", "nargout", 4},
   };
   for (const Refused& c : cases) {
@@ -152,6 +155,20 @@ TEST(LearnSeparableMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {
   EXPECT_EQ(CallGateway(1, {patches.get(), zeroAtom.get()}).console, "Atom 4 of dictionary Y is zero\n");
   EXPECT_EQ(CallGateway(1, {patches.get(), D.get(), shortD.get()}).console,
             "The atoms in the dictionary dictionary X are of length 7 and should be of length 8\n");
+}
+
+TEST(LearnSeparableMex, CodesEveryPatchToItsOwnBudget) {
+  const Values values = NoisePatches(kPatches, 5);
+  Array patches = MakeBlocks(kSide, kSide, kPatches, values);
+  Values budgets(kPatches);
+  for (std::size_t p = 0; p < kPatches; ++p) budgets[p] = 1 + p % 2;
+  Array perPatch = MakeRow(budgets), tolerance = MakeScalar(0), none = MakeEmpty(),
+        iterations = MakeScalar(3);
+  const CallResult result = CallGateway(3, {patches.get(), none.get(), none.get(), tolerance.get(),
+                                            perPatch.get(), iterations.get()});
+  ASSERT_FALSE(result.failed) << result.error;
+  // Noise needs every atom it may have: 1 or 2 per patch, 1.5 on average.
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(mxGetPr(result[2])[i + 3], 1.5) << "iteration " << i;
 }
 
 TEST(LearnSeparableMex, StartsFromTheSameAtomsWhateverTheScaleOfTheDictionaries) {
