@@ -15,8 +15,12 @@
 %   chosen again accumulates into its one coefficient. Projection passes run
 %   further such steps restricted to the atoms already chosen.
 %
-%   The atoms are used as given: the update is the one for unit-norm atoms,
-%   so normalise the columns of both dictionaries first.
+%   The update is the one for unit-norm atoms: a column of either dictionary
+%   whose norm differs from 1 by more than 1e-6 is refused
+%   (Quenlo_Mex:notUnitNorm, naming the column), so normalise the columns of
+%   both dictionaries first. When no free atom is above the selection floor
+%   with the residual norm still at or above the tolerance, the warning
+%   Quenlo_Mex:toleranceNotReached says so.
 %
 %   Two floors are absolute and do not scale with the image: a free step
 %   whose best inner product is below 1e-9 in magnitude ends the matching-

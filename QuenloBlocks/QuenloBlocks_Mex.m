@@ -9,7 +9,10 @@
 %   the atoms, their order of first choice and their accumulated
 %   coefficients are those Quenlo_Mex returns for that block alone (equal to
 %   rounding), and the outputs are the same, bit for bit, for every number
-%   of threads. There are no initial pairs.
+%   of threads. There are no initial pairs. Dictionaries must have columns
+%   of unit norm, as for Quenlo_Mex (QuenloBlocks_Mex:notUnitNorm). One
+%   warning per call, QuenloBlocks_Mex:toleranceNotReached, counts the blocks
+%   whose run ended on the selection floor above their tolerance.
 %
 %   Inputs (all real, full, double; inputs 4 to 10 may be omitted or given
 %   as [] for their default):

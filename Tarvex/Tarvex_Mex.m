@@ -25,6 +25,18 @@
 %   placeholder atom below, and a pursuit of a very faint image stops early.
 %   Scale such an image up (and the result back) rather than lowering tol.
 %
+%   Rounding ends the pursuit too: an atom is never taken twice, the next
+%   atom is taken only when its part outside the span of the atoms taken is
+%   more than 1e-10 of its norm, and no atom is taken whose inner product is
+%   at most the rounding noise of the residual, 8*eps*sqrt(N) times the norms
+%   of I and of the atom. When the pursuit ends so, or by using every atom or
+%   dimension, with the squared residual norm at or above tol (the tolerance
+%   is reached only below it, so always for tol = 0), the warning
+%   Tarvex_Mex:toleranceNotReached says why and how far it is from tol; the
+%   outputs are the same with the warning off. An image whose squared norm,
+%   or its product with the largest squared atom norm, overflows is refused
+%   (Tarvex_Mex:overflow).
+%
 %   Inputs (all must be real, full, finite matrices of class double, of two
 %   dimensions; an empty [] for tol or No means its default):
 %     I      the image, rows(I) by columns(I), not empty.

@@ -16,7 +16,9 @@
 %   when min(N, columns(Y)*columns(X)) atoms are taken (N = rows(Y) *
 %   rows(X), the size of a block), or when no atom has an inner product of
 %   magnitude 1e-10 or more (an absolute floor: scale blocks of very small
-%   values up first).
+%   values up first), or where Tarvex_Mex ends on rounding. One warning per
+%   call, TarvexBlocks_Mex:toleranceNotReached, counts the blocks that ended
+%   at or above their tolerance for want of a further atom, by reason.
 %
 %   Inputs (all real, full, double but masks; [] for tol, No, nThreads or
 %   masks means its default):

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "ColumnStore.h"
+#include "Pursuit/LinearDependence.h"
 #include "Pursuit/SeparableOMP.h"
 #include "my_types.h"
 
@@ -20,6 +21,9 @@ struct TarvexWorkspace {
   // taken. Columns of the bases have szSpaceY * szSpaceX rows; vIY, vIX are
   // 1-based indices into dictionaries Y and X; vCn the coefficients.
   ulng nChosen = 0;
+  // The squared residual norm the last pursuit ended with, and why it ended.
+  double ssResidule = 0;
+  OmpStop stop = OmpStop::kTolerance;
   ColumnStore mOrthogonal, mBeta;
   ColumnStore vIY{1}, vIX{1}, vCn{1};
 

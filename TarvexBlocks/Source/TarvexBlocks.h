@@ -70,6 +70,7 @@ inline ulng AtomsTaken(const TarvexWorkspace& w) {
 struct alignas(64) TarvexBlockWorker {
   TarvexWorkspace workspace;
   ScratchArray mApprox;  // the block's approximation when none is returned
+  StoppedShortCounts stoppedShort;  // the blocks that ended above their tolerance
 };
 
 // Where block iBlock's approximation goes: its page of the output, or the
@@ -101,19 +102,31 @@ inline void CodeTarvexBlock(const TarvexBlockProblem& p, const TarvexBlockResult
   TarvexPursuit(BlockApproximation(p, results, worker, iBlock), p.Block(iBlock), p.mDictionaryY,
                 p.mDictionaryX, p.Tolerance(iBlock), p.szSpaceX, p.szSpaceY, p.nAtomsX, p.nAtomsY,
                 p.Budget(iBlock), nullptr, nullptr, 0, w, poll);
+  worker.stoppedShort.Add(w.stop, w.ssResidule, p.Tolerance(iBlock));
   RecordTarvexBlock(p, results, w, iWorker, iBlock);
+}
+
+// The blocks of every worker that stopped short of their tolerance.
+template <class Worker, class Counts>
+StoppedShortCounts SumStoppedShort(const std::vector<Worker>& workers, Counts counts) {
+  StoppedShortCounts total;
+  for (const Worker& worker : workers) total.Add(counts(worker));
+  return total;
 }
 
 // Codes every block on nWorkers workers (the calling thread is one of them
 // and the only one that asks the host about interrupts, through stop). Throws
-// BlockFailed or PursuitInterrupted after every worker has stopped.
-inline void TarvexBlocks(const TarvexBlockProblem& problem, const TarvexBlockResults& results,
-                         std::size_t nWorkers, StopSource& stop) {
+// BlockFailed or PursuitInterrupted after every worker has stopped. Returns
+// the blocks that stopped short of their tolerance (LinearDependence.h).
+inline StoppedShortCounts TarvexBlocks(const TarvexBlockProblem& problem,
+                                       const TarvexBlockResults& results, std::size_t nWorkers,
+                                       StopSource& stop) {
   std::vector<TarvexBlockWorker> workers(nWorkers);
   RunBlocks(problem.nBlocks, nWorkers, stop,
             [&](std::size_t iWorker, std::size_t iBlock, const StopPoll& poll) {
               CodeTarvexBlock(problem, results, workers[iWorker], iWorker, iBlock, poll);
             });
+  return SumStoppedShort(workers, [](const TarvexBlockWorker& w) { return w.stoppedShort; });
 }
 
 #endif

@@ -102,6 +102,13 @@ def omp_blocks(blocks, Y, X, tol=None, max_atoms=None, n_threads=-1, return_appr
         The atoms taken per block (0 for a block no atom correlates with),
         when ``return_n_atoms``.
 
+    Warns
+    -----
+    PursuitWarning
+        One per call (identifier ``"TarvexBlocks_Mex:toleranceNotReached"``)
+        counting the blocks that ended at or above their tolerance before
+        their budget, by reason, as :func:`pursuit2d.omp` warns for one.
+
     Raises
     ------
     PursuitTypeError
@@ -181,7 +188,9 @@ def mp_blocks(blocks, Cd, Rd, tol=None, max_atoms=None, proj_tol=1e-3, mode=0, s
     -----
     PursuitWarning
         One per call (identifier ``"QuenloBlocks_Mex:stepLimit"``) saying
-        how many blocks the step limit ended above their tolerance.
+        how many blocks the step limit ended above their tolerance, and one
+        (``"QuenloBlocks_Mex:toleranceNotReached"``) how many ended on the
+        selection floor above it.
 
     Raises
     ------

@@ -56,6 +56,16 @@ def omp(image, Y, X, tol=None, max_atoms=None, initial=None):
         ``Tarvex_Mex``'s outputs ``[A, iy, ix, B, c, Q]``; see
         :class:`pursuit2d.OmpResult`.
 
+    Warns
+    -----
+    PursuitWarning
+        One (identifier ``"Tarvex_Mex:toleranceNotReached"``) when the
+        pursuit ends with the squared residual norm at or above ``tol``
+        before ``max_atoms``: the atoms left lie in the span of those taken,
+        none correlates with the residual beyond rounding, or every atom or
+        dimension is used. ``tol=0`` is never reached. The results are the
+        same with the warning filtered out.
+
     Raises
     ------
     PursuitTypeError

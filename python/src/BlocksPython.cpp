@@ -9,7 +9,8 @@
 // coefficients come back as the parts of a compressed-column matrix, block b
 // being column b, with indices as narrow as they can be (so scipy takes
 // them without a copy); warning is the step-limit warning of the projected
-// pursuit (empty when there is none).
+// pursuit (empty when there is none). Blocks that stopped short of their
+// tolerance are told here, in one pursuit2d.PursuitWarning per call.
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
@@ -28,6 +29,7 @@
 #include "Gateway/BlockReaders.h"
 #include "PythonGuard.h"
 #include "PythonStop.h"
+#include "PythonWarning.h"
 #include "QuenloBlocks.h"
 #include "QuenloBlocksArguments.h"
 #include "TarvexBlocks.h"
@@ -112,8 +114,12 @@ py::tuple RunTarvexBlocks(const ArrayArguments& arguments, bool wantApprox) {
   if (p.vTolerance == nullptr) p.vTolerance = &call.defaultTolerance;
 
   BlockOutputs<TarvexBlockResults> out(call.shape, wantApprox, call.nThreads, p.nBlocks);
-  RunWithoutGil(p.nBlocks,
-                [&](StopSource& stop) { TarvexBlocks(p, out.results, out.nWorkers, stop); });
+  StoppedShortCounts stoppedShort;
+  RunWithoutGil(p.nBlocks, [&](StopSource& stop) {
+    stoppedShort = TarvexBlocks(p, out.results, out.nWorkers, stop);
+  });
+  if (stoppedShort.Total() > 0)
+    WarnPursuit("TarvexBlocks_Mex:toleranceNotReached", StoppedShortMessage(stoppedShort, p.nBlocks));
   return out.Tuple(Elements(p.nAtomsY, p.nAtomsX), "");
 }
 
@@ -122,12 +128,16 @@ py::tuple RunQuenloBlocks(const ArrayArguments& arguments, bool wantApprox) {
   const QuenloBlockProblem& p = call.problem;
 
   BlockOutputs<QuenloBlockResults> out(call.shape, wantApprox, call.nThreads, p.nBlocks);
-  std::size_t nStepLimited = 0;
+  QuenloBlocksReport report;
   RunWithoutGil(p.nBlocks, [&](StopSource& stop) {
-    nStepLimited = QuenloBlocks(p, out.results, out.nWorkers, stop);
+    report = QuenloBlocks(p, out.results, out.nWorkers, stop);
   });
-  const std::string warning =
-      nStepLimited > 0 ? QuenloBlocksStepLimitMessage(nStepLimited, p) : std::string();
+  if (report.nStoppedShort > 0)
+    WarnPursuit("QuenloBlocks_Mex:toleranceNotReached",
+                QuenloBlocksStoppedShortMessage(report.nStoppedShort, p));
+  const std::string warning = report.nStepLimited > 0
+                                  ? QuenloBlocksStepLimitMessage(report.nStepLimited, p)
+                                  : std::string();
   return out.Tuple(Elements(p.nAtomsColumn, p.nAtomsRow), warning);
 }
 
