@@ -11,7 +11,6 @@
 #ifndef LEARN_SOURCE_LEARN_SEPARABLE_ARGUMENTS_H
 #define LEARN_SOURCE_LEARN_SEPARABLE_ARGUMENTS_H
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <utility>
@@ -81,9 +80,11 @@ inline std::vector<double> UnitColumns(const Argument& dictionary, const std::ve
   if (dictionary.data == mDct.data()) return mUnit;
   for (std::size_t a = 0; a < dictionary.columns; ++a) {
     double* vAtom = mUnit.data() + a * dictionary.rows;
+    // NaN and Inf carry through to the coding's checks, which name them.
     double largest = 0;
-    for (std::size_t i = 0; i < dictionary.rows; ++i) largest = std::max(largest, std::fabs(vAtom[i]));
-    if (!(largest > 0))
+    for (std::size_t i = 0; i < dictionary.rows; ++i)
+      if (!(std::fabs(vAtom[i]) <= largest)) largest = std::fabs(vAtom[i]);
+    if (largest == 0)
       Refuse(kLearnZeroAtom, dictionary.position, a + 1, static_cast<unsigned char>(name));
     double sumSquares = 0;
     for (std::size_t i = 0; i < dictionary.rows; ++i) {
@@ -136,18 +137,26 @@ inline LearnCall ReadLearnCall(const std::vector<Argument>& inputs) {
   if (inputs[0].Empty() || shape.nBlocks == 0) Refuse(kLearnNoPatches, inputs[0].position);
   RequireFinite(inputs[0], kLearnPatchesNotFinite);
 
-  // The coding's own reading, in the batch plug-in's positions.
+  // The coding's own reading, in the batch plug-in's positions, of the
+  // dictionaries scaled to unit norm: the ones the learner codes with.
+  LearnCall call;
   std::vector<double> mDctY, mDctX;
+  const Argument givenY = DictionaryInput(GivenInput(inputs, 2), static_cast<ulng>(shape.rows), mDctY);
+  const Argument givenX =
+      DictionaryInput(GivenInput(inputs, 3), static_cast<ulng>(shape.columns), mDctX);
+  call.start.mY = UnitColumns(givenY, mDctY, 'Y');
+  call.start.mX = UnitColumns(givenX, mDctX, 'X');
   std::vector<Argument> coding(6);
   coding[0] = inputs[0];
-  coding[1] = DictionaryInput(GivenInput(inputs, 2), static_cast<ulng>(shape.rows), mDctY);
-  coding[2] = DictionaryInput(GivenInput(inputs, 3), static_cast<ulng>(shape.columns), mDctX);
+  coding[1] = givenY;
+  coding[1].data = call.start.mY.data();
+  coding[2] = givenX;
+  coding[2].data = call.start.mX.data();
   for (std::size_t k = 4; k <= 5 && k <= nrhs; ++k) coding[k - 1] = inputs[k - 1];
   if (nrhs >= 7) coding[5] = inputs[6];
   TarvexBlockCall blocks = ReadTarvexBlockCall(coding);
   RequireFiniteEnergy(inputs[0]);
 
-  LearnCall call;
   LearnProblem& p = call.problem;
   p.mPatches = inputs[0].data;
   p.nPatches = blocks.problem.nBlocks;
@@ -158,8 +167,6 @@ inline LearnCall ReadLearnCall(const std::vector<Argument>& inputs) {
   p.No = blocks.problem.No;
   call.budgets = std::move(blocks.budgets);
   p.vNo = call.budgets.PerBlock();
-  call.start.mY = UnitColumns(coding[1], mDctY, 'Y');
-  call.start.mX = UnitColumns(coding[2], mDctX, 'X');
   call.start.nAtomsY = blocks.problem.nAtomsY;
   call.start.nAtomsX = blocks.problem.nAtomsX;
   call.nThreads = blocks.nThreads;

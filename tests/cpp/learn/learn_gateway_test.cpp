@@ -87,8 +87,10 @@ TEST(LearnSeparableMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {
   Array D = RedundantDct(kSide), shortD = RedundantDct(kSide - 1);
   Array zeroAtom = RedundantDct(kSide);
   for (std::size_t i = 0; i < kSide; ++i) mxGetPr(zeroAtom.get())[3 * kSide + i] = 0;
-  Array nanD = RedundantDct(kSide);
+  Array nanD = RedundantDct(kSide), nanAtom = RedundantDct(kSide), infD = RedundantDct(kSide);
   mxGetPr(nanD.get())[5] = kNaN;
+  for (std::size_t i = 0; i < kSide; ++i) mxGetPr(nanAtom.get())[2 * kSide + i] = kNaN;
+  mxGetPr(infD.get())[9] = std::numeric_limits<double>::infinity();
   Array empty = MakeEmpty(), one = MakeScalar(1), nan = MakeScalar(kNaN), pair = MakeRow({1, 2});
   Array zero = MakeScalar(0), fraction = MakeScalar(2.5), negative = MakeScalar(-1);
   Array sparse(mxCreateSparse(8, 16, 1, mxREAL));
@@ -114,6 +116,10 @@ TEST(LearnSeparableMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {
       {"X of the wrong length", {patches.get(), empty.get(), shortD.get()}, "Error!!\n",
        "dictionaryLength"},
       {"NaN in X", {patches.get(), D.get(), nanD.get()}, "Dictionary X must not contain NaN or Inf",
+       "notFinite"},
+      {"an atom of NaN in X", {patches.get(), D.get(), nanAtom.get()},
+       "Dictionary X must not contain NaN or Inf", "notFinite"},
+      {"Inf in Y", {patches.get(), infD.get()}, "Dictionary Y must not contain NaN or Inf",
        "notFinite"},
       {"zero atom", {patches.get(), zeroAtom.get()},
        "Every atom of the dictionaries must have a nonzero norm", "zeroAtom"},
