@@ -80,9 +80,10 @@ def test_a_planted_dictionary_is_found_again_up_to_sign_and_order():
     (lambda p, D: pursuit2d.learn_separable(np.where(p > 40, np.nan, p)), "notFinite", "patches",
      "patches must be finite; got an array of shape (8, 8, 225)\n"
      "The patches must not contain NaN or Inf"),
-    (lambda p, D: pursuit2d.learn_separable(p * 1e200), "overflow", "patches",
+    # Each patch's squared norm (64 x 1.44e306) is a double; the three add up beyond.
+    (lambda p, D: pursuit2d.learn_separable(np.full((8, 8, 3), 1.2e153)), "overflow", "patches",
      "patches must have squared norms that add up to less than the largest double; got an array "
-     "of shape (8, 8, 225)\nThe squared norms of the patches add up beyond the largest double: "
+     "of shape (8, 8, 3)\nThe squared norms of the patches add up beyond the largest double: "
      "scale the patches down"),
     (lambda p, D: pursuit2d.learn_separable(p, D[:7], D), "dictionaryLength", "Y",
      "Y must have 8 rows, one per row of the image, not 7; got an array of shape (7, 16)\n"
