@@ -52,6 +52,8 @@ inline constexpr Reason kReasonNotUnitNorm{
 inline constexpr Reason kReasonMaskSize{
     "maskSize", "a mask of neither the shape of the blocks nor that of one block"};
 inline constexpr Reason kReasonMaskValues{"maskValues", "a mask of values other than 0 and 1"};
+inline constexpr Reason kReasonMaskWithInitial{"maskWithInitial",
+                                               "Python: a mask given with initial atoms (omp)"};
 inline constexpr Reason kReasonZeroAtom{"zeroAtom",
                                         "a dictionary atom of zero norm (the learner)"};
 inline constexpr Reason kReasonIterationCount{

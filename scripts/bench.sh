@@ -8,6 +8,8 @@
 #     references on the photograph;
 #   - benchmarks/bench_blocks.m: the batch plug-ins against a loop of
 #     single-image calls, on one thread and on every core;
+#   - benchmarks/bench_masks.m: the masked batch pursuit against the
+#     unmasked one, and what masks would cost the projected pursuit;
 #   - the memory of Tarvex_Mex against its outputs (benchmarks/tools/
 #     tarvex_memory and benchmarks/bench_memory.m);
 #   - benchmarks/bench_python.py: the Python module against scikit-learn;
@@ -39,6 +41,7 @@ build-bench/benchmarks/pursuit_benchmarks --benchmark_min_time=0.1 --benchmark_r
 export PURSUIT_MEX_DIR="$PWD/build-bench/mex"
 "${octave[@]}" benchmarks/bench_pursuits.m
 "${octave[@]}" benchmarks/bench_blocks.m
+"${octave[@]}" benchmarks/bench_masks.m
 build-bench/benchmarks/tarvex_memory 256 300 500
 "${octave[@]}" benchmarks/bench_memory.m
 if [ -f benchmarks/bench_python.py ]; then

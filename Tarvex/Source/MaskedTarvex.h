@@ -15,6 +15,7 @@
 #define TARVEX_SOURCE_MASKED_TARVEX_H
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "ColumnStore.h"
@@ -28,12 +29,12 @@
 // What a masked pursuit needs beside a TarvexWorkspace, sized once per shape.
 struct MaskedTarvexWorkspace {
   ScratchArray mMask;         // the image's mask as 0.0 / 1.0, filled by the caller
-  ScratchArray mSquaredY, mSquaredX, mInverseNorms;
+  ScratchArray mSquaredY, mSquaredX, mInverseSquaredNorms;
 
   double* Prepare(ulng szSpaceY, ulng szSpaceX, ulng nAtomsY, ulng nAtomsX) {
     mSquaredY.Ensure(Elements(szSpaceY, nAtomsY));
     mSquaredX.Ensure(Elements(szSpaceX, nAtomsX));
-    mInverseNorms.Ensure(Elements(nAtomsY, nAtomsX));
+    mInverseSquaredNorms.Ensure(Elements(nAtomsY, nAtomsX));
     return mMask.Ensure(Elements(szSpaceY, szSpaceX));
   }
 };
@@ -92,8 +93,9 @@ inline MaskCoverage MaskedTarvexPursuit(double* mApproxImage, double* mImage, do
   w.nChosen = 0;
   SquareElements(mDictionaryY, masked.mSquaredY.Data(), Elements(szSpaceY, nAtomsY));
   SquareElements(mDictionaryX, masked.mSquaredX.Data(), Elements(szSpaceX, nAtomsX));
-  CalcMaskedInverseNorms(masked.mSquaredY.Data(), masked.mSquaredX.Data(), mMask, nAtomsY, nAtomsX,
-                         szSpaceY, szSpaceX, masked.mInverseNorms.Data(), w.mIntermediate.Data());
+  CalcMaskedInverseSquaredNorms(masked.mSquaredY.Data(), masked.mSquaredX.Data(), mMask, nAtomsY,
+                                nAtomsX, szSpaceY, szSpaceX, masked.mInverseSquaredNorms.Data(),
+                                w.mIntermediate.Data());
   double* mResidule = w.mResidule.Data();
   CopyElements(mImage, mResidule, static_cast<lng>(szSpaceYX));
   MaskElements(mResidule, mMask, szSpaceYX);
@@ -103,14 +105,16 @@ inline MaskCoverage MaskedTarvexPursuit(double* mApproxImage, double* mImage, do
   ulng k = 0;
   while (k < nIterations) {
     stop();
-    double maxValue = 0;
+    double maxSquaredScore = 0;
     ulng iY = 0, iX = 0;
-    ChooseMaskedAtom(mDictionaryY, mDictionaryX, mResidule, masked.mInverseNorms.Data(), nAtomsY,
-                     nAtomsX, szSpaceY, szSpaceX, maxValue, iY, iX, w.mInnerProducts.Data(),
-                     w.mIntermediate.Data());
-    SkipTakenAtoms(w, nAtomsY, nAtomsX, k, maxValue, iY, iX);
+    ChooseMaskedAtom(mDictionaryY, mDictionaryX, mResidule, masked.mInverseSquaredNorms.Data(),
+                     nAtomsY, nAtomsX, szSpaceY, szSpaceX, maxSquaredScore, iY, iX,
+                     w.mInnerProducts.Data(), w.mIntermediate.Data());
+    // The grid holds squared scores, which SkipTakenAtoms ranks alike.
+    SkipTakenAtoms(w, nAtomsY, nAtomsX, k, maxSquaredScore, iY, iX);
     // The scores are inner products with the normalised masked atoms.
-    if (NoAtomCorrelates(maxValue, normImage, 1.0, static_cast<ulng>(nObserved))) {
+    if (NoAtomCorrelates(std::sqrt(maxSquaredScore), normImage, 1.0,
+                         static_cast<ulng>(nObserved))) {
       reason = OmpStop::kNoAtomCorrelates;
       break;
     }
