@@ -160,6 +160,8 @@ inline double SeparableAtomNorm(double* mDictionaryY, double* mDictionaryX, ulng
          Norm(ColumnOf(mDictionaryX, szSpaceX, iX), szSpaceX, 1);
 }
 
+#include "TarvexCholesky.h"
+
 // The pursuit proper. Preconditions (the caller's checks): No <= AtomLimit,
 // tolerance1 >= 0, the numInd initial indices in range, no squared norm that
 // overflows (rule 4 of LinearDependence.h). With 0 <= No the budget is No
@@ -184,12 +186,21 @@ inline OmpStop TarvexPursuit(double* mApproxImage, double* mImage, double* mDict
   const ulng szSpaceYX = static_cast<ulng>(Elements(szSpaceY, szSpaceX));
   const lng szSignal = static_cast<lng>(szSpaceYX);
   const ulng nIterations = No != 0 ? No : AtomLimit(szSpaceYX, nAtomsY, nAtomsX);
+  const OmpStop outOfAtoms = No != 0 ? OmpStop::kBudget : OmpStop::kAtomLimit;
+  OmpStop reason = outOfAtoms;
+  // The coefficient-space loop where the cost rule picks it; a run it hands
+  // over starts again here (TarvexCholesky.h).
+  if (UsesCoefficientSpace(w.cholesky.engine, szSpaceY, szSpaceX, nIterations) &&
+      TarvexCholeskyPursuit(mApproxImage, mImage, mDictionaryY, mDictionaryX, tolerance1, szSpaceX,
+                            szSpaceY, nAtomsX, nAtomsY, nIterations, indY, indX, numInd, w, stop,
+                            reason) == CholeskyOutcome::kDone)
+    return w.stop = reason;
+  reason = outOfAtoms;
   w.Prepare(szSpaceY, szSpaceX, nAtomsY, nAtomsX);
   w.nChosen = 0;
   CopyElements(mImage, w.mResidule.Data(), szSignal);
   const double normImage = Norm(mImage, szSpaceYX, 1);
   w.ssResidule = normImage * normImage;
-  OmpStop reason = No != 0 ? OmpStop::kBudget : OmpStop::kAtomLimit;
   ulng k = 0;
   while (k < nIterations) {
     stop();

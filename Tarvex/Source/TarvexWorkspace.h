@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "CholeskyWorkspace.h"
 #include "ColumnStore.h"
 #include "Pursuit/LinearDependence.h"
 #include "Pursuit/SeparableOMP.h"
@@ -29,6 +30,9 @@ struct TarvexWorkspace {
 
   // Scratch, sized by Prepare for one problem shape.
   ScratchArray mResidule, vAtom, mInnerProducts, mIntermediate, vAlpha;
+
+  // The coefficient-space loop's own (TarvexCholesky.h).
+  CholeskyWorkspace cholesky;
 
   // Room for a pursuit of this shape: everything but what grows with the
   // atoms taken.

@@ -38,6 +38,8 @@ struct TarvexBlockProblem {
   bool tolerancePerBlock = false;
   ulng No = 0;
   const ulng* vNo = nullptr;
+  // Which loop codes the blocks: by the cost rule unless a benchmark asks.
+  TarvexEngine engine = TarvexEngine::kBySize;
 
   std::size_t BlockSize() const { return Elements(szSpaceY, szSpaceX); }
   double* Block(std::size_t iBlock) const { return mBlocks + iBlock * BlockSize(); }
@@ -98,6 +100,7 @@ inline void CodeTarvexBlock(const TarvexBlockProblem& p, const TarvexBlockResult
                             TarvexBlockWorker& worker, std::size_t iWorker, std::size_t iBlock,
                             const StopPoll& poll) {
   TarvexWorkspace& w = worker.workspace;
+  w.cholesky.engine = p.engine;
   // No initial subspace, so the pursuit cannot meet a duplicate.
   TarvexPursuit(BlockApproximation(p, results, worker, iBlock), p.Block(iBlock), p.mDictionaryY,
                 p.mDictionaryX, p.Tolerance(iBlock), p.szSpaceX, p.szSpaceY, p.nAtomsX, p.nAtomsY,
