@@ -25,11 +25,4 @@ struct Argument {
 };
 
 // Whether every element is a finite number (no NaN, no infinity).
-inline bool AllFinite(const Argument& input) {
-  const std::size_t n = input.Elements();
-  for (std::size_t i = 0; i < n; ++i)
-    if (!std::isfinite(input.data[i])) return false;
-  return true;
-}
-
 #endif

@@ -116,20 +116,22 @@ inline double LargestAtomNorm(const Argument& dictionary, ulng szAtom, ulng nAto
 // Rule 4 of LinearDependence.h for nImages images of sizes.szSpaceYX
 // elements, one after the other: neither an image's squared norm nor its
 // product with the largest atom's may overflow. The 1-based image is named
-// when there are several.
+// when there are several (the first, for every nWorkers reading them).
 inline void RequireSquaredNormsFinite(const Argument& images, std::size_t nImages,
                                       const TarvexSizes& sizes, const Argument& dictionaryY,
-                                      const Argument& dictionaryX) {
+                                      const Argument& dictionaryX, std::size_t nWorkers = 1) {
   const double largestAtom = LargestAtomNorm(dictionaryY, sizes.szSpaceY, sizes.nAtomsY) *
                              LargestAtomNorm(dictionaryX, sizes.szSpaceX, sizes.nAtomsX);
-  for (std::size_t i = 0; i < nImages; ++i) {
+  const auto overflows = [&](std::size_t i) {
     const double normImage = Norm(images.Data() + i * std::size_t{sizes.szSpaceYX}, sizes.szSpaceYX, 1);
-    if (SquaredNormOverflows(normImage) || SquaredNormOverflows(normImage * largestAtom)) {
-      if (nImages == 1) Refuse(kTarvexOverflow, images.position);
-      Refuse(kTarvexOverflow, images.position, FormatLine("Block %zu of %zu\n", i + 1, nImages),
-             kTarvexOverflow.rule);
-    }
-  }
+    return SquaredNormOverflows(normImage) || SquaredNormOverflows(normImage * largestAtom);
+  };
+  const std::size_t imagesPerRange = std::max<std::size_t>(1, (std::size_t{1} << 16) / sizes.szSpaceYX);
+  const std::size_t i = FirstFailing(nImages, imagesPerRange, nWorkers, overflows);
+  if (i == nImages) return;
+  if (nImages == 1) Refuse(kTarvexOverflow, images.position);
+  Refuse(kTarvexOverflow, images.position, FormatLine("Block %zu of %zu\n", i + 1, nImages),
+         kTarvexOverflow.rule);
 }
 
 inline // Input count (three to eight), then the type and shape of every input.

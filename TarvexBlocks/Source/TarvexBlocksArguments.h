@@ -42,11 +42,13 @@ inline TarvexBlockCall ReadTarvexBlockCall(const std::vector<Argument>& inputs) 
   std::vector<Argument> single = inputs;
   single[0] = FirstBlock(inputs[0]);
   const TarvexSizes sizes = ReadTarvexSizes(single);
-  RequireFinite(inputs[0], kTarvexImageNotFinite);
+  const std::size_t nCheckWorkers = CheckWorkers(inputs, 6);
+  RequireFinite(inputs[0], kTarvexImageNotFinite, nCheckWorkers);
 
   TarvexBlockCall call;
   call.shape = ShapeOfBlocks(inputs[0]);
-  RequireSquaredNormsFinite(inputs[0], call.shape.nBlocks, sizes, inputs[1], inputs[2]);
+  RequireSquaredNormsFinite(inputs[0], call.shape.nBlocks, sizes, inputs[1], inputs[2],
+                            nCheckWorkers);
   TarvexBlockProblem& p = call.problem;
   p.mBlocks = inputs[0].Data();
   p.nBlocks = call.shape.nBlocks;
