@@ -3,7 +3,6 @@
 #ifndef GATEWAY_ARGUMENT_H
 #define GATEWAY_ARGUMENT_H
 
-#include <cmath>
 #include <cstddef>
 
 struct Argument {
@@ -24,5 +23,4 @@ struct Argument {
   double* Data() const { return const_cast<double*>(data); }
 };
 
-// Whether every element is a finite number (no NaN, no infinity).
 #endif
