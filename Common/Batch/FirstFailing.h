@@ -2,8 +2,7 @@
 // batch's workers: the checks of a batch's inputs read all of its blocks
 // before any is coded. Measured on 65,536 8x8 blocks (32 MiB): the finite
 // check takes 2.7 ms on the calling thread alone and 0.9 ms on 15 workers,
-// the squared-norm check about as long again, beside some 40 ms of coding on
-// 15 workers.
+// beside some 40 ms of coding on 15 workers.
 #ifndef COMMON_BATCH_FIRST_FAILING_H
 #define COMMON_BATCH_FIRST_FAILING_H
 
