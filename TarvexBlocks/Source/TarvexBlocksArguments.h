@@ -42,7 +42,7 @@ inline TarvexBlockCall ReadTarvexBlockCall(const std::vector<Argument>& inputs) 
   std::vector<Argument> single = inputs;
   single[0] = FirstBlock(inputs[0]);
   const TarvexSizes sizes = ReadTarvexShapes(single);
-  RequireFinite(inputs[0], kTarvexImageNotFinite);
+  RequireFinite(inputs[0], kTarvexImageNotFinite, CheckWorkers(inputs, 6));
 
   TarvexBlockCall call;
   call.shape = ShapeOfBlocks(inputs[0]);
