@@ -3,7 +3,6 @@ the same bits as the one-process calls on the whole image for every
 chunking and scheduler, a worker killed during a run, bad input refused
 before any work is sent."""
 import doctest
-import gc
 import os
 import signal
 import time
@@ -125,24 +124,15 @@ def test_a_worker_killed_during_a_run_does_not_change_the_result(client):
     client.wait_for_workers(2, timeout=60)
 
 
-def scheduler_tasks(client):
-    return client.run_on_scheduler(lambda dask_scheduler: len(dask_scheduler.tasks))
-
-
-def settled_scheduler_tasks(client, timeout=30):
-    """The scheduler's task count once the futures earlier tests dropped are
-    released there (which happens asynchronously, after they are collected)."""
-    gc.collect()
-    deadline = time.monotonic() + timeout
-    count = scheduler_tasks(client)
-    while count and time.monotonic() < deadline:
-        time.sleep(0.05)
-        count = scheduler_tasks(client)
-    return count
+def scheduler_keys(client):
+    """The keys of the tasks the scheduler holds. Tasks of earlier tests may
+    still be released while a test runs (that happens asynchronously, after
+    their futures are collected), so a test compares key sets, not counts."""
+    return set(client.run_on_scheduler(lambda dask_scheduler: [str(key) for key in dask_scheduler.tasks]))
 
 
 def test_bad_input_is_refused_before_any_work_is_sent(client, stack):
-    tasks_before = settled_scheduler_tasks(client)
+    keys_before = scheduler_keys(client)
     good = da.from_array(stack, chunks=(1, 35, 61))
     refusals = [  # call, error, identifier, first words
         (lambda: pdask.approximate(da.from_array(stack, chunks=(1, 35, 6)), D, D, 8, 1, 1.0),
@@ -184,7 +174,7 @@ def test_bad_input_is_refused_before_any_work_is_sent(client, stack):
             call()
         assert raised.value.identifier.startswith(identifier)
         assert str(raised.value).startswith(words)
-    assert scheduler_tasks(client) == tasks_before
+    assert scheduler_keys(client) <= keys_before   # nothing was sent
 
 
 def test_the_thread_rule(client):
