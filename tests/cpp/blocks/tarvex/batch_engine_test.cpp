@@ -21,9 +21,12 @@
 namespace {
 
 TEST(RunBlocks, CodesEveryBlockOnceOnTheWorkersAsked) {
+  // 100 blocks are taken one by one; 5000 and 100,003 several at a time, the
+  // last take short.
+  for (std::size_t nBlocks : {100, 5000, 100003})
   for (std::size_t nWorkers : {1, 2, 7}) {
-    SCOPED_TRACE(testing::Message() << nWorkers << " workers");
-    std::vector<std::atomic<int>> visits(100);
+    SCOPED_TRACE(testing::Message() << nBlocks << " blocks, " << nWorkers << " workers");
+    std::vector<std::atomic<int>> visits(nBlocks);
     std::atomic<std::size_t> highestWorker{0};
     StopSource stop;
     RunBlocks(visits.size(), nWorkers, stop, [&](std::size_t iWorker, std::size_t iBlock, auto&) {
