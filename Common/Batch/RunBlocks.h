@@ -1,7 +1,8 @@
 // Runs one piece of work per block on a few threads.
 //
 // Standard C++ threads over a shared block counter: each worker takes the
-// next untaken block until none is left, so a slow block never holds up a
+// next untaken blocks (a few at a time, BlockCounter) until none is left, so
+// a slow block never holds up a
 // fixed share of the others. The threads are kept from call to call in a
 // pool (WorkerPool): starting fifteen threads costs about as much as coding
 // a thousand 8x8 blocks, which is a call of its own for many users. A call
