@@ -2,13 +2,13 @@
 //
 // Standard C++ threads over a shared block counter: each worker takes the
 // next untaken blocks (a few at a time, BlockCounter) until none is left, so
-// a slow block never holds up a
-// fixed share of the others. The threads are kept from call to call in a
-// pool (WorkerPool): starting fifteen threads costs about as much as coding
-// a thousand 8x8 blocks, which is a call of its own for many users. A call
-// made while the pool serves another (two host threads at once, a batch
-// inside a batch) starts threads of its own, as every call once did. The calling thread is worker 0 and the only
-// one that asks the host whether the user has interrupted; the other workers
+// a slow block never holds up a fixed share of the others. The threads are
+// kept from call to call in a pool (WorkerPool): starting fifteen threads
+// costs about as much as coding a thousand 8x8 blocks, which is a call of
+// its own for many users. A call made while the pool serves another (two
+// host threads at once, a batch inside a batch) starts threads of its own,
+// as every call once did. The calling thread is worker 0 and the only one
+// that asks the host whether the user has interrupted; the other workers
 // read the stop flag only. Where a block's results go is fixed by its index,
 // never by the worker or the moment it was coded, which is what makes the
 // outputs of a batch the same for every thread count.
