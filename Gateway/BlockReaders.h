@@ -57,13 +57,23 @@ inline constexpr Wording kBoundsPerBlock{"toleranceLength",
 struct BlockBounds {
   const double* values = nullptr;
   bool perBlock = false;
-  // The smallest bound: what the single-image checks are to judge.
-  double Smallest(std::size_t nBlocks) const {
-    double smallest = values[0];
-    for (std::size_t b = 1; perBlock && b < nBlocks; ++b) smallest = std::fmin(smallest, values[b]);
-    return smallest;
-  }
 };
+
+// Runs check(bound), which refuses a bound by throwing a Refusal, on the
+// bound of every block (once for a scalar bound); the refusal of a bound of
+// one block names the block.
+template <class Check>
+void CheckBlockBounds(const BlockBounds& bounds, std::size_t nBlocks, const Check& check) {
+  if (bounds.values == nullptr) return;
+  if (!bounds.perBlock) return check(bounds.values[0]);
+  for (std::size_t b = 0; b < nBlocks; ++b) {
+    try {
+      check(bounds.values[b]);
+    } catch (const Refusal& refusal) {
+      RefuseBlock(b, nBlocks, refusal);
+    }
+  }
+}
 
 inline BlockBounds ReadBlockBounds(const std::vector<Argument>& inputs, std::size_t k,
                                    std::size_t nBlocks, const Wording& notFinite) {
@@ -76,27 +86,28 @@ inline BlockBounds ReadBlockBounds(const std::vector<Argument>& inputs, std::siz
       Refuse(kBoundsPerBlock, input.rows, input.columns);
     bounds.perBlock = true;
   }
-  RequireFinite(input, notFinite);
   bounds.values = input.data;
+  CheckBlockBounds(bounds, nBlocks, [&](double bound) {
+    if (!std::isfinite(bound)) Refuse(notFinite);
+  });
   return bounds;
 }
 
 inline constexpr Wording kThreadCount{"threadCount",
                                       "The number of threads must be a positive integer"};
+inline constexpr CountWording kThreadCountWording{
+    kThreadCount, kThreadCount, {"tooLarge", "The number of threads must be less than 2^32"}};
 
 // The number of threads asked for: absent or empty, every core the process
-// may use; otherwise a positive integer. No more than there are blocks are
-// ever started, so a huge count is read as a large one.
+// may use; otherwise a positive integer below 2^32. The workers started are
+// fewer (WorkerCount), so a huge count costs no more than a large one.
 inline std::size_t ReadThreadCount(const std::vector<Argument>& inputs, std::size_t k) {
   if (inputs.size() < k || inputs[k - 1].Empty()) return UsableCores();
   const Argument& input = inputs[k - 1];
-  if (!input.Scalar()) Refuse(kThreadCount);
-  const double nThreads = input.data[0];
-  // NaN fails the first test, the infinities the second.
-  if (!(nThreads >= 1) || !std::isfinite(nThreads) || std::trunc(nThreads) != nThreads)
-    Refuse(kThreadCount);
-  constexpr double kLargest = 1 << 30;
-  return static_cast<std::size_t>(std::fmin(nThreads, kLargest));
+  if (!input.Scalar() || !std::isfinite(input.data[0])) Refuse(kThreadCount);
+  const ulng nThreads = ReadCount(input.data[0], kThreadCountWording);
+  if (nThreads == 0) Refuse(kThreadCount);
+  return nThreads;
 }
 
 // The coefficients as a sparse output of exactly their number of entries.
@@ -127,10 +138,7 @@ inline double* MakeBlockOutput(mxArray*& slot, const BlockShape& shape) {
     report = ReportFailure(cause);
   } catch (...) {
   }
-  throw Refusal(report.reason,
-                FormatLine("Block %zu of %zu: %s", failure.Block() + 1, nBlocks,
-                           report.message.c_str()),
-                report.detail);
+  RefuseBlock(failure.Block(), nBlocks, Refusal(report.reason, report.message, report.detail));
 }
 
 #endif

@@ -20,15 +20,20 @@ struct FailureReport {
   std::string reason, message, detail;
 };
 
+// An allocation that failed; detail says which, when that is known.
+inline FailureReport OutOfMemoryReport(std::string detail) {
+  return {"outOfMemory", "Out of memory!!", std::move(detail)};
+}
+
 inline FailureReport ReportFailure(const std::exception& failure) {
   if (const auto* refusal = dynamic_cast<const Refusal*>(&failure))
     return {refusal->Reason(), refusal->Message(), refusal->Detail()};
   if (const auto* memory = dynamic_cast<const OutOfMemory*>(&failure))
-    return {"outOfMemory", "Out of memory!!",
-            FormatLine("Cannot allocate %zu doubles (%.1f MiB)\n", memory->Doubles(),
-                       static_cast<double>(memory->Doubles()) * sizeof(double) / 1048576.0)};
+    return OutOfMemoryReport(
+        FormatLine("Cannot allocate %zu doubles (%.1f MiB)\n", memory->Doubles(),
+                   static_cast<double>(memory->Doubles()) * sizeof(double) / 1048576.0));
   if (dynamic_cast<const std::bad_alloc*>(&failure) != nullptr)
-    return {"outOfMemory", "Out of memory!!", "Cannot allocate the memory this call needs\n"};
+    return OutOfMemoryReport("Cannot allocate the memory this call needs\n");
   return {"internal", "Internal error!!", FormatLine("%s\n", failure.what())};
 }
 

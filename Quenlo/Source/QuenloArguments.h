@@ -30,6 +30,7 @@ inline constexpr Wording kQuenloRowsNotFinite{"notFinite", "The row dictionary m
 struct QuenloScalarName {
   Wording notFinite;
   Wording negative;  // reason null: a negative value has a meaning
+  Wording tooLarge{};  // counts only: 2^32 or more
 };
 inline constexpr QuenloScalarName kQuenloTolerance{{"notFinite", "The tolerance must be a finite number"},
                                 {"negative", "The tolerance must not be negative"}};
@@ -40,10 +41,12 @@ inline constexpr QuenloScalarName kQuenloToleranceProj{
 inline constexpr QuenloScalarName kQuenloProjPeriod{{"notFinite", "The projection mode must be a finite number"}, {}};
 inline constexpr QuenloScalarName kQuenloIterations{
     {"notFinite", "The number of steps must be a finite number"},
-    {"negative", "The number of steps must not be negative"}};
+    {"negative", "The number of steps must not be negative"},
+    {"tooLarge", "The number of steps must be less than 2^32"}};
 inline constexpr QuenloScalarName kQuenloIterationsProj{
     {"notFinite", "The number of projection steps must be a finite number"},
-    {"negative", "The number of projection steps must not be negative"}};
+    {"negative", "The number of projection steps must not be negative"},
+    {"tooLarge", "The number of projection steps must be less than 2^32"}};
 
 // A scalar that has passed its reader's shape check: finite, and not negative
 // where that has no meaning.
@@ -63,12 +66,21 @@ Value ReadQuenloScalar(const std::vector<Argument>& inputs, std::size_t k, Value
   return value;
 }
 
+// A step limit: a count (ReadCount), truncated toward zero.
+inline ulng ReadQuenloStepLimit(const std::vector<Argument>& inputs, std::size_t k,
+                                const QuenloScalarName& name) {
+  const double given =
+      ReadQuenloScalar(inputs, k, double{kQuenloDefaultIterations}, name, &GetDouble);
+  return ReadCount(given, {name.negative, {}, name.tooLarge});
+}
+
 struct QuenloArguments {
   double* mImage = nullptr;
   double* mDictColumns = nullptr;
   double* mDictRows = nullptr;
   ulng nRows = 0, nColumns = 0, nAtomsColumn = 0, nAtomsRow = 0;
   double tolerance = 0, toleranceProj = 0;
+  double budget = 0;  // as given, judged by CheckQuenloPursuitArguments
   ulng nMaxAtoms = 0, nIterations = 0, nIterationsProj = 0;
   lng projPeriod = 0;
   double* vIndDictColumn = nullptr;
@@ -76,13 +88,17 @@ struct QuenloArguments {
   ulng numInd = 0;
 };
 
-inline QuenloArguments ReadQuenloArguments(const std::vector<Argument>& inputs) {
+// blocks: for a batch call, the whole array of blocks, of which inputs[0] is
+// the first block; every block's values are checked then, a refused one named.
+inline QuenloArguments ReadQuenloArguments(const std::vector<Argument>& inputs,
+                                           const Argument* blocks = nullptr) {
   const std::size_t nrhs = inputs.size();
   QuenloArguments a;
   a.mImage = GetImage(inputs[0], a.nRows, a.nColumns);
   a.mDictColumns = GetDict(inputs[1], a.nRows, a.nAtomsColumn);
   a.mDictRows = GetDict(inputs[2], a.nColumns, a.nAtomsRow);
-  RequireFinite(inputs[0], kQuenloImageNotFinite);
+  RequireFiniteBlocks(blocks != nullptr ? *blocks : inputs[0], inputs[0].Elements(),
+                      kQuenloImageNotFinite);
   RequireFinite(inputs[1], kQuenloColumnsNotFinite);
   RequireFinite(inputs[2], kQuenloRowsNotFinite);
   const ulng szImage = static_cast<ulng>(Elements(a.nRows, a.nColumns));
@@ -90,15 +106,13 @@ inline QuenloArguments ReadQuenloArguments(const std::vector<Argument>& inputs) 
   a.tolerance = (nrhs >= 4 && !inputs[3].Empty())
                     ? ReadQuenloScalar(inputs, 4, 0.0, kQuenloTolerance, &GetDouble)
                     : Norm(a.mImage, szImage, 1) * kQuenloToleranceShare;
-  a.nMaxAtoms = ReadQuenloScalar(inputs, 5, szImage, kQuenloBudget, &Getulng);
+  a.budget = ReadQuenloScalar(inputs, 5, static_cast<double>(szImage), kQuenloBudget, &GetDouble);
   a.toleranceProj =
       ReadQuenloScalar(inputs, 6, kQuenloDefaultToleranceProj, kQuenloToleranceProj, &GetDouble);
   a.projPeriod =
       ReadQuenloScalar(inputs, 7, kQuenloDefaultProjPeriod, kQuenloProjPeriod, &GetLong);
-  a.nIterations =
-      ReadQuenloScalar(inputs, 8, kQuenloDefaultIterations, kQuenloIterations, &Getulng);
-  a.nIterationsProj =
-      ReadQuenloScalar(inputs, 9, kQuenloDefaultIterations, kQuenloIterationsProj, &Getulng);
+  a.nIterations = ReadQuenloStepLimit(inputs, 8, kQuenloIterations);
+  a.nIterationsProj = ReadQuenloStepLimit(inputs, 9, kQuenloIterationsProj);
   if (nrhs == 10) Refuse("initialIndices", "Initial indexes should be provided for both dictionaries!\n");
   if (nrhs == 11) {
     a.vIndDictColumn = GetVIndDictColumn(inputs[9], a.nAtomsColumn, a.numInd);
@@ -118,21 +132,24 @@ inline bool HasRepeatedPair(const QuenloArguments& a) {
   return std::adjacent_find(keys.begin(), keys.end()) != keys.end();
 }
 
-// What the pursuit takes for granted: a budget within reach and initial pairs
-// inside their dictionaries, none repeated. A budget of 0 passes and is read
-// as the largest budget, as the orthogonal pursuit reads it.
+// What the pursuit takes for granted: a budget within reach (0 .. the atom
+// bound once truncated toward zero; printed as given when refused) and
+// initial pairs inside their dictionaries, none repeated. Sets nMaxAtoms; a
+// budget of 0 passes and is read as the largest budget, as the orthogonal
+// pursuit reads it.
 inline void CheckQuenloPursuitArguments(QuenloArguments& a) {
   const std::uint64_t minimum = AtomBound(a.nRows, a.nColumns, a.nAtomsColumn, a.nAtomsRow);
-  if (a.nMaxAtoms > minimum)
-    // Reached only when minimum < nMaxAtoms, so it fits in 32 bits.
+  const double largest = std::min(static_cast<double>(minimum), kCountEnd - 1);
+  if (!CountWithin(a.budget, largest))
     Refuse("budget", "Error!",
-           FormatLine("The minimum number of atoms %i must be greater than 0 and less than %i!\n",
-                      static_cast<int>(a.nMaxAtoms), static_cast<int>(minimum)));
+           FormatLine("The minimum number of atoms %.15g must be greater than 0 and less than %i!\n",
+                      a.budget, static_cast<int>(largest)));
+  a.nMaxAtoms = static_cast<ulng>(a.budget);
   if (!IndicesInRange(a.vIndDictColumn, a.nAtomsColumn, a.numInd) ||
       !IndicesInRange(a.vIndDictRow, a.nAtomsRow, a.numInd))
     Refuse("indexOutOfRange", "Demanded index's are out of dictionary!!\n");
   if (HasRepeatedPair(a)) Refuse("duplicate", "Duplicate entry in initial subspace indices!");
-  if (a.nMaxAtoms == 0) a.nMaxAtoms = static_cast<ulng>(minimum);
+  if (a.nMaxAtoms == 0) a.nMaxAtoms = static_cast<ulng>(largest);
 }
 
 // The warning given when the step limit ended the run with the residual norm

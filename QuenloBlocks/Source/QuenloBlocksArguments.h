@@ -40,16 +40,16 @@ inline QuenloBlockCall ReadQuenloBlockCall(const std::vector<Argument>& inputs) 
       inputs.begin() + static_cast<std::ptrdiff_t>(std::min(nrhs, kQuenloBlocksSingleImageInputs)));
   single[0] = FirstBlock(inputs[0]);
   if (single.size() >= 4) single[3] = Argument{};
-  QuenloArguments a = ReadQuenloArguments(single);
-  RequireFinite(inputs[0], kQuenloImageNotFinite);
+  QuenloArguments a = ReadQuenloArguments(single, &inputs[0]);
 
   QuenloBlockCall call;
   call.shape = ShapeOfBlocks(inputs[0]);
   QuenloBlockProblem& p = call.problem;
   p.nBlocks = call.shape.nBlocks;
   const BlockBounds tolerances = ReadBlockBounds(inputs, 4, p.nBlocks, kQuenloTolerance.notFinite);
-  if (tolerances.values != nullptr && tolerances.Smallest(p.nBlocks) < 0)
-    Refuse(kQuenloTolerance.negative);
+  CheckBlockBounds(tolerances, p.nBlocks, [](double tolerance) {
+    if (tolerance < 0) Refuse(kQuenloTolerance.negative);
+  });
   call.nThreads = ReadThreadCount(inputs, 10);
   CheckQuenloPursuitArguments(a);
 

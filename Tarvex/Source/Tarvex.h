@@ -13,6 +13,7 @@
 #define TARVEX_SOURCE_TARVEX_H
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -62,15 +63,16 @@ inline bool SharesIndexWithNext(const double* indY, const double* indX, ulng k, 
          ZeroBasedIndex(indX[k + 1]) == ZeroBasedIndex(indX[k]);
 }
 
-// The line printed when the budget exceeds what the call may take or the
-// tolerance is negative (the budget is judged first); empty when both pass.
-inline std::string BudgetOrToleranceRefusal(ulng No, ulng nIterations, double tolerance1) {
+// The line printed when the budget, as given and truncated toward zero, is
+// negative or exceeds what the call may take, or when the tolerance is
+// negative (the budget is judged first); empty when both pass. The budget is
+// printed as given (-0.5, 4294967299).
+inline std::string BudgetOrToleranceRefusal(double No, ulng nIterations, double tolerance1) {
   char line[160];
-  if (nIterations < No) {
-    // %i as the host prints 32-bit counts: a budget of -1 reads back as -1.
+  if (!(No >= 0 && std::trunc(No) <= nIterations)) {
     std::snprintf(line, sizeof line,
-                  "The minimum number of atoms %i must be greater than 0 and less than %i!\n",
-                  static_cast<lng>(No), static_cast<lng>(nIterations));
+                  "The minimum number of atoms %.15g must be greater than 0 and less than %i!\n",
+                  No, static_cast<lng>(nIterations));
     return line;
   }
   if (tolerance1 < 0) {
@@ -234,8 +236,9 @@ inline int Tarvex(double* mApproxImage, double* mImage, double* mDictionaryY, do
                   double* vCn, double* mOrthogonal, ulng No, double* indY, double* indX,
                   ulng numInd, ulng& nChosen) {
   const ulng szSpaceYX = static_cast<ulng>(Elements(szSpaceY, szSpaceX));
-  const std::string refusal =
-      BudgetOrToleranceRefusal(No, AtomLimit(szSpaceYX, nAtomsY, nAtomsX), tolerance1);
+  // As the host prints 32-bit counts: a budget of -1 that wrapped reads back as -1.
+  const std::string refusal = BudgetOrToleranceRefusal(
+      static_cast<lng>(No), AtomLimit(szSpaceYX, nAtomsY, nAtomsX), tolerance1);
   if (!refusal.empty()) {
     mexPrintf("%s", refusal.c_str());
     return 1;

@@ -56,7 +56,10 @@ void CheckTarvexInputs(const std::vector<Argument>& inputs) {
   CheckInputDimensions(inputs.data(), nrhs);
 }
 
-inline TarvexSizes ReadTarvexSizes(const std::vector<Argument>& inputs) {
+// blocks: for a batch call, the whole array of blocks, of which inputs[0] is
+// the first block; every block's values are checked then, a refused one named.
+inline TarvexSizes ReadTarvexSizes(const std::vector<Argument>& inputs,
+                                   const Argument* blocks = nullptr) {
   if (inputs[0].Empty()) Refuse("emptyImage", "The image matrix is empty!!\n");
   TarvexSizes sizes;
   sizes.szSpaceY = static_cast<ulng>(inputs[0].rows);
@@ -69,7 +72,8 @@ inline TarvexSizes ReadTarvexSizes(const std::vector<Argument>& inputs) {
            "One dictionary should have more than 1 atom and the other should have at least one!!",
            FormatLine("Dictionary Y has %i atoms and dictionary X has %i atoms\n!",
                       static_cast<int>(sizes.nAtomsY), static_cast<int>(sizes.nAtomsX)));
-  RequireFinite(inputs[0], kTarvexImageNotFinite);
+  RequireFiniteBlocks(blocks != nullptr ? *blocks : inputs[0], inputs[0].Elements(),
+                      kTarvexImageNotFinite);
   RequireFinite(inputs[1], kTarvexDictionaryYNotFinite);
   RequireFinite(inputs[2], kTarvexDictionaryXNotFinite);
   return sizes;
@@ -84,13 +88,14 @@ inline double ReadTarvexTolerance(const std::vector<Argument>& inputs) {
   return tolerance1;
 }
 
-// 0 means no budget. A negative budget wraps to a huge count, which the
-// bound check refuses with its message.
-inline ulng ReadTarvexBudget(const std::vector<Argument>& inputs) {
+// The budget as given, 0 (no budget) when absent: judged, and truncated, by
+// CheckTarvexPursuitArguments, so that neither a negative one nor one of
+// 2^32 or more is read as another count.
+inline double ReadTarvexBudget(const std::vector<Argument>& inputs) {
   if (inputs.size() < 5 || inputs[4].Empty()) return 0;
   const double No = ReadScalar(inputs[4], kTarvexBudgetNotScalar);
   RequireFinite(inputs[4], kTarvexBudgetNotFinite);
-  return TruncateToUlngModular(No);
+  return No;
 }
 
 // Lengths are compared before they are narrowed, so a huge vector cannot
@@ -124,16 +129,18 @@ inline TarvexInitialSubspace ReadTarvexInitialSubspace(const std::vector<Argumen
   return initial;
 }
 
-// What the pursuit takes for granted: a budget within reach, a tolerance of
-// at least 0, initial indices inside their dictionaries.
-inline void CheckTarvexPursuitArguments(const TarvexSizes& sizes, double tolerance1, ulng No,
-                           const TarvexInitialSubspace& initial) {
+// What the pursuit takes for granted: a budget within reach (0 .. the atom
+// limit once truncated toward zero), a tolerance of at least 0, initial
+// indices inside their dictionaries. Returns the budget as a count.
+inline ulng CheckTarvexPursuitArguments(const TarvexSizes& sizes, double tolerance1, double budget,
+                                        const TarvexInitialSubspace& initial) {
   const std::string refusal = BudgetOrToleranceRefusal(
-      No, AtomLimit(sizes.szSpaceYX, sizes.nAtomsY, sizes.nAtomsX), tolerance1);
+      budget, AtomLimit(sizes.szSpaceYX, sizes.nAtomsY, sizes.nAtomsX), tolerance1);
   if (!refusal.empty()) Refuse("refused", kTarvexExitedEarly, refusal);
   if (!IndicesInRange(initial.indX, sizes.nAtomsX, initial.numInd) ||
       !IndicesInRange(initial.indY, sizes.nAtomsY, initial.numInd))
     Refuse("indexOutOfRange", "Demanded index's are out of dictionary!!\n");
+  return static_cast<ulng>(budget);
 }
 
 #endif

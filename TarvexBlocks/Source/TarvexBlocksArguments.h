@@ -31,8 +31,7 @@ inline TarvexBlockCall ReadTarvexBlockCall(const std::vector<Argument>& inputs) 
   CheckInputDimensions(inputs.data(), nrhs, 1);
   std::vector<Argument> single = inputs;
   single[0] = FirstBlock(inputs[0]);
-  const TarvexSizes sizes = ReadTarvexSizes(single);
-  RequireFinite(inputs[0], kTarvexImageNotFinite);
+  const TarvexSizes sizes = ReadTarvexSizes(single, &inputs[0]);
 
   TarvexBlockCall call;
   call.shape = ShapeOfBlocks(inputs[0]);
@@ -46,15 +45,15 @@ inline TarvexBlockCall ReadTarvexBlockCall(const std::vector<Argument>& inputs) 
   p.nAtomsY = sizes.nAtomsY;
   p.nAtomsX = sizes.nAtomsX;
   const BlockBounds tolerances = ReadBlockBounds(inputs, 4, p.nBlocks, kTarvexToleranceNotFinite);
-  p.No = ReadTarvexBudget(inputs);
+  const double budget = ReadTarvexBudget(inputs);
   call.nThreads = ReadThreadCount(inputs, 6);
   p.vTolerance = tolerances.values;  // null: the default, set by the caller
   p.tolerancePerBlock = tolerances.perBlock;
-  // The budget, and the smallest tolerance, as Tarvex_Mex judges them.
-  CheckTarvexPursuitArguments(sizes, tolerances.values != nullptr
-                                         ? tolerances.Smallest(p.nBlocks)
-                                         : kTarvexDefaultTolerance,
-                              p.No, TarvexInitialSubspace{});
+  // The budget, then every block's tolerance, as Tarvex_Mex judges them.
+  p.No = CheckTarvexPursuitArguments(sizes, kTarvexDefaultTolerance, budget, {});
+  CheckBlockBounds(tolerances, p.nBlocks, [&](double tolerance) {
+    CheckTarvexPursuitArguments(sizes, tolerance, budget, {});
+  });
   return call;
 }
 

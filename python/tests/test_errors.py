@@ -120,9 +120,9 @@ CASES = [
      "The tolerance has 1 rows and 2 columns\n"
      "The tolerance should be a scalar or have one value per block"),
     ("omp_blocks NaN block", lambda: pursuit2d.omp_blocks(np.dstack([I, NAN_IMAGE]), D, D),
-     PursuitError, "notFinite", "The image must not contain NaN or Inf"),
+     PursuitError, "notFinite", "Block 2 of 2: The image must not contain NaN or Inf"),
     ("mp_blocks negative tolerance", lambda: pursuit2d.mp_blocks(BLOCKS, D, D, tol=[1, -1, 1]),
-     PursuitError, "negative", "The tolerance must not be negative"),
+     PursuitError, "negative", "Block 2 of 3: The tolerance must not be negative"),
     ("mp_blocks complex", lambda: pursuit2d.mp_blocks(BLOCKS * 1j, D, D), PursuitTypeError,
      "inputType", QUENLO_TYPE),
 ]
