@@ -8,6 +8,9 @@
 #                                               plug-ins they compare with
 #   scripts/test-python.sh --bench              the comparison with scikit-learn
 #                                               instead (benchmarks/bench_python.py)
+# PURSUIT2D_SANITIZER_PRELOAD, when set, lists the libraries to preload for
+# AddressSanitizer (its runtime first): the module is built with the
+# sanitizers and its tests run with them preloaded.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/pursuit2d-test.XXXXXX")
@@ -23,6 +26,9 @@ export PYTHONDONTWRITEBYTECODE=1
 if [ "${1:-}" = "--bench" ]; then
   OPENBLAS_NUM_THREADS=1 "$python" "$root/benchmarks/bench_python.py"
   exit
+fi
+if [ -n "${PURSUIT2D_SANITIZER_PRELOAD:-}" ]; then
+  export LD_PRELOAD="$PURSUIT2D_SANITIZER_PRELOAD${LD_PRELOAD:+:$LD_PRELOAD}"
 fi
 "$python" -c 'import pursuit2d; print("pursuit2d", pursuit2d.__version__, "from", pursuit2d.__file__)'
 "$python" -m pytest -q -p no:cacheprovider "$root/python/tests" "$@"
