@@ -87,13 +87,14 @@ inline constexpr const char* kDuplicateInitialAtom = "Duplicate entry in initial
 // Writes column k of the orthonormal basis as the part of vAtom orthogonal to
 // columns 0..k-1 (one Gram-Schmidt sweep and two passes, because a single
 // sweep loses orthogonality once the basis grows) and returns its norm,
-// unnormalised.
-inline double OrthogonalizeAtom(TarvexWorkspace& w, ulng szSpaceYX, ulng k) {
+// unnormalised. stop is polled within the passes over a big basis.
+inline double OrthogonalizeAtom(TarvexWorkspace& w, ulng szSpaceYX, ulng k, const StopPoll& stop) {
   const lng szSignal = static_cast<lng>(szSpaceYX);
   double* mOrthogonal = w.mOrthogonal.Data();
   if (k > 0) {
-    OrthogonalizeOMP(mOrthogonal, w.vAtom.Data(), szSignal, static_cast<lng>(k), w.vAlpha.Data());
-    Reorthognalize(mOrthogonal, szSignal, static_cast<lng>(k), 2, w.vAlpha.Data());
+    OrthogonalizeOMP(mOrthogonal, w.vAtom.Data(), szSignal, static_cast<lng>(k), w.vAlpha.Data(),
+                     stop);
+    Reorthognalize(mOrthogonal, szSignal, static_cast<lng>(k), 2, w.vAlpha.Data(), stop);
   } else {
     CopyElements(w.vAtom.Data(), mOrthogonal, szSignal);
   }
@@ -108,14 +109,14 @@ inline bool LiesInSpanOfEarlierAtoms(double normKthAtom, double* vAtom, ulng szS
 // Takes the atom whose orthogonalised form is in column k, normKthAtom being
 // its norm: normalises the column, brings the biorthogonal basis up to date
 // and removes the new direction from the residual. Returns the squared
-// residual norm.
+// residual norm. stop as for OrthogonalizeAtom.
 inline double TakeAtom(TarvexWorkspace& w, double* mImage, double normKthAtom, ulng szSpaceYX,
-                       ulng k) {
+                       ulng k, const StopPoll& stop) {
   const lng szSignal = static_cast<lng>(szSpaceYX);
   double* columnK = w.mOrthogonal.Column(k);
   Normalize(columnK, szSignal, normKthAtom);
   CalcBiorthogonal(w.mBeta.Data(), w.vAtom.Data(), columnK, normKthAtom, szSignal,
-                   static_cast<lng>(k), w.vAlpha.Data());
+                   static_cast<lng>(k), w.vAlpha.Data(), stop);
   CalcResiduleOMP(w.mResidule.Data(), mImage, columnK, szSignal);
   const double residuleNorm = Norm(w.mResidule.Data(), szSpaceYX, 1);
   return residuleNorm * residuleNorm;
@@ -158,7 +159,8 @@ enum class TarvexStatus { kDone, kDuplicate };
 //   indY, indX     numInd 1-based initial indices, paired entry by entry
 //   workspace      out: nChosen, the bases (szSpaceY*szSpaceX x nChosen),
 //                  vIY, vIX, vCn (nChosen each)
-//   stop           polled once per atom; throws PursuitInterrupted
+//   stop           polled once per atom, and within the passes over a big
+//                  basis (PolledProducts.h); throws PursuitInterrupted
 inline TarvexStatus TarvexPursuit(double* mApproxImage, double* mImage, double* mDictionaryY,
                                   double* mDictionaryX, double tolerance1, ulng szSpaceX,
                                   ulng szSpaceY, ulng nAtomsX, ulng nAtomsY, ulng No,
@@ -193,12 +195,12 @@ inline TarvexStatus TarvexPursuit(double* mApproxImage, double* mImage, double* 
     w.vIY.Data()[k] = static_cast<double>(iChosenAtomY) + 1;
     KronAtom(ColumnOf(mDictionaryX, szSpaceX, iChosenAtomX),
              ColumnOf(mDictionaryY, szSpaceY, iChosenAtomY), szSpaceX, szSpaceY, w.vAtom.Data());
-    const double normKthAtom = OrthogonalizeAtom(w, szSpaceYX, k);
+    const double normKthAtom = OrthogonalizeAtom(w, szSpaceYX, k, stop);
     // A greedy atom correlates with the residual, which is orthogonal to the
     // span, so only a prescribed one can fall into it.
     if (prescribed && LiesInSpanOfEarlierAtoms(normKthAtom, w.vAtom.Data(), szSpaceYX))
       return TarvexStatus::kDuplicate;
-    const double ssResidule = TakeAtom(w, mImage, normKthAtom, szSpaceYX, k);
+    const double ssResidule = TakeAtom(w, mImage, normKthAtom, szSpaceYX, k, stop);
     w.nChosen = ++k;
     if (ssResidule < tolerance1) break;
   }
