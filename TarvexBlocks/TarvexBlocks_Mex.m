@@ -29,9 +29,12 @@
 %               Not negative.
 %     No        atom budget of every block, as for Tarvex_Mex. Default 0,
 %               meaning no budget.
-%     nThreads  number of threads: a positive integer; default (absent or [])
-%               every core the process may use. 1 codes on the calling thread
-%               only; more threads than blocks are not started. While the call
+%     nThreads  number of threads: a positive integer below 2^32; default
+%               (absent or []) every core the process may use. 1 codes on the
+%               calling thread only; no more threads are started than there
+%               are blocks, nor than twice the cores the process may use (more
+%               would only take turns on them), so a huge count costs nothing
+%               extra and the results are the same for every count. While the call
 %               runs, OpenBLAS (when it is the BLAS) is held to one thread per
 %               call, so that it does not start threads of its own on top.
 %

@@ -2,7 +2,9 @@
 # How long Ctrl-C takes to bring Octave back to its prompt late in a long
 # TarvexBlocks_Mex call on big blocks, where one atom step of a block is
 # longest (it grows with the atoms taken): SIGINT is sent AFTER seconds into
-# a call that would run far longer, and the time to the prompt is printed.
+# a call that would run far longer, and the time to the prompt is printed with
+# what Octave held at the signal: the call gives all of it back before the
+# prompt returns, which takes time of its own (about 0.1 s per GB here).
 #
 #   [SIDE=256] [BLOCKS=15] [THREADS=15] [AFTER=60] interrupt_latency.sh OCTAVE_CLI MEX_DIR
 set -euo pipefail
@@ -31,6 +33,7 @@ OCTAVE
 
 for _ in $(seq 600); do grep -q started "$work/out" && break; sleep 0.1; done
 sleep "${AFTER:-60}"
+resident=$(awk '/VmRSS/ { print $2 }' "/proc/$pid/status")
 sent=$(date +%s.%N)
 kill -INT "$pid"
 back=""
@@ -42,4 +45,5 @@ done
 exec 3>&-
 wait "$pid" || true
 [ -n "$back" ] || { echo "not back within 30 s"; cat "$work/out"; exit 1; }
-awk -v sent="$sent" -v back="$back" 'BEGIN { printf "back at the prompt %.2f s after SIGINT\n", back - sent }'
+awk -v sent="$sent" -v back="$back" -v kb="$resident" \
+  'BEGIN { printf "back at the prompt %.2f s after SIGINT, %.1f GB resident at the signal\n", back - sent, kb / 2^20 }'
