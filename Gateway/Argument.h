@@ -13,6 +13,10 @@ struct Argument {
   std::size_t nDims = 2;    // dimensions, trailing ones of 1 not counted beyond 2
   std::size_t pages = 1;    // the dimensions after the second, multiplied
   bool realFullDouble = true;
+  std::size_t position = 0;  // 1-based position in the host call; 0: not one of its inputs
+  // A logical array's data, one byte per element, 0 or 1 (realFullDouble is
+  // then false). mxLogical is bool in one host and unsigned char in the other.
+  const unsigned char* logicals = nullptr;
 
   bool Empty() const { return rows == 0 || columns == 0; }
   bool Scalar() const { return rows == 1 && columns == 1; }

@@ -12,32 +12,53 @@
 #include <string>
 
 #include "Argument.h"
+#include "Reasons.h"
 #include "Refusal.h"
 #include "my_types.h"
 
-// The words of one refusal: the identifier's reason, the error's text, and
-// the printf format of the line printed before it (null for none).
+// The words of one refusal: its reason, the error's text, the printf format
+// of the line printed before it (null for none), and the rule broken in
+// plain words, said of the input refused ("must be finite"), a printf format
+// of the same two numbers as the detail (null for none). The Octave plug-ins
+// print the detail and raise the message; the Python module says the rule
+// first, naming its argument and the value it received.
 struct Wording {
-  const char* reason;
+  Reason reason;
   const char* message;
   const char* detail = nullptr;
+  const char* rule = nullptr;
 };
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-[[noreturn]] inline void Refuse(const Wording& wording, std::size_t first = 0,
-                                std::size_t second = 0) {
-  std::string detail;
-  if (wording.detail != nullptr)
-    detail = FormatLine(wording.detail, static_cast<int>(first), static_cast<int>(second));
-  Refuse(wording.reason, wording.message, std::move(detail));
+#pragma GCC diagnostic ignored "-Wformat-security"
+// Refuses input number position (1-based; 0 for none in particular) in the
+// words given, the detail and the rule naming first and second.
+[[noreturn]] inline void Refuse(const Wording& wording, std::size_t position,
+                                std::size_t first = 0, std::size_t second = 0) {
+  auto format = [&](const char* line) {
+    return line == nullptr
+               ? std::string()
+               : FormatLine(line, static_cast<int>(first), static_cast<int>(second));
+  };
+  throw Refusal(wording.reason.word, wording.message, format(wording.detail), position,
+                format(wording.rule));
 }
 #pragma GCC diagnostic pop
 
+// The same with a detail line and a rule made by the caller.
+[[noreturn]] inline void Refuse(const Wording& wording, std::size_t position, std::string detail,
+                                std::string rule) {
+  throw Refusal(wording.reason.word, wording.message, std::move(detail), position,
+                std::move(rule));
+}
+
 // Every input real, full and double, tested in order.
 inline void CheckInputTypes(const Argument* inputs, int nInputs, const char* message) {
+  const Wording wording{kReasonInputType, message, nullptr,
+                        "must be an array of real numbers (floating or integer)"};
   for (int i = 0; i < nInputs; ++i)
-    if (!inputs[i].realFullDouble) Refuse("inputType", message);
+    if (!inputs[i].realFullDouble) Refuse(wording, inputs[i].position);
 }
 
 // No input has more than two dimensions, but input number nd (1-based; 0 for
@@ -46,14 +67,16 @@ inline void CheckInputDimensions(const Argument* inputs, int nInputs, int nd = 0
   for (int i = 0; i < nInputs; ++i) {
     const std::size_t allowed = (i + 1 == nd) ? 3 : 2;
     if (inputs[i].nDims > allowed)
-      throw Refusal("notMatrix",
+      throw Refusal(kReasonNotMatrix.word,
                     FormatLine("Input %d must have at most %zu dimensions; it has %zu", i + 1,
-                               allowed, inputs[i].nDims));
+                               allowed, inputs[i].nDims),
+                    {}, inputs[i].position,
+                    FormatLine("must have at most %zu dimensions", allowed));
   }
 }
 
 inline void RequireFinite(const Argument& input, const Wording& wording) {
-  if (!AllFinite(input)) Refuse(wording);
+  if (!AllFinite(input)) Refuse(wording, input.position);
 }
 
 // The refusal of block iBlock (0-based) of nBlocks: its words, with the block
@@ -62,7 +85,7 @@ inline void RequireFinite(const Argument& input, const Wording& wording) {
                                      const Refusal& refusal) {
   throw Refusal(refusal.Reason(),
                 FormatLine("Block %zu of %zu: %s", iBlock + 1, nBlocks, refusal.Message().c_str()),
-                refusal.Detail());
+                refusal.Detail(), refusal.Position(), refusal.Rule());
 }
 
 // Every element of an array of blocks of blockElements elements each is
@@ -73,14 +96,18 @@ inline void RequireFiniteBlocks(const Argument& blocks, std::size_t blockElement
   const std::size_t n = blocks.Elements();
   for (std::size_t i = 0; i < n; ++i) {
     if (std::isfinite(blocks.data[i])) continue;
-    if (blockElements >= n) Refuse(wording);
-    RefuseBlock(i / blockElements, n / blockElements, Refusal(wording.reason, wording.message));
+    if (blockElements >= n) Refuse(wording, blocks.position);
+    try {
+      Refuse(wording, blocks.position);
+    } catch (const Refusal& refusal) {
+      RefuseBlock(i / blockElements, n / blockElements, refusal);
+    }
   }
 }
 
 // The value of a 1-by-1 input; the detail, if any, names rows and columns.
 inline double ReadScalar(const Argument& input, const Wording& notScalar) {
-  if (!input.Scalar()) Refuse(notScalar, input.rows, input.columns);
+  if (!input.Scalar()) Refuse(notScalar, input.position, input.rows, input.columns);
   return input.data[0];
 }
 
@@ -89,7 +116,7 @@ inline double ReadScalar(const Argument& input, const Wording& notScalar) {
 inline std::size_t ReadVectorLength(const Argument& input, const Wording& notVector) {
   if (input.rows == 1 && input.columns != 0) return input.columns;
   if (input.columns == 1 && input.rows != 0) return input.rows;
-  Refuse(notVector, input.rows, input.columns);
+  Refuse(notVector, input.position, input.rows, input.columns);
 }
 
 // Counts (budgets, step limits, thread counts) come as doubles and are held
@@ -104,23 +131,24 @@ inline bool CountWithin(double given, double largest) {
 }
 
 // How a plug-in words a count it refuses: negative, not a whole number
-// (reason null: truncated toward zero instead), or 2^32 or more.
+// (no reason: truncated toward zero instead), or 2^32 or more.
 struct CountWording {
   Wording negative;
   Wording notInteger;
   Wording tooLarge;
 };
 
-// A finite count as a 32-bit one, exactly, or refused in the plug-in's words.
-inline ulng ReadCount(double given, const CountWording& wording) {
-  if (given < 0) Refuse(wording.negative);
-  if (wording.notInteger.reason != nullptr && std::trunc(given) != given)
-    Refuse(wording.notInteger);
-  if (!CountWithin(given, kCountEnd - 1)) Refuse(wording.tooLarge);
+// A finite count of input number position as a 32-bit one, exactly, or
+// refused in the plug-in's words.
+inline ulng ReadCount(double given, std::size_t position, const CountWording& wording) {
+  if (given < 0) Refuse(wording.negative, position);
+  if (wording.notInteger.reason.word != nullptr && std::trunc(given) != given)
+    Refuse(wording.notInteger, position);
+  if (!CountWithin(given, kCountEnd - 1)) Refuse(wording.tooLarge, position);
   return static_cast<ulng>(given);
 }
 
-// How a plug-in words a dictionary it refuses: an empty one (reason null:
+// How a plug-in words a dictionary it refuses: an empty one (no reason:
 // refused as a dictionary of the wrong length) and one whose atoms have the
 // wrong length (the detail names its rows and the rows wanted).
 struct DictionaryWording {
@@ -132,8 +160,9 @@ struct DictionaryWording {
 // elements.
 inline ulng ReadDictionary(const Argument& input, std::size_t expectedRows,
                            const DictionaryWording& wording) {
-  if (input.Empty() && wording.empty.reason != nullptr) Refuse(wording.empty);
-  if (input.rows != expectedRows || input.Empty()) Refuse(wording.length, input.rows, expectedRows);
+  if (input.Empty() && wording.empty.reason.word != nullptr) Refuse(wording.empty, input.position);
+  if (input.rows != expectedRows || input.Empty())
+    Refuse(wording.length, input.position, input.rows, expectedRows);
   return static_cast<ulng>(input.columns);
 }
 

@@ -7,6 +7,7 @@
 #ifndef GATEWAY_BLOCK_READERS_H
 #define GATEWAY_BLOCK_READERS_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <exception>
@@ -18,6 +19,7 @@
 #include "Batch/BlockColumns.h"
 #include "Batch/BlockFailure.h"
 #include "Batch/ThreadCount.h"
+#include "Conversions.h"
 #include "FailureReport.h"
 #include "Refusal.h"
 #include "mex.h"
@@ -47,10 +49,11 @@ inline Argument FirstBlock(const Argument& blocks) {
   return block;
 }
 
-inline constexpr Wording kBoundsPerBlock{"toleranceLength",
+inline constexpr Wording kBoundsPerBlock{kReasonPerBlock,
                                          "The tolerance should be a scalar or have one value per "
                                          "block",
-                                         "The tolerance has %i rows and %i columns\n"};
+                                         "The tolerance has %i rows and %i columns\n",
+                                         "must be one number or a vector of one number per block"};
 
 // A scalar bound for every block or a vector of one bound per block; absent
 // or empty: none (values null). Finite, else refused in notFinite's words.
@@ -60,8 +63,8 @@ struct BlockBounds {
 };
 
 // Runs check(bound), which refuses a bound by throwing a Refusal, on the
-// bound of every block (once for a scalar bound); the refusal of a bound of
-// one block names the block.
+// bound of every block in order (once for a scalar bound); the refusal of a
+// bound of one block names the block.
 template <class Check>
 void CheckBlockBounds(const BlockBounds& bounds, std::size_t nBlocks, const Check& check) {
   if (bounds.values == nullptr) return;
@@ -76,27 +79,66 @@ void CheckBlockBounds(const BlockBounds& bounds, std::size_t nBlocks, const Chec
 }
 
 inline BlockBounds ReadBlockBounds(const std::vector<Argument>& inputs, std::size_t k,
-                                   std::size_t nBlocks, const Wording& notFinite) {
+                                   std::size_t nBlocks, const Wording& notFinite,
+                                   const Wording& notPerBlock = kBoundsPerBlock) {
   BlockBounds bounds;
   if (inputs.size() < k || inputs[k - 1].Empty()) return bounds;
   const Argument& input = inputs[k - 1];
   if (!input.Scalar()) {
     const bool isVector = input.rows == 1 || input.columns == 1;
     if (!isVector || input.Elements() != nBlocks)
-      Refuse(kBoundsPerBlock, input.rows, input.columns);
+      Refuse(notPerBlock, input.position, input.rows, input.columns);
     bounds.perBlock = true;
   }
   bounds.values = input.data;
   CheckBlockBounds(bounds, nBlocks, [&](double bound) {
-    if (!std::isfinite(bound)) Refuse(notFinite);
+    if (!std::isfinite(bound)) Refuse(notFinite, input.position);
   });
   return bounds;
 }
 
-inline constexpr Wording kThreadCount{"threadCount",
-                                      "The number of threads must be a positive integer"};
+inline constexpr Wording kBudgetsPerBlock{kReasonPerBlock,
+                                          "The atom budget should be a scalar or have one value "
+                                          "per block",
+                                          "The atom budget has %i rows and %i columns\n",
+                                          "must be one number or a vector of one number per block"};
+
+// Atom budgets: one for every block or one per block, each judged and read
+// as the single-image plug-ins judge and read a budget. Absent or empty:
+// none given (values empty).
+struct BlockBudgets {
+  std::vector<ulng> values;
+  bool perBlock = false;
+
+  bool Given() const { return !values.empty(); }
+  ulng Largest() const { return *std::max_element(values.begin(), values.end()); }
+  // One per block, or null for a single budget (or none).
+  const ulng* PerBlock() const { return perBlock ? values.data() : nullptr; }
+};
+
+// count(budget) is the plug-in's own reading of one budget as given: the
+// count, or a Refusal (a negative budget, one beyond reach); the refusal of
+// one block's budget names the block.
+template <class Count>
+BlockBudgets ReadBlockBudgets(const std::vector<Argument>& inputs, std::size_t k,
+                              std::size_t nBlocks, const Wording& notFinite, const Count& count) {
+  BlockBudgets budgets;
+  const BlockBounds bounds = ReadBlockBounds(inputs, k, nBlocks, notFinite, kBudgetsPerBlock);
+  if (bounds.values == nullptr) return budgets;
+  budgets.perBlock = bounds.perBlock;
+  budgets.values.reserve(bounds.perBlock ? nBlocks : 1);
+  CheckBlockBounds(bounds, nBlocks,
+                   [&](double budget) { budgets.values.push_back(count(budget)); });
+  return budgets;
+}
+
+inline constexpr Wording kThreadCount{kReasonThreadCount,
+                                      "The number of threads must be a positive integer", nullptr,
+                                      "must be a positive whole number"};
 inline constexpr CountWording kThreadCountWording{
-    kThreadCount, kThreadCount, {"tooLarge", "The number of threads must be less than 2^32"}};
+    kThreadCount, kThreadCount,
+    {kReasonTooLarge, "The number of threads must be less than 2^32", nullptr,
+     "must be less than 2^32"}};
 
 // The number of threads asked for: absent or empty, every core the process
 // may use; otherwise a positive integer below 2^32. The workers started are
@@ -104,9 +146,9 @@ inline constexpr CountWording kThreadCountWording{
 inline std::size_t ReadThreadCount(const std::vector<Argument>& inputs, std::size_t k) {
   if (inputs.size() < k || inputs[k - 1].Empty()) return UsableCores();
   const Argument& input = inputs[k - 1];
-  if (!input.Scalar() || !std::isfinite(input.data[0])) Refuse(kThreadCount);
-  const ulng nThreads = ReadCount(input.data[0], kThreadCountWording);
-  if (nThreads == 0) Refuse(kThreadCount);
+  if (!input.Scalar() || !std::isfinite(input.data[0])) Refuse(kThreadCount, input.position);
+  const ulng nThreads = ReadCount(input.data[0], input.position, kThreadCountWording);
+  if (nThreads == 0) Refuse(kThreadCount, input.position);
   return nThreads;
 }
 
@@ -131,7 +173,7 @@ inline double* MakeBlockOutput(mxArray*& slot, const BlockShape& shape) {
 // The refusal that reports a failed block (1-based, as the user counts): the
 // report its cause would give on its own, with the block named first.
 [[noreturn]] inline void RefuseFailedBlock(const BlockFailed& failure, std::size_t nBlocks) {
-  FailureReport report{"internal", "Internal error!!", ""};
+  FailureReport report{"internal", "Internal error!!", "", 0, {}};
   try {
     failure.RethrowCause();
   } catch (const std::exception& cause) {

@@ -9,6 +9,7 @@
 #ifndef GATEWAY_FAILURE_REPORT_H
 #define GATEWAY_FAILURE_REPORT_H
 
+#include <cstddef>
 #include <exception>
 #include <new>
 #include <string>
@@ -18,23 +19,26 @@
 
 struct FailureReport {
   std::string reason, message, detail;
+  std::size_t position = 0;  // a refusal's input, 1-based (0: none)
+  std::string rule;          // a refusal's rule in plain words (may be empty)
 };
 
 // An allocation that failed; detail says which, when that is known.
 inline FailureReport OutOfMemoryReport(std::string detail) {
-  return {"outOfMemory", "Out of memory!!", std::move(detail)};
+  return {"outOfMemory", "Out of memory!!", std::move(detail), 0, {}};
 }
 
 inline FailureReport ReportFailure(const std::exception& failure) {
   if (const auto* refusal = dynamic_cast<const Refusal*>(&failure))
-    return {refusal->Reason(), refusal->Message(), refusal->Detail()};
+    return {refusal->Reason(), refusal->Message(), refusal->Detail(), refusal->Position(),
+            refusal->Rule()};
   if (const auto* memory = dynamic_cast<const OutOfMemory*>(&failure))
     return OutOfMemoryReport(
         FormatLine("Cannot allocate %zu doubles (%.1f MiB)\n", memory->Doubles(),
                    static_cast<double>(memory->Doubles()) * sizeof(double) / 1048576.0));
   if (dynamic_cast<const std::bad_alloc*>(&failure) != nullptr)
     return OutOfMemoryReport("Cannot allocate the memory this call needs\n");
-  return {"internal", "Internal error!!", FormatLine("%s\n", failure.what())};
+  return {"internal", "Internal error!!", FormatLine("%s\n", failure.what()), 0, {}};
 }
 
 #endif

@@ -9,8 +9,8 @@
 // Failures are reported in the words every host uses (FailureReport.h); an
 // interrupt ends the call as the host ends an interrupted built-in. The
 // host's own errors pass untouched, but for an allocation it refused, which
-// is reported as an allocation failure (HostOutOfMemory). The host error is raised after the
-// exception is gone, so nothing of it outlives the call.
+// is reported as an allocation failure (HostOutOfMemory). The host error is
+// raised after the exception is gone, so nothing of it outlives the call.
 #ifndef GATEWAY_GATEWAY_GUARD_H
 #define GATEWAY_GATEWAY_GUARD_H
 

@@ -35,12 +35,17 @@ inline Argument ArgumentOf(const mxArray* array) {
   const mwSize* dims = mxGetDimensions(array);
   for (std::size_t d = 2; d < input.nDims; ++d) input.pages *= dims[d];
   if (input.realFullDouble && !input.Empty()) input.data = mxGetPr(array);
+  if (mxIsLogical(array) && !mxIsSparse(array) && !input.Empty())
+    input.logicals = reinterpret_cast<const unsigned char*>(mxGetLogicals(array));
   return input;
 }
 
 inline std::vector<Argument> ArgumentsOf(int nrhs, const mxArray* prhs[]) {
   std::vector<Argument> inputs;
-  for (int i = 0; i < nrhs; ++i) inputs.push_back(ArgumentOf(prhs[i]));
+  for (int i = 0; i < nrhs; ++i) {
+    inputs.push_back(ArgumentOf(prhs[i]));
+    inputs.back().position = static_cast<std::size_t>(i) + 1;
+  }
   return inputs;
 }
 

@@ -16,13 +16,18 @@
 #include "mex.h"
 #include "my_types.h"
 
-inline constexpr Wording kNotScalar{"notScalar", "Variable should be a scalar!!",
-                                    "Variable has %i rows and %i columns\n"};
-inline constexpr Wording kNotVector{"notVector", "Not a vector!!!", "Vector dimensions %ix%i\n"};
+inline constexpr Wording kNotScalar{kReasonNotScalar, "Variable should be a scalar!!",
+                                    "Variable has %i rows and %i columns\n",
+                                    "must be a single number, not a %i x %i array"};
+inline constexpr Wording kNotVector{kReasonNotVector, "Not a vector!!!", "Vector dimensions %ix%i\n",
+                                    "must be a vector of indices, not a %i x %i array"};
 inline constexpr DictionaryWording kDictionaryWording{
-    {"emptyInput", "Error!!!!", "Input array Dictionary has zero dimensions\n"},
-    {"dictionaryRows", "Error # rows in dictionary not consistent!!!!",
-     "Dictionary has %i rows, validate against %i rows\n"}};
+    {kReasonEmptyInput, "Error!!!!", "Input array Dictionary has zero dimensions\n",
+     "must not be empty"},
+    {kReasonDictionaryLength, "Error # rows in dictionary not consistent!!!!",
+     "Dictionary has %i rows, validate against %i rows\n",
+     "must have %2$i rows, the length of the image's side its atoms run along, not %1$i"}};
+inline constexpr Wording kEmptyInput{kReasonEmptyInput, "Error!!!!", nullptr, "must not be empty"};
 
 // The data of a non-empty input, with its size; name says which input was
 // empty.
@@ -30,7 +35,8 @@ inline double* GetVar(const Argument& input, ulng& rows, ulng& columns, const ch
   rows = static_cast<ulng>(input.rows);
   columns = static_cast<ulng>(input.columns);
   if (rows == 0 || columns == 0)
-    Refuse("emptyInput", "Error!!!!", FormatLine("Input array %s has zero dimensions\n", name));
+    Refuse(kEmptyInput, input.position, FormatLine("Input array %s has zero dimensions\n", name),
+           kEmptyInput.rule);
   return input.Data();
 }
 
@@ -38,14 +44,14 @@ inline double* GetImage(const Argument& input, ulng& rows, ulng& columns) {
   return GetVar(input, rows, columns, "Image");
 }
 
-inline void ValidateScalar(ulng rows, ulng columns) {
-  if (rows != 1 || columns != 1) Refuse(kNotScalar, rows, columns);
+inline void ValidateScalar(const Argument& input) {
+  if (!input.Scalar()) Refuse(kNotScalar, input.position, input.rows, input.columns);
 }
 
 inline double GetDouble(const Argument& input) {
   ulng rows = 0, columns = 0;
   const double value = GetVar(input, rows, columns, "Scalar")[0];
-  ValidateScalar(rows, columns);
+  ValidateScalar(input);
   return value;
 }
 
@@ -53,7 +59,7 @@ inline double GetDouble(const Argument& input) {
 inline lng GetLong(const Argument& input) {
   ulng rows = 0, columns = 0;
   const lng value = TruncateToLong(GetVar(input, rows, columns, "Long")[0]);
-  ValidateScalar(rows, columns);
+  ValidateScalar(input);
   return value;
 }
 
@@ -63,12 +69,8 @@ inline lng GetLong(const Argument& input) {
 inline ulng Getulng(const Argument& input) {
   ulng rows = 0, columns = 0;
   const ulng value = TruncateToUlngModular(GetVar(input, rows, columns, "Long")[0]);
-  ValidateScalar(rows, columns);
+  ValidateScalar(input);
   return value;
-}
-
-inline void ValidateDict(ulng dictRows, ulng expectedRows) {
-  if (dictRows != expectedRows) Refuse(kDictionaryWording.length, dictRows, expectedRows);
 }
 
 // A dictionary whose atoms (its columns) must have expectedRows elements.
@@ -78,29 +80,29 @@ inline double* GetDict(const Argument& input, ulng expectedRows, ulng& nAtoms) {
 }
 
 // The length of a row or column vector (a 1-by-1 array counts as either).
-inline ulng ValidateVector(ulng rows, ulng columns) {
-  Argument shape;
-  shape.rows = rows;
-  shape.columns = columns;
-  return static_cast<ulng>(ReadVectorLength(shape, kNotVector));
+inline ulng ValidateVector(const Argument& input) {
+  return static_cast<ulng>(ReadVectorLength(input, kNotVector));
 }
 
+inline constexpr Wording kIndexCountsDiffer{
+    kReasonIndexCount, "Number of indexes should be the same!!",
+    "# of initial column indexes %i, # of intitial row indexes %i\n",
+    "must have as many indices as the column indices (%i), not %i"};
+inline constexpr Wording kTooManyIndices{
+    kReasonIndexCount, "Number of indexes should be less than the number of atoms!!",
+    "# of atoms %i, # of indexes %i\n",
+    "must have no more indices than the column dictionary has atoms (%i), not %i"};
+
 // The row indexes must pair up one to one with the numIndColumn column ones.
-inline void ValidateVIndDictR(ulng numIndColumn, ulng rows, ulng columns) {
-  const ulng length = ValidateVector(rows, columns);
-  if (length != numIndColumn)
-    Refuse("indexCount", "Number of indexes should be the same!!",
-           FormatLine("# of initial column indexes %i, # of intitial row indexes %i\n",
-                      static_cast<int>(numIndColumn), static_cast<int>(length)));
+inline void ValidateVIndDictR(ulng numIndColumn, const Argument& input) {
+  const ulng length = ValidateVector(input);
+  if (length != numIndColumn) Refuse(kIndexCountsDiffer, input.position, numIndColumn, length);
 }
 
 // No more column indexes than the dictionary has atoms; returns their number.
-inline ulng ValidateVIndDictC(ulng nAtoms, ulng rows, ulng columns) {
-  const ulng length = ValidateVector(rows, columns);
-  if (length > nAtoms)
-    Refuse("indexCount", "Number of indexes should be less than the number of atoms!!",
-           FormatLine("# of atoms %i, # of indexes %i\n", static_cast<int>(nAtoms),
-                      static_cast<int>(length)));
+inline ulng ValidateVIndDictC(ulng nAtoms, const Argument& input) {
+  const ulng length = ValidateVector(input);
+  if (length > nAtoms) Refuse(kTooManyIndices, input.position, nAtoms, length);
   return length;
 }
 
@@ -113,7 +115,7 @@ inline double* GetVIndDictColumn(const Argument& input, ulng nAtoms, ulng& numIn
   }
   ulng rows = 0, columns = 0;
   double* data = GetVar(input, rows, columns, "IndDictColumn");
-  numInd = ValidateVIndDictC(nAtoms, rows, columns);
+  numInd = ValidateVIndDictC(nAtoms, input);
   return data;
 }
 
@@ -124,7 +126,7 @@ inline double* GetVIndDictRow(const Argument& input, ulng numIndColumn) {
   if (input.Empty() && numIndColumn == 0) return nullptr;
   ulng rows = 0, columns = 0;
   double* data = GetVar(input, rows, columns, "IndDictRow");
-  ValidateVIndDictR(numIndColumn, rows, columns);
+  ValidateVIndDictR(numIndColumn, input);
   return data;
 }
 

@@ -9,6 +9,7 @@
 #define GATEWAY_REFUSAL_H
 
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -16,17 +17,28 @@
 class Refusal : public std::exception {
  public:
   // reason: the last part of the identifier; detail: a line printed before
-  // the error (may be empty); message: the error's text.
-  Refusal(std::string reason, std::string message, std::string detail = {})
-      : reason_(std::move(reason)), message_(std::move(message)), detail_(std::move(detail)) {}
+  // the error (may be empty); message: the error's text; position: the
+  // 1-based position of the input refused (0: none in particular); rule: the
+  // rule broken in plain words, said of that input ("must not be negative"),
+  // for hosts that name their arguments (the Python module).
+  Refusal(std::string reason, std::string message, std::string detail = {},
+          std::size_t position = 0, std::string rule = {})
+      : reason_(std::move(reason)),
+        message_(std::move(message)),
+        detail_(std::move(detail)),
+        rule_(std::move(rule)),
+        position_(position) {}
 
   const std::string& Reason() const { return reason_; }
   const std::string& Message() const { return message_; }
   const std::string& Detail() const { return detail_; }
+  const std::string& Rule() const { return rule_; }
+  std::size_t Position() const { return position_; }
   const char* what() const noexcept override { return message_.c_str(); }
 
  private:
-  std::string reason_, message_, detail_;
+  std::string reason_, message_, detail_, rule_;
+  std::size_t position_;
 };
 
 // printf into a string, for detail lines.
@@ -40,9 +52,6 @@ inline std::string FormatLine(const char* format, ...) {
   return line;
 }
 
-[[noreturn]] inline void Refuse(const char* reason, const char* message,
-                                std::string detail = {}) {
-  throw Refusal(reason, message, std::move(detail));
-}
+
 
 #endif

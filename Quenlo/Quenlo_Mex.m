@@ -97,3 +97,32 @@
 %     Dc = orth (randn (8)); Dr = orth (randn (6));
 %     x = Dc(:, 2) * Dr(:, 5)' * 3;
 %     [approx, ic, ir, c] = Quenlo_Mex (x, Dc, Dr, 1e-9, 10, [], -1);
+
+%!test
+%! % The example above: one atom, its coefficient; the approximation is the
+%! % sum of the coefficients times the atoms.
+%! rand ("seed", 3);
+%! Dc = orth (rand (8) - 0.5); Dr = orth (rand (6) - 0.5);
+%! x = Dc(:, 2) * Dr(:, 5)' * 3;
+%! [approx, ic, ir, c, nProj] = Quenlo_Mex (x, Dc, Dr, 1e-9, 10, [], -1);
+%! assert ({ic, ir, nProj}, {2, 5, 0});
+%! assert (c, 3, 1e-12);
+%! assert (approx, x, 1e-12);
+%! I = magic (6);
+%! D = overcomplete_dct (6, 12);
+%! [approx, ic, ir, c] = Quenlo_Mex (I, D, D, 1, 0, [], 4);
+%! atomSum = zeros (6);
+%! for k = 1:numel (c), atomSum += c(k) * D(:, ic(k)) * D(:, ir(k))'; end
+%! assert (approx, atomSum, 1e-9);
+%! assert (norm (I - approx, "fro") < 1);
+
+%!demo
+%! % Plain matching pursuit against projection passes every 8 steps on a
+%! % smooth image: the passes reach the same residual norm with fewer atoms.
+%! D = overcomplete_dct (8, 16);
+%! I = 100 + (0:7)' * (0:7) + 20 * cos ((0:7)' / 3) * sin ((0:7) / 2);
+%! for mode = [-1 8]
+%!   [A, ic, ir, c, nProj] = Quenlo_Mex (I, D, D, 1, 0, [], mode);
+%!   printf ("mode %2d: %2d atoms, %4d projection steps, residual norm %.3f\n", ...
+%!           mode, numel (c), nProj, norm (I - A, "fro"));
+%! end

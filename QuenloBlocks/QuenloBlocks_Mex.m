@@ -21,16 +21,20 @@
 %                      a scalar for every block, or a vector of nBlocks
 %                      values, one per block. Default 0.0005 times the norm
 %                      of each block. Not negative.
-%     nMaxAtoms, toleranceProj, projPeriod, nIterations, nIterationsProj
-%                      as for Quenlo_Mex, the same for every block (the
-%                      default budget numel of a block; 0 means the largest).
+%     nMaxAtoms        largest number of distinct atoms, as for Quenlo_Mex: a
+%                      scalar for every block, or a vector of nBlocks
+%                      values, one per block (default numel of a block; 0
+%                      means the largest, min (numel of a block,
+%                      nAtomsColumn * nAtomsRow)).
+%     toleranceProj, projPeriod, nIterations, nIterationsProj
+%                      as for Quenlo_Mex, the same for every block.
 %     nThreads         number of threads: a positive integer below 2^32;
 %                      default (absent or []) every core the process may
 %                      use. 1 codes on the calling thread only; no more
 %                      threads are started than there are blocks, nor than
 %                      twice the cores the process may use. While the call
-%                      runs, OpenBLAS (when it is the
-%                      BLAS) is held to one thread per call.
+%                      runs, OpenBLAS (when it is the BLAS) is held to one
+%                      thread per call.
 %
 %   Outputs:
 %     C                sparse, nAtomsColumn*nAtomsRow by nBlocks: column b
@@ -56,3 +60,32 @@
 %     nAtoms            % 1 0
 %
 %   See also Quenlo_Mex, TarvexBlocks_Mex, image_to_blocks, blocks_to_image.
+
+%!test
+%! % The example above, and a budget per block: each block's atoms are at
+%! % most its budget, and A is C's sum of atoms.
+%! rand ("seed", 4);
+%! Dc = orth (rand (8) - 0.5); Dr = orth (rand (8) - 0.5);
+%! blocks = cat (3, 3 * Dc(:,2) * Dr(:,5)', zeros (8));
+%! [C, A, nAtoms] = QuenloBlocks_Mex (blocks, Dc, Dr, 1e-9, 10, [], -1);
+%! assert (nAtoms, [1 0]);
+%! assert (find (C)', (5 - 1) * 8 + 2);
+%! D = overcomplete_dct (8, 16);
+%! blocks = reshape (magic (16), 8, 8, 4);
+%! [C, A, nAtoms] = QuenloBlocks_Mex (blocks, D, D, 0, [1 2 3 0], [], 4, 40);
+%! assert (nAtoms(1:3) <= [1 2 3]);
+%! kronecker = kron (D, D);
+%! for b = 1:4
+%!   assert (reshape (A(:, :, b), [], 1), kronecker * full (C(:, b)), 1e-9);
+%! end
+
+%!demo
+%! % Every 8 x 8 block of an image coded in one call, each to the default
+%! % tolerance, 0.05% of its norm.
+%! D = overcomplete_dct (8, 16);
+%! [x, y] = meshgrid (1:64);
+%! I = 128 + 60 * sin (x / 7) .* cos (y / 11) + 20 * (x > y);
+%! [C, A, nAtoms] = QuenloBlocks_Mex (image_to_blocks (I, 8), D, D, [], 0, [], 4);
+%! J = blocks_to_image (A, size (I), 8);
+%! printf ("%d blocks, %.1f atoms per block, relative error %.1e\n", ...
+%!         numel (nAtoms), mean (nAtoms), norm (I - J, "fro") / norm (I, "fro"));

@@ -71,9 +71,11 @@
 %   Errors and interrupts
 %     Every error has an identifier "Tarvex_Mex:REASON" (see err.identifier
 %     after try/catch), for example Tarvex_Mex:notFinite for NaN or Inf in an
-%     input, Tarvex_Mex:refused for a budget or tolerance the pursuit refuses
-%     or a duplicate in the initial subspace (the reason is printed first),
-%     Tarvex_Mex:indexOutOfRange, Tarvex_Mex:nargin, Tarvex_Mex:nargout and
+%     input, Tarvex_Mex:negative for a negative tolerance, Tarvex_Mex:budget
+%     for a budget beyond reach, Tarvex_Mex:duplicate for a repeat in the
+%     initial subspace (the reason is printed first; before 0.3.0 these three
+%     were Tarvex_Mex:refused), Tarvex_Mex:indexOutOfRange, Tarvex_Mex:nargin,
+%     Tarvex_Mex:nargout and
 %     Tarvex_Mex:outOfMemory (after a line naming the size that could not be
 %     allocated). Ctrl-C stops a running pursuit within one atom step and
 %     returns to the prompt with nothing left allocated.
@@ -86,3 +88,31 @@
 %     I = magic(8); D = [eye(8), ones(8,1)/sqrt(8)];
 %     [A, iy, ix, B, c, Q] = Tarvex_Mex(I, D, D, 1e-6);
 %     norm(A - I, 'fro')^2 < 1e-6
+
+%!test
+%! % The example above, and what the outputs are said to be: the sum of the
+%! % coefficients times the atoms, the biorthogonal and orthonormal bases,
+%! % the linear index, the placeholder of an image no atom correlates with.
+%! I = magic(8); D = [eye(8), ones(8,1)/sqrt(8)];
+%! [A, iy, ix, B, c, Q, ixy] = Tarvex_Mex(I, D, D, 1e-6);
+%! assert (norm(A - I, 'fro')^2 < 1e-6);
+%! atoms = zeros (64, numel (c));
+%! for k = 1:numel (c), atoms(:, k) = kron (D(:, ix(k)), D(:, iy(k))); end
+%! assert (A(:), atoms * c(:), 1e-9);
+%! assert (c(:), B' * I(:), 1e-9);
+%! assert (B' * atoms, eye (numel (c)), 1e-9);
+%! assert (Q' * Q, eye (numel (c)), 1e-12);
+%! assert (ixy, (ix - 1) * columns (D) + iy);
+%! [A, iy, ix, B, c, Q, ixy] = Tarvex_Mex(zeros (8), D, D);
+%! assert ({iy, ix, ixy, c, nnz(A), nnz(B), nnz(Q)}, {1, 1, 1, 0, 0, 0, 0});
+
+%!demo
+%! % A smooth 8 x 8 image over the 2x redundant DCT: fewer atoms than
+%! % pixels for every target, each target met by the squared residual norm.
+%! D = overcomplete_dct (8, 16);
+%! I = 100 + (0:7)' * (0:7) + 20 * cos ((0:7)' / 3) * sin ((0:7) / 2);
+%! for tol = [1e2 1 1e-2 1e-4]
+%!   [A, iy, ix, B, c, Q] = Tarvex_Mex (I, D, D, tol);
+%!   printf ("tol %7.0e: %2d atoms, squared residual norm %.2e\n", ...
+%!           tol, numel (c), sumsq (I(:) - A(:)));
+%! end

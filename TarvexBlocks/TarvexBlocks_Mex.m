@@ -4,6 +4,7 @@
 %   C = TarvexBlocks_Mex(blocks, Y, X, tol)
 %   C = TarvexBlocks_Mex(blocks, Y, X, tol, No)
 %   C = TarvexBlocks_Mex(blocks, Y, X, tol, No, nThreads)
+%   C = TarvexBlocks_Mex(blocks, Y, X, tol, No, nThreads, masks)
 %   [C, A, nAtoms] = TarvexBlocks_Mex(...)
 %
 %   Codes every block blocks(:,:,b) by the orthogonal pursuit of Tarvex_Mex
@@ -17,8 +18,8 @@
 %   magnitude 1e-10 or more (an absolute floor: scale blocks of very small
 %   values up first).
 %
-%   Inputs (all real, full, double; [] for tol, No or nThreads means its
-%   default):
+%   Inputs (all real, full, double but masks; [] for tol, No, nThreads or
+%   masks means its default):
 %     blocks    rows(Y) by rows(X) by nBlocks: block b is blocks(:,:,b). A
 %               matrix is one block. Not empty.
 %     Y, X      dictionaries as for Tarvex_Mex: rows(Y) = rows(blocks),
@@ -27,16 +28,35 @@
 %     tol       bound on the squared residual norm: a scalar for every block,
 %               or a vector of nBlocks values, one per block. Default 6.5.
 %               Not negative.
-%     No        atom budget of every block, as for Tarvex_Mex. Default 0,
-%               meaning no budget.
+%     No        atom budget, as for Tarvex_Mex: a scalar for every block, or
+%               a vector of nBlocks values, one per block (0: no budget for
+%               that block). Default 0, meaning no budget.
 %     nThreads  number of threads: a positive integer below 2^32; default
 %               (absent or []) every core the process may use. 1 codes on the
 %               calling thread only; no more threads are started than there
 %               are blocks, nor than twice the cores the process may use (more
 %               would only take turns on them), so a huge count costs nothing
-%               extra and the results are the same for every count. While the call
-%               runs, OpenBLAS (when it is the BLAS) is held to one thread per
-%               call, so that it does not start threads of its own on top.
+%               extra and the results are the same for every count. While
+%               the call runs, OpenBLAS (when it is the BLAS) is held to one
+%               thread per call, so that it does not start threads of its own
+%               on top.
+%     masks     which pixels are known (inpainting): logical or double of 0
+%               and 1, either the size of blocks (one mask per block) or
+%               the size of one block (the same mask for every block).
+%               Default: every pixel known. With masks each block is coded
+%               on its known pixels only: the pursuit minimises the squared
+%               residual norm over the pixels where its mask is 1 (tol bounds
+%               that), takes at each step the atom of largest
+%               |<R, W.*atom>| / norm(W.*atom) (W the block's mask, R its
+%               residual on the known pixels; an atom that is zero on every
+%               known pixel is never taken), orthogonalises the masked atoms,
+%               and takes at most as many atoms as the block has known
+%               pixels. C holds the coefficients of the full atoms, so A is
+%               the block on every pixel, the missing ones filled in. A block
+%               whose mask is all ones is coded exactly as without masks; one
+%               whose mask is all zero gets no atom and a zero A, and the
+%               call warns once (TarvexBlocks_Mex:noObservedPixel) with the
+%               number of such blocks.
 %
 %   Outputs:
 %     C         sparse, columns(Y)*columns(X) by nBlocks: column b holds the
@@ -49,6 +69,13 @@
 %     nAtoms    1 by nBlocks, the atoms taken for each block (0 where
 %               Tarvex_Mex would return its placeholder atom).
 %
+%   Dense (non-separable) dictionaries: a dictionary D of m by K atoms is
+%   the separable dictionary of Y = D and X = 1, so the columns of signals
+%   (m by n) are coded over D by
+%     C = TarvexBlocks_Mex (reshape (signals, m, 1, n), D, 1, tol, No);
+%   C is then K by n, column j the coefficients of signals(:, j), as
+%   one-dimensional OMP codes it.
+%
 %   Ctrl-C stops every thread within one atom step and ends the call. A
 %   block that cannot be coded (for example when its memory cannot be had)
 %   ends the call after every thread has stopped, with an error naming the
@@ -60,4 +87,53 @@
 %     [C, A, nAtoms] = TarvexBlocks_Mex(blocks, D, D, [1e-6 1e-6 1e-6]);
 %     nAtoms            % 64 0 1
 %
+%     % inpainting: half of the pixels unknown
+%     W = rand(size(blocks)) < 0.5;
+%     [C, A] = TarvexBlocks_Mex(blocks .* W, D, D, 1e-6, [], [], W);
+%
 %   See also Tarvex_Mex, QuenloBlocks_Mex, image_to_blocks, blocks_to_image.
+
+%!test
+%! % The example above; a budget per block; each block's column holds its
+%! % coefficients at the linear atom index, and A is C's sum of atoms.
+%! D = [eye(8), ones(8,1)/sqrt(8)];
+%! blocks = cat(3, magic(8), zeros(8), ones(8));
+%! [C, A, nAtoms] = TarvexBlocks_Mex(blocks, D, D, [1e-6 1e-6 1e-6]);
+%! assert (nAtoms, [64 0 1]);
+%! assert (size (C), [81 3]);
+%! assert (find (C(:, 3))', 81);
+%! assert (A, blocks, 1e-9);
+%! [C, A, nAtoms] = TarvexBlocks_Mex(blocks, D, D, 0, [5 0 0]);
+%! assert (nAtoms, [5 0 1]);
+%! kronecker = kron (D, D);
+%! for b = 1:3
+%!   assert (reshape (A(:, :, b), [], 1), kronecker * full (C(:, b)), 1e-9);
+%! end
+
+%!test
+%! % A dense dictionary over blocks of one column: each column's coefficients
+%! % are the least-squares fit on the atoms taken, and the atoms are those
+%! % Tarvex_Mex takes for that column alone.
+%! rand ("seed", 5);
+%! D = rand (12, 30) - 0.5;  D ./= sqrt (sumsq (D, 1));
+%! signals = rand (12, 6) - 0.5;
+%! C = TarvexBlocks_Mex (reshape (signals, 12, 1, 6), D, 1, 0, 4);
+%! assert (size (C), [30 6]);
+%! for j = 1:6
+%!   [~, iy, ~, ~, ~, ~] = Tarvex_Mex (signals(:, j), D, 1, 0, 4);
+%!   taken = find (C(:, j))';
+%!   assert (taken, sort (iy));
+%!   assert (full (C(taken, j)), D(:, taken) \ signals(:, j), 1e-10);
+%! end
+
+%!demo
+%! % An image cut into 8 x 8 blocks, all coded in one call to a squared
+%! % residual norm of 64 per block (one grey level per pixel).
+%! D = overcomplete_dct (8, 16);
+%! [x, y] = meshgrid (1:64);
+%! I = 128 + 60 * sin (x / 7) .* cos (y / 11) + 20 * (x > y);
+%! blocks = image_to_blocks (I, 8);
+%! [C, A, nAtoms] = TarvexBlocks_Mex (blocks, D, D, 64);
+%! J = blocks_to_image (A, size (I), 8);
+%! printf ("%d blocks, %.1f atoms per block, RMS error %.2f grey levels\n", ...
+%!         numel (nAtoms), mean (nAtoms), sqrt (mean ((I(:) - J(:)) .^ 2)));

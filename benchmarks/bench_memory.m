@@ -24,12 +24,6 @@ function kb = peak_resident_kb ()
   kb = str2double (regexp (status, 'VmHWM:\s*(\d+)', "tokens", "once"){1});
 endfunction
 
-function D = dct_dictionary (n, nAtoms)
-  [sample, frequency] = ndgrid (0:n-1, 0:nAtoms-1);
-  D = cos (pi * (2 * sample + 1) .* frequency / (2 * nAtoms));
-  D ./= sqrt (sumsq (D, 1));
-endfunction
-
 function cases = memory_cases ()
   cases = struct ("name", {"256x256, no budget", "256x256, budget 300"},
                   "side", {256, 256}, "tolerance", {[], 0}, "budget", {0, 300});
@@ -45,7 +39,8 @@ function child (root, iCase)
   image = double (imread (fullfile (root, "data", "camera.png")));
   first = (rows (image) - c.side) / 2 + 1;
   I = image(first:first + c.side - 1, first:first + c.side - 1);
-  D = dct_dictionary (c.side, 2 * c.side);
+  addpath (fullfile (root, "octave"), "-end");  # the dictionary, whichever build is measured
+  D = overcomplete_dct (c.side, 2 * c.side);
   tolerance = c.tolerance;
   if (isempty (tolerance))
     tolerance = numel (I) * 20 ^ 2;  # an RMS error of 20 grey levels

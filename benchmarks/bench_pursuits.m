@@ -31,15 +31,6 @@ function image = load_photograph (root)
   image = double (imread (file));
 endfunction
 
-## nAtoms unit-norm cosines of increasing frequency sampled on n points: for
-## nAtoms = n the orthonormal DCT-II basis, for nAtoms = 2n a 2x redundant
-## frame of the same family.
-function D = dct_dictionary (n, nAtoms)
-  [sample, frequency] = ndgrid (0:n-1, 0:nAtoms-1);
-  D = cos (pi * (2 * sample + 1) .* frequency / (2 * nAtoms));
-  D ./= sqrt (sumsq (D, 1));
-endfunction
-
 ## Blocks are coded to an RMS error of kBlockRms grey levels; the orthogonal
 ## pursuit bounds the squared residual norm, the projected one the norm.
 function value = kBlockRms ()
@@ -135,13 +126,13 @@ endfunction
 ## A first, tiny call loads the plug-in (or parses the script) outside the
 ## timing, without raising the memory high-water mark.
 function warm_up (impl)
-  pursue (impl, magic (4), dct_dictionary (4, 8), 1);
+  pursue (impl, magic (4), overcomplete_dct (4, 8), 1);
 endfunction
 
 function result = run_case (impl, c, image)
   region = image(c.region{1}, c.region{2});
   n = c.blockSide;
-  D = dct_dictionary (n, 2 * n);
+  D = overcomplete_dct (n, 2 * n);
   nBlocksPerSide = rows (region) / n;
   blocks = 1:nBlocksPerSide ^ 2;
   if (strncmp (impl, "reference", 9) && numel (blocks) > 1)
@@ -293,7 +284,7 @@ function print_steps (cases, image)
   for c = cases(arrayfun (@(c) c.budget > 0, cases))
     b = image(c.region{1}, c.region{2});
     n = c.blockSide;
-    D = dct_dictionary (n, 2 * n);
+    D = overcomplete_dct (n, 2 * n);
     budgets = unique (fix (c.budget ./ [16, 8, 4, 2, 1]));
     previous = [0, 0, 0];
     for k = budgets
@@ -369,11 +360,11 @@ function print_step_costs (image)
   for side = [32, 64, 128, 256]
     window = 256 - side / 2 + (1:side);
     b = image(window, window);
-    D = dct_dictionary (side, 2 * side);
+    D = overcomplete_dct (side, 2 * side);
     k = kFreeSteps(2);
     for impl = implementations
       f = str2func (impl{1});
-      [~, ~, ~, ~] = f (magic (4), dct_dictionary (4, 8), dct_dictionary (4, 8));
+      [~, ~, ~, ~] = f (magic (4), overcomplete_dct (4, 8), overcomplete_dct (4, 8));
       free = @(n) best_time (@() f (b, D, D, 0, n, 0, -1, n, 0));
       pass = @(n) best_time (@() f (b, D, D, 0, k, [], 0, k, n));
       tFree = (free (kFreeSteps(2)) - free (kFreeSteps(1))) / diff (kFreeSteps);
@@ -477,7 +468,7 @@ function outputs = all_outputs (image)
     c = cases(iCase);
     region = image(c.region{1}, c.region{2});
     n = c.blockSide;
-    D = dct_dictionary (n, 2 * n);
+    D = overcomplete_dct (n, 2 * n);
     nBlocksPerSide = rows (region) / n;
     tolerance = (c.budget == 0) * n ^ 2 * kBlockRms () ^ 2;
     for iBlock = 1:nBlocksPerSide ^ 2
@@ -587,7 +578,7 @@ function explain_parting (parted, image)
       c = cases(parted(i, 2));
       region = image(c.region{1}, c.region{2});
       n = c.blockSide;
-      D = dct_dictionary (n, 2 * n);
+      D = overcomplete_dct (n, 2 * n);
       [blockRow, blockColumn] = ind2sub ([rows(region) / n, rows(region) / n], parted(i, 3));
       b = region((blockRow - 1) * n + (1:n), (blockColumn - 1) * n + (1:n));
       tolerance = (c.budget == 0) * n ^ 2 * kBlockRms () ^ 2;

@@ -40,11 +40,6 @@ ROOT = Path(__file__).resolve().parent.parent
 KRON_LIMIT_BYTES = 4 << 30  # explicit dictionaries above this are not formed
 
 
-def dct_dictionary(n, redundancy=2):
-    s, f = np.meshgrid(np.arange(n), np.arange(redundancy * n), indexing="ij")
-    D = np.cos(np.pi * (2 * s + 1) * f / (2 * redundancy * n))
-    return D / np.linalg.norm(D, axis=0)
-
 
 def best_time(call, repeats):
     best, result = np.inf, None
@@ -63,7 +58,7 @@ def compare_single_images(photo):
     for side, n_taken, repeats in ((32, 100, 5), (64, 200, 3), (128, 400, 2)):
         top = (photo.shape[0] - side) // 2
         image = photo[top:top + side, top:top + side].copy(order="F")
-        D = dct_dictionary(side)
+        D = pursuit2d.overcomplete_dct(side, 2 * side)
         ours_time, ours = best_time(lambda: pursuit2d.omp(image, D, D, tol=0, max_atoms=n_taken),
                                     repeats)
         kron_bytes = side * side * D.shape[1] ** 2 * 8
@@ -102,7 +97,7 @@ def compare_blocks(photo, n_cores):
     side, n_taken, psnr = 8, 8, 35.0
     blocks = all_blocks(photo, side)
     n_blocks = blocks.shape[2]
-    D = dct_dictionary(side)
+    D = pursuit2d.overcomplete_dct(side, 2 * side)
     signals = blocks.reshape(side * side, n_blocks, order="F").T.copy()
     dictionary = np.kron(D, D).T.copy()
     # sparse_encode's OMP takes a number of atoms only (this scikit-learn

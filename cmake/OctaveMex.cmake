@@ -71,10 +71,16 @@ function(add_octave_mex name)
     target_link_options(${name} PRIVATE ${PURSUIT_SANITIZER_FLAGS})
   endif()
   add_dependencies(octave_plugins ${name})
+  # The help file is copied whenever it changes, not only when the plug-in
+  # is rebuilt, and building the plug-in copies it too.
   if(ARG_HELP)
-    add_custom_command(TARGET ${name} POST_BUILD
-                       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ARG_HELP}
-                               ${PURSUIT_MEX_DIR}/${name}.m)
+    set(copied_help ${PURSUIT_MEX_DIR}/${name}.m)
+    add_custom_command(OUTPUT ${copied_help}
+                       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ARG_HELP} ${copied_help}
+                       DEPENDS ${ARG_HELP}
+                       COMMENT "Copying the help file of ${name} to ${PURSUIT_MEX_DIR}")
+    add_custom_target(${name}_help ALL DEPENDS ${copied_help})
+    add_dependencies(${name} ${name}_help)
   endif()
   record_octave_mex(${name} "${ARG_HELP}" ${sources})
 endfunction()

@@ -23,7 +23,9 @@
 %             integer from 1 to SIDE. Default SIDE ([] also means SIDE).
 %
 %   Output:
-%     blocks  SIDE by SIDE by nBlocks, of the class of I, with
+%     blocks  SIDE by SIDE by nBlocks, single if I is single, double
+%             otherwise (integer and logical images too, so that the batch
+%             plug-ins take the blocks as they are), with
 %             nBlocks = nBlockRows * nBlockColumns. Blocks are numbered
 %             column-major over their positions: block b is the one in block
 %             row i and block column j for b = i + (j - 1) * nBlockRows, so
@@ -57,10 +59,10 @@ function blocks = image_to_blocks (I, side, stride)
   % every block at once: SIDE^2 array operations, whatever the number of
   % blocks. Blocks are rows here, so each pass writes a contiguous column.
   nBlocks = numel (rowStarts) * numel (columnStarts);
-  if islogical (I)
-    blocksAsRows = false (nBlocks, side * side);
+  if isa (I, 'single')
+    blocksAsRows = zeros (nBlocks, side * side, 'single');
   else
-    blocksAsRows = zeros (nBlocks, side * side, class (I));
+    blocksAsRows = zeros (nBlocks, side * side);
   end
   for iColumn = 1:side
     for iRow = 1:side
@@ -104,13 +106,15 @@ end
 %! end
 
 %!test
-%! % One block covering the whole image; the default stride; the class kept.
+%! % One block covering the whole image; the default stride; the class:
+%! % single stays single, integer and logical images give doubles.
 %! I = uint8 (magic (4));
-%! assert (image_to_blocks (I, 4), I);
+%! assert (image_to_blocks (I, 4), double (I));
 %! assert (image_to_blocks (I, 2), image_to_blocks (I, 2, []));
-%! assert (class (image_to_blocks (I, 2, 1)), 'uint8');
+%! assert (class (image_to_blocks (I, 2, 1)), 'double');
+%! assert (class (image_to_blocks (single (I), 2, 1)), 'single');
 %! assert (image_to_blocks (logical (eye (3)), 2, 1), ...
-%!         logical (cat (3, [1 0; 0 1], [0 1; 0 0], [0 0; 1 0], [1 0; 0 1])));
+%!         cat (3, [1 0; 0 1], [0 1; 0 0], [0 0; 1 0], [1 0; 0 1]));
 
 %!test
 %! % Sliding patches: 505 * 505 patches of 8 x 8 in a 512 x 512 image.

@@ -21,8 +21,7 @@ function check_installed_package (name, imagePath)
   ## A 32x32 crop coded to 30 dB over a 2x redundant DCT.
   image = double (imread (imagePath));
   crop = image(193:224, 225:256);
-  dictionary = cos (pi * (2 * (0:31)' + 1) * (0:63) / 128);
-  dictionary ./= sqrt (sumsq (dictionary, 1));
+  dictionary = overcomplete_dct (32, 64);
   squaredTolerance = numel (crop) * 255^2 / 10^3;
   [approx, iy, ~, ~, ~, ~] = Tarvex_Mex (crop, dictionary, dictionary, squaredTolerance);
   assert (sumsq (crop(:) - approx(:)) <= squaredTolerance);
@@ -37,8 +36,7 @@ function check_installed_package (name, imagePath)
   ## the crop as the single-image plug-ins code it alone.
   if (exist ("image_to_blocks") == 2)
     blocks = image_to_blocks (crop, 8);
-    dictionary = cos (pi * (2 * (0:7)' + 1) * (0:15) / 32);
-    dictionary ./= sqrt (sumsq (dictionary, 1));
+    dictionary = overcomplete_dct (8, 16);
     squaredTolerance = 64 * 255^2 / 10^3;
     tolerance = sqrt (squaredTolerance);
     check_batch ("TarvexBlocks_Mex", "Tarvex_Mex", 6, blocks, dictionary, {squaredTolerance});

@@ -10,7 +10,12 @@
 #     single-image calls, on one thread and on every core;
 #   - the memory of Tarvex_Mex against its outputs (benchmarks/tools/
 #     tarvex_memory and benchmarks/bench_memory.m);
-#   - benchmarks/bench_python.py: the Python module against scikit-learn.
+#   - benchmarks/bench_python.py: the Python module against scikit-learn;
+#   - benchmarks/bench_assembly.py: cutting into patches and putting them back
+#     against scikit-learn and numpy;
+#   - benchmarks/bench_dask.py: pursuit2d.dask on 1, 2 and 4 local worker
+#     processes against the one-process batch call, the thread rule, worker
+#     memory against the chunk size.
 # It prints the core count first: the figures depend on it.
 #
 # Arguments go to the Google Benchmark executable, for example
@@ -36,4 +41,6 @@ build-bench/benchmarks/tarvex_memory 256 300 500
 "${octave[@]}" benchmarks/bench_memory.m
 if [ -f benchmarks/bench_python.py ]; then
   scripts/test-python.sh --bench
+  scripts/test-python.sh --bench bench_assembly.py
+  scripts/test-python.sh --bench bench_dask.py
 fi

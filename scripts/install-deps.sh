@@ -10,6 +10,8 @@ packages=(build-essential cmake pkg-config octave liboctave-dev libopenblas-dev 
           # the Python module, its tests and its comparison with scikit-learn
           python3 python3-dev python3-venv python3-pip python3-setuptools python3-pybind11 pybind11-dev
           python3-numpy python3-scipy python3-sklearn python3-pytest
+          # pursuit2d.dask, its cluster tests and its Zarr example
+          python3-dask python3-distributed python3-zarr
           # the example's pictures and plots
           gnuplot-nox)
 missing=()
@@ -22,4 +24,4 @@ echo "Installing: ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 "${sudo_cmd[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=600 "${missing[@]}"

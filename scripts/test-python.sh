@@ -6,8 +6,9 @@
 #   scripts/test-python.sh [PYTEST ARGUMENTS]   the tests; PURSUIT_MEX_DIR, when
 #                                               set, names the built Octave
 #                                               plug-ins they compare with
-#   scripts/test-python.sh --bench              the comparison with scikit-learn
-#                                               instead (benchmarks/bench_python.py)
+#   scripts/test-python.sh --bench [SCRIPT]     a benchmark of benchmarks/ instead
+#                                               (default bench_python.py, the
+#                                               comparison with scikit-learn)
 # PURSUIT2D_SANITIZER_PRELOAD, when set, lists the libraries to preload for
 # AddressSanitizer (its runtime first): the module is built with the
 # sanitizers and its tests run with them preloaded.
@@ -24,11 +25,14 @@ python="$work/venv/bin/python"
 cd "$work"
 export PYTHONDONTWRITEBYTECODE=1
 if [ "${1:-}" = "--bench" ]; then
-  OPENBLAS_NUM_THREADS=1 "$python" "$root/benchmarks/bench_python.py"
+  OPENBLAS_NUM_THREADS=1 "$python" "$root/benchmarks/${2:-bench_python.py}"
   exit
 fi
 if [ -n "${PURSUIT2D_SANITIZER_PRELOAD:-}" ]; then
   export LD_PRELOAD="$PURSUIT2D_SANITIZER_PRELOAD${LD_PRELOAD:+:$LD_PRELOAD}"
 fi
 "$python" -c 'import pursuit2d; print("pursuit2d", pursuit2d.__version__, "from", pursuit2d.__file__)'
-"$python" -m pytest -q -p no:cacheprovider "$root/python/tests" "$@"
+# The tests, and the examples of the docstrings as doctests (on the installed
+# module, so that they show what a user gets).
+package=$("$python" -c 'import os, pursuit2d; print(os.path.dirname(pursuit2d.__file__))')
+"$python" -m pytest -q -p no:cacheprovider --doctest-modules "$root/python/tests" "$package" "$@"

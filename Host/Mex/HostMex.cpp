@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct mxArray_tag {
   std::vector<mwSize> dims;   // at least two
   std::vector<double> real;   // m*n doubles, column-major (also holds characters)
   std::vector<double> imag;   // m*n doubles when complex
+  std::unique_ptr<mxLogical[]> logicals;  // m*n values of a logical array (real is then empty)
   std::vector<mwIndex> ir, jc;  // sparse: nzmax row indices (real holds nzmax values), n + 1 column starts
   double* handed = nullptr;   // memory from mxMalloc given with mxSetPr, owned
   ~mxArray_tag() {
@@ -181,6 +183,13 @@ mxArray* mxCreateString(const char* text) {
   return array;
 }
 
+mxArray* mxCreateLogicalArray(mwSize nDims, const mwSize* dims) {
+  mxArray* array = mxCreateNumericArray(nDims, dims, mxLOGICAL_CLASS, mxREAL);
+  array->logicals = std::make_unique<mxLogical[]>(array->real.size());  // all false
+  array->real.clear();
+  return array;
+}
+
 void mxDestroyArray(mxArray* array) { delete array; }
 
 bool mxIsComplex(const mxArray* array) { return array->complex; }
@@ -188,6 +197,7 @@ bool mxIsChar(const mxArray* array) { return array->classId == mxCHAR_CLASS; }
 bool mxIsDouble(const mxArray* array) { return array->classId == mxDOUBLE_CLASS; }
 bool mxIsEmpty(const mxArray* array) { return array->m == 0 || array->n == 0; }
 bool mxIsSparse(const mxArray* array) { return array->sparse; }
+bool mxIsLogical(const mxArray* array) { return array->classId == mxLOGICAL_CLASS; }
 
 // Class names as the host reports them; "sparse" is not a class name, so a
 // sparse double is of class "double" (use mxIsSparse to tell).
@@ -208,6 +218,9 @@ std::size_t mxGetN(const mxArray* array) { return array->n; }
 double* mxGetPr(const mxArray* array) {
   if (array->handed != nullptr) return array->handed;
   return array->real.empty() ? nullptr : const_cast<double*>(array->real.data());
+}
+mxLogical* mxGetLogicals(const mxArray* array) {
+  return array->logicals.get();
 }
 mwSize mxGetNumberOfDimensions(const mxArray* array) { return array->dims.size(); }
 const mwSize* mxGetDimensions(const mxArray* array) { return array->dims.data(); }

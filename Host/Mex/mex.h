@@ -19,6 +19,7 @@ typedef std::size_t mwIndex;
 typedef struct mxArray_tag mxArray;
 
 typedef enum { mxREAL = 0, mxCOMPLEX = 1 } mxComplexity;
+typedef bool mxLogical;
 
 typedef enum {
   mxUNKNOWN_CLASS = 0,
@@ -82,6 +83,7 @@ mxArray* mxCreateDoubleMatrix(mwSize m, mwSize n, mxComplexity complexity);
 mxArray* mxCreateNumericMatrix(mwSize m, mwSize n, mxClassID classId, mxComplexity complexity);
 mxArray* mxCreateSparse(mwSize m, mwSize n, mwSize nzmax, mxComplexity complexity);
 mxArray* mxCreateString(const char* text);
+mxArray* mxCreateLogicalArray(mwSize nDims, const mwSize* dims);  // every element false
 void mxDestroyArray(mxArray* array);
 
 // Queries.
@@ -90,10 +92,12 @@ bool mxIsChar(const mxArray* array);
 bool mxIsDouble(const mxArray* array);
 bool mxIsEmpty(const mxArray* array);
 bool mxIsSparse(const mxArray* array);
+bool mxIsLogical(const mxArray* array);
 bool mxIsClass(const mxArray* array, const char* name);
 std::size_t mxGetM(const mxArray* array);
 std::size_t mxGetN(const mxArray* array);
 double* mxGetPr(const mxArray* array);
+mxLogical* mxGetLogicals(const mxArray* array);  // null unless logical
 mwSize mxGetNumberOfDimensions(const mxArray* array);
 const mwSize* mxGetDimensions(const mxArray* array);
 

@@ -6,6 +6,7 @@
 #define QUENLO_SOURCE_QUENLO_ARGUMENTS_H
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,38 +22,76 @@ inline constexpr double kQuenloDefaultToleranceProj = 0.001;
 inline constexpr lng kQuenloDefaultProjPeriod = 0;
 inline constexpr ulng kQuenloDefaultIterations = 7000;
 
-inline constexpr Wording kQuenloImageNotFinite{"notFinite", "The image must not contain NaN or Inf"};
-inline constexpr Wording kQuenloColumnsNotFinite{"notFinite",
-                                    "The column dictionary must not contain NaN or Inf"};
-inline constexpr Wording kQuenloRowsNotFinite{"notFinite", "The row dictionary must not contain NaN or Inf"};
+inline constexpr const char* kQuenloArrayFiniteRule = "must not contain NaN or Inf";
+inline constexpr const char* kQuenloNotNegativeRule = "must be finite and not negative";
+inline constexpr const char* kQuenloCountRule = "must be a finite whole number";
+inline constexpr const char* kQuenloStepsRule = "must be a finite whole number, not negative";
+inline constexpr const char* kQuenloStepsTooLargeRule = "must be less than 2^32";
+inline constexpr Wording kQuenloImageNotFinite{kReasonNotFinite, "The image must not contain NaN or Inf",
+                                               nullptr, kQuenloArrayFiniteRule};
+inline constexpr Wording kQuenloColumnsNotFinite{
+    kReasonNotFinite, "The column dictionary must not contain NaN or Inf", nullptr,
+    kQuenloArrayFiniteRule};
+inline constexpr Wording kQuenloRowsNotFinite{kReasonNotFinite,
+                                              "The row dictionary must not contain NaN or Inf",
+                                              nullptr, kQuenloArrayFiniteRule};
 
 // How the gateway names each optional scalar in its refusals.
 struct QuenloScalarName {
   Wording notFinite;
-  Wording negative;  // reason null: a negative value has a meaning
+  Wording negative;  // no reason: a negative value has a meaning
   Wording tooLarge{};  // counts only: 2^32 or more
 };
-inline constexpr QuenloScalarName kQuenloTolerance{{"notFinite", "The tolerance must be a finite number"},
-                                {"negative", "The tolerance must not be negative"}};
-inline constexpr QuenloScalarName kQuenloBudget{{"notFinite", "The atom budget must be a finite number"}, {}};
+inline constexpr QuenloScalarName kQuenloTolerance{
+    {kReasonNotFinite, "The tolerance must be a finite number", nullptr, kQuenloNotNegativeRule},
+    {kReasonNegative, "The tolerance must not be negative", nullptr, kQuenloNotNegativeRule}};
+inline constexpr QuenloScalarName kQuenloBudget{
+    {kReasonNotFinite, "The atom budget must be a finite number", nullptr, kQuenloCountRule}, {}};
 inline constexpr QuenloScalarName kQuenloToleranceProj{
-    {"notFinite", "The projection tolerance must be a finite number"},
-    {"negative", "The projection tolerance must not be negative"}};
-inline constexpr QuenloScalarName kQuenloProjPeriod{{"notFinite", "The projection mode must be a finite number"}, {}};
+    {kReasonNotFinite, "The projection tolerance must be a finite number", nullptr,
+     kQuenloNotNegativeRule},
+    {kReasonNegative, "The projection tolerance must not be negative", nullptr,
+     kQuenloNotNegativeRule}};
+inline constexpr QuenloScalarName kQuenloProjPeriod{
+    {kReasonNotFinite, "The projection mode must be a finite number", nullptr, kQuenloCountRule}, {}};
 inline constexpr QuenloScalarName kQuenloIterations{
-    {"notFinite", "The number of steps must be a finite number"},
-    {"negative", "The number of steps must not be negative"},
-    {"tooLarge", "The number of steps must be less than 2^32"}};
+    {kReasonNotFinite, "The number of steps must be a finite number", nullptr, kQuenloStepsRule},
+    {kReasonNegative, "The number of steps must not be negative", nullptr, kQuenloStepsRule},
+    {kReasonTooLarge, "The number of steps must be less than 2^32", nullptr,
+     kQuenloStepsTooLargeRule}};
 inline constexpr QuenloScalarName kQuenloIterationsProj{
-    {"notFinite", "The number of projection steps must be a finite number"},
-    {"negative", "The number of projection steps must not be negative"},
-    {"tooLarge", "The number of projection steps must be less than 2^32"}};
+    {kReasonNotFinite, "The number of projection steps must be a finite number", nullptr,
+     kQuenloStepsRule},
+    {kReasonNegative, "The number of projection steps must not be negative", nullptr,
+     kQuenloStepsRule},
+    {kReasonTooLarge, "The number of projection steps must be less than 2^32", nullptr,
+     kQuenloStepsTooLargeRule}};
+inline constexpr Wording kQuenloNargin{kReasonNargin, "Wrong number of input arguments", nullptr,
+                                       "Quenlo_Mex takes 3 to 11 inputs"};
+inline constexpr Wording kQuenloInitialIndices{
+    kReasonInitialIndices, "Initial indexes should be provided for both dictionaries!\n", nullptr,
+    "must be given with {11} (initial indices for both dictionaries)"};
+inline constexpr Wording kQuenloBudgetTooLarge{
+    kReasonBudget, "Error!",
+    "The minimum number of atoms %.15g must be greater than 0 and less than %i!\n"};
+inline constexpr Wording kQuenloIndexOutOfRange{
+    kReasonIndexOutOfRange, "Demanded index's are out of dictionary!!\n", nullptr,
+    "must index atoms of its dictionary, which has %i"};
+inline constexpr Wording kQuenloDuplicate{kReasonDuplicate,
+                                          "Duplicate entry in initial subspace indices!", nullptr,
+                                          "{10} and {11} must not give an atom pair twice"};
+
+// Input positions, as Quenlo_Mex and QuenloBlocks_Mex count them.
+inline constexpr std::size_t kQuenloBudgetPosition = 5;
+inline constexpr std::size_t kQuenloColumnIndicesPosition = 10;
+inline constexpr std::size_t kQuenloRowIndicesPosition = 11;
 
 // A scalar that has passed its reader's shape check: finite, and not negative
 // where that has no meaning.
 inline void CheckQuenloValue(const Argument& input, const QuenloScalarName& name) {
   RequireFinite(input, name.notFinite);
-  if (name.negative.reason != nullptr && input.data[0] < 0) Refuse(name.negative);
+  if (name.negative.reason.word != nullptr && input.data[0] < 0)
+    Refuse(name.negative, input.position);
 }
 
 // Input k (1-based) read by the reader that gives its type (GetDouble,
@@ -71,7 +110,7 @@ inline ulng ReadQuenloStepLimit(const std::vector<Argument>& inputs, std::size_t
                                 const QuenloScalarName& name) {
   const double given =
       ReadQuenloScalar(inputs, k, double{kQuenloDefaultIterations}, name, &GetDouble);
-  return ReadCount(given, {name.negative, {}, name.tooLarge});
+  return ReadCount(given, k, {name.negative, {}, name.tooLarge});
 }
 
 struct QuenloArguments {
@@ -113,7 +152,7 @@ inline QuenloArguments ReadQuenloArguments(const std::vector<Argument>& inputs,
       ReadQuenloScalar(inputs, 7, kQuenloDefaultProjPeriod, kQuenloProjPeriod, &GetLong);
   a.nIterations = ReadQuenloStepLimit(inputs, 8, kQuenloIterations);
   a.nIterationsProj = ReadQuenloStepLimit(inputs, 9, kQuenloIterationsProj);
-  if (nrhs == 10) Refuse("initialIndices", "Initial indexes should be provided for both dictionaries!\n");
+  if (nrhs == 10) Refuse(kQuenloInitialIndices, kQuenloColumnIndicesPosition);
   if (nrhs == 11) {
     a.vIndDictColumn = GetVIndDictColumn(inputs[9], a.nAtomsColumn, a.numInd);
     a.vIndDictRow = GetVIndDictRow(inputs[10], a.numInd);
@@ -132,24 +171,33 @@ inline bool HasRepeatedPair(const QuenloArguments& a) {
   return std::adjacent_find(keys.begin(), keys.end()) != keys.end();
 }
 
-// What the pursuit takes for granted: a budget within reach (0 .. the atom
-// bound once truncated toward zero; printed as given when refused) and
-// initial pairs inside their dictionaries, none repeated. Sets nMaxAtoms; a
-// budget of 0 passes and is read as the largest budget, as the orthogonal
+// A budget as given, judged: once truncated toward zero, 0 to the atom bound
+// (a negative one, -0.5 too, refused; printed as given when refused).
+// Returns the count, a budget of 0 read as the largest, as the orthogonal
 // pursuit reads it.
-inline void CheckQuenloPursuitArguments(QuenloArguments& a) {
+inline ulng CheckQuenloBudget(const QuenloArguments& a, double budget) {
   const std::uint64_t minimum = AtomBound(a.nRows, a.nColumns, a.nAtomsColumn, a.nAtomsRow);
   const double largest = std::min(static_cast<double>(minimum), kCountEnd - 1);
-  if (!CountWithin(a.budget, largest))
-    Refuse("budget", "Error!",
-           FormatLine("The minimum number of atoms %.15g must be greater than 0 and less than %i!\n",
-                      a.budget, static_cast<int>(largest)));
-  a.nMaxAtoms = static_cast<ulng>(a.budget);
-  if (!IndicesInRange(a.vIndDictColumn, a.nAtomsColumn, a.numInd) ||
-      !IndicesInRange(a.vIndDictRow, a.nAtomsRow, a.numInd))
-    Refuse("indexOutOfRange", "Demanded index's are out of dictionary!!\n");
-  if (HasRepeatedPair(a)) Refuse("duplicate", "Duplicate entry in initial subspace indices!");
-  if (a.nMaxAtoms == 0) a.nMaxAtoms = static_cast<ulng>(largest);
+  if (!CountWithin(budget, largest))
+    Refuse(kQuenloBudgetTooLarge, kQuenloBudgetPosition,
+           FormatLine(kQuenloBudgetTooLarge.detail, budget, static_cast<int>(largest)),
+           FormatLine("must be a whole number from 0 (the largest) to %i, the atoms the pursuit "
+                      "can reach",
+                      static_cast<int>(largest)));
+  const ulng count = static_cast<ulng>(budget);
+  return count != 0 ? count : static_cast<ulng>(largest);
+}
+
+// What the pursuit takes for granted: a budget within reach and initial pairs
+// inside their dictionaries, none repeated. Sets nMaxAtoms.
+inline void CheckQuenloPursuitArguments(QuenloArguments& a) {
+  const ulng nMaxAtoms = CheckQuenloBudget(a, a.budget);
+  if (!IndicesInRange(a.vIndDictColumn, a.nAtomsColumn, a.numInd))
+    Refuse(kQuenloIndexOutOfRange, kQuenloColumnIndicesPosition, a.nAtomsColumn);
+  if (!IndicesInRange(a.vIndDictRow, a.nAtomsRow, a.numInd))
+    Refuse(kQuenloIndexOutOfRange, kQuenloRowIndicesPosition, a.nAtomsRow);
+  if (HasRepeatedPair(a)) Refuse(kQuenloDuplicate, 0);
+  a.nMaxAtoms = nMaxAtoms;
 }
 
 // The warning given when the step limit ended the run with the residual norm

@@ -19,6 +19,7 @@
 namespace {
 
 constexpr const char* kPlugIn = "Quenlo_Mex";
+constexpr Wording kQuenloNargout{kReasonNargout, "Wrong number of output arguments"};
 // The step limit ended the run with the residual norm still at or above the
 // tolerance: a result the caller may not want, so it is said.
 void WarnStepLimit(const QuenloArguments& a, double normResidule) {
@@ -27,12 +28,12 @@ void WarnStepLimit(const QuenloArguments& a, double normResidule) {
 
 void RunQuenloMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   // Unsigned, so that a negative count is refused as well.
-  if (static_cast<unsigned>(nrhs) - 3u > 8u) Refuse("nargin", "Wrong number of input arguments");
+  if (static_cast<unsigned>(nrhs) - 3u > 8u) Refuse(kQuenloNargin, 0);
   const std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
   CheckInputTypes(inputs.data(), nrhs, "Input must be double, real, full");
   CheckInputDimensions(inputs.data(), nrhs);
   QuenloArguments a = ReadQuenloArguments(inputs);
-  if (static_cast<unsigned>(nlhs) - 4u > 1u) Refuse("nargout", "Wrong number of output arguments");
+  if (static_cast<unsigned>(nlhs) - 4u > 1u) Refuse(kQuenloNargout, 0);
   CheckQuenloPursuitArguments(a);
 
   double* mApproxImage = SetVar(plhs[0], a.nRows, a.nColumns);

@@ -27,6 +27,8 @@
 //   vTolerance    residual-norm bounds: one for every block, or nBlocks, or
 //                 null for toleranceShare times each block's norm
 //   nMaxAtoms     1 .. AtomBound(...), the distinct atoms of each block
+//   vMaxAtoms     nBlocks such budgets, one per block, or null for nMaxAtoms
+//                 (nMaxAtoms is then their largest)
 struct QuenloBlockProblem {
   double* mBlocks = nullptr;
   std::size_t nBlocks = 0;
@@ -37,6 +39,7 @@ struct QuenloBlockProblem {
   bool tolerancePerBlock = false;
   double toleranceShare = 0;
   ulng nMaxAtoms = 0;
+  const ulng* vMaxAtoms = nullptr;
   double toleranceProj = 0;
   lng projPeriod = 0;
   ulng nIterations = 0, nIterationsProj = 0;
@@ -47,6 +50,9 @@ struct QuenloBlockProblem {
     if (vTolerance == nullptr)
       return Norm(Block(iBlock), static_cast<ulng>(BlockSize()), 1) * toleranceShare;
     return vTolerance[tolerancePerBlock ? iBlock : 0];
+  }
+  ulng MaxAtoms(std::size_t iBlock) const {
+    return vMaxAtoms != nullptr ? vMaxAtoms[iBlock] : nMaxAtoms;
   }
 };
 
@@ -86,7 +92,7 @@ inline void CodeQuenloBlock(const QuenloBlockProblem& p, const QuenloBlockResult
                                                : worker.mApprox.Ensure(p.BlockSize());
   ulng nChosen = 0, nProjSteps = 0;
   const QuenloStop why =
-      Quenlo(p.Block(iBlock), p.mDictColumns, p.mDictRows, p.Tolerance(iBlock), p.nMaxAtoms,
+      Quenlo(p.Block(iBlock), p.mDictColumns, p.mDictRows, p.Tolerance(iBlock), p.MaxAtoms(iBlock),
              p.toleranceProj, p.projPeriod, p.nIterations, p.nIterationsProj, nullptr, nullptr,
              mApprox, worker.vIAtomColumn.Data(), worker.vIAtomRow.Data(),
              worker.vCoefficients.Data(), nChosen, 0, p.nRows, p.nColumns, p.nAtomsColumn,

@@ -31,7 +31,7 @@ void WarnStepLimit(std::size_t nStepLimited, const QuenloBlockProblem& p) {
 void RunQuenloBlocksMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
   const QuenloBlockCall call = ReadQuenloBlockCall(inputs);
-  if (nlhs > 3) Refuse("nargout", "Wrong number of output arguments");
+  if (nlhs > 3) Refuse(Wording{kReasonNargout, "Wrong number of output arguments"}, 0);
   const QuenloBlockProblem& p = call.problem;
 
   QuenloBlockResults results;

@@ -20,23 +20,73 @@ inline constexpr const char* kTarvexExitedEarly = "Error Tarvex exited early see
 // An empty dictionary is refused as one of the wrong length.
 inline constexpr DictionaryWording kTarvexDictionaryY{
     {},
-    {"dictionaryLength", "Error!!\n",
-     "The atoms in the dictionary dictionary Y are of length %i and should be of length %i\n"}};
+    {kReasonDictionaryLength, "Error!!\n",
+     "The atoms in the dictionary dictionary Y are of length %i and should be of length %i\n",
+     "must have %2$i rows, one per row of the image, not %1$i"}};
 inline constexpr DictionaryWording kTarvexDictionaryX{
     {},
-    {"dictionaryLength", "Error!!\n",
-     "The atoms in the dictionary dictionary X are of length %i and should be of length %i\n"}};
-inline constexpr Wording kTarvexToleranceNotScalar{"toleranceNotScalar", "The tolerance should be a scalar"};
-inline constexpr Wording kTarvexBudgetNotScalar{"budgetNotScalar",
-                                   "The maximum number of atoms should be a scalar"};
-inline constexpr Wording kTarvexIndicesNotVector{"initialSubspace",
-                                    "The index's of the initial subspace should be a vector"};
-inline constexpr Wording kTarvexImageNotFinite{"notFinite", "The image must not contain NaN or Inf"};
-inline constexpr Wording kTarvexDictionaryYNotFinite{"notFinite", "Dictionary Y must not contain NaN or Inf"};
-inline constexpr Wording kTarvexDictionaryXNotFinite{"notFinite", "Dictionary X must not contain NaN or Inf"};
-inline constexpr Wording kTarvexToleranceNotFinite{"notFinite", "The tolerance must be a finite number"};
-inline constexpr Wording kTarvexBudgetNotFinite{"notFinite",
-                                   "The maximum number of atoms must be a finite number"};
+    {kReasonDictionaryLength, "Error!!\n",
+     "The atoms in the dictionary dictionary X are of length %i and should be of length %i\n",
+     "must have %2$i rows, one per column of the image, not %1$i"}};
+inline constexpr const char* kTarvexToleranceRule = "must be finite and not negative";
+inline constexpr Wording kTarvexToleranceNotScalar{kReasonNotScalar, "The tolerance should be a scalar",
+                                                   nullptr,
+                                                   "must be a single number, not a %i x %i array"};
+inline constexpr Wording kTarvexBudgetNotScalar{kReasonNotScalar,
+                                                "The maximum number of atoms should be a scalar", nullptr,
+                                                "must be a single number, not a %i x %i array"};
+inline constexpr Wording kTarvexIndicesNotVector{
+    kReasonNotVector, "The index's of the initial subspace should be a vector", nullptr,
+    "must be a vector of indices, not a %i x %i array"};
+inline constexpr Wording kTarvexImageNotFinite{kReasonNotFinite, "The image must not contain NaN or Inf",
+                                               nullptr, "must not contain NaN or Inf"};
+inline constexpr Wording kTarvexDictionaryYNotFinite{
+    kReasonNotFinite, "Dictionary Y must not contain NaN or Inf", nullptr, "must not contain NaN or Inf"};
+inline constexpr Wording kTarvexDictionaryXNotFinite{
+    kReasonNotFinite, "Dictionary X must not contain NaN or Inf", nullptr, "must not contain NaN or Inf"};
+inline constexpr Wording kTarvexToleranceNotFinite{
+    kReasonNotFinite, "The tolerance must be a finite number", nullptr, kTarvexToleranceRule};
+inline constexpr Wording kTarvexBudgetNotFinite{
+    kReasonNotFinite, "The maximum number of atoms must be a finite number", nullptr,
+    "must be a finite whole number"};
+inline constexpr Wording kTarvexNargin{kReasonNargin, "Wrong number of input arguments", nullptr,
+                                       "Tarvex_Mex takes 3 to 8 inputs"};
+inline constexpr Wording kTarvexEmptyImage{kReasonEmptyInput, "The image matrix is empty!!\n",
+                                           nullptr, "must not be empty"};
+inline constexpr Wording kTarvexDictionarySize{
+    kReasonDictionarySize,
+    "One dictionary should have more than 1 atom and the other should have at least one!!",
+    "Dictionary Y has %i atoms and dictionary X has %i atoms\n!",
+    "{2} and {3} must have 3 atoms or more together, one of them at least 2; they have %i and "
+    "%i"};
+inline constexpr Wording kTarvexSubspaceTooLarge{
+    kReasonIndexCount, "The initial subspace is too large", nullptr,
+    "must have no more indices than the image has pixels (%i)"};
+inline constexpr Wording kTarvexIndicesForXAlone{
+    kReasonInitialIndices,
+    "Index's from dictionaries X and Y for the initial subspace need to be provided!!", nullptr,
+    "must be given with {7} (initial indices for both dictionaries)"};
+inline constexpr Wording kTarvexIndexCountsDiffer{
+    kReasonIndexCount, "The index of the initial subspace for X does not agree with Y!", nullptr,
+    "must have as many indices as {6} (%i), not %i"};
+inline constexpr Wording kTarvexIndicesForXOnly{
+    kReasonInitialIndices, "Index's for the initial subspace were given for dictionary X only!!",
+    nullptr, "must be given when {6} is (initial indices for both dictionaries)"};
+inline constexpr Wording kTarvexBudgetTooLarge{kReasonBudget, kTarvexExitedEarly};
+inline constexpr Wording kTarvexToleranceNegative{kReasonNegative, kTarvexExitedEarly};
+inline constexpr Wording kTarvexIndexOutOfRange{
+    kReasonIndexOutOfRange, "Demanded index's are out of dictionary!!\n", nullptr,
+    "must index atoms of its dictionary, which has %i"};
+inline constexpr Wording kTarvexDuplicate{kReasonDuplicate, kTarvexExitedEarly};
+inline constexpr const char* kTarvexDuplicateRule =
+    "{7} and {6} must not give an atom that shares an index with the one before it or lies in "
+    "the span of the ones before it";
+
+// Input positions, as Tarvex_Mex and TarvexBlocks_Mex count them.
+inline constexpr std::size_t kTarvexTolerancePosition = 4;
+inline constexpr std::size_t kTarvexBudgetPosition = 5;
+inline constexpr std::size_t kTarvexIndicesXPosition = 6;
+inline constexpr std::size_t kTarvexIndicesYPosition = 7;
 
 struct TarvexSizes {
   ulng szSpaceY = 0, szSpaceX = 0, szSpaceYX = 0, nAtomsY = 0, nAtomsX = 0;
@@ -51,7 +101,7 @@ struct TarvexInitialSubspace {
 inline // Input count (three to eight), then the type and shape of every input.
 void CheckTarvexInputs(const std::vector<Argument>& inputs) {
   const int nrhs = static_cast<int>(inputs.size());
-  if (nrhs < 3 || nrhs > 8) Refuse("nargin", "Wrong number of input arguments");
+  if (nrhs < 3 || nrhs > 8) Refuse(kTarvexNargin, 0);
   CheckInputTypes(inputs.data(), nrhs, "Input must be double, real, full,and nonstring");
   CheckInputDimensions(inputs.data(), nrhs);
 }
@@ -60,7 +110,7 @@ void CheckTarvexInputs(const std::vector<Argument>& inputs) {
 // the first block; every block's values are checked then, a refused one named.
 inline TarvexSizes ReadTarvexSizes(const std::vector<Argument>& inputs,
                                    const Argument* blocks = nullptr) {
-  if (inputs[0].Empty()) Refuse("emptyImage", "The image matrix is empty!!\n");
+  if (inputs[0].Empty()) Refuse(kTarvexEmptyImage, inputs[0].position);
   TarvexSizes sizes;
   sizes.szSpaceY = static_cast<ulng>(inputs[0].rows);
   sizes.szSpaceX = static_cast<ulng>(inputs[0].columns);
@@ -68,10 +118,7 @@ inline TarvexSizes ReadTarvexSizes(const std::vector<Argument>& inputs,
   sizes.nAtomsY = ReadDictionary(inputs[1], sizes.szSpaceY, kTarvexDictionaryY);
   sizes.nAtomsX = ReadDictionary(inputs[2], sizes.szSpaceX, kTarvexDictionaryX);
   if (std::size_t{sizes.nAtomsY} + sizes.nAtomsX <= 2)
-    Refuse("dictionarySize",
-           "One dictionary should have more than 1 atom and the other should have at least one!!",
-           FormatLine("Dictionary Y has %i atoms and dictionary X has %i atoms\n!",
-                      static_cast<int>(sizes.nAtomsY), static_cast<int>(sizes.nAtomsX)));
+    Refuse(kTarvexDictionarySize, 0, sizes.nAtomsY, sizes.nAtomsX);
   RequireFiniteBlocks(blocks != nullptr ? *blocks : inputs[0], inputs[0].Elements(),
                       kTarvexImageNotFinite);
   RequireFinite(inputs[1], kTarvexDictionaryYNotFinite);
@@ -89,8 +136,8 @@ inline double ReadTarvexTolerance(const std::vector<Argument>& inputs) {
 }
 
 // The budget as given, 0 (no budget) when absent: judged, and truncated, by
-// CheckTarvexPursuitArguments, so that neither a negative one nor one of
-// 2^32 or more is read as another count.
+// CheckTarvexBudget, so that neither a negative one nor one of 2^32 or more
+// is read as another count.
 inline double ReadTarvexBudget(const std::vector<Argument>& inputs) {
   if (inputs.size() < 5 || inputs[4].Empty()) return 0;
   const double No = ReadScalar(inputs[4], kTarvexBudgetNotScalar);
@@ -102,15 +149,14 @@ inline double ReadTarvexBudget(const std::vector<Argument>& inputs) {
 // wrap to an acceptable length.
 inline ulng IndexVectorLength(const Argument& indices, ulng szSpaceYX) {
   const std::size_t length = ReadVectorLength(indices, kTarvexIndicesNotVector);
-  if (length > szSpaceYX) Refuse("initialSubspace", "The initial subspace is too large");
+  if (length > szSpaceYX) Refuse(kTarvexSubspaceTooLarge, indices.position, szSpaceYX);
   return static_cast<ulng>(length);
 }
 
 inline TarvexInitialSubspace ReadTarvexInitialSubspace(const std::vector<Argument>& inputs, ulng szSpaceYX) {
   const std::size_t nrhs = inputs.size();
   if (nrhs == 6)
-    Refuse("initialSubspace",
-           "Index's from dictionaries X and Y for the initial subspace need to be provided!!");
+    Refuse(kTarvexIndicesForXAlone, kTarvexIndicesXPosition);
   TarvexInitialSubspace initial;
   if (nrhs > 5 && !inputs[5].Empty()) {
     initial.numInd = IndexVectorLength(inputs[5], szSpaceYX);
@@ -118,29 +164,56 @@ inline TarvexInitialSubspace ReadTarvexInitialSubspace(const std::vector<Argumen
   }
   if (nrhs > 6) {
     if (!inputs[6].Empty()) {
-      if (IndexVectorLength(inputs[6], szSpaceYX) != initial.numInd)
-        Refuse("initialSubspace", "The index of the initial subspace for X does not agree with Y!");
+      const ulng numIndY = IndexVectorLength(inputs[6], szSpaceYX);
+      if (numIndY != initial.numInd)
+        Refuse(kTarvexIndexCountsDiffer, kTarvexIndicesYPosition, initial.numInd, numIndY);
       initial.indY = inputs[6].Data();
     } else if (initial.numInd > 0) {
-      Refuse("initialSubspace",
-             "Index's for the initial subspace were given for dictionary X only!!");
+      Refuse(kTarvexIndicesForXOnly, kTarvexIndicesYPosition);
     }
   }
   return initial;
 }
 
-// What the pursuit takes for granted: a budget within reach (0 .. the atom
-// limit once truncated toward zero), a tolerance of at least 0, initial
-// indices inside their dictionaries. Returns the budget as a count.
-inline ulng CheckTarvexPursuitArguments(const TarvexSizes& sizes, double tolerance1, double budget,
-                                        const TarvexInitialSubspace& initial) {
-  const std::string refusal = BudgetOrToleranceRefusal(
-      budget, AtomLimit(sizes.szSpaceYX, sizes.nAtomsY, sizes.nAtomsX), tolerance1);
-  if (!refusal.empty()) Refuse("refused", kTarvexExitedEarly, refusal);
-  if (!IndicesInRange(initial.indX, sizes.nAtomsX, initial.numInd) ||
-      !IndicesInRange(initial.indY, sizes.nAtomsY, initial.numInd))
-    Refuse("indexOutOfRange", "Demanded index's are out of dictionary!!\n");
+// A budget as given, judged as the pursuit judges it: once truncated toward
+// zero, 0 (no budget) to the atoms the pursuit can reach, a negative one
+// (-0.5 too) refused; printed as given when refused. Returns the count.
+inline ulng CheckTarvexBudget(const TarvexSizes& sizes, double budget) {
+  const ulng limit = AtomLimit(sizes.szSpaceYX, sizes.nAtomsY, sizes.nAtomsX);
+  const std::string refusal = BudgetOrToleranceRefusal(budget, limit, 0);
+  if (!refusal.empty())
+    Refuse(kTarvexBudgetTooLarge, kTarvexBudgetPosition, refusal,
+           FormatLine("must be a whole number from 0 (no budget) to %i, the atoms the pursuit "
+                      "can reach",
+                      static_cast<int>(limit)));
   return static_cast<ulng>(budget);
+}
+
+// A tolerance of at least 0, refused in the pursuit's words.
+inline void CheckTarvexTolerance(double tolerance1) {
+  const std::string refusal = BudgetOrToleranceRefusal(0, 0, tolerance1);
+  if (!refusal.empty())
+    Refuse(kTarvexToleranceNegative, kTarvexTolerancePosition, refusal, kTarvexToleranceRule);
+}
+
+// What the pursuit takes for granted: a budget within reach, a tolerance of
+// at least 0 (the budget is judged first), initial indices inside their
+// dictionaries. Returns the budget as a count.
+inline ulng CheckTarvexPursuitArguments(const TarvexSizes& sizes, double tolerance1,
+                                        double budget, const TarvexInitialSubspace& initial) {
+  const ulng No = CheckTarvexBudget(sizes, budget);
+  CheckTarvexTolerance(tolerance1);
+  if (!IndicesInRange(initial.indX, sizes.nAtomsX, initial.numInd))
+    Refuse(kTarvexIndexOutOfRange, kTarvexIndicesXPosition, sizes.nAtomsX);
+  if (!IndicesInRange(initial.indY, sizes.nAtomsY, initial.numInd))
+    Refuse(kTarvexIndexOutOfRange, kTarvexIndicesYPosition, sizes.nAtomsY);
+  return No;
+}
+
+// The refusal of an initial subspace that the pursuit met with an atom it
+// cannot take (TarvexStatus::kDuplicate).
+[[noreturn]] inline void RefuseTarvexDuplicate() {
+  Refuse(kTarvexDuplicate, 0, kDuplicateInitialAtom, kTarvexDuplicateRule);
 }
 
 #endif

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr const char* kPlugIn = "Tarvex_Mex";
+constexpr Wording kTarvexNargout{kReasonNargout, "Wrong number of output arguments!"};
 
 // Outputs 2 to 7 from the workspace; the bases are handed over, not copied.
 void StoreOutputs(int nlhs, mxArray* plhs[], TarvexWorkspace& w, const TarvexSizes& sizes) {
@@ -41,7 +42,7 @@ void RunTarvexMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const double tolerance1 = ReadTarvexTolerance(inputs);
   const double budget = ReadTarvexBudget(inputs);
   const TarvexInitialSubspace initial = ReadTarvexInitialSubspace(inputs, sizes.szSpaceYX);
-  if (nlhs <= 5 || nlhs > 7) Refuse("nargout", "Wrong number of output arguments!");
+  if (nlhs <= 5 || nlhs > 7) Refuse(kTarvexNargout, 0);
   const ulng No = CheckTarvexPursuitArguments(sizes, tolerance1, budget, initial);
 
   double* mApproxImage = SetVar(plhs[0], sizes.szSpaceY, sizes.szSpaceX);
@@ -51,7 +52,7 @@ void RunTarvexMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
       mApproxImage, inputs[0].Data(), inputs[1].Data(), inputs[2].Data(), tolerance1,
       sizes.szSpaceX, sizes.szSpaceY, sizes.nAtomsX, sizes.nAtomsY, No, initial.indY, initial.indX,
       initial.numInd, workspace, StopPoll{&interrupt, true});
-  if (status == TarvexStatus::kDuplicate) Refuse("refused", kTarvexExitedEarly, kDuplicateInitialAtom);
+  if (status == TarvexStatus::kDuplicate) RefuseTarvexDuplicate();
   StoreOutputs(nlhs, plhs, workspace, sizes);
 }
 

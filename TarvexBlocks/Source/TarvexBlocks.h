@@ -27,6 +27,7 @@
 //   mDictionaryY  szSpaceY x nAtomsY;  mDictionaryX  szSpaceX x nAtomsX
 //   vTolerance    squared-norm bounds: one for every block, or nBlocks
 //   No            atom budget of every block, 0 for none
+//   vNo           nBlocks budgets, one per block (0 for none), or null for No
 struct TarvexBlockProblem {
   double* mBlocks = nullptr;
   std::size_t nBlocks = 0;
@@ -36,12 +37,14 @@ struct TarvexBlockProblem {
   const double* vTolerance = nullptr;
   bool tolerancePerBlock = false;
   ulng No = 0;
+  const ulng* vNo = nullptr;
 
   std::size_t BlockSize() const { return Elements(szSpaceY, szSpaceX); }
   double* Block(std::size_t iBlock) const { return mBlocks + iBlock * BlockSize(); }
   double Tolerance(std::size_t iBlock) const {
     return vTolerance[tolerancePerBlock ? iBlock : 0];
   }
+  ulng Budget(std::size_t iBlock) const { return vNo != nullptr ? vNo[iBlock] : No; }
 };
 
 // Where the results go.
@@ -69,15 +72,17 @@ struct alignas(64) TarvexBlockWorker {
   ScratchArray mApprox;  // the block's approximation when none is returned
 };
 
-inline void CodeTarvexBlock(const TarvexBlockProblem& p, const TarvexBlockResults& results,
-                            TarvexBlockWorker& worker, std::size_t iWorker, std::size_t iBlock,
-                            const StopPoll& poll) {
-  TarvexWorkspace& w = worker.workspace;
-  double* mApprox = results.mApprox != nullptr ? results.mApprox + iBlock * p.BlockSize()
-                                               : worker.mApprox.Ensure(p.BlockSize());
-  // No initial subspace, so the pursuit cannot meet a duplicate.
-  TarvexPursuit(mApprox, p.Block(iBlock), p.mDictionaryY, p.mDictionaryX, p.Tolerance(iBlock),
-                p.szSpaceX, p.szSpaceY, p.nAtomsX, p.nAtomsY, p.No, nullptr, nullptr, 0, w, poll);
+// Where block iBlock's approximation goes: its page of the output, or the
+// worker's own scratch when none is returned.
+inline double* BlockApproximation(const TarvexBlockProblem& p, const TarvexBlockResults& results,
+                                  TarvexBlockWorker& worker, std::size_t iBlock) {
+  return results.mApprox != nullptr ? results.mApprox + iBlock * p.BlockSize()
+                                    : worker.mApprox.Ensure(p.BlockSize());
+}
+
+// Hands the atoms of block iBlock's pursuit, left in w, to the outputs.
+inline void RecordTarvexBlock(const TarvexBlockProblem& p, const TarvexBlockResults& results,
+                              const TarvexWorkspace& w, std::size_t iWorker, std::size_t iBlock) {
   const ulng nTaken = AtomsTaken(w);
   for (ulng k = 0; k < nTaken; ++k) {
     const std::size_t iY = static_cast<std::size_t>(w.vIY.Data()[k]) - 1;
@@ -86,6 +91,17 @@ inline void CodeTarvexBlock(const TarvexBlockProblem& p, const TarvexBlockResult
   }
   results.columns->CloseBlock(iWorker, iBlock);
   if (results.vNAtoms != nullptr) results.vNAtoms[iBlock] = nTaken;
+}
+
+inline void CodeTarvexBlock(const TarvexBlockProblem& p, const TarvexBlockResults& results,
+                            TarvexBlockWorker& worker, std::size_t iWorker, std::size_t iBlock,
+                            const StopPoll& poll) {
+  TarvexWorkspace& w = worker.workspace;
+  // No initial subspace, so the pursuit cannot meet a duplicate.
+  TarvexPursuit(BlockApproximation(p, results, worker, iBlock), p.Block(iBlock), p.mDictionaryY,
+                p.mDictionaryX, p.Tolerance(iBlock), p.szSpaceX, p.szSpaceY, p.nAtomsX, p.nAtomsY,
+                p.Budget(iBlock), nullptr, nullptr, 0, w, poll);
+  RecordTarvexBlock(p, results, w, iWorker, iBlock);
 }
 
 // Codes every block on nWorkers workers (the calling thread is one of them

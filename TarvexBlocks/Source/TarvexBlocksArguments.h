@@ -3,22 +3,30 @@
 // these, as Arguments, so that each refuses what the others refuse with the
 // same message.
 //
-//   blocks, Y, X, tol, No, nThreads   (TarvexBlocks_Mex's inputs)
+//   blocks, Y, X, tol, No, nThreads, masks   (TarvexBlocks_Mex's inputs)
 #ifndef TARVEX_BLOCKS_SOURCE_TARVEX_BLOCKS_ARGUMENTS_H
 #define TARVEX_BLOCKS_SOURCE_TARVEX_BLOCKS_ARGUMENTS_H
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
+#include "Batch/BlockMasks.h"
 #include "Gateway/BlockReaders.h"
+#include "Gateway/MaskReaders.h"
 #include "Tarvex/Source/TarvexArguments.h"
 #include "TarvexBlocks.h"
+
+inline constexpr Wording kTarvexBlocksNargin{kReasonNargin, "Wrong number of input arguments",
+                                             nullptr, "TarvexBlocks_Mex takes 3 to 6 inputs"};
 
 struct TarvexBlockCall {
   TarvexBlockProblem problem;
   BlockShape shape;
   std::size_t nThreads = 0;
+  BlockMasks masks;  // none given: every pixel observed
   double defaultTolerance = kTarvexDefaultTolerance;
+  BlockBudgets budgets;  // problem.vNo points into it (its heap buffer moves with it)
 };
 
 // Every input checked, with Tarvex_Mex's checks and words for what the two
@@ -26,9 +34,11 @@ struct TarvexBlockCall {
 // caller points at defaultTolerance once the call has its final place.
 inline TarvexBlockCall ReadTarvexBlockCall(const std::vector<Argument>& inputs) {
   const int nrhs = static_cast<int>(inputs.size());
-  if (nrhs < 3 || nrhs > 6) Refuse("nargin", "Wrong number of input arguments");
-  CheckInputTypes(inputs.data(), nrhs, "Input must be double, real, full,and nonstring");
-  CheckInputDimensions(inputs.data(), nrhs, 1);
+  if (nrhs < 3 || nrhs > 7) Refuse(kTarvexBlocksNargin, 0);
+  // The masks, which may be logical and have three dimensions, are read last.
+  const int nNumeric = std::min(nrhs, 6);
+  CheckInputTypes(inputs.data(), nNumeric, "Input must be double, real, full,and nonstring");
+  CheckInputDimensions(inputs.data(), nNumeric, 1);
   std::vector<Argument> single = inputs;
   single[0] = FirstBlock(inputs[0]);
   const TarvexSizes sizes = ReadTarvexSizes(single, &inputs[0]);
@@ -45,15 +55,16 @@ inline TarvexBlockCall ReadTarvexBlockCall(const std::vector<Argument>& inputs) 
   p.nAtomsY = sizes.nAtomsY;
   p.nAtomsX = sizes.nAtomsX;
   const BlockBounds tolerances = ReadBlockBounds(inputs, 4, p.nBlocks, kTarvexToleranceNotFinite);
-  const double budget = ReadTarvexBudget(inputs);
+  // Every block's budget, then every block's tolerance, as Tarvex_Mex judges them.
+  call.budgets = ReadBlockBudgets(inputs, kTarvexBudgetPosition, p.nBlocks, kTarvexBudgetNotFinite,
+                                  [&](double budget) { return CheckTarvexBudget(sizes, budget); });
+  CheckBlockBounds(tolerances, p.nBlocks, &CheckTarvexTolerance);
+  p.No = call.budgets.Given() ? call.budgets.Largest() : 0;
+  p.vNo = call.budgets.PerBlock();
   call.nThreads = ReadThreadCount(inputs, 6);
   p.vTolerance = tolerances.values;  // null: the default, set by the caller
   p.tolerancePerBlock = tolerances.perBlock;
-  // The budget, then every block's tolerance, as Tarvex_Mex judges them.
-  p.No = CheckTarvexPursuitArguments(sizes, kTarvexDefaultTolerance, budget, {});
-  CheckBlockBounds(tolerances, p.nBlocks, [&](double tolerance) {
-    CheckTarvexPursuitArguments(sizes, tolerance, budget, {});
-  });
+  call.masks = ReadBlockMasks(inputs, 7, call.shape);
   return call;
 }
 

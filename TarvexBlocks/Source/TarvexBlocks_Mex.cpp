@@ -1,11 +1,13 @@
 // The host entry point of the batch orthogonal pursuit:
-//   [C, A, nAtoms] = TarvexBlocks_Mex(blocks, Y, X, tol, No, nThreads)
+//   [C, A, nAtoms] = TarvexBlocks_Mex(blocks, Y, X, tol, No, nThreads, masks)
 // Every argument is checked on the calling thread before any work, with
 // Tarvex_Mex's checks and words for what the two share (TarvexBlocksArguments.h,
 // which the Python module reads its inputs with too); the blocks are then
 // coded on nThreads workers, and the outputs are made on the calling thread
-// (the coefficients at the end, at their exact size).
+// (the coefficients at the end, at their exact size). With masks, every block
+// is coded on its observed pixels (MaskedTarvexBlocks.h).
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "Batch/BlasThreads.h"
@@ -13,6 +15,7 @@
 #include "Gateway/BlockReaders.h"
 #include "Gateway/GatewayGuard.h"
 #include "Gateway/GatewaySupport.h"
+#include "MaskedTarvexBlocks.h"
 #include "TarvexBlocks.h"
 #include "TarvexBlocksArguments.h"
 #include "mex.h"
@@ -21,10 +24,16 @@ namespace {
 
 constexpr const char* kPlugIn = "TarvexBlocks_Mex";
 
+// One warning for the whole call, however many blocks it concerns.
+void WarnNoObservedPixel(std::size_t nUnobserved, std::size_t nBlocks) {
+  const std::string id = std::string(kPlugIn) + ":noObservedPixel";
+  mexWarnMsgIdAndTxt(id.c_str(), "%s", NoObservedPixelMessage(nUnobserved, nBlocks).c_str());
+}
+
 void RunTarvexBlocksMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
   TarvexBlockCall call = ReadTarvexBlockCall(inputs);
-  if (nlhs > 3) Refuse("nargout", "Wrong number of output arguments!");
+  if (nlhs > 3) Refuse(Wording{kReasonNargout, "Wrong number of output arguments!"}, 0);
   TarvexBlockProblem& p = call.problem;
   if (p.vTolerance == nullptr) p.vTolerance = &call.defaultTolerance;
 
@@ -34,16 +43,21 @@ void RunTarvexBlocksMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs
   const std::size_t nWorkers = WorkerCount(call.nThreads, p.nBlocks);
   BlockColumns columns(p.nBlocks, nWorkers);
   results.columns = &columns;
+  std::size_t nUnobserved = 0;
   {
     const SingleThreadedBlas singleThreadedBlas;
     StopSource stop = HostStopSource();
     try {
-      TarvexBlocks(p, results, nWorkers, stop);
+      if (call.masks.Given())
+        nUnobserved = MaskedTarvexBlocks(p, call.masks, results, nWorkers, stop);
+      else
+        TarvexBlocks(p, results, nWorkers, stop);
     } catch (const BlockFailed& failure) {
       RefuseFailedBlock(failure, p.nBlocks);
     }
   }
   StoreColumns(plhs[0], columns, Elements(p.nAtomsY, p.nAtomsX));
+  if (nUnobserved > 0) WarnNoObservedPixel(nUnobserved, p.nBlocks);
 }
 
 }  // namespace

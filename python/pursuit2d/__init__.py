@@ -10,23 +10,27 @@ checks and messages:
 - :func:`mp`: matching pursuit with projection passes (``tol`` bounds the
   residual norm itself);
 - :func:`omp_blocks`, :func:`mp_blocks`: the same over many blocks of one
-  shape in one call, on every core, with a sparse coefficient matrix.
+  shape in one call, on every core, with a sparse coefficient matrix;
+- :func:`overcomplete_dct`: the redundant DCT dictionary of the examples.
 
-Example (a 2x redundant DCT on both sides)::
+Results unpack in the order of the Octave plug-ins' outputs, so a call
+ported from Octave gets the same arrays (indices 0-based):
 
-    import numpy as np, pursuit2d
-    n = 8; s, f = np.meshgrid(np.arange(n), np.arange(2 * n), indexing="ij")
-    D = np.cos(np.pi * (2 * s + 1) * f / (4 * n)); D /= np.linalg.norm(D, axis=0)
-    I = np.add.outer(np.arange(8.0), np.arange(8.0)) ** 2
-    r = pursuit2d.omp(I, D, D, tol=1e-6)   # tol bounds the SQUARED residual norm
-    print(len(r.coef), r.iy[:4], r.ix[:4], np.linalg.norm(I - r.approx))
+>>> import numpy as np, pursuit2d
+>>> D = pursuit2d.overcomplete_dct(8, 16)         # 2x redundant DCT
+>>> I = np.add.outer(np.arange(8.0), np.arange(8.0)) ** 2
+>>> A, iy, ix, B, c, Q = pursuit2d.omp(I, D, D, 1e-6)   # [A, iy, ix, B, c, Q] = Tarvex_Mex (I, D, D, 1e-6)
+>>> len(c), iy[:4], ix[:4]
+(31, array([0, 0, 2, 2]), array([0, 2, 0, 2]))
 
 Indices are 0-based. Arrays of real numbers (floating or integer) are accepted;
 Fortran-ordered float64 arrays are read without a copy, others are copied
 once into Fortran order (never transposed).
 """
 from . import _core
+from ._assembly import blocks_to_image, image_to_blocks
 from ._blocks import mp_blocks, omp_blocks
+from ._dictionaries import overcomplete_dct
 from ._errors import PursuitError, PursuitTypeError, PursuitWarning
 from ._orthogonal import omp
 from ._projected import mp
@@ -34,5 +38,6 @@ from ._results import MpResult, OmpResult
 
 __version__ = _core.__version__
 
-__all__ = ["omp", "mp", "omp_blocks", "mp_blocks", "OmpResult", "MpResult", "PursuitError", "PursuitTypeError",
+__all__ = ["omp", "mp", "omp_blocks", "mp_blocks", "image_to_blocks", "blocks_to_image", "overcomplete_dct",
+           "OmpResult", "MpResult", "PursuitError", "PursuitTypeError",
            "PursuitWarning", "__version__"]

@@ -59,13 +59,51 @@ def check_block_layout(blocks, first_dictionary, second_dictionary, plug_in):
     if shape is None or len(shape) != 3 or rows is None or cols is None:
         return
     if tuple(shape[:2]) != (rows, cols) and tuple(shape[1:]) == (rows, cols):
-        text = (f"The blocks must be laid out (rows, cols, n_blocks) = ({rows}, {cols}, n_blocks); "
-                f"this array has shape {tuple(shape)}, the layout (n_blocks, rows, cols): "
+        text = (f"blocks must be laid out (rows, cols, n_blocks) = ({rows}, {cols}, n_blocks); "
+                f"got an array of shape {tuple(shape)}, the layout (n_blocks, rows, cols): "
                 "pass np.moveaxis(blocks, 0, -1)")
-        raise PursuitError(text, reason="blockLayout", message=text,
-                           identifier=f"{plug_in}:blockLayout")
+        error = PursuitError(text, reason="blockLayout", message=text,
+                             identifier=f"{plug_in}:blockLayout", position=1)
+        error.argument = "blocks"
+        raise error
 
 
 def _atom_length(dictionary):
     shape = np.shape(dictionary) if hasattr(dictionary, "shape") else None
     return shape[0] if shape else None
+
+
+def default_budget(tol, max_atoms, image, first_dictionary, second_dictionary):
+    """The atom budget of a call: ``max_atoms``, or scikit-learn's default.
+
+    When neither ``tol`` nor ``max_atoms`` is given, no call may run to the
+    full atom limit: the budget is then 10% of the atoms the pursuit could
+    reach, ``min(rows * cols, n1 * n2)``, and at least 1, as scikit-learn's
+    ``orthogonal_mp`` takes 10% of its atoms. Shapes that cannot be read are
+    left to the extension's checks (None: no budget).
+    """
+    if tol is not None or max_atoms is not None:
+        return max_atoms
+    try:
+        rows, cols = _host_shape(np.shape(image))
+        n_first, n_second = _atoms(first_dictionary), _atoms(second_dictionary)
+    except (TypeError, ValueError):
+        return None
+    return max(min(rows * cols, n_first * n_second) // 10, 1)
+
+
+def _host_shape(shape):
+    """Rows and columns of an array of this shape as the plug-ins read it."""
+    shape = tuple(int(extent) for extent in shape)
+    if len(shape) == 0:
+        return 1, 1
+    if len(shape) == 1:
+        return 1, shape[0]
+    return shape[0], shape[1]
+
+
+def _atoms(dictionary):
+    shape = np.shape(dictionary)
+    if len(shape) > 2:
+        raise ValueError("not a matrix")
+    return _host_shape(shape)[1]

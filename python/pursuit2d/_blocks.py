@@ -6,10 +6,12 @@ import numpy as np
 import scipy.sparse
 
 from . import _core
-from ._arrays import check_block_layout, thread_count
-from ._errors import PursuitWarning
+from ._arrays import check_block_layout, default_budget, thread_count
+from ._errors import PursuitWarning, plain_refusals
 
-_BLOCKS_DOC = """
+_BLOCKS_NOTES = """
+    Notes
+    -----
     Blocks are laid out (rows, cols, n_blocks): block b is
     ``blocks[:, :, b]`` (a 2-d array is one block). This is the Octave
     plug-ins' layout, so a Fortran-ordered float64 array is read in place;
@@ -37,6 +39,7 @@ _BLOCKS_DOC = """
     ``return_approx`` and ``return_n_atoms`` ask for: ``approx`` the
     approximations in the shape of ``blocks``, ``n_atoms`` the (n_blocks,)
     int64 counts of atoms taken per block.
+
 """
 
 
@@ -55,20 +58,79 @@ def _assemble(parts, shape, return_approx, return_n_atoms, identifier):
     return outputs[0] if len(outputs) == 1 else tuple(outputs)
 
 
-def omp_blocks(blocks, Y, X, tol=6.5, max_atoms=None, n_threads=-1, return_approx=False,
+def omp_blocks(blocks, Y, X, tol=None, max_atoms=None, n_threads=-1, return_approx=False,
                return_n_atoms=False):
     """Orthogonal matching pursuit of every block; ``tol`` bounds each block's SQUARED residual norm.
 
-    Every block is coded as :func:`pursuit2d.omp` codes it alone: ``tol`` is
-    a scalar or one bound per block (a vector of n_blocks values), Y has
-    ``rows`` rows and X ``cols`` rows, ``max_atoms`` is the budget of every
-    block (None: none). Atom (iy, ix) is at row ``ix * Y.shape[1] + iy``.
-    Errors are those of TarvexBlocks_Mex, as PursuitError; a block that
-    fails is named in the message.
+    Every block is coded as :func:`pursuit2d.omp` codes it alone (no initial
+    atoms). Atom (iy, ix) is at row ``ix * Y.shape[1] + iy`` of the
+    coefficients. For a dense dictionary D (m by K), pass the signals as
+    blocks of m by 1 (``signals[:, None, :]``) with ``X = np.ones((1, 1))``:
+    each block is then coded over the columns of D, as scikit-learn's
+    ``orthogonal_mp`` codes each signal.
+
+    Parameters
+    ----------
+    blocks : (rows, cols, n_blocks) array_like of real numbers
+        The blocks; a 2-d array is one block.
+    Y : (rows, nAtomsY) array_like
+        Dictionary for the blocks' columns.
+    X : (cols, nAtomsX) array_like
+        Dictionary for the blocks' rows.
+    tol : float or (n_blocks,) array_like, optional
+        Bound on the squared residual norm, for every block or one per
+        block; finite and not negative. Default 6.5, TarvexBlocks_Mex's.
+    max_atoms : int or (n_blocks,) array_like, optional
+        Atom budget, for every block or one per block (0: none), each at
+        most the reachable atoms ``min(rows * cols, nAtomsY * nAtomsX)``.
+        When neither ``tol`` nor ``max_atoms`` is given, every block's
+        budget is 10% of the reachable atoms, at least 1 (scikit-learn's
+        default), with the default tolerance.
+    n_threads : int, default -1
+        Threads to code the blocks on: -1 (or None) every core this process
+        may run on, otherwise a positive integer.
+    return_approx, return_n_atoms : bool, default False
+        Whether to return the approximations and the atom counts too.
+
+    Returns
+    -------
+    C : scipy.sparse.csc_matrix of shape (nAtomsY * nAtomsX, n_blocks)
+        The coefficients, a column per block.
+    approx : ndarray of the shape of ``blocks``
+        The approximations, when ``return_approx``.
+    n_atoms : (n_blocks,) int64 ndarray
+        The atoms taken per block (0 for a block no atom correlates with),
+        when ``return_n_atoms``.
+
+    Raises
+    ------
+    PursuitTypeError
+        (also a TypeError) An input that is not an array of real numbers.
+    PursuitError
+        (a ValueError) What TarvexBlocks_Mex refuses, its first line naming
+        the argument, or blocks laid out (n_blocks, rows, cols) (reason
+        ``"blockLayout"``).
+    MemoryError, KeyboardInterrupt
+        Memory that cannot be had (the block is named); Ctrl-C.
+
+    Examples
+    --------
+    >>> import numpy as np, pursuit2d
+    >>> D = pursuit2d.overcomplete_dct(8, 16)
+    >>> blocks = np.random.default_rng(0).standard_normal((8, 8, 100)) * 20
+    >>> C, n_atoms = pursuit2d.omp_blocks(blocks, D, D, tol=64 * 4.0, return_n_atoms=True)
+    >>> C.shape, n_atoms.shape
+    ((256, 100), (100,))
+    >>> C = pursuit2d.omp_blocks(blocks, D, D, tol=0, max_atoms=np.arange(100) % 4)
+    >>> [C[:, b].nnz for b in range(5)]             # a budget per block (0: none)
+    [64, 1, 2, 3, 64]
     """
     check_block_layout(blocks, Y, X, "TarvexBlocks_Mex")
-    parts = _core.tarvex_blocks(blocks, Y, X, tol, max_atoms, thread_count(n_threads),
-                                return_approx)
+    max_atoms = default_budget(tol, max_atoms, blocks, Y, X)
+    with plain_refusals(("blocks", blocks), ("Y", Y), ("X", X), ("tol", tol),
+                        ("max_atoms", max_atoms), ("n_threads", n_threads)):
+        parts = _core.tarvex_blocks(blocks, Y, X, tol, max_atoms, thread_count(n_threads),
+                                    return_approx)
     return _assemble(parts, np.shape(blocks), return_approx, return_n_atoms,
                      "TarvexBlocks_Mex:stepLimit")
 
@@ -78,20 +140,75 @@ def mp_blocks(blocks, Cd, Rd, tol=None, max_atoms=None, proj_tol=1e-3, mode=0, s
     """Matching pursuit with projection passes of every block; ``tol`` bounds each block's residual NORM.
 
     Every block is coded as :func:`pursuit2d.mp` codes it alone (no initial
-    pairs): ``tol`` is a scalar, one bound per block, or None for
-    ``0.0005 * norm(block)`` of each block; the other arguments as there.
-    Atom (ic, ir) is at row ``ir * Cd.shape[1] + ic``. One
-    :class:`PursuitWarning` (``"QuenloBlocks_Mex:stepLimit"``) says how many
-    blocks the step limit ended above their tolerance. Errors are those of
-    QuenloBlocks_Mex.
+    pairs). Atom (ic, ir) is at row ``ir * Cd.shape[1] + ic`` of the
+    coefficients.
+
+    Parameters
+    ----------
+    blocks : (rows, cols, n_blocks) array_like of real numbers
+        The blocks; a 2-d array is one block.
+    Cd : (rows, nAtomsC) array_like
+        Column dictionary.
+    Rd : (cols, nAtomsR) array_like
+        Row dictionary.
+    tol : float or (n_blocks,) array_like, optional
+        Bound on the residual norm, for every block or one per block; not
+        negative. Default ``0.0005 * norm(block)`` of each block.
+    max_atoms : int or (n_blocks,) array_like, optional
+        Largest number of distinct atoms, for every block or one per block
+        (0: the reachable atoms ``min(rows * cols, nAtomsC * nAtomsR)``;
+        default ``rows * cols``). When neither ``tol`` nor ``max_atoms`` is
+        given, every block's budget is 10% of the reachable atoms, at least
+        1 (scikit-learn's default), with the default tolerance.
+    proj_tol, mode, steps, proj_steps
+        As for :func:`pursuit2d.mp`.
+    n_threads : int, default -1
+        Threads: -1 (or None) every core this process may run on, otherwise
+        a positive integer.
+    return_approx, return_n_atoms : bool, default False
+        Whether to return the approximations and the atom counts too.
+
+    Returns
+    -------
+    C : scipy.sparse.csc_matrix of shape (nAtomsC * nAtomsR, n_blocks)
+        The coefficients, a column per block.
+    approx : ndarray of the shape of ``blocks``
+        The approximations, when ``return_approx``.
+    n_atoms : (n_blocks,) int64 ndarray
+        The distinct atoms taken per block, when ``return_n_atoms``.
+
+    Warns
+    -----
+    PursuitWarning
+        One per call (identifier ``"QuenloBlocks_Mex:stepLimit"``) saying
+        how many blocks the step limit ended above their tolerance.
+
+    Raises
+    ------
+    PursuitTypeError, PursuitError, MemoryError, KeyboardInterrupt
+        As for :func:`pursuit2d.omp_blocks`, with QuenloBlocks_Mex's words.
+
+    Examples
+    --------
+    >>> import numpy as np, pursuit2d
+    >>> D = pursuit2d.overcomplete_dct(8, 16)
+    >>> blocks = np.random.default_rng(0).standard_normal((8, 8, 100)) * 20
+    >>> C, A = pursuit2d.mp_blocks(blocks, D, D, tol=8 * 4.0, return_approx=True)
+    >>> bool(np.all(np.linalg.norm(blocks - A, axis=(0, 1)) < 8 * 4.0))
+    True
     """
     check_block_layout(blocks, Cd, Rd, "QuenloBlocks_Mex")
-    parts = _core.quenlo_blocks(blocks, Cd, Rd, tol, max_atoms, proj_tol, mode, steps,
-                                proj_steps, thread_count(n_threads), return_approx)
+    max_atoms = default_budget(tol, max_atoms, blocks, Cd, Rd)
+    with plain_refusals(("blocks", blocks), ("Cd", Cd), ("Rd", Rd), ("tol", tol),
+                        ("max_atoms", max_atoms), ("proj_tol", proj_tol), ("mode", mode),
+                        ("steps", steps), ("proj_steps", proj_steps), ("n_threads", n_threads)):
+        parts = _core.quenlo_blocks(blocks, Cd, Rd, tol, max_atoms, proj_tol, mode, steps,
+                                    proj_steps, thread_count(n_threads), return_approx)
     return _assemble(parts, np.shape(blocks), return_approx, return_n_atoms,
                      "QuenloBlocks_Mex:stepLimit")
 
 
-if omp_blocks.__doc__ is not None:  # docstrings are gone under python -OO
-    omp_blocks.__doc__ += _BLOCKS_DOC
-    mp_blocks.__doc__ += _BLOCKS_DOC
+
+for _function in (omp_blocks, mp_blocks):
+    if _function.__doc__ is not None:  # docstrings are gone under python -OO
+        _function.__doc__ = _function.__doc__.replace("    Examples\n", _BLOCKS_NOTES + "    Examples\n", 1)

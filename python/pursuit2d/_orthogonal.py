@@ -1,18 +1,20 @@
 """Orthogonal matching pursuit over a separable dictionary (Tarvex_Mex)."""
 from . import _core
-from ._arrays import initial_pair
+from ._arrays import default_budget, initial_pair
+from ._errors import plain_refusals
 from ._results import OmpResult
 
 
-def omp(image, Y, X, tol=6.5, max_atoms=None, initial=None):
+def omp(image, Y, X, tol=None, max_atoms=None, initial=None):
     """Orthogonal matching pursuit of an image; ``tol`` bounds the SQUARED residual norm.
 
     The pursuit stops once ``((image - approx) ** 2).sum() < tol`` (the
     squared Frobenius norm, as scikit-learn's ``orthogonal_mp`` reads its
     ``tol``: for a target norm r pass r**2), or when ``max_atoms`` atoms are
-    taken, or when ``min(image.size, Y.shape[1] * X.shape[1])`` atoms are
-    taken, or when no atom has an inner product of magnitude 1e-10 or more
-    with the residual (an absolute floor: scale very faint images up first).
+    taken, or when ``min(image.size, Y.shape[1] * X.shape[1])`` atoms (the
+    reachable atoms) are taken, or when no atom has an inner product of
+    magnitude 1e-10 or more with the residual (an absolute floor: scale very
+    faint images up first).
 
     Every atom is the outer product ``np.outer(Y[:, iy], X[:, ix])`` of a
     column of Y and a column of X; the Kronecker dictionary
@@ -20,22 +22,28 @@ def omp(image, Y, X, tol=6.5, max_atoms=None, initial=None):
     a vector in column-major order) is never formed. Each step takes the atom
     of largest |inner product| with the residual, orthonormalises it against
     the atoms taken (Gram-Schmidt and two re-orthogonalisation passes) and
-    removes its direction from the residual.
+    removes its direction from the residual. For a dense, non-separable
+    dictionary D (m by K), pass each signal as an (m, 1) image with
+    ``Y = D`` and ``X = np.ones((1, 1))``: atom ``(iy, 0)`` is ``D[:, iy]``.
 
     Parameters
     ----------
     image : (rows, cols) array_like of real numbers
+        The image (a 1-d array of n values is a 1 x n row).
     Y : (rows, nAtomsY) array_like
         Dictionary for the image's columns, one atom per column.
     X : (cols, nAtomsX) array_like
         Dictionary for the image's rows. One dictionary needs at least two
         atoms.
-    tol : float, default 6.5
+    tol : float, optional
         Bound on the squared residual norm; finite and not negative (0 runs
-        until another limit stops the pursuit). None means the default.
+        until another limit stops the pursuit). Default 6.5, Tarvex_Mex's.
     max_atoms : int, optional
-        Atom budget (None or 0: none); at most
-        ``min(image.size, nAtomsY * nAtomsX)``.
+        Atom budget (0: none), at most the reachable atoms. When neither
+        ``tol`` nor ``max_atoms`` is given, the budget is scikit-learn's
+        default: 10% of the reachable atoms, at least 1 (with the default
+        tolerance), so that no call of all defaults runs to the atom limit.
+        Given alone, ``tol`` sets no budget.
     initial : pair (iy, ix) of index sequences, optional
         Atoms taken first, whatever their inner product: ``(iy[j], ix[j])``,
         0-based, entry by entry. Neighbouring entries may not share an index
@@ -44,27 +52,55 @@ def omp(image, Y, X, tol=6.5, max_atoms=None, initial=None):
     Returns
     -------
     OmpResult
-        ``(approx, iy, ix, coef, Q, B)``, see :class:`pursuit2d.OmpResult`.
+        The named tuple ``(approx, iy, ix, B, coef, Q)``, in the order of
+        ``Tarvex_Mex``'s outputs ``[A, iy, ix, B, c, Q]``; see
+        :class:`pursuit2d.OmpResult`.
 
     Raises
     ------
-    PursuitTypeError (a TypeError)
-        An input that is not an array of real numbers (complex, boolean,
-        object or string arrays, sparse matrices).
-    PursuitError (a ValueError)
-        Anything else Tarvex_Mex refuses, with its words: an array of more
+    PursuitTypeError
+        (also a TypeError) An input that is not an array of real numbers
+        (complex, boolean, object or string arrays, sparse matrices); the
+        message names the input.
+    PursuitError
+        (a ValueError) Anything else Tarvex_Mex refuses: an array of more
         than two dimensions, NaN or Inf in any input, dictionaries whose
         atoms do not match the image, a budget beyond reach, a negative
-        tolerance, initial indices out of range, repeated or mismatched.
-    MemoryError, KeyboardInterrupt
-        Memory that cannot be had (the size is named); Ctrl-C, which stops
-        the pursuit within one atom step.
+        tolerance, initial indices out of range, repeated or mismatched. The
+        first line of the message names the argument, the value received and
+        the rule; ``message`` and ``detail`` are Tarvex_Mex's words.
+    MemoryError
+        Memory that cannot be had (the size is named).
+    KeyboardInterrupt
+        Ctrl-C, which stops the pursuit within one atom step.
 
-    Arrays: any array_like of real numbers; Fortran-ordered float64 arrays
-    are read in place, others are copied once into Fortran order (a
+    Notes
+    -----
+    Any array_like of real numbers is accepted; Fortran-ordered float64
+    arrays are read in place, others are copied once into Fortran order (a
     C-ordered image is the same image, never transposed). The GIL is
     released while the pursuit runs.
+
+    Examples
+    --------
+    >>> import numpy as np, pursuit2d
+    >>> D = pursuit2d.overcomplete_dct(8, 16)          # 2x redundant DCT
+    >>> I = np.add.outer(np.arange(8.0), np.arange(8.0)) ** 2
+    >>> A, iy, ix, B, c, Q = pursuit2d.omp(I, D, D, tol=1e-6)
+    >>> len(c), iy[:4], ix[:4]
+    (31, array([0, 0, 2, 2]), array([0, 2, 0, 2]))
+    >>> bool(((I - A) ** 2).sum() < 1e-6)
+    True
+    >>> pursuit2d.omp(I, D, D, tol=-1)
+    Traceback (most recent call last):
+    ...
+    pursuit2d.PursuitError: tol must be finite and not negative; got -1
+    Tol is -1 is should be positive!
+    Error Tarvex exited early see message above!!
     """
     indices_y, indices_x = initial_pair(initial, "iy", "ix")
-    approx, iy, ix, coef, Q, B = _core.tarvex(image, Y, X, tol, max_atoms, indices_x, indices_y)
-    return OmpResult(approx, iy, ix, coef, Q, B)
+    max_atoms = default_budget(tol, max_atoms, image, Y, X)
+    first, second = initial if initial is not None else (None, None)
+    with plain_refusals(("image", image), ("Y", Y), ("X", X), ("tol", tol),
+                        ("max_atoms", max_atoms), ("initial[1]", second), ("initial[0]", first)):
+        return OmpResult(*_core.tarvex(image, Y, X, tol, max_atoms, indices_x, indices_y))

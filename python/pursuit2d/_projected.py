@@ -2,8 +2,8 @@
 import warnings
 
 from . import _core
-from ._arrays import initial_pair
-from ._errors import PursuitWarning
+from ._arrays import default_budget, initial_pair
+from ._errors import PursuitWarning, plain_refusals
 from ._results import MpResult
 
 
@@ -32,11 +32,16 @@ def mp(image, Cd, Rd, tol=None, max_atoms=None, proj_tol=1e-3, mode=0, steps=700
     Rd : (cols, nAtomsR) array_like
         Row dictionary: its atoms run along the image.
     tol : float, optional
-        Bound on the residual norm; not negative.
+        Bound on the residual norm; finite and not negative. Default
+        ``0.0005 * np.linalg.norm(image)``, Quenlo_Mex's.
     max_atoms : int, optional
-        Largest number of distinct atoms; default ``image.size``; at most
-        ``min(image.size, nAtomsC * nAtomsR)`` (so it must be given when
-        there are fewer atom pairs than pixels); 0 means that bound.
+        Largest number of distinct atoms, at most the reachable atoms
+        ``min(image.size, nAtomsC * nAtomsR)``; 0 means that bound. When
+        neither ``tol`` nor ``max_atoms`` is given, the budget is
+        scikit-learn's default: 10% of the reachable atoms, at least 1 (with
+        the default tolerance), so that no call of all defaults runs to the
+        atom limit. Given alone, ``tol`` leaves Quenlo_Mex's default budget,
+        ``image.size`` (which must then be reachable).
     proj_tol : float, default 1e-3
         A projection step whose inner product is below this in magnitude ends
         the pass (after being applied). Not negative.
@@ -54,22 +59,57 @@ def mp(image, Cd, Rd, tol=None, max_atoms=None, proj_tol=1e-3, mode=0, steps=700
     Returns
     -------
     MpResult
-        ``(approx, ic, ir, coef, n_proj_steps, stop)``, see
-        :class:`pursuit2d.MpResult`. When the steps run out with the
-        residual norm still at or above ``tol`` a :class:`PursuitWarning`
-        (identifier ``"Quenlo_Mex:stepLimit"``) names the norm reached.
+        The named tuple ``(approx, ic, ir, coef, n_proj_steps, stop)``, in
+        the order of ``Quenlo_Mex``'s outputs ``[A, ic, ir, c, nProj]``,
+        with why the run ended last; see :class:`pursuit2d.MpResult`.
+
+    Warns
+    -----
+    PursuitWarning
+        When the steps run out with the residual norm still at or above
+        ``tol`` (identifier ``"Quenlo_Mex:stepLimit"``), naming the norm
+        reached.
 
     Raises
     ------
-    PursuitTypeError, PursuitError, MemoryError, KeyboardInterrupt
-        As for :func:`pursuit2d.omp`, with Quenlo_Mex's words.
+    PursuitTypeError
+        (also a TypeError) An input that is not an array of real numbers.
+    PursuitError
+        (a ValueError) Anything else Quenlo_Mex refuses; the first line
+        names the argument, the value received and the rule, ``message``
+        and ``detail`` are Quenlo_Mex's words.
+    MemoryError, KeyboardInterrupt
+        As for :func:`pursuit2d.omp`.
 
+    Notes
+    -----
     Arrays as for :func:`pursuit2d.omp`; None for any optional argument
     means its default.
+
+    Examples
+    --------
+    >>> import numpy as np, pursuit2d
+    >>> D = pursuit2d.overcomplete_dct(8, 16)
+    >>> I = np.add.outer(np.arange(8.0), np.arange(8.0)) ** 2
+    >>> A, ic, ir, c, n_proj, stop = pursuit2d.mp(I, D, D, tol=0.1)
+    >>> stop, len(c), bool(np.linalg.norm(I - A) < 0.1)
+    ('tolerance', 43, True)
+    >>> pursuit2d.mp(I, D, D, proj_tol=-1)
+    Traceback (most recent call last):
+    ...
+    pursuit2d.PursuitError: proj_tol must be finite and not negative; got -1
+    The projection tolerance must not be negative
     """
     indices_c, indices_r = initial_pair(initial, "ic", "ir")
-    approx, ic, ir, coef, n_proj_steps, stop, warning = _core.quenlo(
-        image, Cd, Rd, tol, max_atoms, proj_tol, mode, steps, proj_steps, indices_c, indices_r)
+    max_atoms = default_budget(tol, max_atoms, image, Cd, Rd)
+    first, second = initial if initial is not None else (None, None)
+    with plain_refusals(("image", image), ("Cd", Cd), ("Rd", Rd), ("tol", tol),
+                        ("max_atoms", max_atoms), ("proj_tol", proj_tol), ("mode", mode),
+                        ("steps", steps), ("proj_steps", proj_steps), ("initial[0]", first),
+                        ("initial[1]", second)):
+        approx, ic, ir, coef, n_proj_steps, stop, warning = _core.quenlo(
+            image, Cd, Rd, tol, max_atoms, proj_tol, mode, steps, proj_steps, indices_c,
+            indices_r)
     if warning:
         warnings.warn(PursuitWarning(warning, identifier="Quenlo_Mex:stepLimit"), stacklevel=2)
     return MpResult(approx, ic, ir, coef, int(n_proj_steps), stop)

@@ -62,7 +62,10 @@ class ArrayArguments {
  public:
   explicit ArrayArguments(std::initializer_list<py::handle> objects) {
     held_.reserve(objects.size());
-    for (const py::handle object : objects) inputs_.push_back(Read(object));
+    for (const py::handle object : objects) {
+      inputs_.push_back(Read(object));
+      inputs_.back().position = inputs_.size();
+    }
   }
 
   const std::vector<Argument>& Inputs() const { return inputs_; }

@@ -8,5 +8,6 @@
 void BindTarvex(pybind11::module_& module);
 void BindQuenlo(pybind11::module_& module);
 void BindBlocks(pybind11::module_& module);
+void BindAssembly(pybind11::module_& module);
 
 #endif

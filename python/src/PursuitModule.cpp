@@ -15,4 +15,5 @@ PYBIND11_MODULE(_core, module) {
   BindTarvex(module);
   BindQuenlo(module);
   BindBlocks(module);
+  BindAssembly(module);
 }

@@ -4,8 +4,9 @@
 // A refusal becomes pursuit2d.PursuitError (a ValueError), or
 // pursuit2d.PursuitTypeError (also a TypeError) for an input of the wrong
 // type, carrying the reason, message, detail line and identifier
-// "<plug-in>:<reason>" the plug-in would give; its text is the detail line,
-// then the message. A failed allocation becomes MemoryError with the same
+// "<plug-in>:<reason>" the plug-in would give, with the position of the input
+// refused and the rule it broke in plain words (the Python layer names the
+// argument with them); its text is the detail line, then the message. A failed allocation becomes MemoryError with the same
 // two lines, an interrupt KeyboardInterrupt (the one Python raised, when it
 // was Ctrl-C), anything else RuntimeError. Python's own errors pass.
 #ifndef PYTHON_SRC_PYTHON_GUARD_H
@@ -50,7 +51,8 @@ inline std::string ReportText(const FailureReport& report) {
   const py::object error =
       type(text, py::arg("reason") = report.reason, py::arg("message") = report.message,
            py::arg("detail") = report.detail,
-           py::arg("identifier") = std::string(plugIn) + ":" + report.reason);
+           py::arg("identifier") = std::string(plugIn) + ":" + report.reason,
+           py::arg("position") = report.position, py::arg("rule") = report.rule);
   PyErr_SetObject(type.ptr(), error.ptr());
   throw py::error_already_set();
 }

@@ -1,6 +1,6 @@
 // The orthogonal pursuit for Python:
 //   tarvex(image, Y, X, tol, No, indX, indY)
-//     -> (approx, iy, ix, coef, Q, B)
+//     -> (approx, iy, ix, B, coef, Q)   (Tarvex_Mex's output order)
 // The arguments are those of Tarvex_Mex, in its positions (None for []),
 // with 1-based initial indices; they are checked by Tarvex_Mex's checks, in
 // its order. The pursuit runs without the GIL; iy and ix come back 0-based,
@@ -44,14 +44,14 @@ py::tuple RunTarvex(py::handle image, py::handle dictionaryY, py::handle diction
                            sizes.nAtomsY, No, initial.indY, initial.indX, initial.numInd,
                            workspace, StopPoll{&interrupt, true});
   }
-  if (status == TarvexStatus::kDuplicate) Refuse("refused", kTarvexExitedEarly, kDuplicateInitialAtom);
+  if (status == TarvexStatus::kDuplicate) RefuseTarvexDuplicate();
   const ulng nChosen = workspace.nChosen;
   py::array iy = ZeroBasedIndices(workspace.vIY.Data(), nChosen);
   py::array ix = ZeroBasedIndices(workspace.vIX.Data(), nChosen);
   py::array coef = TakeColumns(workspace.vCn, nChosen, true);
   py::array orthogonal = TakeColumns(workspace.mOrthogonal, nChosen);
   py::array beta = TakeColumns(workspace.mBeta, nChosen);
-  return py::make_tuple(approx, iy, ix, coef, orthogonal, beta);
+  return py::make_tuple(approx, iy, ix, beta, coef, orthogonal);
 }
 
 }  // namespace
@@ -66,5 +66,5 @@ void BindTarvex(py::module_& module) {
         });
       },
       "Tarvex_Mex(image, Y, X, tol, No, indX, indY) with 1-based initial indices; "
-      "returns (approx, iy, ix, coef, Q, B), iy and ix 0-based");
+      "returns (approx, iy, ix, B, coef, Q), iy and ix 0-based");
 }

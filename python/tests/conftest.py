@@ -9,12 +9,12 @@ import numpy as np
 import pytest
 import scipy.io
 
+import pursuit2d
+
 
 def dct_dictionary(n, redundancy=2):
     """The redundant DCT of the examples: n-long atoms, redundancy * n of them, unit norm."""
-    s, f = np.meshgrid(np.arange(n), np.arange(redundancy * n), indexing="ij")
-    D = np.cos(np.pi * (2 * s + 1) * f / (2 * redundancy * n))
-    return D / np.linalg.norm(D, axis=0)
+    return pursuit2d.overcomplete_dct(n, redundancy * n)
 
 
 def random_dictionary(rng, n, n_atoms):

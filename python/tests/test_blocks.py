@@ -24,17 +24,21 @@ def column(C, b):
     return C.indices[start:end], C.data[start:end]
 
 
-@pytest.mark.parametrize("tol, max_atoms", [(6.5, None), ("per block", None), (1e-3, 5)])
+@pytest.mark.parametrize("tol, max_atoms", [(6.5, None), ("per block", None), (1e-3, 5),
+                                            (1e-3, "per block")])
 def test_omp_blocks_agrees_with_omp_block_by_block(blocks, tol, max_atoms):
     D = dct_dictionary(8)
     n_blocks = blocks.shape[2]
     tolerances = np.linspace(1, 400, n_blocks) if tol == "per block" else np.full(n_blocks, tol)
+    budgets = np.arange(n_blocks) % 7 if max_atoms == "per block" else [max_atoms] * n_blocks
     C, approx, n_atoms = pursuit2d.omp_blocks(blocks, D, D, tol=tolerances if tol == "per block"
-                                              else tol, max_atoms=max_atoms, return_approx=True,
-                                              return_n_atoms=True)
+                                              else tol,
+                                              max_atoms=budgets if max_atoms == "per block"
+                                              else max_atoms,
+                                              return_approx=True, return_n_atoms=True)
     assert isinstance(C, scipy.sparse.csc_matrix) and C.shape == (256, n_blocks)
     for b in range(n_blocks):
-        single = pursuit2d.omp(blocks[:, :, b], D, D, tol=tolerances[b], max_atoms=max_atoms)
+        single = pursuit2d.omp(blocks[:, :, b], D, D, tol=tolerances[b], max_atoms=budgets[b])
         taken = 0 if single.coef[0] == 0 else len(single.coef)
         order = np.argsort(single.ix * 16 + single.iy)
         rows, values = column(C, b)
@@ -45,12 +49,15 @@ def test_omp_blocks_agrees_with_omp_block_by_block(blocks, tol, max_atoms):
         np.testing.assert_allclose(approx[:, :, b], single.approx, rtol=0, atol=1e-10)
 
 
-def test_mp_blocks_agrees_with_mp_block_by_block(blocks):
+@pytest.mark.parametrize("per_block_budget", [False, True])
+def test_mp_blocks_agrees_with_mp_block_by_block(blocks, per_block_budget):
     D = dct_dictionary(8)
-    C, approx, n_atoms = pursuit2d.mp_blocks(blocks, D, D, tol=2.0, mode=3, return_approx=True,
-                                             return_n_atoms=True)
+    budgets = np.arange(blocks.shape[2]) % 9 if per_block_budget else [None] * blocks.shape[2]
+    C, approx, n_atoms = pursuit2d.mp_blocks(blocks, D, D, tol=2.0,
+                                             max_atoms=budgets if per_block_budget else None,
+                                             mode=3, return_approx=True, return_n_atoms=True)
     for b in range(blocks.shape[2]):
-        single = pursuit2d.mp(blocks[:, :, b], D, D, tol=2.0, mode=3)
+        single = pursuit2d.mp(blocks[:, :, b], D, D, tol=2.0, max_atoms=budgets[b], mode=3)
         index = single.ir * 16 + single.ic
         order = np.argsort(index)
         rows, values = column(C, b)

@@ -24,9 +24,9 @@ TOO_MANY_THREADS = "The number of threads must be less than 2^32"
 # (name, call, identifier, message, detail)
 CASES = [
     ("omp budget -0.5", lambda: pursuit2d.omp(I, Y, X, tol=1, max_atoms=-0.5),
-     "Tarvex_Mex:refused", EARLY, atoms("-0.5")),
+     "Tarvex_Mex:budget", EARLY, atoms("-0.5")),
     ("omp budget 2^32 + 3", lambda: pursuit2d.omp(I, Y, X, tol=1, max_atoms=2**32 + 3),
-     "Tarvex_Mex:refused", EARLY, atoms("4294967299")),
+     "Tarvex_Mex:budget", EARLY, atoms("4294967299")),
     ("mp budget -0.5", lambda: pursuit2d.mp(I, Y, X, tol=0, max_atoms=-0.5),
      "Quenlo_Mex:budget", "Error!", atoms("-0.5")),
     ("mp budget 2^32 + 3", lambda: pursuit2d.mp(I, Y, X, tol=0, max_atoms=2**32 + 3),
@@ -36,7 +36,7 @@ CASES = [
     ("mp steps -0.5", lambda: pursuit2d.mp(I, Y, X, tol=0, proj_steps=-0.5),
      "Quenlo_Mex:negative", "The number of projection steps must not be negative", ""),
     ("omp_blocks budget 2^32 + 3", lambda: pursuit2d.omp_blocks(BLOCKS, Y, X, max_atoms=2**32 + 3),
-     "TarvexBlocks_Mex:refused", EARLY, atoms("4294967299")),
+     "TarvexBlocks_Mex:budget", EARLY, atoms("4294967299")),
     ("omp_blocks 2^32 threads", lambda: pursuit2d.omp_blocks(BLOCKS, Y, X, n_threads=2**32),
      "TarvexBlocks_Mex:tooLarge", TOO_MANY_THREADS, ""),
     ("mp_blocks budget -0.5", lambda: pursuit2d.mp_blocks(BLOCKS, Y, X, max_atoms=-0.5),

@@ -29,20 +29,23 @@ def inputs():
 
 
 OMP_CASES = {  # Octave call -> the same call in Python
-    "Tarvex_Mex (I, Y, X)": lambda v: pursuit2d.omp(v["I"], v["Y"], v["X"]),
+    # Python's defaults: 10% of the 63 reachable atoms, the plug-in's tolerance
+    "Tarvex_Mex (I, Y, X, [], 6)": lambda v: pursuit2d.omp(v["I"], v["Y"], v["X"]),
+    "Tarvex_Mex (I, Y, X, 6.5)": lambda v: pursuit2d.omp(v["I"], v["Y"], v["X"], 6.5),
     "Tarvex_Mex (I, Y, X, 1e-4, 20)": lambda v: pursuit2d.omp(v["I"], v["Y"], v["X"], 1e-4, 20),
-    "Tarvex_Mex (I, Y, X, [], [], [3 1 11], [2 13 4])":
+    "Tarvex_Mex (I, Y, X, [], 6, [3 1 11], [2 13 4])":
         lambda v: pursuit2d.omp(v["I"], v["Y"], v["X"], initial=([1, 12, 3], [2, 0, 10])),
     "Tarvex_Mex (zeros (9, 7), Y, X)": lambda v: pursuit2d.omp(np.zeros((9, 7)), v["Y"], v["X"]),
 }
 
 MP_CASES = {
-    "Quenlo_Mex (I, Cd, Rd)": lambda v: pursuit2d.mp(v["I"], v["Cd"], v["Rd"]),
+    "Quenlo_Mex (I, Cd, Rd, [], 6)": lambda v: pursuit2d.mp(v["I"], v["Cd"], v["Rd"]),
+    "Quenlo_Mex (I, Cd, Rd, [], 63)": lambda v: pursuit2d.mp(v["I"], v["Cd"], v["Rd"], None, 63),
     "Quenlo_Mex (I, Cd, Rd, 0.5, [], [], -1, 300)":
         lambda v: pursuit2d.mp(v["I"], v["Cd"], v["Rd"], 0.5, mode=-1, steps=300),
     "Quenlo_Mex (I, Cd, Rd, 0.1, 40, 1e-4, 6, 2000, 500)":
         lambda v: pursuit2d.mp(v["I"], v["Cd"], v["Rd"], 0.1, 40, 1e-4, 6, 2000, 500),
-    "Quenlo_Mex (I, Cd, Rd, [], [], [], [], [], [], [4 1], [14 2])":
+    "Quenlo_Mex (I, Cd, Rd, [], 6, [], [], [], [], [4 1], [14 2])":
         lambda v: pursuit2d.mp(v["I"], v["Cd"], v["Rd"], initial=([3, 0], [13, 1])),
 }
 
@@ -54,10 +57,10 @@ def test_omp_gives_what_tarvex_mex_gives(octave, inputs):
         script.append(f"save_outputs(end+1:end+6) = {{'A{k}', 'iy{k}', 'ix{k}', 'B{k}', 'c{k}', 'Q{k}'}};")
     got = octave.run("\n".join(script), **inputs)
     for k, call in enumerate(OMP_CASES.values()):
-        r = call(inputs)
-        np.testing.assert_array_equal(r.iy, got[f"iy{k}"].ravel() - 1)
-        np.testing.assert_array_equal(r.ix, got[f"ix{k}"].ravel() - 1)
-        for ours, theirs in ((r.approx, f"A{k}"), (r.coef, f"c{k}"), (r.Q, f"Q{k}"), (r.B, f"B{k}")):
+        A, iy, ix, B, c, Q = call(inputs)  # unpacked as the plug-in's outputs
+        np.testing.assert_array_equal(iy, got[f"iy{k}"].ravel() - 1)
+        np.testing.assert_array_equal(ix, got[f"ix{k}"].ravel() - 1)
+        for ours, theirs in ((A, f"A{k}"), (c, f"c{k}"), (Q, f"Q{k}"), (B, f"B{k}")):
             np.testing.assert_allclose(ours, got[theirs].reshape(np.shape(ours), order="F"),
                                        rtol=1e-12, atol=1e-12)
 
@@ -71,12 +74,12 @@ def test_mp_gives_what_quenlo_mex_gives(octave, inputs):
     for k, call in enumerate(MP_CASES.values()):
         with warnings.catch_warnings():
             warnings.simplefilter("ignore", pursuit2d.PursuitWarning)
-            r = call(inputs)
-        np.testing.assert_array_equal(r.ic, got[f"ic{k}"].ravel() - 1)
-        np.testing.assert_array_equal(r.ir, got[f"ir{k}"].ravel() - 1)
-        assert r.n_proj_steps == got[f"n{k}"].item()
-        np.testing.assert_allclose(r.coef, got[f"c{k}"].ravel(), rtol=1e-12, atol=1e-12)
-        np.testing.assert_allclose(r.approx, got[f"A{k}"], rtol=1e-12, atol=1e-12)
+            A, ic, ir, c, n_proj, _ = call(inputs)  # unpacked as the plug-in's outputs
+        np.testing.assert_array_equal(ic, got[f"ic{k}"].ravel() - 1)
+        np.testing.assert_array_equal(ir, got[f"ir{k}"].ravel() - 1)
+        assert n_proj == got[f"n{k}"].item()
+        np.testing.assert_allclose(c, got[f"c{k}"].ravel(), rtol=1e-12, atol=1e-12)
+        np.testing.assert_allclose(A, got[f"A{k}"], rtol=1e-12, atol=1e-12)
 
 
 def test_the_blocks_functions_give_what_the_batch_plug_ins_give(octave, inputs):

@@ -104,5 +104,5 @@ def test_an_image_no_atom_correlates_with_gives_the_placeholder_atom():
 
 def test_results_unpack_as_the_plug_ins_outputs(problem):
     image, Y, X = problem
-    approx, iy, ix, coef, Q, B = pursuit2d.omp(image, Y, X)
+    approx, iy, ix, B, coef, Q = pursuit2d.omp(image, Y, X)
     assert approx.shape == image.shape and len(iy) == len(ix) == len(coef) == Q.shape[1]

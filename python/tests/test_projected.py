@@ -64,9 +64,11 @@ def test_a_c_ordered_image_is_the_same_image(dct_problem):
         np.testing.assert_array_equal(a, b)
 
 
-def test_the_default_tolerance_is_a_share_of_the_image_norm(dct_problem):
+def test_the_defaults_are_a_share_of_the_image_norm_and_a_tenth_of_the_atoms(dct_problem):
     image, Cd, Rd = dct_problem
     default = pursuit2d.mp(image, Cd, Rd)
-    given = pursuit2d.mp(image, Cd, Rd, tol=0.0005 * np.linalg.norm(image))
+    reachable = min(image.size, Cd.shape[1] * Rd.shape[1])
+    given = pursuit2d.mp(image, Cd, Rd, tol=0.0005 * np.linalg.norm(image),
+                         max_atoms=max(reachable // 10, 1))
     for a, b in zip(default, given):
         np.testing.assert_array_equal(a, b)

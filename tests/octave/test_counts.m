@@ -16,12 +16,12 @@
 %! atoms = @(n) sprintf ("The minimum number of atoms %s must be greater than 0 and less than 12!\n", n);
 %! early = "Error Tarvex exited early see message above!!";
 %! cases = {
-%!   "Tarvex_Mex", {1, -1}, atoms("-1"), early, "refused";
-%!   "Tarvex_Mex", {1, -0.5}, atoms("-0.5"), early, "refused";
-%!   "Tarvex_Mex", {1, 2^32 + 3}, atoms("4294967299"), early, "refused";
-%!   "Tarvex_Mex", {1, 1e300}, atoms("1e+300"), early, "refused";
-%!   "TarvexBlocks_Mex", {1, -0.5}, atoms("-0.5"), early, "refused";
-%!   "TarvexBlocks_Mex", {1, 2^32 + 3}, atoms("4294967299"), early, "refused";
+%!   "Tarvex_Mex", {1, -1}, atoms("-1"), early, "budget";
+%!   "Tarvex_Mex", {1, -0.5}, atoms("-0.5"), early, "budget";
+%!   "Tarvex_Mex", {1, 2^32 + 3}, atoms("4294967299"), early, "budget";
+%!   "Tarvex_Mex", {1, 1e300}, atoms("1e+300"), early, "budget";
+%!   "TarvexBlocks_Mex", {1, -0.5}, atoms("-0.5"), early, "budget";
+%!   "TarvexBlocks_Mex", {1, 2^32 + 3}, atoms("4294967299"), early, "budget";
 %!   "TarvexBlocks_Mex", {1, [], -0.5}, "", "The number of threads must be a positive integer", "threadCount";
 %!   "TarvexBlocks_Mex", {1, [], 2^32}, "", "The number of threads must be less than 2^32", "tooLarge";
 %!   "TarvexBlocks_Mex", {1, [], 1e300}, "", "The number of threads must be less than 2^32", "tooLarge";
@@ -71,13 +71,16 @@
 %! bad = many;  bad(2, 3, 14) = NaN;
 %! tol = ones (1, 15);  tol(4) = NaN;
 %! negative = ones (1, 15);  negative(4) = -1;
+%! budgets = ones (1, 15);  budgets(4) = -0.5;
 %! cases = {
 %!   "TarvexBlocks_Mex", {bad, Y, X}, "Block 14 of 15: The image must not contain NaN or Inf", "notFinite";
 %!   "QuenloBlocks_Mex", {bad, Y, X}, "Block 14 of 15: The image must not contain NaN or Inf", "notFinite";
 %!   "TarvexBlocks_Mex", {many, Y, X, tol}, "Block 4 of 15: The tolerance must be a finite number", "notFinite";
 %!   "QuenloBlocks_Mex", {many, Y, X, tol}, "Block 4 of 15: The tolerance must be a finite number", "notFinite";
-%!   "TarvexBlocks_Mex", {many, Y, X, negative}, "Block 4 of 15: Error Tarvex exited early see message above!!", "refused";
+%!   "TarvexBlocks_Mex", {many, Y, X, negative}, "Block 4 of 15: Error Tarvex exited early see message above!!", "negative";
 %!   "QuenloBlocks_Mex", {many, Y, X, negative}, "Block 4 of 15: The tolerance must not be negative", "negative";
+%!   "TarvexBlocks_Mex", {many, Y, X, 1, budgets}, "Block 4 of 15: Error Tarvex exited early see message above!!", "budget";
+%!   "QuenloBlocks_Mex", {many, Y, X, [], budgets}, "Block 4 of 15: Error!", "budget";
 %!   ## A scalar is every block's: no block is named.
 %!   "TarvexBlocks_Mex", {many, Y, X, NaN}, "The tolerance must be a finite number", "notFinite";
 %!   "QuenloBlocks_Mex", {many, Y, X, -1}, "The tolerance must not be negative", "negative";

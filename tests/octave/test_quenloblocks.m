@@ -3,8 +3,7 @@
 ## step-limit warning per call.
 
 %!shared D, blocks
-%! [s, f] = ndgrid (0:7, 0:15);
-%! D = cos (pi * (2*s + 1) .* f / 32);  D ./= sqrt (sumsq (D, 1));
+%! D = overcomplete_dct (8, 16);
 %! rand ("seed", 2);
 %! blocks = zeros (8, 8, 12);
 %! for b = 2:4:12, blocks(:,:,b) = 255 * rand (8); endfor
@@ -13,10 +12,11 @@
 
 %!test
 %! ## The default tolerance (of each block's norm), one per block, a budget
-%! ## with plain matching pursuit, a pass every 4 steps: block by block,
+%! ## with plain matching pursuit, a pass every 4 steps, a budget per block
+%! ## (0: the bound): block by block,
 %! ## Quenlo_Mex's distinct atoms and accumulated coefficients.
 %! perBlock = 3 .^ mod (0:11, 5);
-%! settings = {{[], [], []}, {perBlock, 20, []}, {1, 3, -1}, {1, 0, 4}};
+%! settings = {{[], [], []}, {perBlock, 20, []}, {1, 3, -1}, {1, 0, 4}, {1, mod(0:11, 5), 4}};
 %! for i = 1:numel (settings)
 %!   [tol, No, mode] = settings{i}{:};
 %!   [C, A, nAtoms] = QuenloBlocks_Mex (blocks, D, D, tol, No, [], mode, 40, [], 3);
@@ -25,7 +25,9 @@
 %!     if (numel (tol) > 1)
 %!       t = tol(b);
 %!     endif
-%!     [Ab, ic, ir, c] = Quenlo_Mex (blocks(:,:,b), D, D, t, No, [], mode, 40);
+%!     n = No;
+%!     if (numel (No) > 1), n = No(b); endif
+%!     [Ab, ic, ir, c] = Quenlo_Mex (blocks(:,:,b), D, D, t, n, [], mode, 40);
 %!     expected = zeros (256, 1);
 %!     expected((ir - 1) * 16 + ic) = c;
 %!     assert (full (C(:, b)), expected, -1e-12);
@@ -51,7 +53,7 @@
 %!test
 %! ## Refusals: message and identifier.
 %! cases = {{blocks, D, D, 1, 0, [], [], [], [], 1, 1}, "nargin", "Wrong number of input arguments";
-%!          {blocks, D, D, [1 2]}, "toleranceLength", "The tolerance should be a scalar or have one value per block";
+%!          {blocks, D, D, [1 2]}, "perBlock", "The tolerance should be a scalar or have one value per block";
 %!          {blocks, D, D, [ones(1, 11), -1]}, "negative", "Block 12 of 12: The tolerance must not be negative";
 %!          {blocks, D(:, 1:4), D(:, 1:4)}, "budget", "Error!";
 %!          {blocks, D, D, [], [], [], [], -1}, "negative", "The number of steps must not be negative";

@@ -103,7 +103,8 @@
 %!   {I, Y, X, 1, NaN}, "The maximum number of atoms must be a finite number", "Tarvex_Mex:notFinite";
 %!   {I, Y, X, 1, Inf}, "The maximum number of atoms must be a finite number", "Tarvex_Mex:notFinite";
 %!   {cat(3, I, I), Y, X}, "Input 1 must have at most 2 dimensions; it has 3", "Tarvex_Mex:notMatrix";
-%!   {I, Y, X, 1, 13}, "Error Tarvex exited early see message above!!", "Tarvex_Mex:refused";
+%!   {I, Y, X, 1, 13}, "Error Tarvex exited early see message above!!", "Tarvex_Mex:budget";
+%!   {I, Y, X, -1}, "Error Tarvex exited early see message above!!", "Tarvex_Mex:negative";
 %!   {I, Y, X, 1, 0, [1 5], [1 2]}, "Demanded index's are out of dictionary!!", "Tarvex_Mex:indexOutOfRange";
 %!   {I, Y(1:3, :), X}, "Error!!", "Tarvex_Mex:dictionaryLength";
 %!   {I, Y}, "Wrong number of input arguments", "Tarvex_Mex:nargin";

@@ -5,8 +5,7 @@
 ## Twelve 8x8 blocks (zero, noise, a ramp, a constant, in turn) over the 2x
 ## redundant DCT.
 %!shared D, blocks
-%! [s, f] = ndgrid (0:7, 0:15);
-%! D = cos (pi * (2*s + 1) .* f / 32);  D ./= sqrt (sumsq (D, 1));
+%! D = overcomplete_dct (8, 16);
 %! rand ("seed", 1);
 %! blocks = zeros (8, 8, 12);
 %! for b = 2:4:12, blocks(:,:,b) = 255 * rand (8); endfor
@@ -14,18 +13,20 @@
 %! for b = 4:4:12, blocks(:,:,b) = 100; endfor
 
 %!test
-%! ## A scalar tolerance, one per block, a budget: block by block, Tarvex_Mex's
+%! ## A scalar tolerance, one per block, a budget, one per block: block by block, Tarvex_Mex's
 %! ## atoms and coefficients (at its linear index) and approximation; no atom
 %! ## where it returns its placeholder.
 %! perBlock = 10 .^ mod (0:11, 5);
-%! settings = {{1e3, []}, {perBlock, []}, {0, 3}};
+%! settings = {{1e3, []}, {perBlock, []}, {0, 3}, {0, mod(0:11, 4)}};
 %! for i = 1:numel (settings)
 %!   [tol, No] = settings{i}{:};
 %!   [C, A, nAtoms] = TarvexBlocks_Mex (blocks, D, D, tol, No, 3);
 %!   assert (issparse (C) && isequal (size (C), [256 12]) && isequal (size (A), size (blocks)));
 %!   for b = 1:12
 %!     t = tol(min (b, end));
-%!     [Ab, iy, ix, B, c, Q, ixy] = Tarvex_Mex (blocks(:,:,b), D, D, t, No);
+%!     n = No;
+%!     if (numel (No) > 1), n = No(b); endif
+%!     [Ab, iy, ix, B, c, Q, ixy] = Tarvex_Mex (blocks(:,:,b), D, D, t, n);
 %!     expected = zeros (256, 1);
 %!     if (c(1) != 0)
 %!       expected(ixy) = c;
@@ -50,12 +51,12 @@
 %! cases = {{blocks, D}, "nargin", "Wrong number of input arguments";
 %!          {blocks, sparse(D), D}, "inputType", "Input must be double, real, full,and nonstring";
 %!          {ones(8, 8, 2, 2), D, D}, "notMatrix", "Input 1 must have at most 3 dimensions; it has 4";
-%!          {zeros(8, 8, 0), D, D}, "emptyImage", "The image matrix is empty!!";
+%!          {zeros(8, 8, 0), D, D}, "emptyInput", "The image matrix is empty!!";
 %!          {blocks, D(1:7, :), D}, "dictionaryLength", "Error!!";
 %!          {cat(3, blocks, NaN(8)), D, D}, "notFinite", "Block 13 of 13: The image must not contain NaN or Inf";
-%!          {blocks, D, D, [1 2]}, "toleranceLength", "The tolerance should be a scalar or have one value per block";
-%!          {blocks, D, D, [ones(1, 11), -1]}, "refused", "Block 12 of 12: Error Tarvex exited early see message above!!";
-%!          {blocks, D, D, 1, 257}, "refused", "Error Tarvex exited early see message above!!";
+%!          {blocks, D, D, [1 2]}, "perBlock", "The tolerance should be a scalar or have one value per block";
+%!          {blocks, D, D, [ones(1, 11), -1]}, "negative", "Block 12 of 12: Error Tarvex exited early see message above!!";
+%!          {blocks, D, D, 1, 257}, "budget", "Error Tarvex exited early see message above!!";
 %!          {blocks, D, D, 1, [], 0}, "threadCount", "The number of threads must be a positive integer";
 %!          {blocks, D, D, 1, [], 2.5}, "threadCount", "The number of threads must be a positive integer";
 %!          {blocks, D, D, 1, [], NaN}, "threadCount", "The number of threads must be a positive integer";

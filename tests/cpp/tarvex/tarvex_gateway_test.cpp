@@ -78,22 +78,27 @@ TEST(TarvexGateway, RefusedPursuitEndsWithFinalError) {
     double tolerance1, No;
     std::vector<double> indX, indY;
     const char* console;
+    const char* id;
   };
   const char* const bound13 =
       "The minimum number of atoms 13 must be greater than 0 and less than 12!\n";
   const char* const boundMinus1 =
       "The minimum number of atoms -1 must be greater than 0 and less than 12!\n";
   const Case cases[] = {
-      {1, 13, {}, {}, bound13},
-      {1, -1, {}, {}, boundMinus1},
+      {1, 13, {}, {}, bound13, "Tarvex_Mex:budget"},
+      {1, -1, {}, {}, boundMinus1, "Tarvex_Mex:budget"},
       // Judged and printed as given: never truncated to 0 nor wrapped.
-      {1, -0.5, {}, {}, "The minimum number of atoms -0.5 must be greater than 0 and less than 12!\n"},
-      {1, 1e300, {}, {}, "The minimum number of atoms 1e+300 must be greater than 0 and less than 12!\n"},
+      {1, -0.5, {}, {}, "The minimum number of atoms -0.5 must be greater than 0 and less than 12!\n",
+       "Tarvex_Mex:budget"},
+      {1, 1e300, {}, {}, "The minimum number of atoms 1e+300 must be greater than 0 and less than 12!\n",
+       "Tarvex_Mex:budget"},
       {1, 4294967296.0 + 3, {}, {},
-       "The minimum number of atoms 4294967299 must be greater than 0 and less than 12!\n"},
-      {-2, 0, {}, {}, "Tol is -2 is should be positive!\n"},
-      {1, 0, {2, 2}, {1, 3}, "Duplicate entry in initial subspace indices!\n"},
-      {1, 0, {2, 3, 2}, {1, 3, 1}, "Duplicate entry in initial subspace indices!\n"},
+       "The minimum number of atoms 4294967299 must be greater than 0 and less than 12!\n",
+       "Tarvex_Mex:budget"},
+      {-2, 0, {}, {}, "Tol is -2 is should be positive!\n", "Tarvex_Mex:negative"},
+      {1, 0, {2, 2}, {1, 3}, "Duplicate entry in initial subspace indices!\n", "Tarvex_Mex:duplicate"},
+      {1, 0, {2, 3, 2}, {1, 3, 1}, "Duplicate entry in initial subspace indices!\n",
+       "Tarvex_Mex:duplicate"},
   };
   Inputs in;
   for (const Case& c : cases) {
@@ -104,7 +109,7 @@ TEST(TarvexGateway, RefusedPursuitEndsWithFinalError) {
                                               tolerance.get(), No.get(), indX.get(), indY.get()});
     ASSERT_TRUE(result.failed);
     EXPECT_EQ(result.error, "Error Tarvex exited early see message above!!\n");
-    EXPECT_EQ(result.id, "Tarvex_Mex:refused");
+    EXPECT_EQ(result.id, c.id);
     EXPECT_EQ(result.console, c.console);
   }
 }
@@ -172,7 +177,7 @@ TEST(TarvexGateway, RefusesBadInputsWithTheirMessageAndIdentifier) {
       {"3-D dictionary", 6, 3, {{3, [] { return MakeArray3(3, 6, 2); }}}, "",
        "Input 3 must have at most 2 dimensions; it has 3", "Tarvex_Mex:notMatrix"},
       {"empty image", 6, 3, {{1, MakeEmpty}}, "", "The image matrix is empty!!\n",
-       "Tarvex_Mex:emptyImage"},
+       "Tarvex_Mex:emptyInput"},
       {"short dictionary Y", 6, 3, {{2, [] { return RandomMatrix(3, 5, 4); }}},
        "The atoms in the dictionary dictionary Y are of length 3 and should be of length 4\n",
        "Error!!\n", "Tarvex_Mex:dictionaryLength"},
@@ -188,30 +193,30 @@ TEST(TarvexGateway, RefusesBadInputsWithTheirMessageAndIdentifier) {
       {"NaN in dictionary X", 6, 3, {{3, [&] { return withEntry(RandomMatrix(3, 6, 3), 0, nan); }}},
        "", "Dictionary X must not contain NaN or Inf", "Tarvex_Mex:notFinite"},
       {"tolerance not a scalar", 6, 4, {{4, [=] { return MakeRow({1, nan}); }}}, "",
-       "The tolerance should be a scalar", "Tarvex_Mex:toleranceNotScalar"},
+       "The tolerance should be a scalar", "Tarvex_Mex:notScalar"},
       {"tolerance NaN", 6, 4, {{4, scalarNan}}, "", "The tolerance must be a finite number",
        "Tarvex_Mex:notFinite"},
       {"tolerance Inf", 6, 4, {{4, scalarInf}}, "", "The tolerance must be a finite number",
        "Tarvex_Mex:notFinite"},
       {"budget not a scalar", 6, 5, {{5, [] { return MakeRow({1, 2}); }}}, "",
-       "The maximum number of atoms should be a scalar", "Tarvex_Mex:budgetNotScalar"},
+       "The maximum number of atoms should be a scalar", "Tarvex_Mex:notScalar"},
       {"budget NaN", 6, 5, {{5, scalarNan}}, "",
        "The maximum number of atoms must be a finite number", "Tarvex_Mex:notFinite"},
       {"budget -Inf", 6, 5, {{5, [=] { return MakeScalar(-inf); }}}, "",
        "The maximum number of atoms must be a finite number", "Tarvex_Mex:notFinite"},
       {"six inputs", 6, 6, {}, "",
        "Index's from dictionaries X and Y for the initial subspace need to be provided!!",
-       "Tarvex_Mex:initialSubspace"},
+       "Tarvex_Mex:initialIndices"},
       {"five outputs", 5, 3, {}, "", "Wrong number of output arguments!", "Tarvex_Mex:nargout"},
       {"eight outputs", 8, 3, {}, "", "Wrong number of output arguments!", "Tarvex_Mex:nargout"},
       {"budget above the limit", 6, 5, {{5, [] { return MakeScalar(13); }}},
        "The minimum number of atoms 13 must be greater than 0 and less than 12!\n",
-       "Error Tarvex exited early see message above!!\n", "Tarvex_Mex:refused"},
+       "Error Tarvex exited early see message above!!\n", "Tarvex_Mex:budget"},
       {"index outside X", 6, 7, {{6, [] { return MakeRow({1, 7}); }}, {7, [] { return MakeRow({1, 2}); }}},
        "", "Demanded index's are out of dictionary!!\n", "Tarvex_Mex:indexOutOfRange"},
       {"duplicate initial atom", 6, 7, {{6, [] { return MakeRow({2, 2}); }}, {7, [] { return MakeRow({1, 3}); }}},
        "Duplicate entry in initial subspace indices!\n",
-       "Error Tarvex exited early see message above!!\n", "Tarvex_Mex:refused"},
+       "Error Tarvex exited early see message above!!\n", "Tarvex_Mex:duplicate"},
   };
   // clang-format on
   for (const Case& c : cases) {

@@ -124,7 +124,7 @@ TEST(QuenloBlocksMex, RefusesItsOwnArgumentsWithMessageAndIdentifier) {
       {"eleven inputs", std::vector<const mxArray*>(11, one.get()), "Wrong number of input arguments",
        "nargin"},
       {"two tolerances for three blocks", {blocks.get(), D.get(), D.get(), pair.get()},
-       "The tolerance should be a scalar or have one value per block", "toleranceLength"},
+       "The tolerance should be a scalar or have one value per block", "perBlock"},
       {"a negative tolerance in the vector", {blocks.get(), D.get(), D.get(), negativeInVector.get()},
        "Block 2 of 3: The tolerance must not be negative", "negative"},
       {"fewer pairs than block elements without a budget", {blocks.get(), narrow.get(), narrow.get()},

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -164,6 +165,50 @@ TEST(SingleThreadedBlas, SwitchesOpenBlasToOneThreadAndRestores) {
     EXPECT_EQ(guard.ThreadsBefore(), 3);
     EXPECT_EQ(get(), 1);
   }
+  EXPECT_EQ(get(), 3);
+  set(before);
+}
+
+// Batches that overlap in time (threads of a Python program or a scheduler):
+// the first guard saves the setting, the last restores it, whatever the order
+// in which they end; one that ends early leaves the others on one thread.
+TEST(SingleThreadedBlas, OverlappingGuardsOnSeveralThreadsRestoreOnceAllHaveEnded) {
+  using GetThreads = int (*)();
+  using SetThreads = void (*)(int);
+  auto get = reinterpret_cast<GetThreads>(dlsym(RTLD_DEFAULT, "openblas_get_num_threads"));
+  auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "openblas_set_num_threads"));
+  if (get == nullptr || set == nullptr) GTEST_SKIP() << "the BLAS is not OpenBLAS";
+  const int before = get();
+  set(3);
+  {
+    auto first = std::make_unique<SingleThreadedBlas>();
+    std::atomic<bool> secondMade{false}, firstEnded{false};
+    int seenBySecond = -1, whileSecondAlone = -1;
+    std::thread other([&] {
+      SingleThreadedBlas second;
+      seenBySecond = second.ThreadsBefore();
+      secondMade = true;
+      while (!firstEnded) std::this_thread::yield();
+      whileSecondAlone = get();
+    });
+    while (!secondMade) std::this_thread::yield();
+    first.reset();
+    firstEnded = true;
+    other.join();
+    EXPECT_EQ(seenBySecond, 3);
+    EXPECT_EQ(whileSecondAlone, 1);
+  }
+  EXPECT_EQ(get(), 3);
+
+  std::vector<std::thread> many;
+  for (int i = 0; i < 8; ++i)
+    many.emplace_back([&] {
+      for (int j = 0; j < 200; ++j) {
+        const SingleThreadedBlas guard;
+        EXPECT_EQ(get(), 1);
+      }
+    });
+  for (std::thread& thread : many) thread.join();
   EXPECT_EQ(get(), 3);
   set(before);
 }

@@ -1,0 +1,135 @@
+// Orthogonal matching pursuit of one image of which only some pixels are
+// known (a 0/1 mask), over a separable dictionary: the pursuit of Tarvex.h
+// in the inner product of the observed pixels (MaskedSeparableOMP.h).
+//
+// It minimises the squared residual norm on the observed pixels: each step
+// takes the masked atom of largest normalised inner product with the
+// residual, orthonormalises it against the masked atoms taken (the same
+// Gram-Schmidt, re-orthogonalisation and biorthogonal update as Tarvex.h),
+// and stops once the squared residual norm on the observed pixels is below
+// the tolerance. The approximation is returned on the whole grid: the
+// coefficients times the full atoms, which fills in the missing pixels.
+//
+// Host-free, as TarvexPursuit: the caller has checked the arguments.
+#ifndef TARVEX_SOURCE_MASKED_TARVEX_H
+#define TARVEX_SOURCE_MASKED_TARVEX_H
+
+#include <algorithm>
+#include <cstddef>
+
+#include "ColumnStore.h"
+#include "Interruption.h"
+#include "MatrixOperations.h"
+#include "Pursuit/MaskedSeparableOMP.h"
+#include "Tarvex.h"
+#include "TarvexWorkspace.h"
+#include "my_types.h"
+
+// What a masked pursuit needs beside a TarvexWorkspace, sized once per shape.
+struct MaskedTarvexWorkspace {
+  ScratchArray mMask;         // the image's mask as 0.0 / 1.0, filled by the caller
+  ScratchArray mSquaredY, mSquaredX, mInverseNorms;
+
+  double* Prepare(ulng szSpaceY, ulng szSpaceX, ulng nAtomsY, ulng nAtomsX) {
+    mSquaredY.Ensure(Elements(szSpaceY, nAtomsY));
+    mSquaredX.Ensure(Elements(szSpaceX, nAtomsX));
+    mInverseNorms.Ensure(Elements(nAtomsY, nAtomsX));
+    return mMask.Ensure(Elements(szSpaceY, szSpaceX));
+  }
+};
+
+// How a masked pursuit went: every pixel observed (the pursuit was the
+// unmasked one, bit for bit), some, or none (no atom, approximation zero).
+enum class MaskCoverage { kAll, kSome, kNone };
+
+// Whether atom (iY, iX), 0-based, is among the first k atoms taken.
+inline bool AlreadyTaken(const TarvexWorkspace& w, ulng iY, ulng iX, ulng k) {
+  const double y = static_cast<double>(iY) + 1, x = static_cast<double>(iX) + 1;
+  for (ulng j = 0; j < k; ++j)
+    if (w.vIY.Data()[j] == y && w.vIX.Data()[j] == x) return true;
+  return false;
+}
+
+// The coefficients from the final biorthogonal basis (whose columns vanish
+// on the missing pixels, so the whole image may be read), and the
+// approximation on the whole grid.
+inline void WriteMaskedResults(TarvexWorkspace& w, double* mApproxImage, double* mImage,
+                               double* mDictionaryY, double* mDictionaryX, ulng szSpaceY,
+                               ulng szSpaceX, ulng k) {
+  const std::size_t szSpaceYX = Elements(szSpaceY, szSpaceX);
+  MultiplyMatrixVector(w.mBeta.Data(), mImage, w.vCn.Data(), static_cast<lng>(szSpaceYX),
+                       static_cast<lng>(k), 'T');
+  std::fill(mApproxImage, mApproxImage + szSpaceYX, 0.0);
+  AddSeparableAtoms(mApproxImage, mDictionaryY, mDictionaryX, w.vIY.Data(), w.vIX.Data(),
+                    w.vCn.Data(), k, szSpaceY, szSpaceX);
+}
+
+// The pursuit of mImage on the pixels where masked.mMask (filled by the
+// caller after masked.Prepare) is 1. Preconditions as TarvexPursuit's, with no
+// initial atoms. A mask of all ones runs TarvexPursuit itself. The budget is
+// also held to the number of observed pixels, beyond which the masked atoms
+// cannot be independent.
+//
+//   mApproxImage   out, szSpaceY x szSpaceX, on every pixel
+//   mImage         szSpaceY x szSpaceX; its missing pixels are never read into
+//                  the results (any finite value)
+//   workspace      out, as TarvexPursuit's: nChosen, vIY, vIX, vCn (the
+//                  coefficients of the full atoms), and the bases in the
+//                  inner product of the observed pixels: mOrthogonal holds the
+//                  orthonormalised masked atoms, mBeta the basis biorthogonal
+//                  to the masked atoms; both vanish on the missing pixels
+inline MaskCoverage MaskedTarvexPursuit(double* mApproxImage, double* mImage, double* mDictionaryY,
+                                        double* mDictionaryX, double tolerance1, ulng szSpaceX,
+                                        ulng szSpaceY, ulng nAtomsX, ulng nAtomsY, ulng No,
+                                        TarvexWorkspace& workspace, MaskedTarvexWorkspace& masked,
+                                        const StopPoll& stop = StopPoll{}) {
+  TarvexWorkspace& w = workspace;
+  const std::size_t szSpaceYX = Elements(szSpaceY, szSpaceX);
+  double* mMask = masked.mMask.Data();
+  const std::size_t nObserved = CountObserved(mMask, szSpaceYX);
+  if (nObserved == szSpaceYX) {
+    TarvexPursuit(mApproxImage, mImage, mDictionaryY, mDictionaryX, tolerance1, szSpaceX, szSpaceY,
+                  nAtomsX, nAtomsY, No, nullptr, nullptr, 0, w, stop);
+    return MaskCoverage::kAll;
+  }
+  const ulng nLimit = AtomLimit(static_cast<ulng>(nObserved), nAtomsY, nAtomsX);
+  const ulng nIterations = No != 0 ? std::min(No, nLimit) : nLimit;
+  w.Prepare(szSpaceY, szSpaceX, nAtomsY, nAtomsX);
+  w.nChosen = 0;
+  SquareElements(mDictionaryY, masked.mSquaredY.Data(), Elements(szSpaceY, nAtomsY));
+  SquareElements(mDictionaryX, masked.mSquaredX.Data(), Elements(szSpaceX, nAtomsX));
+  CalcMaskedInverseNorms(masked.mSquaredY.Data(), masked.mSquaredX.Data(), mMask, nAtomsY, nAtomsX,
+                         szSpaceY, szSpaceX, masked.mInverseNorms.Data(), w.mIntermediate.Data());
+  double* mResidule = w.mResidule.Data();
+  CopyElements(mImage, mResidule, static_cast<lng>(szSpaceYX));
+  MaskElements(mResidule, mMask, szSpaceYX);
+  ulng k = 0;
+  while (k < nIterations) {
+    stop();
+    double maxValue = 0;
+    ulng iY = 0, iX = 0;
+    ChooseMaskedAtom(mDictionaryY, mDictionaryX, mResidule, masked.mInverseNorms.Data(), nAtomsY,
+                     nAtomsX, szSpaceY, szSpaceX, maxValue, iY, iX, w.mInnerProducts.Data(),
+                     w.mIntermediate.Data());
+    if (maxValue < kSmallestUsableInnerProduct || AlreadyTaken(w, iY, iX, k)) break;
+    w.ReserveAtom(k, nIterations);
+    w.vIX.Data()[k] = static_cast<double>(iX) + 1;
+    w.vIY.Data()[k] = static_cast<double>(iY) + 1;
+    KronAtom(ColumnOf(mDictionaryX, szSpaceX, iX), ColumnOf(mDictionaryY, szSpaceY, iY), szSpaceX,
+             szSpaceY, w.vAtom.Data());
+    MaskElements(w.vAtom.Data(), mMask, szSpaceYX);
+    const double normKthAtom = OrthogonalizeAtom(w, static_cast<ulng>(szSpaceYX), k, stop);
+    // Few observed pixels leave room for few independent masked atoms.
+    if (LiesInSpanOfEarlierAtoms(normKthAtom, w.vAtom.Data(), static_cast<ulng>(szSpaceYX))) break;
+    const double ssResidule = TakeAtom(w, mImage, normKthAtom, static_cast<ulng>(szSpaceYX), k, stop);
+    w.nChosen = ++k;
+    if (ssResidule < tolerance1) break;
+  }
+  if (k >= 1)
+    WriteMaskedResults(w, mApproxImage, mImage, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX, k);
+  else
+    WritePlaceholderAtom(w, mApproxImage, static_cast<ulng>(szSpaceYX));
+  return nObserved == 0 ? MaskCoverage::kNone : MaskCoverage::kSome;
+}
+
+#endif

@@ -1,0 +1,191 @@
+"""pursuit2d.dask on local worker processes against the one-process batch call.
+
+The collection of examples/denoise_collection.py (64 images of 512 x 512 from
+the photograph, noise of sigma 5 to 20), read from and written to Zarr stores
+on disk (uncompressed), every 8x8 patch at the given stride denoised by the
+orthogonal pursuit. Three measurements:
+
+1. images per second: the one-process loop (image_to_blocks, omp_blocks on
+   every core, blocks_to_image per image) against LocalClusters of 1, 2 and
+   4 worker processes of one Dask thread each (the module's thread rule
+   gives each task cores / workers threads); every cluster started first,
+   then interleaved rounds, best of each; the results are checked to be the
+   same bits as the one-process loop;
+2. the thread rule: one worker process of 4 Dask threads, the pursuit on 1
+   thread per task, on the rule's cores / 4, and on every core per task
+   (4 x cores threads in all);
+3. worker memory: one worker process of one thread, chunks of 128^2 to
+   512^2 pixels and two images: the peak resident memory of the worker
+   (ru_maxrss) above what it held before the run, against the chunk size.
+
+    python benchmarks/bench_dask.py [--images 64] [--stride 2] [--rounds 2]
+
+Run by scripts/bench.sh (scripts/test-python.sh --bench bench_dask.py).
+"""
+import argparse
+import os
+
+os.environ.setdefault("OPENBLAS_NUM_THREADS", "1")
+
+import resource  # noqa: E402
+import sys  # noqa: E402
+import tempfile  # noqa: E402
+import time  # noqa: E402
+import warnings  # noqa: E402
+from pathlib import Path  # noqa: E402
+
+import numpy as np  # noqa: E402
+
+ROOT = Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(ROOT / "examples"))
+import denoise_collection as collection  # noqa: E402
+
+import dask.array as da  # noqa: E402
+import zarr  # noqa: E402
+from distributed import Client, LocalCluster  # noqa: E402
+
+import pursuit2d  # noqa: E402
+import pursuit2d.dask  # noqa: E402
+
+SIDE = collection.SIDE
+
+
+def one_process(noisy, sigmas, stride, D):
+    out = np.empty_like(noisy)
+    for k, image in enumerate(noisy):
+        blocks = pursuit2d.image_to_blocks(image, SIDE, stride)
+        approx = pursuit2d.omp_blocks(blocks, D, D, collection.tolerance(sigmas[k]), return_approx=True)[1]
+        out[k] = pursuit2d.blocks_to_image(approx, image.shape, SIDE, stride)
+    return out
+
+
+def lazy_denoise(source, sigmas, stride, D, chunks, n_threads=None):
+    images = da.from_zarr(source).rechunk(chunks)
+    parts = []
+    for sigma in np.unique(sigmas):
+        (index,) = np.nonzero(sigmas == sigma)
+        parts.append((index, pursuit2d.dask.approximate(images[index], D, D, SIDE, stride,
+                                                        collection.tolerance(sigma), n_threads=n_threads)))
+    order = np.argsort(np.concatenate([index for index, _ in parts]))
+    return da.concatenate([lazy for _, lazy in parts])[order]
+
+
+def run_to_zarr(client, lazy, folder, name):
+    target = zarr.open(str(folder / name), mode="w", shape=lazy.shape, chunks=lazy.chunksize,
+                       dtype=lazy.dtype, compressor=None)
+    start = time.perf_counter()
+    client.compute(da.store(lazy, target, lock=False, compute=False)).result()
+    return time.perf_counter() - start, target
+
+
+def cluster(n_workers, threads):
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore")
+        return LocalCluster(n_workers=n_workers, threads_per_worker=threads, processes=True,
+                            dashboard_address=None, silence_logs=40)
+
+
+def throughput(noisy, sigmas, source, folder, stride, rounds, D):
+    clusters = {w: cluster(w, 1) for w in (1, 2, 4)}
+    clients = {w: Client(c, set_as_default=False) for w, c in clusters.items()}
+    best = {name: np.inf for name in ["one process"] + [f"{w} workers" for w in clusters]}
+    reference = None
+    try:
+        for _ in range(rounds):
+            start = time.perf_counter()
+            reference = one_process(noisy, sigmas, stride, D)
+            best["one process"] = min(best["one process"], time.perf_counter() - start)
+            for w, client in clients.items():
+                with client.as_current():
+                    lazy = lazy_denoise(source, sigmas, stride, D, (1, 512, 512))
+                    seconds, target = run_to_zarr(client, lazy, folder, f"out{w}")
+                best[f"{w} workers"] = min(best[f"{w} workers"], seconds)
+                assert np.array_equal(target[:], reference), f"{w} workers differ"
+    finally:
+        for w in clusters:
+            clients[w].close()
+            clusters[w].close()
+    n = len(noisy)
+    base = n / best["one process"]
+    print(f"1. images/s, {n} images of 512 x 512, 8x8 patches at stride {stride}, best of {rounds} rounds "
+          "(Zarr in and out; the same bits everywhere)")
+    for name, seconds in best.items():
+        print(f"   {name:12s} {n / seconds:7.2f} images/s   {n / seconds / base:5.2f} x one process")
+
+
+def thread_rule(source, sigmas, folder, stride, D, n_images):
+    cores = pursuit2d._assembly.usable_cores()
+    c = cluster(1, 4)
+    client = Client(c, set_as_default=False)
+    results = {}
+    try:
+        with client.as_current():
+            settings = {"1 thread per task": 1, f"the rule ({max(1, cores // 4)} per task)": None,
+                        f"every core per task ({cores})": cores}
+            for _ in range(2):
+                for name, n_threads in settings.items():
+                    lazy = lazy_denoise(source, sigmas, stride, D, (1, 512, 512), n_threads)[:n_images]
+                    seconds, _ = run_to_zarr(client, lazy, folder, "rule")
+                    results[name] = min(results.get(name, np.inf), seconds)
+    finally:
+        client.close()
+        c.close()
+    print(f"2. thread rule: one worker process of 4 Dask threads, {n_images} images, {cores} cores, best of 2")
+    for name, seconds in results.items():
+        print(f"   {name:28s} {n_images / seconds:7.2f} images/s")
+
+
+def worker_peak(dask_worker=None):
+    return resource.getrusage(resource.RUSAGE_SELF).ru_maxrss * 1024
+
+
+def worker_rss(dask_worker=None):
+    with open("/proc/self/statm") as statm:
+        return int(statm.read().split()[1]) * os.sysconf("SC_PAGE_SIZE")
+
+
+def memory(source, sigmas, folder, stride, D):
+    print("3. worker memory: one worker process of one thread, 4 images, peak resident memory above "
+          "the worker's before the run")
+    for chunks in [(1, 128, 128), (1, 256, 256), (1, 512, 512), (2, 512, 512)]:
+        c = cluster(1, 1)
+        client = Client(c, set_as_default=False)
+        try:
+            with client.as_current():
+                warm = lazy_denoise(source, sigmas, stride, D, (1, 128, 128))[:1, :128, :128]
+                run_to_zarr(client, warm, folder, "warm")
+                before = max(client.run(worker_rss).values())
+                lazy = lazy_denoise(source, sigmas, stride, D, chunks)[:4]
+                run_to_zarr(client, lazy, folder, "memory")
+                peak = max(client.run(worker_peak).values())
+        finally:
+            client.close()
+            c.close()
+        chunk_bytes = int(np.prod(chunks)) * 8
+        print(f"   chunks {str(chunks):16s} {chunk_bytes / 2 ** 20:6.2f} MiB: peak +{(peak - before) / 2 ** 20:7.1f} MiB"
+              f" = {(peak - before) / chunk_bytes:6.1f} x the chunk")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--images", type=int, default=64)
+    parser.add_argument("--stride", type=int, default=2)
+    parser.add_argument("--rounds", type=int, default=2)
+    arguments = parser.parse_args()
+    cores = pursuit2d._assembly.usable_cores()
+    print(f"pursuit2d.dask: {cores} cores, load {os.getloadavg()[0]:.1f} at the start")
+    clean, noisy, sigmas = collection.make_collection(collection.read_photograph(), arguments.images)
+    D = collection.dct_dictionary(SIDE)
+    with tempfile.TemporaryDirectory(prefix="pursuit2d-dask-") as folder:
+        folder = Path(folder)
+        source = zarr.open(str(folder / "noisy"), mode="w", shape=noisy.shape, chunks=(1, 512, 512),
+                           dtype=noisy.dtype, compressor=None)
+        source[:] = noisy
+        throughput(noisy, sigmas, source, folder, arguments.stride, arguments.rounds, D)
+        thread_rule(source, sigmas, folder, arguments.stride, D, min(16, arguments.images))
+        memory(source, sigmas, folder, 1, D)
+    print(f"load {os.getloadavg()[0]:.1f} at the end")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,465 @@
+"""Image collections and images larger than memory, on Dask.
+
+Two functions build lazy Dask graphs over the batch pursuits; Dask runs them
+on its thread pool, on local processes or on a cluster (``distributed``):
+
+- :func:`approximate`: every overlapping (or distinct) block of one image
+  ``(H, W)`` or a stack ``(n, H, W)`` coded with :func:`pursuit2d.omp_blocks`
+  or :func:`pursuit2d.mp_blocks` and put back together, as a Dask array of
+  the approximations (denoised images, with noisy ones and a tolerance at
+  the noise level);
+- :func:`encode`: the sparse codes of the distinct blocks, gathered into one
+  ``scipy.sparse.csc_matrix`` in the whole image's block order.
+
+Both give, bit for bit, what the one-process calls give on the whole image
+(``image_to_blocks`` + ``omp_blocks`` + ``blocks_to_image``), for every
+chunking and every scheduler. Why: a block is always the block of the whole
+image's grid (edge-aligned, as :func:`pursuit2d.image_to_blocks` places it),
+coded on its own (a block's code never depends on the other blocks of a
+batch, nor on the thread count), and the task of a chunk codes every block
+that covers one of the chunk's pixels, reading them from the chunk and a
+border of ``block - 1`` pixels of its neighbours (``map_overlap``). Each
+pixel is then the running mean of the very same values, in the very same
+order, as :func:`pursuit2d.blocks_to_image` takes them on the whole image.
+Blocks that straddle a chunk border are coded by each chunk they cover
+(for 8 x 8 patches and 512 x 512 chunks, 2.8% more blocks).
+
+This module needs Dask (Debian's python3-dask; python3-distributed for a
+cluster); ``import pursuit2d`` works without it.
+
+Threads: each task runs the batch pursuit on ``n_threads`` threads without
+the GIL. By default (``n_threads=None``) a task takes the cores of its
+machine divided by the Dask threads that share them: on a ``distributed``
+worker, the threads of every worker on that host (from the scheduler when
+the graph is built, else the worker's own); under Dask's local thread pool,
+its size; under the synchronous scheduler, every core. So Dask's threads
+times the module's threads never exceed the cores.
+
+Memory: a task holds its chunk with the border, the blocks of at most
+about twice the window's bytes of blocks at a time (cut, coded and put
+back a group of block columns after another, each block once), and its output chunk. Peak worker memory is
+therefore a few chunks, not the collection.
+"""
+import math
+import multiprocessing
+import threading
+import warnings
+
+import numpy as np
+import scipy.sparse
+
+try:
+    import dask
+    import dask.array as da
+except ImportError as error:  # pragma: no cover - the module is optional
+    raise ImportError("pursuit2d.dask needs Dask: install python3-dask (and python3-distributed "
+                      "for clusters)") from error
+
+from . import _core
+from ._assembly import block_starts, usable_cores
+from ._blocks import mp_blocks, omp_blocks
+from ._errors import PursuitError, PursuitTypeError
+
+__all__ = ["approximate", "encode", "BlockCodes", "module_threads"]
+
+# A task cuts and codes about this many times its window's bytes of blocks
+# at once (at least one column of blocks), which bounds its memory.
+BAND_FACTOR = 2
+
+
+def _refuse(reason, text, error=PursuitError):
+    raise error(f"pursuit2d.dask: {text}", reason=reason, message=text,
+                identifier=f"pursuit2d.dask:{reason}")
+
+
+def _check_images(images, block, stride):
+    """The images as a Dask array, checked; refused before any work is sent."""
+    if not isinstance(images, da.Array):
+        images = da.asarray(images)
+    if images.ndim not in (2, 3):
+        _refuse("images", f"images must be one image (H, W) or a stack (n, H, W); got shape {images.shape}")
+    if images.dtype.kind != "f":
+        _refuse("dtype", f"images must be of a floating dtype (float64 or float32); got {images.dtype}: "
+                "convert with images.astype(np.float64)", PursuitTypeError)
+    if any(math.isnan(n) for n in images.shape):
+        _refuse("chunks", "images must have known chunk sizes (call images.compute_chunk_sizes())")
+    if not (isinstance(block, (int, np.integer)) and not isinstance(block, bool) and block >= 1):
+        _refuse("block", f"block must be a positive integer; got {block!r}")
+    if stride is None:
+        stride = block
+    if not (isinstance(stride, (int, np.integer)) and not isinstance(stride, bool) and 1 <= stride <= block):
+        _refuse("stride", f"stride must be an integer from 1 to block ({block}); got {stride!r}")
+    height, width = images.shape[-2:]
+    if height < block or width < block:
+        _refuse("size", f"the images ({height} x {width}) are smaller than one block ({block} x {block})")
+    for axis, name in ((-2, "rows"), (-1, "columns")):
+        chunks = images.chunks[axis]
+        if min(chunks) < block:
+            _refuse("chunks", f"every chunk must hold at least one block ({block}) of {name}; the chunks "
+                    f"along the {name} are {chunks}: rechunk, e.g. images.rechunk"
+                    f"({{{images.ndim + axis}: {max(block, 256)}}})")
+    return images, int(block), int(stride)
+
+
+def _check_pursuit(pursuit, block, Y, X, tol, max_atoms, options):
+    """The batch function of the pursuit, its arguments checked on one zero block here."""
+    functions = {"omp": omp_blocks, "mp": mp_blocks}
+    if pursuit not in functions:
+        _refuse("pursuit", f"pursuit must be \"omp\" or \"mp\"; got {pursuit!r}")
+    if np.ndim(tol) != 0 or (max_atoms is not None and np.ndim(max_atoms) != 0):
+        _refuse("tolerance", "tol and max_atoms must be scalars here (one bound for every block)")
+    function = functions[pursuit]
+    # The plug-in's own checks of the dictionaries and options, on one block.
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore")
+        function(np.zeros((block, block, 1)), Y, X, tol, max_atoms, n_threads=1, **options)
+    return function
+
+
+def _host_threads():
+    """Dask threads per host of the current distributed client, or None without one."""
+    try:
+        from distributed import Client
+        from distributed.comm import get_address_host
+        client = Client.current(allow_global=True)
+    except (ImportError, ValueError):
+        return None
+    threads = {}
+    for address, worker in client.scheduler_info().get("workers", {}).items():
+        host = get_address_host(address)
+        threads[host] = threads.get(host, 0) + int(worker.get("nthreads", 1))
+    return threads
+
+
+def _worker_threads(worker):
+    state = getattr(worker, "state", None)  # where newer versions of distributed keep it
+    return getattr(state, "nthreads", None) or worker.nthreads
+
+
+def module_threads(host_threads=None):
+    """The threads a task may give the batch pursuit where it runs now.
+
+    The cores of this process divided by the Dask threads that share them,
+    at least 1: on a distributed worker, the threads of the workers on its
+    host (``host_threads``, a dict host -> threads, else this worker's own);
+    in a pool thread of Dask's local schedulers, the pool's size
+    (``dask.config`` ``num_workers``, else one per core); on the main
+    thread (the synchronous scheduler), every core.
+    """
+    cores = usable_cores()
+    try:
+        from distributed import get_worker
+        from distributed.comm import get_address_host
+        worker = get_worker()
+    except (ImportError, ValueError):
+        worker = None
+    if worker is not None:
+        sharing = (host_threads or {}).get(get_address_host(worker.address), _worker_threads(worker))
+    elif threading.current_thread() is threading.main_thread() and multiprocessing.parent_process() is None:
+        sharing = 1
+    else:
+        sharing = dask.config.get("num_workers", None) or cores
+    return max(1, cores // max(1, int(sharing)))
+
+
+def _window_starts(starts, side, first, end):
+    """The starts of the blocks of a grid that cover a pixel in [first, end)."""
+    return starts[(starts + side > first) & (starts < end)]
+
+
+def _approximate_image(window, top, left, rows, cols, grid, code):
+    """One image's core (rows x cols at top, left) from its window (read from (top0, left0)).
+
+    grid = (side, row_starts, col_starts, window_top, window_left, threads).
+    The block columns covering the core are cut and coded a group at a time
+    (about BAND_FACTOR times the window's bytes of blocks, at least one
+    column of blocks); after each group, the pixel columns that no later
+    block covers are put back, from the group's blocks and those of the
+    groups before that still cover them, which are kept until then. Every
+    block is coded once, and each pixel sees the same blocks in the same
+    order as on the whole image.
+    """
+    side, row_starts, col_starts, window_top, window_left, threads = grid
+    rows_in = _window_starts(row_starts, side, top, top + rows)
+    cols_in = _window_starts(col_starts, side, left, left + cols)
+    out = np.empty((rows, cols), order="F")
+    column_bytes = 8 * side * side * len(rows_in)
+    per_group = max(1, int(BAND_FACTOR * window.nbytes // column_bytes))
+    kept_starts, kept = cols_in[:0], None
+    done = left
+    for first in range(0, len(cols_in), per_group):
+        group = cols_in[first:first + per_group]
+        blocks = _core.cut_blocks(window, side, rows_in - window_top, group - window_left, threads)
+        approx = code(blocks)
+        del blocks
+        starts = np.concatenate([kept_starts, group])
+        approx = approx if kept is None else np.concatenate([kept, approx], axis=2)
+        # pixel columns before the next group's first block are covered by nothing later
+        end = left + cols if first + per_group >= len(cols_in) else cols_in[first + per_group]
+        if end > done:
+            out[:, done - left:end - left] = _core.assemble_blocks(
+                approx, side, rows_in - window_top, starts - window_left, top - window_top, rows,
+                done - window_left, end - done, threads)
+            done = end
+        still = starts + side > done
+        kept_starts = starts[still]
+        kept = approx[:, :, np.repeat(still, len(rows_in))]
+    return out
+
+
+def _approximate_chunk(chunk, side, stride, code, image_shape, host_threads, n_threads, block_info=None):
+    (top, bottom), (left, right) = block_info[None]["array-location"][-2:]
+    height, width = image_shape
+    window_top, window_left = max(0, top - (side - 1)), max(0, left - (side - 1))
+    assert chunk.shape[-2:] == (min(height, bottom + side - 1) - window_top,
+                                min(width, right + side - 1) - window_left)
+    threads = n_threads or module_threads(host_threads)
+    grid = (side, block_starts(height, side, stride), block_starts(width, side, stride),
+            window_top, window_left, threads)
+
+    def coded(blocks):
+        return code(blocks, threads)
+
+    if chunk.ndim == 2:
+        return _approximate_image(chunk, top, left, bottom - top, right - left, grid, coded)
+    return np.stack([_approximate_image(image, top, left, bottom - top, right - left, grid, coded)
+                     for image in chunk])
+
+
+def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks=None,
+                max_atoms=None, n_threads=None, **options):
+    """Approximate every block of a Dask array of images and put the blocks back together.
+
+    The lazy equivalent of, for each image ``I`` of ``images``::
+
+        blocks = pursuit2d.image_to_blocks(I, block, stride)
+        C, A = pursuit2d.omp_blocks(blocks, Y, X, tol, max_atoms, return_approx=True)
+        pursuit2d.blocks_to_image(A, I.shape, block, stride)
+
+    (``mp_blocks`` for ``pursuit="mp"``), equal to it bit for bit for every
+    chunking of ``images`` and every scheduler. With ``stride=1`` and a
+    tolerance at the noise level (``tol = block**2 * sigma**2`` for the
+    orthogonal pursuit, whose ``tol`` bounds the squared residual norm) this
+    denoises the images.
+
+    Parameters
+    ----------
+    images : dask.array.Array, shape (H, W) or (n, H, W)
+        Floating point (float64 or float32), chunked as the user likes along
+        every axis, as long as every chunk holds at least ``block`` rows and
+        columns. A numpy array is taken as one chunk.
+    Y, X : array_like, shape (block, k1) and (block, k2)
+        The dictionaries of the pursuit (``Cd``, ``Rd`` for ``"mp"``).
+    block : int
+        The block side in pixels.
+    stride : int, optional
+        The step between neighbouring blocks, 1 to ``block``; default
+        (None): ``block``, distinct blocks.
+    tol : float, optional
+        The pursuit's tolerance, one for every block (None: the batch
+        function's default).
+    pursuit : {"omp", "mp"}
+        :func:`pursuit2d.omp_blocks` or :func:`pursuit2d.mp_blocks`.
+    masks : None
+        Reserved for masked pursuits (inpainting); not available yet.
+    max_atoms : int, optional
+        The atom budget of every block (None: none).
+    n_threads : int, optional
+        The batch pursuit's threads per task; None: see the module's
+        thread rule (:func:`module_threads`).
+    **options
+        Further arguments of ``mp_blocks`` (``proj_tol``, ``mode``,
+        ``steps``, ``proj_steps``).
+
+    Returns
+    -------
+    dask.array.Array
+        The approximations, of the shape and chunks of ``images``, float64.
+
+    Raises
+    ------
+    PursuitError
+        Before any work is sent: ``pursuit2d.dask:chunks`` (a chunk smaller
+        than a block, or unknown chunk sizes), ``:stride``, ``:block``,
+        ``:size``, ``:images``, ``:pursuit``, ``:tolerance``, and the batch
+        function's own refusals of the dictionaries and options.
+    PursuitTypeError
+        ``pursuit2d.dask:dtype``: images that are not floating point.
+    NotImplementedError
+        ``masks`` given.
+
+    Examples
+    --------
+    >>> import numpy as np, dask.array as da, pursuit2d, pursuit2d.dask
+    >>> D = np.cos(np.pi * (2 * np.arange(8)[:, None] + 1) * np.arange(16) / 32)
+    >>> D /= np.linalg.norm(D, axis=0)      # the 2x redundant DCT
+    >>> image = np.add.outer(np.arange(40.0), np.arange(36.0)) % 17
+    >>> lazy = pursuit2d.dask.approximate(da.from_array(image, chunks=20), D, D, 8, stride=2, tol=1.0)
+    >>> whole = pursuit2d.blocks_to_image(pursuit2d.omp_blocks(pursuit2d.image_to_blocks(image, 8, 2), D, D,
+    ...     1.0, return_approx=True)[1], image.shape, 8, 2)
+    >>> bool(np.array_equal(lazy.compute(scheduler="threads"), whole))
+    True
+    """
+    if masks is not None:
+        raise NotImplementedError("pursuit2d.dask.approximate: masks are not available yet "
+                                  "(the masked batch pursuit is not part of this version)")
+    images, block, stride = _check_images(images, block, stride)
+    function = _check_pursuit(pursuit, block, Y, X, tol, max_atoms, options)
+    Y, X = np.asfortranarray(Y, dtype=np.float64), np.asfortranarray(X, dtype=np.float64)
+
+    def code(blocks, threads):
+        return function(blocks, Y, X, tol, max_atoms, n_threads=threads, return_approx=True, **options)[1]
+
+    depth = {images.ndim - 2: block - 1, images.ndim - 1: block - 1}
+    if images.ndim == 3:
+        depth[0] = 0
+    return da.map_overlap(_approximate_chunk, images, depth=depth, boundary="none", trim=False,
+                          dtype=np.float64, meta=np.empty((0,) * images.ndim), side=block, stride=stride,
+                          code=code, image_shape=images.shape[-2:], host_threads=_host_threads(),
+                          n_threads=n_threads)
+
+
+class BlockCodes:
+    """The sparse codes of the distinct blocks of a collection, not yet computed.
+
+    ``parts`` are Dask delayed objects, one per chunk, each computing to
+    ``(columns, C)``: the whole collection's numbers of the chunk's blocks
+    and their codes as a ``scipy.sparse.csc_matrix`` (both pickle, so they
+    travel between workers). :meth:`compute` gathers them into one matrix.
+
+    Attributes
+    ----------
+    shape : tuple of int
+        ``(n_atoms_total, n_blocks)`` of the gathered matrix.
+    parts : list of dask.delayed.Delayed
+    """
+
+    def __init__(self, parts, shape):
+        self.parts = parts
+        self.shape = shape
+
+    def compute(self, **compute_options):
+        """All parts computed (``dask.compute(..., **compute_options)``) and gathered into one CSC matrix."""
+        return gather(dask.compute(*self.parts, **compute_options), self.shape)
+
+    def __repr__(self):
+        return f"BlockCodes(shape={self.shape}, parts={len(self.parts)})"
+
+
+def gather(parts, shape):
+    """``(columns, C)`` parts as one ``csc_matrix`` of ``shape``, column b the block numbered b."""
+    if not parts:
+        return scipy.sparse.csc_matrix(shape)
+    parts = [(c, C) for c, C in parts if C is not None]
+    if not parts:
+        return scipy.sparse.csc_matrix(shape)
+    columns = np.concatenate([c for c, _ in parts])
+    codes = scipy.sparse.hstack([C for _, C in parts], format="csc")
+    if not np.array_equal(np.sort(columns), np.arange(shape[1])):
+        raise ValueError("the parts do not hold every block once")
+    order = np.argsort(columns, kind="stable")
+    gathered = codes[:, order].tocsc()
+    gathered.sort_indices()
+    return gathered
+
+
+def _encode_chunk(chunk, location, side, code, image_shape, n_images_before, host_threads, n_threads):
+    """The codes of the blocks whose first pixel lies in the chunk at ``location`` (top, left)."""
+    top, bottom, left, right = location
+    height, width = image_shape
+    row_starts, col_starts = block_starts(height, side, side), block_starts(width, side, side)
+    rows_in = row_starts[(row_starts >= top) & (row_starts < bottom)]
+    cols_in = col_starts[(col_starts >= left) & (col_starts < right)]
+    threads = n_threads or module_threads(host_threads)
+    images = chunk if chunk.ndim == 3 else chunk[np.newaxis]
+    per_image = len(row_starts) * len(col_starts)
+    first_rows = np.searchsorted(row_starts, rows_in)
+    first_cols = np.searchsorted(col_starts, cols_in)
+    numbers = (first_rows[:, None] + first_cols[None, :] * len(row_starts)).ravel(order="F")
+    columns, codes = [], []
+    for k, image in enumerate(images):
+        if len(rows_in) == 0 or len(cols_in) == 0:
+            break
+        blocks = _core.cut_blocks(image, side, rows_in - top, cols_in - left, threads)
+        codes.append(code(blocks, threads))
+        columns.append(numbers + (n_images_before + k) * per_image)
+    if not codes:
+        return np.empty(0, dtype=np.int64), None
+    return np.concatenate(columns), scipy.sparse.hstack(codes, format="csc")
+
+
+def encode(images, Y, X, block, tol=None, pursuit="omp", max_atoms=None, n_threads=None, **options):
+    """The sparse codes of the distinct blocks of a Dask array of images.
+
+    The lazy equivalent of ``omp_blocks(image_to_blocks(I, block), Y, X,
+    tol, max_atoms)`` on each image ``I`` (``mp_blocks`` for
+    ``pursuit="mp"``): computed, the same matrix bit for bit. Block ``b`` of
+    image ``k`` of a stack is column ``k * n_per_image + b``, with ``b``
+    numbered as :func:`pursuit2d.image_to_blocks` numbers them (column-major
+    over the positions, the last row and column of blocks aligned to the
+    edges).
+
+    Parameters
+    ----------
+    images : dask.array.Array, shape (H, W) or (n, H, W)
+        Floating point, every chunk at least ``block`` rows and columns.
+    Y, X, block, tol, pursuit, max_atoms, n_threads, **options
+        As for :func:`approximate`.
+
+    Returns
+    -------
+    BlockCodes
+        Lazy; ``.compute()`` gives the ``scipy.sparse.csc_matrix`` of shape
+        ``(n_atoms_total, n_blocks)``.
+
+    Raises
+    ------
+    PursuitError, PursuitTypeError
+        As :func:`approximate`, before any work is sent.
+
+    Examples
+    --------
+    >>> import numpy as np, dask.array as da, pursuit2d, pursuit2d.dask
+    >>> D = np.cos(np.pi * (2 * np.arange(8)[:, None] + 1) * np.arange(16) / 32)
+    >>> D /= np.linalg.norm(D, axis=0)      # the 2x redundant DCT
+    >>> image = np.random.default_rng(0).standard_normal((40, 36)) * 10
+    >>> codes = pursuit2d.dask.encode(da.from_array(image, chunks=(16, 24)), D, D, 8, tol=1.0)
+    >>> C = codes.compute(scheduler="threads")
+    >>> C.shape
+    (256, 25)
+    >>> whole = pursuit2d.omp_blocks(pursuit2d.image_to_blocks(image, 8), D, D, 1.0)
+    >>> bool((C != whole).nnz == 0)
+    True
+    """
+    images, block, _ = _check_images(images, block, None)
+    function = _check_pursuit(pursuit, block, Y, X, tol, max_atoms, options)
+    Y, X = np.asfortranarray(Y, dtype=np.float64), np.asfortranarray(X, dtype=np.float64)
+    n_atoms_total = Y.shape[1] * X.shape[1]
+
+    def code(blocks, threads):
+        return function(blocks, Y, X, tol, max_atoms, n_threads=threads, **options)
+
+    # Each chunk codes the blocks that start in it: it needs block - 1
+    # pixels of the chunks below and to the right.
+    depth = {images.ndim - 2: (0, block - 1), images.ndim - 1: (0, block - 1)}
+    if images.ndim == 3:
+        depth[0] = 0
+    extended = da.overlap.overlap(images, depth=depth, boundary="none")
+    pieces = extended.to_delayed()
+    if images.ndim == 2:
+        pieces = pieces[np.newaxis]
+    row_offsets = np.cumsum((0,) + images.chunks[-2])
+    col_offsets = np.cumsum((0,) + images.chunks[-1])
+    image_offsets = np.cumsum((0,) + (images.chunks[0] if images.ndim == 3 else (1,)))
+    host_threads = _host_threads()
+    run = dask.delayed(_encode_chunk, pure=True)
+    parts = []
+    for k, i, j in np.ndindex(pieces.shape):
+        location = (row_offsets[i], row_offsets[i + 1], col_offsets[j], col_offsets[j + 1])
+        parts.append(run(pieces[k, i, j], location, block, code, images.shape[-2:], int(image_offsets[k]),
+                         host_threads, n_threads))
+    height, width = images.shape[-2:]
+    n_images = images.shape[0] if images.ndim == 3 else 1
+    n_blocks = n_images * len(block_starts(height, block, block)) * len(block_starts(width, block, block))
+    return BlockCodes(parts, (n_atoms_total, n_blocks))
+

@@ -1,0 +1,148 @@
+// Cutting images into blocks and putting blocks back, for Python:
+//   cut_blocks(image, side, rowStarts, columnStarts, nThreads)
+//     -> side x side x nBlocks, Fortran-ordered, float32 for a float32 image,
+//        float64 otherwise
+//   assemble_blocks(blocks, side, rowStarts, columnStarts, firstRow, nRows,
+//                   firstColumn, nColumns, nThreads)
+//     -> nRows x nColumns, Fortran-ordered, of the blocks' dtype
+// The pure-Python layer (pursuit2d/_assembly.py) checks the arguments and
+// places the blocks (0-based starts, increasing); what is checked here only
+// keeps every read inside the arrays. Arrays of any layout are read in place
+// through their strides; the work runs without the GIL.
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+#include "Assembly/AssembleBlocks.h"
+#include "Assembly/BlockGrid.h"
+#include "Assembly/CutBlocks.h"
+#include "Bindings.h"
+
+namespace py = pybind11;
+
+namespace {
+
+std::vector<std::size_t> Starts(const py::array_t<std::int64_t, py::array::forcecast>& starts,
+                                std::size_t side, std::size_t extent) {
+  std::vector<std::size_t> values(static_cast<std::size_t>(starts.size()));
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    const std::int64_t start = starts.data()[k];
+    if (start < 0 || static_cast<std::size_t>(start) + side > extent ||
+        (k > 0 && static_cast<std::size_t>(start) <= values[k - 1]))
+      throw py::value_error("block starts must increase and keep every block inside the array");
+    values[k] = static_cast<std::size_t>(start);
+  }
+  return values;
+}
+
+template <class Value>
+StridedArray<Value> Strided(const py::array& array) {
+  StridedArray<Value> view;
+  view.data = static_cast<const Value*>(array.data());
+  for (py::ssize_t d = 0; d < array.ndim(); ++d) {
+    if (array.strides(d) % static_cast<py::ssize_t>(sizeof(Value)) != 0)
+      throw py::value_error("array strides must be whole elements");
+    view.strides[d] = array.strides(d) / static_cast<py::ssize_t>(sizeof(Value));
+  }
+  return view;
+}
+
+template <class Pixel, class Value>
+py::array CutAs(const py::array& image, const BlockGrid& grid, std::size_t nThreads) {
+  const StridedArray<Pixel> pixels = Strided<Pixel>(image);
+  const auto side = static_cast<py::ssize_t>(grid.side);
+  py::array_t<Value, py::array::f_style> blocks(
+      std::vector<py::ssize_t>{side, side, static_cast<py::ssize_t>(grid.Blocks())});
+  Value* mBlocks = blocks.mutable_data();
+  {
+    const py::gil_scoped_release released;
+    CutBlocks(pixels, grid, mBlocks, nThreads);
+  }
+  return std::move(blocks);
+}
+
+py::array CutByType(const py::array& image, const BlockGrid& grid, std::size_t nThreads) {
+  const py::dtype type = image.dtype();
+  const char kind = type.kind();
+  const auto size = type.itemsize();
+  if (kind == 'f' && size == 8) return CutAs<double, double>(image, grid, nThreads);
+  if (kind == 'f' && size == 4) return CutAs<float, float>(image, grid, nThreads);
+  if (kind == 'b' || (kind == 'u' && size == 1)) return CutAs<std::uint8_t, double>(image, grid, nThreads);
+  if (kind == 'u' && size == 2) return CutAs<std::uint16_t, double>(image, grid, nThreads);
+  if (kind == 'u' && size == 4) return CutAs<std::uint32_t, double>(image, grid, nThreads);
+  if (kind == 'u' && size == 8) return CutAs<std::uint64_t, double>(image, grid, nThreads);
+  if (kind == 'i' && size == 1) return CutAs<std::int8_t, double>(image, grid, nThreads);
+  if (kind == 'i' && size == 2) return CutAs<std::int16_t, double>(image, grid, nThreads);
+  if (kind == 'i' && size == 4) return CutAs<std::int32_t, double>(image, grid, nThreads);
+  if (kind == 'i' && size == 8) return CutAs<std::int64_t, double>(image, grid, nThreads);
+  throw py::type_error("cut_blocks: the image must be of a float, integer or bool dtype");
+}
+
+py::array CutBlocksOf(const py::array& image, std::size_t side,
+                      const py::array_t<std::int64_t, py::array::forcecast>& rowStarts,
+                      const py::array_t<std::int64_t, py::array::forcecast>& columnStarts,
+                      std::size_t nThreads) {
+  if (image.ndim() != 2) throw py::value_error("cut_blocks: the image must be 2-d");
+  const std::vector<std::size_t> rows = Starts(rowStarts, side, image.shape(0));
+  const std::vector<std::size_t> columns = Starts(columnStarts, side, image.shape(1));
+  const BlockGrid grid{side, rows.data(), rows.size(), columns.data(), columns.size()};
+  return CutByType(image, grid, nThreads);
+}
+
+template <class Value>
+py::array AssembleAs(const py::array& blocks, const BlockGrid& grid, const ImageWindow& window,
+                     std::size_t nThreads) {
+  const StridedArray<Value> values = Strided<Value>(blocks);
+  py::array_t<Value, py::array::f_style> image(std::vector<py::ssize_t>{
+      static_cast<py::ssize_t>(window.nRows), static_cast<py::ssize_t>(window.nColumns)});
+  Value* mImage = image.mutable_data();
+  {
+    const py::gil_scoped_release released;
+    AssembleBlocks(values, grid, window, mImage, nThreads);
+  }
+  return std::move(image);
+}
+
+py::array AssembleBlocksOf(const py::array& blocks, std::size_t side,
+                           const py::array_t<std::int64_t, py::array::forcecast>& rowStarts,
+                           const py::array_t<std::int64_t, py::array::forcecast>& columnStarts,
+                           const ImageWindow& window, std::size_t nThreads) {
+  constexpr std::size_t kUnbounded = static_cast<std::size_t>(-1) / 4;
+  const std::vector<std::size_t> rows = Starts(rowStarts, side, kUnbounded);
+  const std::vector<std::size_t> columns = Starts(columnStarts, side, kUnbounded);
+  const BlockGrid grid{side, rows.data(), rows.size(), columns.data(), columns.size()};
+  if (blocks.ndim() != 3 || static_cast<std::size_t>(blocks.shape(0)) != side ||
+      static_cast<std::size_t>(blocks.shape(1)) != side ||
+      static_cast<std::size_t>(blocks.shape(2)) != grid.Blocks())
+    throw py::value_error("assemble_blocks: the blocks must be side x side x (one per position)");
+  const py::dtype type = blocks.dtype();
+  if (type.kind() == 'f' && type.itemsize() == 8) return AssembleAs<double>(blocks, grid, window, nThreads);
+  if (type.kind() == 'f' && type.itemsize() == 4) return AssembleAs<float>(blocks, grid, window, nThreads);
+  throw py::type_error("assemble_blocks: the blocks must be float32 or float64");
+}
+
+}  // namespace
+
+void BindAssembly(py::module_& module) {
+  module.def("cut_blocks", &CutBlocksOf, py::arg("image"), py::arg("side"), py::arg("row_starts"),
+             py::arg("column_starts"), py::arg("n_threads"),
+             "The blocks of image at the given 0-based starts, side x side x n (Fortran order)");
+  module.def(
+      "assemble_blocks",
+      [](const py::array& blocks, std::size_t side,
+         const py::array_t<std::int64_t, py::array::forcecast>& rowStarts,
+         const py::array_t<std::int64_t, py::array::forcecast>& columnStarts, std::size_t firstRow,
+         std::size_t nRows, std::size_t firstColumn, std::size_t nColumns, std::size_t nThreads) {
+        return AssembleBlocksOf(blocks, side, rowStarts, columnStarts,
+                                ImageWindow{firstRow, nRows, firstColumn, nColumns}, nThreads);
+      },
+      py::arg("blocks"), py::arg("side"), py::arg("row_starts"), py::arg("column_starts"),
+      py::arg("first_row"), py::arg("n_rows"), py::arg("first_column"), py::arg("n_columns"),
+      py::arg("n_threads"),
+      "The window of the image the blocks at the given starts make, each pixel the running mean "
+      "of the blocks covering it (Fortran order)");
+}

@@ -1,0 +1,160 @@
+"""pursuit2d.dask on a real distributed.LocalCluster with worker processes:
+the same bits as the one-process calls on the whole image for every
+chunking and scheduler, a worker killed during a run, bad input refused
+before any work is sent."""
+import doctest
+import os
+import signal
+import time
+import warnings
+
+import numpy as np
+import pytest
+import scipy.sparse
+
+import pursuit2d
+from conftest import dct_dictionary
+
+da = pytest.importorskip("dask.array")
+distributed = pytest.importorskip("distributed")
+import pursuit2d.dask as pdask  # noqa: E402
+
+D = dct_dictionary(8)
+pytestmark = pytest.mark.filterwarnings("ignore:Running on a single-machine scheduler")
+
+
+@pytest.fixture(scope="module")
+def client():
+    """Two worker processes of one thread each (the nannies restart a killed one)."""
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore")
+        cluster = distributed.LocalCluster(n_workers=2, threads_per_worker=1, processes=True,
+                                           dashboard_address=None, scheduler_port=0,
+                                           silence_logs=40)
+    with cluster, distributed.Client(cluster) as client:
+        yield client
+
+
+@pytest.fixture(scope="module")
+def stack():
+    rng = np.random.default_rng(21)
+    base = np.add.outer(np.arange(70.0), np.arange(61.0)) % 23 * 4
+    return np.stack([base + rng.standard_normal(base.shape) * s for s in (2.0, 5.0, 10.0)])
+
+
+def whole_image(image, stride, pursuit, tol):
+    """What one process computes on the whole image."""
+    blocks = pursuit2d.image_to_blocks(image, 8, stride)
+    function = pursuit2d.omp_blocks if pursuit == "omp" else pursuit2d.mp_blocks
+    approx = function(blocks, D, D, tol, return_approx=True)[1]
+    return pursuit2d.blocks_to_image(approx, image.shape, 8, stride)
+
+
+CHUNKINGS = [  # along (images, rows, columns): one chunk; even; chunks of one block; uneven
+    (3, 70, 61), (2, 20, 25), ((3,), (8,) * 7 + (14,), (9,) * 5 + (16,)), (1, (33, 37), (17, 17, 27)),
+]
+RUNS = [("omp", 1, 64 * 4.0), ("omp", 3, 64 * 25.0), ("mp", 8, 10.0)]  # pursuit, stride, tol
+
+
+@pytest.mark.parametrize("pursuit, stride, tol", RUNS)
+def test_approximate_gives_the_whole_image_bits_for_every_chunking_and_scheduler(client, stack, pursuit,
+                                                                                 stride, tol):
+    reference = np.stack([whole_image(image, stride, pursuit, tol) for image in stack])
+    for chunks in CHUNKINGS:
+        lazy = pdask.approximate(da.from_array(stack, chunks=chunks), D, D, 8, stride, tol, pursuit=pursuit)
+        assert lazy.chunks == da.from_array(stack, chunks=chunks).chunks
+        np.testing.assert_array_equal(client.compute(lazy).result(), reference, err_msg=str(chunks))
+    lazy = pdask.approximate(da.from_array(stack[1], chunks=(30, 40)), D, D, 8, stride, tol, pursuit=pursuit)
+    for scheduler in ("threads", "sync"):
+        np.testing.assert_array_equal(lazy.compute(scheduler=scheduler), reference[1])
+
+
+def test_bands_of_columns_give_the_same_bits(stack, monkeypatch):
+    # a task cuts, codes and puts back one column of blocks after another
+    monkeypatch.setattr(pdask, "BAND_FACTOR", 0)
+    lazy = pdask.approximate(da.from_array(stack[0], chunks=(35, 31)), D, D, 8, 1, 64 * 4.0)
+    np.testing.assert_array_equal(lazy.compute(scheduler="sync"), whole_image(stack[0], 1, "omp", 64 * 4.0))
+
+
+def test_encode_gathers_the_whole_collection_s_matrix_in_block_order(client, stack):
+    reference = scipy.sparse.hstack([pursuit2d.omp_blocks(pursuit2d.image_to_blocks(image, 8), D, D, 100.0)
+                                     for image in stack], format="csc")
+    for chunks in CHUNKINGS:
+        codes = pdask.encode(da.from_array(stack, chunks=chunks), D, D, 8, 100.0)
+        assert codes.shape == reference.shape
+        gathered = codes.compute()   # on the client's cluster
+        assert isinstance(gathered, scipy.sparse.csc_matrix)
+        for part in ("indptr", "indices", "data"):
+            np.testing.assert_array_equal(getattr(gathered, part), getattr(reference, part))
+    one = pdask.encode(da.from_array(stack[2], chunks=(20, 16)), D, D, 8, 100.0, pursuit="mp")
+    theirs = pursuit2d.mp_blocks(pursuit2d.image_to_blocks(stack[2], 8), D, D, 100.0)
+    assert (one.compute(scheduler="threads") != theirs).nnz == 0
+
+
+def test_a_worker_killed_during_a_run_does_not_change_the_result(client):
+    rng = np.random.default_rng(4)
+    images = rng.standard_normal((8, 128, 128)) * 20
+    lazy = pdask.approximate(da.from_array(images, chunks=(1, 64, 128)), D, D, 8, 1, 64 * 100.0)
+    reference = lazy.compute(scheduler="threads")
+    future = client.compute(lazy)
+    pids = client.run(os.getpid)
+    deadline = time.monotonic() + 30
+    while not any(client.processing().values()) and time.monotonic() < deadline:
+        time.sleep(0.01)
+    busy = next(address for address, tasks in client.processing().items() if tasks)
+    os.kill(pids[busy], signal.SIGKILL)
+    np.testing.assert_array_equal(future.result(timeout=120), reference)
+    client.wait_for_workers(2, timeout=60)
+
+
+def test_bad_input_is_refused_before_any_work_is_sent(client, stack):
+    tasks_before = client.run_on_scheduler(lambda dask_scheduler: len(dask_scheduler.tasks))
+    good = da.from_array(stack, chunks=(1, 35, 61))
+    refusals = [  # call, error, identifier, first words
+        (lambda: pdask.approximate(da.from_array(stack, chunks=(1, 35, 6)), D, D, 8, 1, 1.0),
+         pursuit2d.PursuitError, "pursuit2d.dask:chunks",
+         "pursuit2d.dask: every chunk must hold at least one block (8) of columns; the chunks along "
+         "the columns are (6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 1)"),
+        (lambda: pdask.encode(da.from_array(stack, chunks=(1, 68, 61)), D, D, 8, 1.0),
+         pursuit2d.PursuitError, "pursuit2d.dask:chunks", "pursuit2d.dask: every chunk must hold at least one "
+         "block (8) of rows; the chunks along the rows are (68, 2)"),
+        (lambda: pdask.approximate(good, D, D, 8, 9, 1.0), pursuit2d.PursuitError, "pursuit2d.dask:stride",
+         "pursuit2d.dask: stride must be an integer from 1 to block (8); got 9"),
+        (lambda: pdask.approximate(good.astype(np.int32), D, D, 8, 1, 1.0), pursuit2d.PursuitTypeError,
+         "pursuit2d.dask:dtype", "pursuit2d.dask: images must be of a floating dtype (float64 or float32); "
+         "got int32: convert with images.astype(np.float64)"),
+        (lambda: pdask.encode(good > 0, D, D, 8, 1.0), pursuit2d.PursuitTypeError, "pursuit2d.dask:dtype",
+         "pursuit2d.dask: images must be of a floating dtype"),
+        (lambda: pdask.approximate(good[0, 0], D, D, 8, 1, 1.0), pursuit2d.PursuitError, "pursuit2d.dask:images",
+         "pursuit2d.dask: images must be one image (H, W) or a stack (n, H, W); got shape (61,)"),
+        (lambda: pdask.approximate(good[:, :5, :], D, D, 8, 1, 1.0), pursuit2d.PursuitError,
+         "pursuit2d.dask:size", "pursuit2d.dask: the images (5 x 61) are smaller than one block (8 x 8)"),
+        (lambda: pdask.approximate(good, D, D, 8, 1, 1.0, pursuit="ksvd"), pursuit2d.PursuitError,
+         "pursuit2d.dask:pursuit", "pursuit2d.dask: pursuit must be \"omp\" or \"mp\"; got 'ksvd'"),
+        (lambda: pdask.approximate(good, D, D, 8, 1, np.ones(3)), pursuit2d.PursuitError,
+         "pursuit2d.dask:tolerance", "pursuit2d.dask: tol and max_atoms must be scalars"),
+        (lambda: pdask.approximate(good, D[:6], D, 8, 1, 1.0), pursuit2d.PursuitError,
+         "TarvexBlocks_Mex:", ""),   # the batch function's own refusal of the dictionaries
+        (lambda: pdask.approximate(good, D, D, 8, 1, -1.0), pursuit2d.PursuitError, "TarvexBlocks_Mex:", ""),
+    ]
+    for call, error, identifier, words in refusals:
+        with pytest.raises(error) as raised:
+            call()
+        assert raised.value.identifier.startswith(identifier)
+        assert str(raised.value).startswith(words)
+    with pytest.raises(NotImplementedError, match="masks"):
+        pdask.approximate(good, D, D, 8, 1, 1.0, masks=np.ones(stack.shape, dtype=bool))
+    assert client.run_on_scheduler(lambda dask_scheduler: len(dask_scheduler.tasks)) == tasks_before
+
+
+def test_the_thread_rule(client):
+    cores = pursuit2d._assembly.usable_cores()
+    # one thread per worker, two workers on this host, as the scheduler reports them
+    hosts = pdask._host_threads()
+    assert sum(hosts.values()) == 2
+    assert set(client.run(pdask.module_threads, hosts).values()) == {max(1, cores // 2)}
+    assert pdask.module_threads() == cores   # the synchronous scheduler: this thread alone
+
+
+def test_the_docstring_examples_run():
+    assert doctest.testmod(pdask, raise_on_error=False).failed == 0
