@@ -19,7 +19,6 @@
 #include "Batch/BlockColumns.h"
 #include "Batch/BlockFailure.h"
 #include "Batch/ThreadCount.h"
-#include "Conversions.h"
 #include "FailureReport.h"
 #include "Refusal.h"
 #include "mex.h"
