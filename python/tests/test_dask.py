@@ -144,7 +144,8 @@ def test_bad_input_is_refused_before_any_work_is_sent(client, stack):
         assert str(raised.value).startswith(words)
     with pytest.raises(NotImplementedError, match="masks"):
         pdask.approximate(good, D, D, 8, 1, 1.0, masks=np.ones(stack.shape, dtype=bool))
-    assert client.run_on_scheduler(lambda dask_scheduler: len(dask_scheduler.tasks)) == tasks_before
+    # No task was added; those of earlier tests may still be being released.
+    assert client.run_on_scheduler(lambda dask_scheduler: len(dask_scheduler.tasks)) <= tasks_before
 
 
 def test_the_thread_rule(client):
