@@ -15,6 +15,7 @@
 #include "MyBLAS.h"
 #include "MyLapack.h"
 #include "Scratch.h"
+#include "SmallVector.h"
 #include "my_types.h"
 
 // ---------------------------------------------------------------- vectors
@@ -33,10 +34,17 @@ inline void AllocateElements(double* v, int alpha, ulng n) {
 
 // Euclidean norm of szSignal elements taken every incx elements.
 inline double Norm(double* atom, ulng szSignal, ulng incx) {
+  double norm = 0;
+  if (incx == 1 && szSignal <= kSmallVector && small_vector::Norm(atom, szSignal, norm))
+    return norm;
   return CalculateNormBLAS(atom, szSignal, incx);
 }
 
 inline void ScaleVector(double* v1, double alpha, lng szVector) {
+  if (szVector >= 0 && static_cast<std::size_t>(szVector) <= kSmallVector) {
+    small_vector::Scale(v1, alpha, static_cast<std::size_t>(szVector));
+    return;
+  }
   ScaleVectorBLAS(v1, alpha, static_cast<ulng>(szVector));
 }
 
@@ -50,6 +58,11 @@ inline double Normalize(double* atom, lng szSignal, double normAtom) {
 
 // v1 := v1 + alpha * v2, v1 stepped by incx and v2 by incy.
 inline void AddVectors(double* v1, double* v2, double alpha, lng szVector, ulng incx, ulng incy) {
+  if (incx == 1 && incy == 1 && szVector >= 0 &&
+      static_cast<std::size_t>(szVector) <= kSmallVector) {
+    small_vector::AddScaled(v1, v2, alpha, static_cast<std::size_t>(szVector));
+    return;
+  }
   AddVectorsBLAS(v2, v1, alpha, static_cast<ulng>(szVector), incy, incx);
 }
 
@@ -60,11 +73,16 @@ inline void AddVectors1(double* v1, double* v2, double alpha, lng szVector) {
 }
 
 inline double RealInnerProduct(double* v1, double* v2, ulng szVector, ulng incx, ulng incy) {
+  if (incx == 1 && incy == 1 && szVector <= kSmallVector)
+    return small_vector::Dot(v1, v2, szVector);
   return InnerProductBLAS(v1, v2, szVector, incx, incy);
 }
 
 // Index (0-based) of the first element of largest magnitude; m >= 1.
-inline ulng MaxAbs(double* v, ulng m) { return MaxAbsBLAS(v, m) - 1; }
+inline ulng MaxAbs(double* v, ulng m) {
+  if (m >= 1 && m <= kSmallVector) return static_cast<ulng>(small_vector::MaxAbs(v, m));
+  return MaxAbsBLAS(v, m) - 1;
+}
 
 // In place |v|: elements below 0 are negated; -0.0 and NaN are left as they are.
 inline void VABS(double* v, ulng nElements) {
@@ -102,14 +120,18 @@ inline void MatrixMultiply(double* m1, double* m2, double* mReturn, int m, int n
                      static_cast<ulng>(k), chn1, chn2);
 }
 
-// matrix := matrix - vector * vAlpha' (m-by-n).
-inline void OuterProduct(double* matrix, double* vector, double* vAlpha, ulng m, ulng n) {
-  OuterBLAS(matrix, vector, vAlpha, -1.0, m, n);
-}
-
 // matrix := matrix + scale * v1 * v2' (m-by-n).
 inline void Outer(double* matrix, double* v1, double* v2, ulng m, ulng n, double scale) {
+  if (Elements(m, n) <= kSmallVector * 16) {
+    small_vector::AddOuter(matrix, v1, v2, scale, m, n);
+    return;
+  }
   OuterBLAS(matrix, v1, v2, scale, m, n);
+}
+
+// matrix := matrix - vector * vAlpha' (m-by-n).
+inline void OuterProduct(double* matrix, double* vector, double* vAlpha, ulng m, ulng n) {
+  Outer(matrix, vector, vAlpha, m, n, -1.0);
 }
 
 // vXY := vX (x) vY: read as a szSpaceY-by-szSpaceX matrix it is vY * vX', the

@@ -31,6 +31,17 @@ void dswap_(const blas_int* n, double* x, const blas_int* incx, double* y, const
 void drotg_(double* a, double* b, double* c, double* s);
 void drot_(const blas_int* n, double* x, const blas_int* incx, double* y, const blas_int* incy,
            const double* c, const double* s);
+void dtpsv_(const char* uplo, const char* trans, const char* diag, const blas_int* n,
+            const double* ap, double* x, const blas_int* incx);
+void dtrsm_(const char* side, const char* uplo, const char* transa, const char* diag,
+            const blas_int* m, const blas_int* n, const double* alpha, const double* a,
+            const blas_int* lda, double* b, const blas_int* ldb);
+void dtrmm_(const char* side, const char* uplo, const char* transa, const char* diag,
+            const blas_int* m, const blas_int* n, const double* alpha, const double* a,
+            const blas_int* lda, double* b, const blas_int* ldb);
+void dsyrk_(const char* uplo, const char* trans, const blas_int* n, const blas_int* k,
+            const double* alpha, const double* a, const blas_int* lda, const double* beta,
+            double* c, const blas_int* ldc);
 }
 
 inline double CalculateNormBLAS(double* atom, ulng szVector, ulng incx) {
@@ -116,6 +127,49 @@ inline void PlaneRotateBLAS(double* DA, double* DB, double* DC, double* DS) {
 inline void ApplyPlaneRotateBLAS(double* v1, double* v2, ulng n, double* DC, double* DS) {
   const blas_int count = n, one = 1;
   drot_(&count, v1, &one, v2, &one, DC, DS);
+}
+
+// C := alpha * op1(A) * op2(B) + beta * C, op1(A) m-by-k and op2(B) k-by-n,
+// every matrix with its own leading dimension.
+inline void MatrixMultiplyAddBLAS(char chn1, char chn2, ulng m, ulng n, ulng k, double alpha,
+                                  const double* a, ulng lda, const double* b, ulng ldb,
+                                  double beta, double* c, ulng ldc) {
+  const blas_int mT = m, nT = n, kT = k, la = lda, lb = ldb, lc = ldc;
+  const double al = alpha, be = beta;
+  dgemm_(&chn1, &chn2, &mT, &nT, &kT, &al, a, &la, b, &lb, &be, c, &lc);
+}
+
+// x := op(U)^-1 * x for the upper triangle U of order n packed column by
+// column (column j holds its j + 1 elements from the diagonal up).
+inline void PackedTriangularSolveBLAS(const double* packedU, double* x, ulng n, char chn) {
+  const blas_int order = n, one = 1;
+  const char uplo = 'U', diag = 'N';
+  dtpsv_(&uplo, &chn, &diag, &order, packedU, x, &one);
+}
+
+// B (m-by-n) := B * op(U)^-1 for the upper triangular U of order n.
+inline void RightTriangularSolveBLAS(const double* mUpper, ulng ldu, double* mB, ulng m, ulng n,
+                                     char chn) {
+  const blas_int rows = m, columns = n, lu = ldu, lb = m;
+  const char side = 'R', uplo = 'U', diag = 'N';
+  const double one = 1.0;
+  dtrsm_(&side, &uplo, &chn, &diag, &rows, &columns, &one, mUpper, &lu, mB, &lb);
+}
+
+// B (n-by-n) := U * B for the upper triangular U of order n.
+inline void LeftTriangularMultiplyBLAS(const double* mUpper, double* mB, ulng n) {
+  const blas_int order = n;
+  const char side = 'L', uplo = 'U', trans = 'N', diag = 'N';
+  const double one = 1.0;
+  dtrmm_(&side, &uplo, &trans, &diag, &order, &order, &one, mUpper, &order, mB, &order);
+}
+
+// The upper triangle of C (n-by-n) := A' * A for the m-by-n matrix A.
+inline void GramUpperBLAS(const double* mA, ulng m, ulng n, double* mC) {
+  const blas_int order = n, rows = m;
+  const char uplo = 'U', trans = 'T';
+  const double one = 1.0, zero = 0.0;
+  dsyrk_(&uplo, &trans, &order, &rows, &one, mA, &rows, &zero, mC, &order);
 }
 
 #endif

@@ -12,6 +12,20 @@ extern "C" void dgesvd_(const char* jobu, const char* jobvt, const blas_int* m, 
                         double* vt, const blas_int* ldvt, double* work, const blas_int* lwork,
                         blas_int* info);
 
+extern "C" void dpotrf_(const char* uplo, const blas_int* n, double* a, const blas_int* lda,
+                        blas_int* info);
+
+// Overwrites the upper triangle of the symmetric positive definite matrix of
+// order n with its Cholesky factor U (A = U' * U). Returns LAPACK's info: 0 on
+// success, j > 0 when the leading minor of order j is not positive definite.
+inline blas_int CholeskyUpperLapack(double* mA, ulng n) {
+  const blas_int order = static_cast<blas_int>(n);
+  const char uplo = 'U';
+  blas_int info = 0;
+  dpotrf_(&uplo, &order, mA, &order, &info);
+  return info;
+}
+
 // Writes the min(m, n) singular values of the m-by-n matrix mIn into
 // mSingular, largest first. mIn is overwritten. Returns LAPACK's info: 0 on
 // success, above 0 when the decomposition did not converge (mSingular then

@@ -44,9 +44,15 @@ inline constexpr Reason kReasonIndexOutOfRange{"indexOutOfRange",
                                                "an initial index outside its dictionary"};
 inline constexpr Reason kReasonDuplicate{
     "duplicate", "an initial atom given twice (Tarvex: or in the span of the ones before it)"};
+inline constexpr Reason kReasonOverflow{
+    "overflow", "an image whose squared norm, or its product with an atom's, overflows (Tarvex)"};
+inline constexpr Reason kReasonNotUnitNorm{
+    "notUnitNorm", "a dictionary column whose norm is not 1 within 1e-6 (Quenlo)"};
 inline constexpr Reason kReasonMaskSize{
     "maskSize", "a mask of neither the shape of the blocks nor that of one block"};
 inline constexpr Reason kReasonMaskValues{"maskValues", "a mask of values other than 0 and 1"};
+inline constexpr Reason kReasonMaskWithInitial{"maskWithInitial",
+                                               "Python: a mask given with initial atoms (omp)"};
 inline constexpr Reason kReasonBlockLayout{
     "blockLayout", "Python: blocks laid out (n_blocks, rows, cols) instead of (rows, cols, n_blocks)"};
 

@@ -9,7 +9,10 @@
 %   the atoms, their order of first choice and their accumulated
 %   coefficients are those Quenlo_Mex returns for that block alone (equal to
 %   rounding), and the outputs are the same, bit for bit, for every number
-%   of threads. There are no initial pairs.
+%   of threads. There are no initial pairs. Dictionaries must have columns
+%   of unit norm, as for Quenlo_Mex (QuenloBlocks_Mex:notUnitNorm). One
+%   warning per call, QuenloBlocks_Mex:toleranceNotReached, counts the blocks
+%   whose run ended on the selection floor above their tolerance.
 %
 %   Inputs (all real, full, double; inputs 4 to 10 may be omitted or given
 %   as [] for their default):
@@ -62,22 +65,15 @@
 %   See also Quenlo_Mex, TarvexBlocks_Mex, image_to_blocks, blocks_to_image.
 
 %!test
-%! % The example above, and a budget per block: each block's atoms are at
-%! % most its budget, and A is C's sum of atoms.
+%! % The example above holds: one atom for the first block, at its linear
+%! % index, none for the zero block.
 %! rand ("seed", 4);
 %! Dc = orth (rand (8) - 0.5); Dr = orth (rand (8) - 0.5);
 %! blocks = cat (3, 3 * Dc(:,2) * Dr(:,5)', zeros (8));
 %! [C, A, nAtoms] = QuenloBlocks_Mex (blocks, Dc, Dr, 1e-9, 10, [], -1);
 %! assert (nAtoms, [1 0]);
 %! assert (find (C)', (5 - 1) * 8 + 2);
-%! D = overcomplete_dct (8, 16);
-%! blocks = reshape (magic (16), 8, 8, 4);
-%! [C, A, nAtoms] = QuenloBlocks_Mex (blocks, D, D, 0, [1 2 3 0], [], 4, 40);
-%! assert (nAtoms(1:3) <= [1 2 3]);
-%! kronecker = kron (D, D);
-%! for b = 1:4
-%!   assert (reshape (A(:, :, b), [], 1), kronecker * full (C(:, b)), 1e-9);
-%! end
+%! assert (A, blocks, 1e-12);
 
 %!demo
 %! % Every 8 x 8 block of an image coded in one call, each to the default

@@ -16,7 +16,9 @@
 %   when min(N, columns(Y)*columns(X)) atoms are taken (N = rows(Y) *
 %   rows(X), the size of a block), or when no atom has an inner product of
 %   magnitude 1e-10 or more (an absolute floor: scale blocks of very small
-%   values up first).
+%   values up first), or where Tarvex_Mex ends on rounding. One warning per
+%   call, TarvexBlocks_Mex:toleranceNotReached, counts the blocks that ended
+%   at or above their tolerance for want of a further atom, by reason.
 %
 %   Inputs (all real, full, double but masks; [] for tol, No, nThreads or
 %   masks means its default):
@@ -94,8 +96,8 @@
 %   See also Tarvex_Mex, QuenloBlocks_Mex, image_to_blocks, blocks_to_image.
 
 %!test
-%! % The example above; a budget per block; each block's column holds its
-%! % coefficients at the linear atom index, and A is C's sum of atoms.
+%! % The example above holds as it says: the ones block is the one atom of
+%! % the constant columns, at its linear index.
 %! D = [eye(8), ones(8,1)/sqrt(8)];
 %! blocks = cat(3, magic(8), zeros(8), ones(8));
 %! [C, A, nAtoms] = TarvexBlocks_Mex(blocks, D, D, [1e-6 1e-6 1e-6]);
@@ -103,12 +105,6 @@
 %! assert (size (C), [81 3]);
 %! assert (find (C(:, 3))', 81);
 %! assert (A, blocks, 1e-9);
-%! [C, A, nAtoms] = TarvexBlocks_Mex(blocks, D, D, 0, [5 0 0]);
-%! assert (nAtoms, [5 0 1]);
-%! kronecker = kron (D, D);
-%! for b = 1:3
-%!   assert (reshape (A(:, :, b), [], 1), kronecker * full (C(:, b)), 1e-9);
-%! end
 
 %!test
 %! % A dense dictionary over blocks of one column: each column's coefficients

@@ -9,6 +9,11 @@
    algorithm="omp") on all 8x8 blocks of the photograph, 8 atoms per block,
    on one core and on all cores (n_threads=-1, n_jobs=-1), and omp_blocks
    to 35 dB per block.
+3. pursuit2d.omp_blocks with masks= against a loop of orthogonal_mp over
+   the rows of np.kron(D, D) that each block knows, normalised (what one
+   writes for missing pixels with scikit-learn): all 8x8 blocks of the
+   photograph with half of their pixels missing at random, means of the
+   known pixels removed, each to 5 grey levels RMS on its known pixels.
 
 Each figure is the best of a few runs measured in this run; the ratios are
 what the README quotes. The results are checked to agree (atoms and
@@ -143,6 +148,57 @@ def compare_blocks(photo, n_cores):
           f"{10 * np.log10(255.0 ** 2 / error):.2f} dB")
 
 
+def compare_masked_blocks(photo, n_cores):
+    side, rms, missing = 8, 5.0, 0.5
+    blocks = all_blocks(photo, side)
+    n_blocks = blocks.shape[2]
+    D = dct_dictionary(side)
+    masks = np.random.default_rng(1).random(blocks.shape) >= missing
+    n_known = masks.sum(axis=(0, 1))
+    means = (blocks * masks).sum(axis=(0, 1)) / np.maximum(n_known, 1)
+    blocks = np.asfortranarray((blocks - means) * masks)
+    tol = rms ** 2 * n_known
+    dictionary = np.kron(D, D)
+    signals = blocks.reshape(side * side, n_blocks, order="F")
+    known = masks.reshape(side * side, n_blocks, order="F")
+
+    def row_dropped_loop():
+        atoms = []
+        for b in range(n_blocks):
+            rows = dictionary[known[:, b]]
+            norms = np.linalg.norm(rows, axis=0)
+            coef = orthogonal_mp(rows / norms, signals[known[:, b], b], tol=tol[b],
+                                 precompute=False)
+            atoms.append(np.flatnonzero(coef))
+        return atoms
+
+    print(f"\nomp_blocks(masks=) vs a loop of orthogonal_mp on the known rows of np.kron(D, D), "
+          f"all {n_blocks} {side}x{side} blocks, {100 * missing:.0f}% of the pixels missing at "
+          f"random, {rms:g} grey levels RMS on the known pixels")
+    runs = {}
+    runs["omp_blocks(masks=), 1 thread"] = best_time(
+        lambda: pursuit2d.omp_blocks(blocks, D, D, tol=tol, n_threads=1, masks=masks), 5)
+    runs[f"omp_blocks(masks=), n_threads=-1 ({n_cores})"] = best_time(
+        lambda: pursuit2d.omp_blocks(blocks, D, D, tol=tol, n_threads=-1, masks=masks), 5)
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore")
+        runs["orthogonal_mp loop, one core"] = best_time(row_dropped_loop, 2)
+    names = list(runs)
+    ours, theirs = runs[names[0]][1], runs[names[2]][1]
+    same = sum(set(ours[:, b].indices) == set(theirs[b]) for b in range(n_blocks))
+    # orthogonal_mp ends a pursuit once the next atom is nearly dependent on
+    # the ones it took (warning of it), above the tolerance.
+    fewer = sum(set(theirs[b]) < set(ours[:, b].indices) for b in range(n_blocks))
+    reference = runs[names[2]][0]
+    print(f"{'':40} {'time':>9} {'blocks/s':>10} {'vs the loop':>12}")
+    for name in names:
+        seconds = runs[name][0]
+        print(f"{name:40} {seconds:>7.3f} s {n_blocks / seconds:>10.0f} "
+              f"{reference / seconds:>11.1f}x")
+    print(f"same atoms in {same} of {n_blocks} blocks, and in {fewer} more orthogonal_mp ended "
+          f"early (linear dependence) with some of ours; {ours.nnz / n_blocks:.2f} atoms per block")
+
+
 def main():
     n_cores = len(os.sched_getaffinity(0))
     print(f"nproc: {os.cpu_count()} cores, {n_cores} usable; pursuit2d {pursuit2d.__version__}, "
@@ -151,6 +207,7 @@ def main():
     photo = read_gray_png(ROOT / "data" / "camera.png")
     compare_single_images(photo)
     compare_blocks(photo, n_cores)
+    compare_masked_blocks(photo, n_cores)
 
 
 if __name__ == "__main__":

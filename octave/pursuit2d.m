@@ -36,6 +36,18 @@ function pursuit2d ()
 end
 
 %!test
+%! % Every function beside the overview (the plug-ins, their help files and
+%! % the Octave functions) is listed in it.
+%! text = evalc ("help pursuit2d");
+%! files = [dir(fullfile (fileparts (which ("pursuit2d")), "*.m")); ...
+%!          dir(fullfile (fileparts (which ("pursuit2d")), "*.mex"))];
+%! for k = 1:numel (files)
+%!   [~, name] = fileparts (files(k).name);
+%!   assert (strcmp (name, "pursuit2d") || ! isempty (strfind (text, [" " name " "])), ...
+%!           ["help pursuit2d does not list " name]);
+%! endfor
+
+%!test
 %! % Every function the overview lists is on the path.
 %! text = evalc ("help pursuit2d");
 %! for name = {"Tarvex_Mex", "Quenlo_Mex", "TarvexBlocks_Mex", "QuenloBlocks_Mex", ...

@@ -8,8 +8,14 @@
 #     references on the photograph;
 #   - benchmarks/bench_blocks.m: the batch plug-ins against a loop of
 #     single-image calls, on one thread and on every core;
+#   - benchmarks/bench_masks.m: the masked batch pursuit against the
+#     unmasked one, and what masks would cost the projected pursuit;
 #   - the memory of Tarvex_Mex against its outputs (benchmarks/tools/
 #     tarvex_memory and benchmarks/bench_memory.m);
+#   - the orthogonal pursuit's two loops against each other and the table of
+#     their cost rule (benchmarks/tools/tarvex_engines), and the batch
+#     orthogonal pursuit's thread scaling (benchmarks/tools/block_scaling),
+#     on the photograph;
 #   - benchmarks/bench_python.py: the Python module against scikit-learn;
 #   - benchmarks/bench_assembly.py: cutting into patches and putting them back
 #     against scikit-learn and numpy;
@@ -26,7 +32,8 @@ scripts/install-deps.sh
 echo "cores: $(nproc)"
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPURSUIT_SANITIZE=OFF -DPURSUIT_OCTAVE=ON \
       -DPURSUIT_BENCHMARKS=ON -DPURSUIT_TESTS=OFF >/dev/null
-cmake --build build-bench -j "$(nproc)" --target pursuit_benchmarks tarvex_memory Tarvex_Mex \
+cmake --build build-bench -j "$(nproc)" --target pursuit_benchmarks tarvex_memory tarvex_engines \
+      block_scaling Tarvex_Mex \
       Quenlo_Mex TarvexBlocks_Mex QuenloBlocks_Mex octave_functions
 # One BLAS thread: the plug-ins run single-threaded inside the host, and
 # thread start-up would blur the small cases.
@@ -37,8 +44,17 @@ build-bench/benchmarks/pursuit_benchmarks --benchmark_min_time=0.1 --benchmark_r
 export PURSUIT_MEX_DIR="$PWD/build-bench/mex"
 "${octave[@]}" benchmarks/bench_pursuits.m
 "${octave[@]}" benchmarks/bench_blocks.m
+"${octave[@]}" benchmarks/bench_masks.m
 build-bench/benchmarks/tarvex_memory 256 300 500
 "${octave[@]}" benchmarks/bench_memory.m
+# The photograph as the two tools read it: rows, columns (32-bit), then doubles.
+/usr/bin/python3 -c "import struct, sys; sys.path.insert(0, 'benchmarks'); import numpy as np
+from gray_png import read_gray_png
+p = read_gray_png('data/camera.png')
+open('build-bench/camera.f64', 'wb').write(struct.pack('<ii', *p.shape) + np.asfortranarray(p, dtype=np.float64).tobytes(order='F'))"
+build-bench/benchmarks/tarvex_engines build-bench/camera.f64
+uptime
+build-bench/benchmarks/block_scaling build-bench/camera.f64 "$(nproc)"
 if [ -f benchmarks/bench_python.py ]; then
   scripts/test-python.sh --bench
   scripts/test-python.sh --bench bench_assembly.py

@@ -2,16 +2,19 @@
 # Builds the plug-ins and codes a photograph block by block with both
 # pursuits, comparing one call per block with one batch call on one thread
 # and on every core; denoises the photograph by coding all its overlapping
-# patches; and sweeps PSNR targets for a rate-distortion plot. Writes
+# patches; restores it with pixels missing (inpainting) by masked coding of
+# its patches, beside scikit-image's inpaint_biharmonic; and sweeps PSNR
+# targets for a rate-distortion plot. Writes
 #   out/approximation.png    original | orthogonal pursuit | projected pursuit
 #   out/denoising.png        noisy | denoised
+#   out/inpainting.png       masked | inpainted, three masks
 #   out/rate_distortion.png  PSNR against atoms per block, both pursuits
 #
 #   scripts/example.sh [IMAGE] [BLOCK]
 #
 # IMAGE defaults to the shipped data/camera.png; BLOCK is the block side in
 # pixels of the coding and the sweep (default 8; 16 works too). The
-# denoising always works on 8x8 patches.
+# denoising and the inpainting always work on 8x8 patches.
 set -euo pipefail
 
 usage="usage: $0 [IMAGE] [BLOCK]"
@@ -49,4 +52,5 @@ EXAMPLE_IMAGE=$image EXAMPLE_BLOCK=$block \
    imagePath = getenv('EXAMPLE_IMAGE'); blockSize = str2double(getenv('EXAMPLE_BLOCK'));
    approximate_image(imagePath, blockSize, 'out/approximation.png');
    denoise_image(imagePath, 'out/denoising.png');
+   inpaint_image(imagePath, 'out/inpainting.png');
    rate_distortion(imagePath, blockSize, 'out/rate_distortion.png');"

@@ -13,7 +13,9 @@ packages=(build-essential cmake pkg-config octave liboctave-dev libopenblas-dev 
           # pursuit2d.dask, its cluster tests and its Zarr example
           python3-dask python3-distributed python3-zarr
           # the example's pictures and plots
-          gnuplot-nox)
+          gnuplot-nox
+          # what the inpainting example and benchmark compare with (not used by the plug-ins)
+          python3-skimage)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "../MatrixOperations.h"
 #include "../my_types.h"
@@ -37,46 +38,69 @@ inline void MaskElements(double* vValues, const double* mMask, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) vValues[i] *= mMask[i];
 }
 
-// The reciprocal norms 1 ./ sqrt(N) of every masked atom, 0 for an atom of
+// vValues := 1 ./ vValues where a value is positive, 0 elsewhere. Four
+// lanes at a time: the divisions of a whole grid are part of every masked
+// block's cost, and the compiler does not vectorise the scalar form.
+inline void InvertPositive(double* vValues, std::size_t n) {
+  typedef double Lanes __attribute__((vector_size(32)));
+  const Lanes ones = {1, 1, 1, 1}, zeros = {0, 0, 0, 0};
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    Lanes v;
+    std::memcpy(&v, vValues + i, sizeof v);
+    const auto positive = v > zeros;
+    const Lanes inverse = ones / (positive ? v : ones);
+    v = positive ? inverse : zeros;
+    std::memcpy(vValues + i, &v, sizeof v);
+  }
+  for (; i < n; ++i) vValues[i] = vValues[i] > 0 ? 1.0 / vValues[i] : 0.0;
+}
+
+// The reciprocal squared norms 1 ./ N of every masked atom, 0 for an atom of
 // norm 0 (which then never scores above 0). N is the selection's grid of the
 // squared dictionaries against the mask, formed by the selection's own
 // products.
 //
-//   mSquaredY        szSpaceY x nAtomsY, Y .^ 2;  mSquaredX  szSpaceX x nAtomsX, X .^ 2
-//   mMask            szSpaceY x szSpaceX, 0 or 1
-//   mInverseNorms    out, nAtomsY x nAtomsX
-//   mIntermediate    scratch, SelectionIntermediateSize(...) doubles
-inline void CalcMaskedInverseNorms(double* mSquaredY, double* mSquaredX, double* mMask,
-                                   ulng nAtomsY, ulng nAtomsX, ulng szSpaceY, ulng szSpaceX,
-                                   double* mInverseNorms, double* mIntermediate) {
+//   mSquaredY               szSpaceY x nAtomsY, Y .^ 2;  mSquaredX  szSpaceX x nAtomsX, X .^ 2
+//   mMask                   szSpaceY x szSpaceX, 0 or 1
+//   mInverseSquaredNorms    out, nAtomsY x nAtomsX
+//   mIntermediate           scratch, SelectionIntermediateSize(...) doubles
+inline void CalcMaskedInverseSquaredNorms(double* mSquaredY, double* mSquaredX, double* mMask,
+                                          ulng nAtomsY, ulng nAtomsX, ulng szSpaceY,
+                                          ulng szSpaceX, double* mInverseSquaredNorms,
+                                          double* mIntermediate) {
   double largest = 0;
   ulng iY = 0, iX = 0, iXY = 0;
   ChooseAtomTarvex(mSquaredY, mSquaredX, mMask, nAtomsY, nAtomsX, szSpaceY, szSpaceX, largest, iY,
-                   iX, iXY, mInverseNorms, mIntermediate);
-  const std::size_t nAtoms = Elements(nAtomsY, nAtomsX);
-  for (std::size_t i = 0; i < nAtoms; ++i)
-    mInverseNorms[i] = mInverseNorms[i] > 0 ? 1.0 / std::sqrt(mInverseNorms[i]) : 0.0;
+                   iX, iXY, mInverseSquaredNorms, mIntermediate);
+  InvertPositive(mInverseSquaredNorms, Elements(nAtomsY, nAtomsX));
 }
 
 // The masked atom of largest normalised inner product with the masked
-// residual, and that normalised magnitude. Among equal scores the first
-// column-major position wins, as in ChooseAtomTarvex.
+// residual, and the square of that normalised magnitude. Atoms are ranked by
+// the square <R, W.*a>^2 / N, which ranks them as |<R, W.*a>| / sqrt(N) does
+// without a square root per atom and step; the square is at most the
+// residual's squared norm. Among equal scores the first column-major
+// position wins, as in ChooseAtomTarvex.
 //
-//   mResidule        szSpaceY x szSpaceX, zero on the missing pixels
-//   mInverseNorms    nAtomsY x nAtomsX, from CalcMaskedInverseNorms
-//   mInnerProducts   scratch, nAtomsY x nAtomsX; holds the scores afterwards
-//   mIntermediate    scratch, SelectionIntermediateSize(...) doubles
+//   mResidule               szSpaceY x szSpaceX, zero on the missing pixels
+//   mInverseSquaredNorms    nAtomsY x nAtomsX, from CalcMaskedInverseSquaredNorms
+//   mInnerProducts          scratch, nAtomsY x nAtomsX; holds the squared scores afterwards
+//   mIntermediate           scratch, SelectionIntermediateSize(...) doubles
 inline void ChooseMaskedAtom(double* mDictionaryY, double* mDictionaryX, double* mResidule,
-                             const double* mInverseNorms, ulng nAtomsY, ulng nAtomsX,
-                             ulng szSpaceY, ulng szSpaceX, double& maxValue, ulng& maxIndexY,
-                             ulng& maxIndexX, double* mInnerProducts, double* mIntermediate) {
+                             const double* mInverseSquaredNorms, ulng nAtomsY, ulng nAtomsX,
+                             ulng szSpaceY, ulng szSpaceX, double& maxSquaredScore,
+                             ulng& maxIndexY, ulng& maxIndexX, double* mInnerProducts,
+                             double* mIntermediate) {
   ulng maxIndexXY = 0;
   ChooseAtomTarvex(mDictionaryY, mDictionaryX, mResidule, nAtomsY, nAtomsX, szSpaceY, szSpaceX,
-                   maxValue, maxIndexY, maxIndexX, maxIndexXY, mInnerProducts, mIntermediate);
+                   maxSquaredScore, maxIndexY, maxIndexX, maxIndexXY, mInnerProducts,
+                   mIntermediate);
   const std::size_t nAtoms = Elements(nAtomsY, nAtomsX);
-  for (std::size_t i = 0; i < nAtoms; ++i) mInnerProducts[i] *= mInverseNorms[i];
+  for (std::size_t i = 0; i < nAtoms; ++i)
+    mInnerProducts[i] = mInnerProducts[i] * (mInnerProducts[i] * mInverseSquaredNorms[i]);
   maxIndexXY = MaxAbs(mInnerProducts, static_cast<ulng>(nAtoms));
-  maxValue = std::fabs(mInnerProducts[maxIndexXY]);
+  maxSquaredScore = mInnerProducts[maxIndexXY];
   CalcIndexYAndX(maxIndexXY, nAtomsY, nAtomsX, maxIndexY, maxIndexX);
 }
 

@@ -36,6 +36,42 @@ inline constexpr Wording kQuenloRowsNotFinite{kReasonNotFinite,
                                               "The row dictionary must not contain NaN or Inf",
                                               nullptr, kQuenloArrayFiniteRule};
 
+// Input positions, as Quenlo_Mex and QuenloBlocks_Mex count them.
+inline constexpr std::size_t kQuenloColumnsPosition = 2;
+inline constexpr std::size_t kQuenloRowsPosition = 3;
+inline constexpr std::size_t kQuenloBudgetPosition = 5;
+inline constexpr std::size_t kQuenloColumnIndicesPosition = 10;
+inline constexpr std::size_t kQuenloRowIndicesPosition = 11;
+
+// The matching-pursuit step is the one for unit-norm atoms: with atoms of
+// norm s it removes s^2 times their component, so the coefficients are off by
+// that factor and for s^2 >= 2 the residual grows at every step. Each column
+// of both dictionaries must have norm 1 within this bound, which passes
+// columns normalised in single precision and refuses any scale a caller
+// forgot.
+inline constexpr double kQuenloUnitNormTolerance = 1e-6;
+
+inline constexpr Wording kQuenloNotUnitNorm{kReasonNotUnitNorm,
+                                            "The columns of both dictionaries must have unit norm"};
+
+// Refuses a dictionary of nAtoms columns of szAtom rows, input number
+// position, with a column whose norm is not 1 within
+// kQuenloUnitNormTolerance, naming the first such column.
+inline void RequireUnitNormColumns(const double* mDictionary, ulng szAtom, ulng nAtoms,
+                                   std::size_t position) {
+  const char* name = position == kQuenloColumnsPosition ? "column" : "row";
+  for (ulng i = 0; i < nAtoms; ++i) {
+    const double norm = Norm(const_cast<double*>(mDictionary) + Elements(szAtom, i), szAtom, 1);
+    if (!(std::fabs(norm - 1) <= kQuenloUnitNormTolerance))
+      Refuse(kQuenloNotUnitNorm, position,
+             FormatLine("Column %u of the %s dictionary has norm %.10g; normalise both "
+                        "dictionaries (within %g)\n",
+                        static_cast<unsigned>(i + 1), name, norm, kQuenloUnitNormTolerance),
+             FormatLine("must have columns of norm 1 (within %g); column %u has norm %.10g",
+                        kQuenloUnitNormTolerance, static_cast<unsigned>(i + 1), norm));
+  }
+}
+
 // How the gateway names each optional scalar in its refusals.
 struct QuenloScalarName {
   Wording notFinite;
@@ -80,11 +116,6 @@ inline constexpr Wording kQuenloIndexOutOfRange{
 inline constexpr Wording kQuenloDuplicate{kReasonDuplicate,
                                           "Duplicate entry in initial subspace indices!", nullptr,
                                           "{10} and {11} must not give an atom pair twice"};
-
-// Input positions, as Quenlo_Mex and QuenloBlocks_Mex count them.
-inline constexpr std::size_t kQuenloBudgetPosition = 5;
-inline constexpr std::size_t kQuenloColumnIndicesPosition = 10;
-inline constexpr std::size_t kQuenloRowIndicesPosition = 11;
 
 // A scalar that has passed its reader's shape check: finite, and not negative
 // where that has no meaning.
@@ -188,8 +219,9 @@ inline ulng CheckQuenloBudget(const QuenloArguments& a, double budget) {
   return count != 0 ? count : static_cast<ulng>(largest);
 }
 
-// What the pursuit takes for granted: a budget within reach and initial pairs
-// inside their dictionaries, none repeated. Sets nMaxAtoms.
+// What the pursuit takes for granted: a budget within reach, initial pairs
+// inside their dictionaries, none repeated, and unit-norm atoms (judged last,
+// so every other misuse is named first). Sets nMaxAtoms.
 inline void CheckQuenloPursuitArguments(QuenloArguments& a) {
   const ulng nMaxAtoms = CheckQuenloBudget(a, a.budget);
   if (!IndicesInRange(a.vIndDictColumn, a.nAtomsColumn, a.numInd))
@@ -197,6 +229,8 @@ inline void CheckQuenloPursuitArguments(QuenloArguments& a) {
   if (!IndicesInRange(a.vIndDictRow, a.nAtomsRow, a.numInd))
     Refuse(kQuenloIndexOutOfRange, kQuenloRowIndicesPosition, a.nAtomsRow);
   if (HasRepeatedPair(a)) Refuse(kQuenloDuplicate, 0);
+  RequireUnitNormColumns(a.mDictColumns, a.nRows, a.nAtomsColumn, kQuenloColumnsPosition);
+  RequireUnitNormColumns(a.mDictRows, a.nColumns, a.nAtomsRow, kQuenloRowsPosition);
   a.nMaxAtoms = nMaxAtoms;
 }
 
@@ -206,6 +240,14 @@ inline std::string QuenloStepLimitMessage(const QuenloArguments& a, double normR
   return FormatLine("The step limit of %u steps ended the run with the residual norm %g, above "
                     "the tolerance %g",
                     static_cast<unsigned>(a.nIterations), normResidule, a.tolerance);
+}
+
+// The warning given when a run ended on the selection floor with the residual
+// norm still at or above the tolerance: no free atom could help any more.
+inline std::string QuenloStoppedShortMessage(double normResidule, double tolerance) {
+  return FormatLine("Tolerance not reached: no free atom has an inner product of %g or more with "
+                    "the residual; residual norm %g, tolerance %g (%g above it)",
+                    kSelectionFloor, normResidule, tolerance, normResidule - tolerance);
 }
 
 #endif

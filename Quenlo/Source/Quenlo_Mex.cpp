@@ -20,10 +20,15 @@ namespace {
 
 constexpr const char* kPlugIn = "Quenlo_Mex";
 constexpr Wording kQuenloNargout{kReasonNargout, "Wrong number of output arguments"};
-// The step limit ended the run with the residual norm still at or above the
-// tolerance: a result the caller may not want, so it is said.
-void WarnStepLimit(const QuenloArguments& a, double normResidule) {
-  mexWarnMsgIdAndTxt("Quenlo_Mex:stepLimit", "%s", QuenloStepLimitMessage(a, normResidule).c_str());
+// The step limit or the selection floor ended the run with the residual norm
+// still at or above the tolerance: a result the caller may not want, so it is
+// said.
+void WarnAboveTolerance(const QuenloArguments& a, QuenloStop stop, double normResidule) {
+  if (stop == QuenloStop::kStepLimit)
+    mexWarnMsgIdAndTxt("Quenlo_Mex:stepLimit", "%s", QuenloStepLimitMessage(a, normResidule).c_str());
+  else
+    mexWarnMsgIdAndTxt("Quenlo_Mex:toleranceNotReached", "%s",
+                       QuenloStoppedShortMessage(normResidule, a.tolerance).c_str());
 }
 
 void RunQuenloMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
@@ -52,8 +57,9 @@ void RunQuenloMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
       mApproxImage, vIAtomColumn.get(), vIAtomRow.get(), vCoefficients.get(), nChosen, a.numInd,
       a.nRows, a.nColumns, a.nAtomsColumn, a.nAtomsRow, nProjSteps, workspace,
       StopPoll{&interrupt, true});
-  if (stop == QuenloStop::kStepLimit)
-    WarnStepLimit(a, Norm(workspace.mResidule.Data(), static_cast<ulng>(Elements(a.nRows, a.nColumns)), 1));
+  // Only a run that had a cycle leaves a residual.
+  if (stop == QuenloStop::kStepLimit || stop == QuenloStop::kSelectionFloor)
+    WarnAboveTolerance(a, stop, Norm(workspace.mResidule.Data(), static_cast<ulng>(Elements(a.nRows, a.nColumns)), 1));
 
   SetVarFrom(plhs[1], vIAtomColumn.get(), 1, nChosen);
   SetVarFrom(plhs[2], vIAtomRow.get(), 1, nChosen);

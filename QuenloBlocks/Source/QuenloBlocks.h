@@ -67,6 +67,12 @@ struct QuenloBlockResults {
   BlockColumns* columns = nullptr;
 };
 
+// The blocks of a call that ended at or above their tolerance: by the step
+// limit, or on the selection floor (stopped short: no free atom could help).
+struct QuenloBlocksReport {
+  std::size_t nStepLimited = 0, nStoppedShort = 0;
+};
+
 // What one worker keeps from block to block: the driver's workspace (with
 // the Gram matrices of the dictionaries, formed once), room for a block's
 // atoms, and for its approximation when none is returned.
@@ -74,7 +80,7 @@ struct alignas(64) QuenloBlockWorker {
   QuenloWorkspace workspace;
   ScratchArray vIAtomColumn, vIAtomRow, vCoefficients, mApprox;
   bool prepared = false;
-  std::size_t nStepLimited = 0;  // blocks the step limit ended above their tolerance
+  QuenloBlocksReport report;
 };
 
 inline void CodeQuenloBlock(const QuenloBlockProblem& p, const QuenloBlockResults& results,
@@ -97,7 +103,8 @@ inline void CodeQuenloBlock(const QuenloBlockProblem& p, const QuenloBlockResult
              mApprox, worker.vIAtomColumn.Data(), worker.vIAtomRow.Data(),
              worker.vCoefficients.Data(), nChosen, 0, p.nRows, p.nColumns, p.nAtomsColumn,
              p.nAtomsRow, nProjSteps, worker.workspace, poll);
-  if (why == QuenloStop::kStepLimit) ++worker.nStepLimited;
+  if (why == QuenloStop::kStepLimit) ++worker.report.nStepLimited;
+  if (why == QuenloStop::kSelectionFloor) ++worker.report.nStoppedShort;
   // A mode that runs no cycle leaves the approximation unwritten: nothing.
   if (why == QuenloStop::kNoCycle) AllocateElements(mApprox, 0, static_cast<ulng>(p.BlockSize()));
   for (ulng k = 0; k < nChosen; ++k) {
@@ -111,10 +118,10 @@ inline void CodeQuenloBlock(const QuenloBlockProblem& p, const QuenloBlockResult
 
 // Codes every block on nWorkers workers (the calling thread is one of them
 // and the only one that asks the host about interrupts, through stop).
-// Returns the number of blocks that the step limit ended with their residual
-// norm still at or above their tolerance. Throws BlockFailed or
-// PursuitInterrupted after every worker has stopped.
-inline std::size_t QuenloBlocks(const QuenloBlockProblem& problem,
+// Returns the numbers of blocks that ended with their residual norm still at
+// or above their tolerance. Throws BlockFailed or PursuitInterrupted after
+// every worker has stopped.
+inline QuenloBlocksReport QuenloBlocks(const QuenloBlockProblem& problem,
                                 const QuenloBlockResults& results, std::size_t nWorkers,
                                 StopSource& stop) {
   std::vector<QuenloBlockWorker> workers(nWorkers);
@@ -122,9 +129,12 @@ inline std::size_t QuenloBlocks(const QuenloBlockProblem& problem,
             [&](std::size_t iWorker, std::size_t iBlock, const StopPoll& poll) {
               CodeQuenloBlock(problem, results, workers[iWorker], iWorker, iBlock, poll);
             });
-  std::size_t nStepLimited = 0;
-  for (const QuenloBlockWorker& worker : workers) nStepLimited += worker.nStepLimited;
-  return nStepLimited;
+  QuenloBlocksReport report;
+  for (const QuenloBlockWorker& worker : workers) {
+    report.nStepLimited += worker.report.nStepLimited;
+    report.nStoppedShort += worker.report.nStoppedShort;
+  }
+  return report;
 }
 
 #endif

@@ -93,4 +93,13 @@ inline std::string QuenloBlocksStepLimitMessage(std::size_t nStepLimited,
                     static_cast<unsigned>(p.nIterations), nStepLimited, p.nBlocks);
 }
 
+// The one warning of a call that ended nStoppedShort blocks on the selection
+// floor with their residual norm still at or above their tolerance.
+inline std::string QuenloBlocksStoppedShortMessage(std::size_t nStoppedShort,
+                                                   const QuenloBlockProblem& p) {
+  return FormatLine("Tolerance not reached in %zu of %zu blocks: no free atom had an inner "
+                    "product of %g or more with the residual",
+                    nStoppedShort, p.nBlocks, kSelectionFloor);
+}
+
 #endif

@@ -28,6 +28,11 @@ void WarnStepLimit(std::size_t nStepLimited, const QuenloBlockProblem& p) {
   mexWarnMsgIdAndTxt(id.c_str(), "%s", QuenloBlocksStepLimitMessage(nStepLimited, p).c_str());
 }
 
+void WarnStoppedShort(std::size_t nStoppedShort, const QuenloBlockProblem& p) {
+  const std::string id = std::string(kPlugIn) + ":toleranceNotReached";
+  mexWarnMsgIdAndTxt(id.c_str(), "%s", QuenloBlocksStoppedShortMessage(nStoppedShort, p).c_str());
+}
+
 void RunQuenloBlocksMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
   const QuenloBlockCall call = ReadQuenloBlockCall(inputs);
@@ -40,18 +45,19 @@ void RunQuenloBlocksMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs
   const std::size_t nWorkers = WorkerCount(call.nThreads, p.nBlocks);
   BlockColumns columns(p.nBlocks, nWorkers);
   results.columns = &columns;
-  std::size_t nStepLimited = 0;
+  QuenloBlocksReport report;
   {
     const SingleThreadedBlas singleThreadedBlas;
     StopSource stop = HostStopSource();
     try {
-      nStepLimited = QuenloBlocks(p, results, nWorkers, stop);
+      report = QuenloBlocks(p, results, nWorkers, stop);
     } catch (const BlockFailed& failure) {
       RefuseFailedBlock(failure, p.nBlocks);
     }
   }
   StoreColumns(plhs[0], columns, Elements(p.nAtomsColumn, p.nAtomsRow));
-  if (nStepLimited > 0) WarnStepLimit(nStepLimited, p);
+  if (report.nStepLimited > 0) WarnStepLimit(report.nStepLimited, p);
+  if (report.nStoppedShort > 0) WarnStoppedShort(report.nStoppedShort, p);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #define TARVEX_SOURCE_MASKED_TARVEX_H
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "ColumnStore.h"
@@ -28,12 +29,12 @@
 // What a masked pursuit needs beside a TarvexWorkspace, sized once per shape.
 struct MaskedTarvexWorkspace {
   ScratchArray mMask;         // the image's mask as 0.0 / 1.0, filled by the caller
-  ScratchArray mSquaredY, mSquaredX, mInverseNorms;
+  ScratchArray mSquaredY, mSquaredX, mInverseSquaredNorms;
 
   double* Prepare(ulng szSpaceY, ulng szSpaceX, ulng nAtomsY, ulng nAtomsX) {
     mSquaredY.Ensure(Elements(szSpaceY, nAtomsY));
     mSquaredX.Ensure(Elements(szSpaceX, nAtomsX));
-    mInverseNorms.Ensure(Elements(nAtomsY, nAtomsX));
+    mInverseSquaredNorms.Ensure(Elements(nAtomsY, nAtomsX));
     return mMask.Ensure(Elements(szSpaceY, szSpaceX));
   }
 };
@@ -41,14 +42,6 @@ struct MaskedTarvexWorkspace {
 // How a masked pursuit went: every pixel observed (the pursuit was the
 // unmasked one, bit for bit), some, or none (no atom, approximation zero).
 enum class MaskCoverage { kAll, kSome, kNone };
-
-// Whether atom (iY, iX), 0-based, is among the first k atoms taken.
-inline bool AlreadyTaken(const TarvexWorkspace& w, ulng iY, ulng iX, ulng k) {
-  const double y = static_cast<double>(iY) + 1, x = static_cast<double>(iX) + 1;
-  for (ulng j = 0; j < k; ++j)
-    if (w.vIY.Data()[j] == y && w.vIX.Data()[j] == x) return true;
-  return false;
-}
 
 // The coefficients from the final biorthogonal basis (whose columns vanish
 // on the missing pixels, so the whole image may be read), and the
@@ -77,7 +70,9 @@ inline void WriteMaskedResults(TarvexWorkspace& w, double* mApproxImage, double*
 //                  coefficients of the full atoms), and the bases in the
 //                  inner product of the observed pixels: mOrthogonal holds the
 //                  orthonormalised masked atoms, mBeta the basis biorthogonal
-//                  to the masked atoms; both vanish on the missing pixels
+//                  to the masked atoms; both vanish on the missing pixels;
+//                  ssResidule and stop on the observed pixels, as
+//                  TarvexPursuit leaves them
 inline MaskCoverage MaskedTarvexPursuit(double* mApproxImage, double* mImage, double* mDictionaryY,
                                         double* mDictionaryX, double tolerance1, ulng szSpaceX,
                                         ulng szSpaceY, ulng nAtomsX, ulng nAtomsY, ulng No,
@@ -98,20 +93,31 @@ inline MaskCoverage MaskedTarvexPursuit(double* mApproxImage, double* mImage, do
   w.nChosen = 0;
   SquareElements(mDictionaryY, masked.mSquaredY.Data(), Elements(szSpaceY, nAtomsY));
   SquareElements(mDictionaryX, masked.mSquaredX.Data(), Elements(szSpaceX, nAtomsX));
-  CalcMaskedInverseNorms(masked.mSquaredY.Data(), masked.mSquaredX.Data(), mMask, nAtomsY, nAtomsX,
-                         szSpaceY, szSpaceX, masked.mInverseNorms.Data(), w.mIntermediate.Data());
+  CalcMaskedInverseSquaredNorms(masked.mSquaredY.Data(), masked.mSquaredX.Data(), mMask, nAtomsY,
+                                nAtomsX, szSpaceY, szSpaceX, masked.mInverseSquaredNorms.Data(),
+                                w.mIntermediate.Data());
   double* mResidule = w.mResidule.Data();
   CopyElements(mImage, mResidule, static_cast<lng>(szSpaceYX));
   MaskElements(mResidule, mMask, szSpaceYX);
+  const double normImage = Norm(mResidule, static_cast<ulng>(szSpaceYX), 1);
+  w.ssResidule = normImage * normImage;
+  OmpStop reason = No != 0 && No <= nLimit ? OmpStop::kBudget : OmpStop::kAtomLimit;
   ulng k = 0;
   while (k < nIterations) {
     stop();
-    double maxValue = 0;
+    double maxSquaredScore = 0;
     ulng iY = 0, iX = 0;
-    ChooseMaskedAtom(mDictionaryY, mDictionaryX, mResidule, masked.mInverseNorms.Data(), nAtomsY,
-                     nAtomsX, szSpaceY, szSpaceX, maxValue, iY, iX, w.mInnerProducts.Data(),
-                     w.mIntermediate.Data());
-    if (maxValue < kSmallestUsableInnerProduct || AlreadyTaken(w, iY, iX, k)) break;
+    ChooseMaskedAtom(mDictionaryY, mDictionaryX, mResidule, masked.mInverseSquaredNorms.Data(),
+                     nAtomsY, nAtomsX, szSpaceY, szSpaceX, maxSquaredScore, iY, iX,
+                     w.mInnerProducts.Data(), w.mIntermediate.Data());
+    // The grid holds squared scores, which SkipTakenAtoms ranks alike.
+    SkipTakenAtoms(w, nAtomsY, nAtomsX, k, maxSquaredScore, iY, iX);
+    // The scores are inner products with the normalised masked atoms.
+    if (NoAtomCorrelates(std::sqrt(maxSquaredScore), normImage, 1.0,
+                         static_cast<ulng>(nObserved))) {
+      reason = OmpStop::kNoAtomCorrelates;
+      break;
+    }
     w.ReserveAtom(k, nIterations);
     w.vIX.Data()[k] = static_cast<double>(iX) + 1;
     w.vIY.Data()[k] = static_cast<double>(iY) + 1;
@@ -120,11 +126,18 @@ inline MaskCoverage MaskedTarvexPursuit(double* mApproxImage, double* mImage, do
     MaskElements(w.vAtom.Data(), mMask, szSpaceYX);
     const double normKthAtom = OrthogonalizeAtom(w, static_cast<ulng>(szSpaceYX), k, stop);
     // Few observed pixels leave room for few independent masked atoms.
-    if (LiesInSpanOfEarlierAtoms(normKthAtom, w.vAtom.Data(), static_cast<ulng>(szSpaceYX))) break;
-    const double ssResidule = TakeAtom(w, mImage, normKthAtom, static_cast<ulng>(szSpaceYX), k, stop);
+    if (LiesInSpanOfEarlierAtoms(normKthAtom, Norm(w.vAtom.Data(), static_cast<ulng>(szSpaceYX), 1))) {
+      reason = OmpStop::kLinearDependence;
+      break;
+    }
+    w.ssResidule = TakeAtom(w, mImage, normKthAtom, static_cast<ulng>(szSpaceYX), k, stop);
     w.nChosen = ++k;
-    if (ssResidule < tolerance1) break;
+    if (w.ssResidule < tolerance1) {
+      reason = OmpStop::kTolerance;
+      break;
+    }
   }
+  w.stop = reason;
   if (k >= 1)
     WriteMaskedResults(w, mApproxImage, mImage, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX, k);
   else

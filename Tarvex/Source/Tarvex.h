@@ -22,21 +22,11 @@
 #include "Conversions.h"
 #include "Interruption.h"
 #include "MatrixOperations.h"
+#include "Pursuit/LinearDependence.h"
 #include "Pursuit/SeparableOMP.h"
 #include "TarvexWorkspace.h"
 #include "mex.h"
 #include "my_types.h"
-
-// Below this magnitude no atom is worth taking any more: the residual is
-// orthogonal to the whole dictionary up to rounding. The floor is absolute,
-// so an image of very small values (every inner product below it) gives the
-// placeholder atom: scale such an image up first.
-inline constexpr double kSmallestUsableInnerProduct = 1e-10;
-
-// A prescribed atom whose orthogonalised part is this small against its own
-// norm lies in the span of the atoms before it; dividing by that norm would
-// turn both bases into noise.
-inline constexpr double kNegligibleOrthogonalPart = 1e-10;
 
 // The most atoms a pursuit can take: no more than the image has elements and
 // no more than there are atom pairs. The pair count is formed in 64 bits
@@ -101,11 +91,6 @@ inline double OrthogonalizeAtom(TarvexWorkspace& w, ulng szSpaceYX, ulng k, cons
   return Norm(ColumnOf(mOrthogonal, szSpaceYX, k), szSpaceYX, 1);
 }
 
-// A zero atom counts as in the span too (0 <= 0).
-inline bool LiesInSpanOfEarlierAtoms(double normKthAtom, double* vAtom, ulng szSpaceYX) {
-  return normKthAtom <= kNegligibleOrthogonalPart * Norm(vAtom, szSpaceYX, 1);
-}
-
 // Takes the atom whose orthogonalised form is in column k, normKthAtom being
 // its norm: normalises the column, brings the biorthogonal basis up to date
 // and removes the new direction from the residual. Returns the squared
@@ -145,50 +130,100 @@ inline void WriteCoefficientsAndApproximation(TarvexWorkspace& w, double* mAppro
   CopyElements(w.mResidule.Data(), mApproxImage, szSignal);
 }
 
-// Why a pursuit ended without its result: it met a duplicate in the initial
-// subspace (workspace.nChosen then counts the atoms taken before it).
-enum class TarvexStatus { kDone, kDuplicate };
+// Rule 1 of LinearDependence.h once a selection has filled the grid of
+// inner products (or scores) in the workspace and picked its largest: when an
+// atom already taken won, the taken atoms get 0 and the grid is searched
+// again. maxValue, iY and iX are the winner's magnitude and 0-based indices.
+inline void SkipTakenAtoms(TarvexWorkspace& w, ulng nAtomsY, ulng nAtomsX, ulng k,
+                           double& maxValue, ulng& iY, ulng& iX) {
+  if (!IsTaken(w.vIY.Data(), w.vIX.Data(), k, iY, iX)) return;
+  double* mInnerProducts = w.mInnerProducts.Data();
+  ExcludeTakenAtoms(mInnerProducts, nAtomsY, w.vIY.Data(), w.vIX.Data(), k);
+  const ulng iXY = MaxAbs(mInnerProducts, static_cast<ulng>(Elements(nAtomsY, nAtomsX)));
+  maxValue = std::fabs(mInnerProducts[iXY]);
+  CalcIndexYAndX(iXY, nAtomsY, nAtomsX, iY, iX);
+}
+
+// The greedy atom of step k: the largest |inner product| with the residual
+// among the atoms not yet taken. maxValue is its magnitude.
+inline void ChooseGreedyAtom(TarvexWorkspace& w, double* mDictionaryY, double* mDictionaryX,
+                             ulng szSpaceY, ulng szSpaceX, ulng nAtomsY, ulng nAtomsX, ulng k,
+                             double& maxValue, ulng& iChosenAtomY, ulng& iChosenAtomX) {
+  ulng iChosenAtomXY = 0;
+  ChooseAtomTarvex(mDictionaryY, mDictionaryX, w.mResidule.Data(), nAtomsY, nAtomsX, szSpaceY,
+                   szSpaceX, maxValue, iChosenAtomY, iChosenAtomX, iChosenAtomXY,
+                   w.mInnerProducts.Data(), w.mIntermediate.Data());
+  SkipTakenAtoms(w, nAtomsY, nAtomsX, k, maxValue, iChosenAtomY, iChosenAtomX);
+}
+
+// The norm of atom (iY, iX), 0-based: the product of its factors' norms.
+inline double SeparableAtomNorm(double* mDictionaryY, double* mDictionaryX, ulng szSpaceY,
+                                ulng szSpaceX, ulng iY, ulng iX) {
+  return Norm(ColumnOf(mDictionaryY, szSpaceY, iY), szSpaceY, 1) *
+         Norm(ColumnOf(mDictionaryX, szSpaceX, iX), szSpaceX, 1);
+}
+
+#include "TarvexCholesky.h"
 
 // The pursuit proper. Preconditions (the caller's checks): No <= AtomLimit,
-// tolerance1 >= 0, the numInd initial indices in range. With 0 <= No the
-// budget is No atoms, 0 meaning none.
+// tolerance1 >= 0, the numInd initial indices in range, no squared norm that
+// overflows (rule 4 of LinearDependence.h). With 0 <= No the budget is No
+// atoms, 0 meaning none. Returns why it ended (OmpStop::kDuplicate: the
+// initial subspace holds a duplicate, and workspace.nChosen counts the atoms
+// taken before it), also left in workspace.stop; workspace.ssResidule is the
+// squared residual norm then.
 //
 //   mApproxImage   out, szSpaceY x szSpaceX
 //   mImage         szSpaceY x szSpaceX
 //   mDictionaryY   szSpaceY x nAtomsY;  mDictionaryX  szSpaceX x nAtomsX
 //   indY, indX     numInd 1-based initial indices, paired entry by entry
 //   workspace      out: nChosen, the bases (szSpaceY*szSpaceX x nChosen),
-//                  vIY, vIX, vCn (nChosen each)
+//                  vIY, vIX, vCn (nChosen each), ssResidule, stop
 //   stop           polled once per atom, and within the passes over a big
 //                  basis (PolledProducts.h); throws PursuitInterrupted
-inline TarvexStatus TarvexPursuit(double* mApproxImage, double* mImage, double* mDictionaryY,
-                                  double* mDictionaryX, double tolerance1, ulng szSpaceX,
-                                  ulng szSpaceY, ulng nAtomsX, ulng nAtomsY, ulng No,
-                                  const double* indY, const double* indX, ulng numInd,
-                                  TarvexWorkspace& workspace, const StopPoll& stop = StopPoll{}) {
+inline OmpStop TarvexPursuit(double* mApproxImage, double* mImage, double* mDictionaryY,
+                             double* mDictionaryX, double tolerance1, ulng szSpaceX,
+                             ulng szSpaceY, ulng nAtomsX, ulng nAtomsY, ulng No,
+                             const double* indY, const double* indX, ulng numInd,
+                             TarvexWorkspace& workspace, const StopPoll& stop = StopPoll{}) {
   TarvexWorkspace& w = workspace;
   const ulng szSpaceYX = static_cast<ulng>(Elements(szSpaceY, szSpaceX));
   const lng szSignal = static_cast<lng>(szSpaceYX);
   const ulng nIterations = No != 0 ? No : AtomLimit(szSpaceYX, nAtomsY, nAtomsX);
+  const OmpStop outOfAtoms = No != 0 ? OmpStop::kBudget : OmpStop::kAtomLimit;
+  OmpStop reason = outOfAtoms;
+  // The coefficient-space loop where the cost rule picks it; a run it hands
+  // over starts again here (TarvexCholesky.h).
+  if (UsesCoefficientSpace(w.cholesky.engine, szSpaceY, szSpaceX, nIterations) &&
+      TarvexCholeskyPursuit(mApproxImage, mImage, mDictionaryY, mDictionaryX, tolerance1, szSpaceX,
+                            szSpaceY, nAtomsX, nAtomsY, nIterations, indY, indX, numInd, w, stop,
+                            reason) == CholeskyOutcome::kDone)
+    return w.stop = reason;
+  reason = outOfAtoms;
   w.Prepare(szSpaceY, szSpaceX, nAtomsY, nAtomsX);
   w.nChosen = 0;
   CopyElements(mImage, w.mResidule.Data(), szSignal);
+  const double normImage = Norm(mImage, szSpaceYX, 1);
+  w.ssResidule = normImage * normImage;
   ulng k = 0;
   while (k < nIterations) {
     stop();
     const bool prescribed = k < numInd;
     ulng iChosenAtomY = 0, iChosenAtomX = 0;
+    double maxValue = 0;
     if (prescribed) {
       iChosenAtomY = ZeroBasedIndex(indY[k]);
       iChosenAtomX = ZeroBasedIndex(indX[k]);
-      if (SharesIndexWithNext(indY, indX, k, numInd)) return TarvexStatus::kDuplicate;
+      if (SharesIndexWithNext(indY, indX, k, numInd)) return w.stop = OmpStop::kDuplicate;
     } else {
-      double maxValue = 0;
-      ulng iChosenAtomXY = 0;
-      ChooseAtomTarvex(mDictionaryY, mDictionaryX, w.mResidule.Data(), nAtomsY, nAtomsX, szSpaceY,
-                       szSpaceX, maxValue, iChosenAtomY, iChosenAtomX, iChosenAtomXY,
-                       w.mInnerProducts.Data(), w.mIntermediate.Data());
-      if (maxValue < kSmallestUsableInnerProduct) break;
+      ChooseGreedyAtom(w, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX, nAtomsY, nAtomsX, k,
+                       maxValue, iChosenAtomY, iChosenAtomX);
+    }
+    const double normAtom = SeparableAtomNorm(mDictionaryY, mDictionaryX, szSpaceY, szSpaceX,
+                                              iChosenAtomY, iChosenAtomX);
+    if (!prescribed && NoAtomCorrelates(maxValue, normImage, normAtom, szSpaceYX)) {
+      reason = OmpStop::kNoAtomCorrelates;
+      break;
     }
     w.ReserveAtom(k, nIterations);
     w.vIX.Data()[k] = static_cast<double>(iChosenAtomX) + 1;
@@ -196,19 +231,23 @@ inline TarvexStatus TarvexPursuit(double* mApproxImage, double* mImage, double* 
     KronAtom(ColumnOf(mDictionaryX, szSpaceX, iChosenAtomX),
              ColumnOf(mDictionaryY, szSpaceY, iChosenAtomY), szSpaceX, szSpaceY, w.vAtom.Data());
     const double normKthAtom = OrthogonalizeAtom(w, szSpaceYX, k, stop);
-    // A greedy atom correlates with the residual, which is orthogonal to the
-    // span, so only a prescribed one can fall into it.
-    if (prescribed && LiesInSpanOfEarlierAtoms(normKthAtom, w.vAtom.Data(), szSpaceYX))
-      return TarvexStatus::kDuplicate;
-    const double ssResidule = TakeAtom(w, mImage, normKthAtom, szSpaceYX, k, stop);
+    if (LiesInSpanOfEarlierAtoms(normKthAtom, normAtom)) {
+      if (prescribed) return w.stop = OmpStop::kDuplicate;
+      reason = OmpStop::kLinearDependence;
+      break;
+    }
+    w.ssResidule = TakeAtom(w, mImage, normKthAtom, szSpaceYX, k, stop);
     w.nChosen = ++k;
-    if (ssResidule < tolerance1) break;
+    if (w.ssResidule < tolerance1) {
+      reason = OmpStop::kTolerance;
+      break;
+    }
   }
   if (k >= 1)
     WriteCoefficientsAndApproximation(w, mApproxImage, mImage, szSpaceYX, k);
   else
     WritePlaceholderAtom(w, mApproxImage, szSpaceYX);
-  return TarvexStatus::kDone;
+  return w.stop = reason;
 }
 
 // Copies the first nChosen results of the workspace into caller arrays.
@@ -250,12 +289,12 @@ inline int Tarvex(double* mApproxImage, double* mImage, double* mDictionaryY, do
     ValidateIndex(indY, nAtomsY, numInd);
   }
   TarvexWorkspace workspace;
-  const TarvexStatus status =
+  const OmpStop status =
       TarvexPursuit(mApproxImage, mImage, mDictionaryY, mDictionaryX, tolerance1, szSpaceX,
                     szSpaceY, nAtomsX, nAtomsY, No, indY, indX, numInd, workspace);
   CopyResults(workspace, workspace.nChosen, szSpaceYX, nAtomsY, vIYBig, vIXBig, vIXYBig, bigIndex,
               mBeta, vCn, mOrthogonal);
-  if (status == TarvexStatus::kDuplicate) {
+  if (status == OmpStop::kDuplicate) {
     mexPrintf("%s", kDuplicateInitialAtom);
     return 1;
   }

@@ -5,12 +5,15 @@
 #ifndef TARVEX_SOURCE_TARVEX_ARGUMENTS_H
 #define TARVEX_SOURCE_TARVEX_ARGUMENTS_H
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include "Conversions.h"
 #include "Gateway/ArgumentChecks.h"
+#include "MatrixOperations.h"
+#include "Pursuit/LinearDependence.h"
 #include "Pursuit/SeparableOMP.h"
 #include "Tarvex.h"
 #include "my_types.h"
@@ -98,6 +101,37 @@ struct TarvexInitialSubspace {
   ulng numInd = 0;
 };
 
+inline constexpr Wording kTarvexOverflow{
+    kReasonOverflow, "The squared norm of the image overflows: scale the image or the dictionaries down",
+    nullptr, "must have a squared norm, also times the largest squared atom norm, below 1.8e308"};
+
+// The largest column norm of a dictionary of nAtoms columns of szAtom rows.
+inline double LargestAtomNorm(const Argument& dictionary, ulng szAtom, ulng nAtoms) {
+  double largest = 0;
+  for (ulng i = 0; i < nAtoms; ++i)
+    largest = std::max(largest, Norm(dictionary.Data() + Elements(szAtom, i), szAtom, 1));
+  return largest;
+}
+
+// Rule 4 of LinearDependence.h for nImages images of sizes.szSpaceYX
+// elements, one after the other: neither an image's squared norm nor its
+// product with the largest atom's may overflow. The 1-based image is named
+// when there are several.
+inline void RequireSquaredNormsFinite(const Argument& images, std::size_t nImages,
+                                      const TarvexSizes& sizes, const Argument& dictionaryY,
+                                      const Argument& dictionaryX) {
+  const double largestAtom = LargestAtomNorm(dictionaryY, sizes.szSpaceY, sizes.nAtomsY) *
+                             LargestAtomNorm(dictionaryX, sizes.szSpaceX, sizes.nAtomsX);
+  for (std::size_t i = 0; i < nImages; ++i) {
+    const double normImage = Norm(images.Data() + i * std::size_t{sizes.szSpaceYX}, sizes.szSpaceYX, 1);
+    if (SquaredNormOverflows(normImage) || SquaredNormOverflows(normImage * largestAtom)) {
+      if (nImages == 1) Refuse(kTarvexOverflow, images.position);
+      Refuse(kTarvexOverflow, images.position, FormatLine("Block %zu of %zu\n", i + 1, nImages),
+             kTarvexOverflow.rule);
+    }
+  }
+}
+
 inline // Input count (three to eight), then the type and shape of every input.
 void CheckTarvexInputs(const std::vector<Argument>& inputs) {
   const int nrhs = static_cast<int>(inputs.size());
@@ -123,6 +157,8 @@ inline TarvexSizes ReadTarvexSizes(const std::vector<Argument>& inputs,
                       kTarvexImageNotFinite);
   RequireFinite(inputs[1], kTarvexDictionaryYNotFinite);
   RequireFinite(inputs[2], kTarvexDictionaryXNotFinite);
+  RequireSquaredNormsFinite(inputs[0], inputs[0].Elements() / sizes.szSpaceYX, sizes,
+                            inputs[1], inputs[2]);
   return sizes;
 }
 
@@ -211,7 +247,7 @@ inline ulng CheckTarvexPursuitArguments(const TarvexSizes& sizes, double toleran
 }
 
 // The refusal of an initial subspace that the pursuit met with an atom it
-// cannot take (TarvexStatus::kDuplicate).
+// cannot take (OmpStop::kDuplicate).
 [[noreturn]] inline void RefuseTarvexDuplicate() {
   Refuse(kTarvexDuplicate, 0, kDuplicateInitialAtom, kTarvexDuplicateRule);
 }

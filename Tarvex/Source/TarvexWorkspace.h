@@ -6,7 +6,9 @@
 
 #include <cstddef>
 
+#include "CholeskyWorkspace.h"
 #include "ColumnStore.h"
+#include "Pursuit/LinearDependence.h"
 #include "Pursuit/SeparableOMP.h"
 #include "my_types.h"
 
@@ -20,11 +22,17 @@ struct TarvexWorkspace {
   // taken. Columns of the bases have szSpaceY * szSpaceX rows; vIY, vIX are
   // 1-based indices into dictionaries Y and X; vCn the coefficients.
   ulng nChosen = 0;
+  // The squared residual norm the last pursuit ended with, and why it ended.
+  double ssResidule = 0;
+  OmpStop stop = OmpStop::kTolerance;
   ColumnStore mOrthogonal, mBeta;
   ColumnStore vIY{1}, vIX{1}, vCn{1};
 
   // Scratch, sized by Prepare for one problem shape.
   ScratchArray mResidule, vAtom, mInnerProducts, mIntermediate, vAlpha;
+
+  // The coefficient-space loop's own (TarvexCholesky.h).
+  CholeskyWorkspace cholesky;
 
   // Room for a pursuit of this shape: everything but what grows with the
   // atoms taken.

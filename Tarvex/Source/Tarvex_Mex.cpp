@@ -35,6 +35,12 @@ void StoreOutputs(int nlhs, mxArray* plhs[], TarvexWorkspace& w, const TarvexSiz
   }
 }
 
+// The pursuit ended above its tolerance for a reason other than its budget.
+void WarnStoppedShort(const TarvexWorkspace& w, double tolerance1) {
+  const std::string id = std::string(kPlugIn) + ":toleranceNotReached";
+  mexWarnMsgIdAndTxt(id.c_str(), "%s", StoppedShortMessage(w.stop, w.ssResidule, tolerance1).c_str());
+}
+
 void RunTarvexMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
   CheckTarvexInputs(inputs);
@@ -48,12 +54,13 @@ void RunTarvexMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   double* mApproxImage = SetVar(plhs[0], sizes.szSpaceY, sizes.szSpaceX);
   TarvexWorkspace workspace(HostAllocator());
   StopSource interrupt = HostStopSource();
-  const TarvexStatus status = TarvexPursuit(
+  const OmpStop status = TarvexPursuit(
       mApproxImage, inputs[0].Data(), inputs[1].Data(), inputs[2].Data(), tolerance1,
       sizes.szSpaceX, sizes.szSpaceY, sizes.nAtomsX, sizes.nAtomsY, No, initial.indY, initial.indX,
       initial.numInd, workspace, StopPoll{&interrupt, true});
-  if (status == TarvexStatus::kDuplicate) RefuseTarvexDuplicate();
+  if (status == OmpStop::kDuplicate) RefuseTarvexDuplicate();
   StoreOutputs(nlhs, plhs, workspace, sizes);
+  if (StoppedShort(status, workspace.ssResidule, tolerance1)) WarnStoppedShort(workspace, tolerance1);
 }
 
 }  // namespace

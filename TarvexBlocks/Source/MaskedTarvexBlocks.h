@@ -40,24 +40,37 @@ inline void CodeMaskedTarvexBlock(const TarvexBlockProblem& p, const BlockMasks&
       BlockApproximation(p, results, worker.unmasked, iBlock), p.Block(iBlock), p.mDictionaryY,
       p.mDictionaryX, p.Tolerance(iBlock), p.szSpaceX, p.szSpaceY, p.nAtomsX, p.nAtomsY, p.Budget(iBlock), w,
       worker.masked, poll);
-  if (coverage == MaskCoverage::kNone) ++worker.nUnobserved;
+  // A block without an observed pixel has a warning of its own.
+  if (coverage == MaskCoverage::kNone)
+    ++worker.nUnobserved;
+  else
+    worker.unmasked.stoppedShort.Add(w.stop, w.ssResidule, p.Tolerance(iBlock));
   RecordTarvexBlock(p, results, w, iWorker, iBlock);
 }
 
+// What a masked batch has to say beyond its outputs.
+struct MaskedTarvexReport {
+  std::size_t nUnobserved = 0;      // blocks without an observed pixel
+  StoppedShortCounts stoppedShort;  // blocks that ended above their tolerance
+};
+
 // Codes every block on its observed pixels on nWorkers workers, as
-// TarvexBlocks does; returns the number of blocks without an observed pixel.
-inline std::size_t MaskedTarvexBlocks(const TarvexBlockProblem& problem, const BlockMasks& masks,
-                                      const TarvexBlockResults& results, std::size_t nWorkers,
-                                      StopSource& stop) {
+// TarvexBlocks does.
+inline MaskedTarvexReport MaskedTarvexBlocks(const TarvexBlockProblem& problem,
+                                             const BlockMasks& masks,
+                                             const TarvexBlockResults& results,
+                                             std::size_t nWorkers, StopSource& stop) {
   std::vector<MaskedTarvexBlockWorker> workers(nWorkers);
   RunBlocks(problem.nBlocks, nWorkers, stop,
             [&](std::size_t iWorker, std::size_t iBlock, const StopPoll& poll) {
               CodeMaskedTarvexBlock(problem, masks, results, workers[iWorker], iWorker, iBlock,
                                     poll);
             });
-  std::size_t nUnobserved = 0;
-  for (const MaskedTarvexBlockWorker& worker : workers) nUnobserved += worker.nUnobserved;
-  return nUnobserved;
+  MaskedTarvexReport report;
+  report.stoppedShort = SumStoppedShort(
+      workers, [](const MaskedTarvexBlockWorker& w) { return w.unmasked.stoppedShort; });
+  for (const MaskedTarvexBlockWorker& worker : workers) report.nUnobserved += worker.nUnobserved;
+  return report;
 }
 
 #endif

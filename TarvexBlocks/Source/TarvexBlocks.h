@@ -38,6 +38,8 @@ struct TarvexBlockProblem {
   bool tolerancePerBlock = false;
   ulng No = 0;
   const ulng* vNo = nullptr;
+  // Which loop codes the blocks: by the cost rule unless a benchmark asks.
+  TarvexEngine engine = TarvexEngine::kBySize;
 
   std::size_t BlockSize() const { return Elements(szSpaceY, szSpaceX); }
   double* Block(std::size_t iBlock) const { return mBlocks + iBlock * BlockSize(); }
@@ -70,6 +72,7 @@ inline ulng AtomsTaken(const TarvexWorkspace& w) {
 struct alignas(64) TarvexBlockWorker {
   TarvexWorkspace workspace;
   ScratchArray mApprox;  // the block's approximation when none is returned
+  StoppedShortCounts stoppedShort;  // the blocks that ended above their tolerance
 };
 
 // Where block iBlock's approximation goes: its page of the output, or the
@@ -97,23 +100,36 @@ inline void CodeTarvexBlock(const TarvexBlockProblem& p, const TarvexBlockResult
                             TarvexBlockWorker& worker, std::size_t iWorker, std::size_t iBlock,
                             const StopPoll& poll) {
   TarvexWorkspace& w = worker.workspace;
+  w.cholesky.engine = p.engine;
   // No initial subspace, so the pursuit cannot meet a duplicate.
   TarvexPursuit(BlockApproximation(p, results, worker, iBlock), p.Block(iBlock), p.mDictionaryY,
                 p.mDictionaryX, p.Tolerance(iBlock), p.szSpaceX, p.szSpaceY, p.nAtomsX, p.nAtomsY,
                 p.Budget(iBlock), nullptr, nullptr, 0, w, poll);
+  worker.stoppedShort.Add(w.stop, w.ssResidule, p.Tolerance(iBlock));
   RecordTarvexBlock(p, results, w, iWorker, iBlock);
+}
+
+// The blocks of every worker that stopped short of their tolerance.
+template <class Worker, class Counts>
+StoppedShortCounts SumStoppedShort(const std::vector<Worker>& workers, Counts counts) {
+  StoppedShortCounts total;
+  for (const Worker& worker : workers) total.Add(counts(worker));
+  return total;
 }
 
 // Codes every block on nWorkers workers (the calling thread is one of them
 // and the only one that asks the host about interrupts, through stop). Throws
-// BlockFailed or PursuitInterrupted after every worker has stopped.
-inline void TarvexBlocks(const TarvexBlockProblem& problem, const TarvexBlockResults& results,
-                         std::size_t nWorkers, StopSource& stop) {
+// BlockFailed or PursuitInterrupted after every worker has stopped. Returns
+// the blocks that stopped short of their tolerance (LinearDependence.h).
+inline StoppedShortCounts TarvexBlocks(const TarvexBlockProblem& problem,
+                                       const TarvexBlockResults& results, std::size_t nWorkers,
+                                       StopSource& stop) {
   std::vector<TarvexBlockWorker> workers(nWorkers);
   RunBlocks(problem.nBlocks, nWorkers, stop,
             [&](std::size_t iWorker, std::size_t iBlock, const StopPoll& poll) {
               CodeTarvexBlock(problem, results, workers[iWorker], iWorker, iBlock, poll);
             });
+  return SumStoppedShort(workers, [](const TarvexBlockWorker& w) { return w.stoppedShort; });
 }
 
 #endif

@@ -45,6 +45,7 @@ inline TarvexBlockCall ReadTarvexBlockCall(const std::vector<Argument>& inputs) 
 
   TarvexBlockCall call;
   call.shape = ShapeOfBlocks(inputs[0]);
+  RequireSquaredNormsFinite(inputs[0], call.shape.nBlocks, sizes, inputs[1], inputs[2]);
   TarvexBlockProblem& p = call.problem;
   p.mBlocks = inputs[0].Data();
   p.nBlocks = call.shape.nBlocks;

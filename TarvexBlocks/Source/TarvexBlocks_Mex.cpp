@@ -30,6 +30,13 @@ void WarnNoObservedPixel(std::size_t nUnobserved, std::size_t nBlocks) {
   mexWarnMsgIdAndTxt(id.c_str(), "%s", NoObservedPixelMessage(nUnobserved, nBlocks).c_str());
 }
 
+// One warning for the whole call, with the number of blocks that ended
+// above their tolerance by each reason.
+void WarnStoppedShort(const StoppedShortCounts& counts, std::size_t nBlocks) {
+  const std::string id = std::string(kPlugIn) + ":toleranceNotReached";
+  mexWarnMsgIdAndTxt(id.c_str(), "%s", StoppedShortMessage(counts, nBlocks).c_str());
+}
+
 void RunTarvexBlocksMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
   TarvexBlockCall call = ReadTarvexBlockCall(inputs);
@@ -43,21 +50,22 @@ void RunTarvexBlocksMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs
   const std::size_t nWorkers = WorkerCount(call.nThreads, p.nBlocks);
   BlockColumns columns(p.nBlocks, nWorkers);
   results.columns = &columns;
-  std::size_t nUnobserved = 0;
+  MaskedTarvexReport report;
   {
     const SingleThreadedBlas singleThreadedBlas;
     StopSource stop = HostStopSource();
     try {
       if (call.masks.Given())
-        nUnobserved = MaskedTarvexBlocks(p, call.masks, results, nWorkers, stop);
+        report = MaskedTarvexBlocks(p, call.masks, results, nWorkers, stop);
       else
-        TarvexBlocks(p, results, nWorkers, stop);
+        report.stoppedShort = TarvexBlocks(p, results, nWorkers, stop);
     } catch (const BlockFailed& failure) {
       RefuseFailedBlock(failure, p.nBlocks);
     }
   }
   StoreColumns(plhs[0], columns, Elements(p.nAtomsY, p.nAtomsX));
-  if (nUnobserved > 0) WarnNoObservedPixel(nUnobserved, p.nBlocks);
+  if (report.nUnobserved > 0) WarnNoObservedPixel(report.nUnobserved, p.nBlocks);
+  if (report.stoppedShort.Total() > 0) WarnStoppedShort(report.stoppedShort, p.nBlocks);
 }
 
 }  // namespace

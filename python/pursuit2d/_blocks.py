@@ -59,7 +59,7 @@ def _assemble(parts, shape, return_approx, return_n_atoms, identifier):
 
 
 def omp_blocks(blocks, Y, X, tol=None, max_atoms=None, n_threads=-1, return_approx=False,
-               return_n_atoms=False):
+               return_n_atoms=False, masks=None):
     """Orthogonal matching pursuit of every block; ``tol`` bounds each block's SQUARED residual norm.
 
     Every block is coded as :func:`pursuit2d.omp` codes it alone (no initial
@@ -91,6 +91,15 @@ def omp_blocks(blocks, Y, X, tol=None, max_atoms=None, n_threads=-1, return_appr
         may run on, otherwise a positive integer.
     return_approx, return_n_atoms : bool, default False
         Whether to return the approximations and the atom counts too.
+    masks : array_like of 0 and 1, or of bool, optional
+        Which pixels are known (inpainting), of the shape of ``blocks`` (one
+        mask per block) or of one block (every block's); None: all. Each
+        block is then coded as :func:`pursuit2d.omp` codes it with ``mask=``
+        its mask (on its known pixels, approximation on all of them); a
+        block whose mask is all ones exactly as without masks. Blocks with
+        no known pixel get no atom and a zero approximation, and one
+        :class:`PursuitWarning` (``"TarvexBlocks_Mex:noObservedPixel"``)
+        counts them.
 
     Returns
     -------
@@ -101,6 +110,13 @@ def omp_blocks(blocks, Y, X, tol=None, max_atoms=None, n_threads=-1, return_appr
     n_atoms : (n_blocks,) int64 ndarray
         The atoms taken per block (0 for a block no atom correlates with),
         when ``return_n_atoms``.
+
+    Warns
+    -----
+    PursuitWarning
+        One per call (identifier ``"TarvexBlocks_Mex:toleranceNotReached"``)
+        counting the blocks that ended at or above their tolerance before
+        their budget, by reason, as :func:`pursuit2d.omp` warns for one.
 
     Raises
     ------
@@ -128,11 +144,12 @@ def omp_blocks(blocks, Y, X, tol=None, max_atoms=None, n_threads=-1, return_appr
     check_block_layout(blocks, Y, X, "TarvexBlocks_Mex")
     max_atoms = default_budget(tol, max_atoms, blocks, Y, X)
     with plain_refusals(("blocks", blocks), ("Y", Y), ("X", X), ("tol", tol),
-                        ("max_atoms", max_atoms), ("n_threads", n_threads)):
+                        ("max_atoms", max_atoms), ("n_threads", n_threads), ("masks", masks)):
         parts = _core.tarvex_blocks(blocks, Y, X, tol, max_atoms, thread_count(n_threads),
-                                    return_approx)
+                                    return_approx, masks)
+    # The orthogonal pursuit's only warning: blocks without a known pixel.
     return _assemble(parts, np.shape(blocks), return_approx, return_n_atoms,
-                     "TarvexBlocks_Mex:stepLimit")
+                     "TarvexBlocks_Mex:noObservedPixel")
 
 
 def mp_blocks(blocks, Cd, Rd, tol=None, max_atoms=None, proj_tol=1e-3, mode=0, steps=7000,
@@ -181,7 +198,9 @@ def mp_blocks(blocks, Cd, Rd, tol=None, max_atoms=None, proj_tol=1e-3, mode=0, s
     -----
     PursuitWarning
         One per call (identifier ``"QuenloBlocks_Mex:stepLimit"``) saying
-        how many blocks the step limit ended above their tolerance.
+        how many blocks the step limit ended above their tolerance, and one
+        (``"QuenloBlocks_Mex:toleranceNotReached"``) how many ended on the
+        selection floor above it.
 
     Raises
     ------

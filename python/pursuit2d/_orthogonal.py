@@ -1,11 +1,13 @@
 """Orthogonal matching pursuit over a separable dictionary (Tarvex_Mex)."""
+import warnings
+
 from . import _core
 from ._arrays import default_budget, initial_pair
-from ._errors import plain_refusals
+from ._errors import PursuitError, PursuitWarning, plain_refusals
 from ._results import OmpResult
 
 
-def omp(image, Y, X, tol=None, max_atoms=None, initial=None):
+def omp(image, Y, X, tol=None, max_atoms=None, initial=None, mask=None):
     """Orthogonal matching pursuit of an image; ``tol`` bounds the SQUARED residual norm.
 
     The pursuit stops once ``((image - approx) ** 2).sum() < tol`` (the
@@ -48,6 +50,21 @@ def omp(image, Y, X, tol=None, max_atoms=None, initial=None):
         Atoms taken first, whatever their inner product: ``(iy[j], ix[j])``,
         0-based, entry by entry. Neighbouring entries may not share an index
         in Y or in X, and none may lie in the span of the ones before it.
+    mask : (rows, cols) array_like of 0 and 1, or of bool, optional
+        Which pixels are known (inpainting); None: all of them. The pursuit
+        then works on the known pixels only: it minimises the squared
+        residual norm over them (``tol`` bounds that), takes at each step
+        the atom of largest ``|<R, W * atom>| / ||W * atom||`` (W the mask, R
+        the residual on the known pixels; an atom that is zero on every known
+        pixel is never taken), orthonormalises the masked atoms, and takes at
+        most as many atoms as there are known pixels. ``approx`` is the sum
+        of ``coef[j]`` times the FULL atoms, so it fills in the missing
+        pixels; ``Q`` and ``B`` are the bases in the inner product of the
+        known pixels (orthonormal, and biorthogonal to the masked atoms:
+        ``coef = B.T @ image.ravel(order="F")``), zero on the missing pixels.
+        A mask of all ones gives exactly the result without one; a mask of
+        all zeros gives the placeholder atom and a :class:`PursuitWarning`
+        (``"Tarvex_Mex:noObservedPixel"``). Not with ``initial``.
 
     Returns
     -------
@@ -55,6 +72,16 @@ def omp(image, Y, X, tol=None, max_atoms=None, initial=None):
         The named tuple ``(approx, iy, ix, B, coef, Q)``, in the order of
         ``Tarvex_Mex``'s outputs ``[A, iy, ix, B, c, Q]``; see
         :class:`pursuit2d.OmpResult`.
+
+    Warns
+    -----
+    PursuitWarning
+        One (identifier ``"Tarvex_Mex:toleranceNotReached"``) when the
+        pursuit ends with the squared residual norm at or above ``tol``
+        before ``max_atoms``: the atoms left lie in the span of those taken,
+        none correlates with the residual beyond rounding, or every atom or
+        dimension is used. ``tol=0`` is never reached. The results are the
+        same with the warning filtered out.
 
     Raises
     ------
@@ -98,9 +125,30 @@ def omp(image, Y, X, tol=None, max_atoms=None, initial=None):
     Tol is -1 is should be positive!
     Error Tarvex exited early see message above!!
     """
-    indices_y, indices_x = initial_pair(initial, "iy", "ix")
     max_atoms = default_budget(tol, max_atoms, image, Y, X)
+    if mask is not None:
+        return _masked_omp(image, Y, X, tol, max_atoms, initial, mask)
+    indices_y, indices_x = initial_pair(initial, "iy", "ix")
     first, second = initial if initial is not None else (None, None)
     with plain_refusals(("image", image), ("Y", Y), ("X", X), ("tol", tol),
                         ("max_atoms", max_atoms), ("initial[1]", second), ("initial[0]", first)):
         return OmpResult(*_core.tarvex(image, Y, X, tol, max_atoms, indices_x, indices_y))
+
+
+def _masked_omp(image, Y, X, tol, max_atoms, initial, mask):
+    if initial is not None:
+        error = PursuitError("initial cannot be given with a mask",
+                             reason="maskWithInitial",
+                             message="initial atoms cannot be combined with a mask",
+                             identifier="Tarvex_Mex:maskWithInitial",
+                             rule="cannot be given with a mask")
+        error.argument = "initial"
+        raise error
+    with plain_refusals(("image", image), ("Y", Y), ("X", X), ("tol", tol),
+                        ("max_atoms", max_atoms), ("mask", mask)):
+        *outputs, any_observed = _core.tarvex_masked(image, Y, X, tol, max_atoms, mask)
+    if not any_observed:
+        warnings.warn(PursuitWarning("The mask has no observed pixel: no atom is taken and the "
+                                     "approximation is zero",
+                                     identifier="Tarvex_Mex:noObservedPixel"), stacklevel=3)
+    return OmpResult(*outputs)

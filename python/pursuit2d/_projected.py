@@ -20,7 +20,8 @@ def mp(image, Cd, Rd, tol=None, max_atoms=None, proj_tol=1e-3, mode=0, steps=700
     that inner product to the atom's coefficient (an atom taken again
     accumulates into its one coefficient); projection passes run such steps
     restricted to the atoms already taken. The update is the one for
-    unit-norm atoms: normalise the columns of both dictionaries first. A free
+    unit-norm atoms: a column of either dictionary whose norm differs from 1
+    by more than 1e-6 is refused (``Quenlo_Mex:notUnitNorm``). A free
     step below 1e-9 ends the matching-pursuit phase and a projection step
     below 1e-11 its pass (absolute floors: scale very faint images up first).
 
@@ -68,7 +69,8 @@ def mp(image, Cd, Rd, tol=None, max_atoms=None, proj_tol=1e-3, mode=0, steps=700
     PursuitWarning
         When the steps run out with the residual norm still at or above
         ``tol`` (identifier ``"Quenlo_Mex:stepLimit"``), naming the norm
-        reached.
+        reached; when no free atom is above the selection floor then
+        (identifier ``"Quenlo_Mex:toleranceNotReached"``).
 
     Raises
     ------

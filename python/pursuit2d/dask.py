@@ -107,7 +107,7 @@ def _check_pursuit(pursuit, block, Y, X, tol, max_atoms, options):
     if pursuit not in functions:
         _refuse("pursuit", f"pursuit must be \"omp\" or \"mp\"; got {pursuit!r}")
     if np.ndim(tol) != 0 or (max_atoms is not None and np.ndim(max_atoms) != 0):
-        _refuse("tolerance", "tol and max_atoms must be scalars here (one bound for every block)")
+        _refuse("notScalar", "tol and max_atoms must be scalars here (one bound for every block)")
     function = functions[pursuit]
     # The plug-in's own checks of the dictionaries and options, on one block.
     with warnings.catch_warnings():
@@ -281,8 +281,9 @@ def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks
     PursuitError
         Before any work is sent: ``pursuit2d.dask:chunks`` (a chunk smaller
         than a block, or unknown chunk sizes), ``:stride``, ``:block``,
-        ``:size``, ``:images``, ``:pursuit``, ``:tolerance``, and the batch
-        function's own refusals of the dictionaries and options.
+        ``:size``, ``:images``, ``:pursuit``, ``:notScalar`` (a tolerance or
+        budget per block), and the batch function's own refusals of the
+        dictionaries and options.
     PursuitTypeError
         ``pursuit2d.dask:dtype``: images that are not floating point.
     NotImplementedError

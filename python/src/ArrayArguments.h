@@ -8,7 +8,8 @@
 // through one copy in Fortran order, which keeps every element at its index,
 // so a C-ordered image is the same image. Anything else (complex, boolean,
 // object or string arrays, sparse matrices) is not a real full double array,
-// which the type check refuses. A 0-d array is 1 x 1 and a 1-d array of n
+// which the type check refuses; a boolean array is read as logicals too, for
+// the inputs that take them (masks). A 0-d array is 1 x 1 and a 1-d array of n
 // elements a 1 x n row, as scipy.io.savemat writes them.
 #ifndef PYTHON_SRC_ARRAY_ARGUMENTS_H
 #define PYTHON_SRC_ARRAY_ARGUMENTS_H
@@ -29,6 +30,8 @@ namespace py = pybind11;
 // double's boundary (a float64 view at an odd offset into a byte buffer),
 // which could not be read as doubles in place.
 using FortranDoubles = py::array_t<double, py::array::f_style | py::array::forcecast |
+                                               py::detail::npy_api::NPY_ARRAY_ALIGNED_>;
+using FortranBooleans = py::array_t<bool, py::array::f_style | py::array::forcecast |
                                                py::detail::npy_api::NPY_ARRAY_ALIGNED_>;
 
 // Whether numpy's kind of a dtype holds real numbers the checks may read as
@@ -87,6 +90,7 @@ class ArrayArguments {
     SetShape(input, array);
     if (!HoldsRealNumbers(array)) {
       input.realFullDouble = false;
+      if (array.dtype().kind() == 'b') ReadLogicals(input, array);
       return input;
     }
     FortranDoubles doubles = FortranDoubles::ensure(array);
@@ -94,6 +98,15 @@ class ArrayArguments {
     if (!input.Empty()) input.data = doubles.data();
     held_.push_back(std::move(doubles));
     return input;
+  }
+
+  // A boolean array, for the inputs that take logicals (masks): its bytes,
+  // 0 or 1, in Fortran order, copied there when it is not.
+  void ReadLogicals(Argument& input, const py::array& array) {
+    FortranBooleans booleans = FortranBooleans::ensure(array);
+    if (!booleans) throw py::error_already_set();
+    if (!input.Empty()) input.logicals = reinterpret_cast<const unsigned char*>(booleans.data());
+    held_.push_back(std::move(booleans));
   }
 
   // The arrays the data pointers point into, alive as long as the views.

@@ -6,6 +6,7 @@
 #include <pybind11/pybind11.h>
 
 void BindTarvex(pybind11::module_& module);
+void BindMaskedTarvex(pybind11::module_& module);
 void BindQuenlo(pybind11::module_& module);
 void BindBlocks(pybind11::module_& module);
 void BindAssembly(pybind11::module_& module);

@@ -1,5 +1,5 @@
 // The batch pursuits for Python:
-//   tarvex_blocks(blocks, Y, X, tol, No, nThreads, wantApprox)
+//   tarvex_blocks(blocks, Y, X, tol, No, nThreads, wantApprox, masks)
 //   quenlo_blocks(blocks, Cd, Rd, tol, No, projTol, mode, steps, projSteps, nThreads,
 //                 wantApprox)
 //     -> (data, indices, indptr, nRows, approx or None, nAtoms, warning)
@@ -9,7 +9,9 @@
 // coefficients come back as the parts of a compressed-column matrix, block b
 // being column b, with indices as narrow as they can be (so scipy takes
 // them without a copy); warning is the step-limit warning of the projected
-// pursuit (empty when there is none).
+// pursuit or the count of blocks without an observed pixel (empty when
+// there is none). Blocks that stopped short of their tolerance are told
+// here, in one pursuit2d.PursuitWarning per call.
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
@@ -26,8 +28,10 @@
 #include "Batch/ThreadCount.h"
 #include "Bindings.h"
 #include "Gateway/BlockReaders.h"
+#include "MaskedTarvexBlocks.h"
 #include "PythonGuard.h"
 #include "PythonStop.h"
+#include "PythonWarning.h"
 #include "QuenloBlocks.h"
 #include "QuenloBlocksArguments.h"
 #include "TarvexBlocks.h"
@@ -112,9 +116,19 @@ py::tuple RunTarvexBlocks(const ArrayArguments& arguments, bool wantApprox) {
   if (p.vTolerance == nullptr) p.vTolerance = &call.defaultTolerance;
 
   BlockOutputs<TarvexBlockResults> out(call.shape, wantApprox, call.nThreads, p.nBlocks);
-  RunWithoutGil(p.nBlocks,
-                [&](StopSource& stop) { TarvexBlocks(p, out.results, out.nWorkers, stop); });
-  return out.Tuple(Elements(p.nAtomsY, p.nAtomsX), "");
+  MaskedTarvexReport report;
+  RunWithoutGil(p.nBlocks, [&](StopSource& stop) {
+    if (call.masks.Given())
+      report = MaskedTarvexBlocks(p, call.masks, out.results, out.nWorkers, stop);
+    else
+      report.stoppedShort = TarvexBlocks(p, out.results, out.nWorkers, stop);
+  });
+  if (report.stoppedShort.Total() > 0)
+    WarnPursuit("TarvexBlocks_Mex:toleranceNotReached",
+                StoppedShortMessage(report.stoppedShort, p.nBlocks));
+  const std::string unobserved =
+      report.nUnobserved > 0 ? NoObservedPixelMessage(report.nUnobserved, p.nBlocks) : "";
+  return out.Tuple(Elements(p.nAtomsY, p.nAtomsX), unobserved);
 }
 
 py::tuple RunQuenloBlocks(const ArrayArguments& arguments, bool wantApprox) {
@@ -122,12 +136,16 @@ py::tuple RunQuenloBlocks(const ArrayArguments& arguments, bool wantApprox) {
   const QuenloBlockProblem& p = call.problem;
 
   BlockOutputs<QuenloBlockResults> out(call.shape, wantApprox, call.nThreads, p.nBlocks);
-  std::size_t nStepLimited = 0;
+  QuenloBlocksReport report;
   RunWithoutGil(p.nBlocks, [&](StopSource& stop) {
-    nStepLimited = QuenloBlocks(p, out.results, out.nWorkers, stop);
+    report = QuenloBlocks(p, out.results, out.nWorkers, stop);
   });
-  const std::string warning =
-      nStepLimited > 0 ? QuenloBlocksStepLimitMessage(nStepLimited, p) : std::string();
+  if (report.nStoppedShort > 0)
+    WarnPursuit("QuenloBlocks_Mex:toleranceNotReached",
+                QuenloBlocksStoppedShortMessage(report.nStoppedShort, p));
+  const std::string warning = report.nStepLimited > 0
+                                  ? QuenloBlocksStepLimitMessage(report.nStepLimited, p)
+                                  : std::string();
   return out.Tuple(Elements(p.nAtomsColumn, p.nAtomsRow), warning);
 }
 
@@ -137,15 +155,18 @@ void BindBlocks(py::module_& module) {
   module.def(
       "tarvex_blocks",
       [](py::handle blocks, py::handle dictionaryY, py::handle dictionaryX,
-         py::handle tolerance, py::handle budget, py::handle nThreads, bool wantApprox) {
+         py::handle tolerance, py::handle budget, py::handle nThreads, bool wantApprox,
+         py::handle masks) {
         return RunGuarded("TarvexBlocks_Mex", [&] {
-          const ArrayArguments arguments{blocks, dictionaryY, dictionaryX,
-                                         tolerance, budget, nThreads};
+          const ArrayArguments arguments{blocks, dictionaryY, dictionaryX, tolerance,
+                                         budget, nThreads,    masks};
           return RunTarvexBlocks(arguments, wantApprox);
         });
       },
-      "TarvexBlocks_Mex(blocks, Y, X, tol, No, nThreads); returns ((data, indices, indptr), "
-      "nRows, approx or None, nAtoms, warning)");
+      "TarvexBlocks_Mex(blocks, Y, X, tol, No, nThreads, masks); returns ((data, indices, "
+      "indptr), nRows, approx or None, nAtoms, warning)",
+      py::arg("blocks"), py::arg("Y"), py::arg("X"), py::arg("tol"), py::arg("No"),
+      py::arg("nThreads"), py::arg("wantApprox"), py::arg("masks") = py::none());
   module.def(
       "quenlo_blocks",
       [](py::handle blocks, py::handle dictColumns, py::handle dictRows, py::handle tolerance,

@@ -13,6 +13,7 @@ PYBIND11_MODULE(_core, module) {
   module.doc() = "Separable pursuits over numpy arrays (use the package pursuit2d)";
   module.attr("__version__") = PURSUIT2D_VERSION;
   BindTarvex(module);
+  BindMaskedTarvex(module);
   BindQuenlo(module);
   BindBlocks(module);
   BindAssembly(module);

@@ -5,7 +5,9 @@
 // with 1-based initial indices; they are checked by Quenlo_Mex's checks, in
 // its order. The pursuit runs without the GIL; ic and ir come back 0-based,
 // stop says why the run ended, and warning is Quenlo_Mex's step-limit
-// warning (empty when there is none), for the Python layer to give.
+// warning (empty when there is none), for the Python layer to give. A run
+// that ended on the selection floor above its tolerance warns here, as
+// Quenlo_Mex:toleranceNotReached.
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
@@ -16,6 +18,7 @@
 #include "Bindings.h"
 #include "PythonGuard.h"
 #include "PythonStop.h"
+#include "PythonWarning.h"
 #include "Quenlo.h"
 #include "QuenloArguments.h"
 #include "QuenloWorkspace.h"
@@ -53,7 +56,7 @@ py::tuple RunQuenlo(const ArrayArguments& arguments) {
   QuenloWorkspace workspace;
   StopSource interrupt = PythonStopSource();
   QuenloStop stop;
-  std::string warning;
+  std::string warning, stoppedShort;
   {
     const py::gil_scoped_release released;
     stop = Quenlo(a.mImage, a.mDictColumns, a.mDictRows, a.tolerance, a.nMaxAtoms,
@@ -61,10 +64,15 @@ py::tuple RunQuenlo(const ArrayArguments& arguments) {
                   a.vIndDictColumn, a.vIndDictRow, mApproxImage, vIAtomColumn.get(),
                   vIAtomRow.get(), vCoefficients.get(), nChosen, a.numInd, a.nRows, a.nColumns,
                   a.nAtomsColumn, a.nAtomsRow, nProjSteps, workspace, StopPoll{&interrupt, true});
-    if (stop == QuenloStop::kStepLimit)
-      warning = QuenloStepLimitMessage(
-          a, Norm(workspace.mResidule.Data(), static_cast<ulng>(Elements(a.nRows, a.nColumns)), 1));
+    // Only a run that had a cycle leaves a residual.
+    const auto normResidule = [&] {
+      return Norm(workspace.mResidule.Data(), static_cast<ulng>(Elements(a.nRows, a.nColumns)), 1);
+    };
+    if (stop == QuenloStop::kStepLimit) warning = QuenloStepLimitMessage(a, normResidule());
+    if (stop == QuenloStop::kSelectionFloor)
+      stoppedShort = QuenloStoppedShortMessage(normResidule(), a.tolerance);
   }
+  if (!stoppedShort.empty()) WarnPursuit(std::string(kPlugIn) + ":toleranceNotReached", stoppedShort);
   return py::make_tuple(approx, ZeroBasedIndices(vIAtomColumn.get(), nChosen),
                         ZeroBasedIndices(vIAtomRow.get(), nChosen),
                         VectorOf(vCoefficients.get(), nChosen), nProjSteps, StopName(stop),

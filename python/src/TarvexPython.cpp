@@ -4,7 +4,9 @@
 // The arguments are those of Tarvex_Mex, in its positions (None for []),
 // with 1-based initial indices; they are checked by Tarvex_Mex's checks, in
 // its order. The pursuit runs without the GIL; iy and ix come back 0-based,
-// Q and B are the workspace's bases, handed to numpy without a copy.
+// Q and B are the workspace's bases, handed to numpy without a copy. A
+// pursuit that stopped short of its tolerance warns as Tarvex_Mex does
+// (pursuit2d.PursuitWarning).
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
@@ -13,6 +15,7 @@
 #include "Bindings.h"
 #include "PythonGuard.h"
 #include "PythonStop.h"
+#include "PythonWarning.h"
 #include "Tarvex.h"
 #include "TarvexArguments.h"
 #include "TarvexWorkspace.h"
@@ -36,7 +39,7 @@ py::tuple RunTarvex(py::handle image, py::handle dictionaryY, py::handle diction
   double* mApproxImage = approx.mutable_data();
   TarvexWorkspace workspace;
   StopSource interrupt = PythonStopSource();
-  TarvexStatus status;
+  OmpStop status;
   {
     const py::gil_scoped_release released;
     status = TarvexPursuit(mApproxImage, inputs[0].Data(), inputs[1].Data(), inputs[2].Data(),
@@ -44,7 +47,10 @@ py::tuple RunTarvex(py::handle image, py::handle dictionaryY, py::handle diction
                            sizes.nAtomsY, No, initial.indY, initial.indX, initial.numInd,
                            workspace, StopPoll{&interrupt, true});
   }
-  if (status == TarvexStatus::kDuplicate) RefuseTarvexDuplicate();
+  if (status == OmpStop::kDuplicate) RefuseTarvexDuplicate();
+  if (StoppedShort(status, workspace.ssResidule, tolerance1))
+    WarnPursuit(std::string(kPlugIn) + ":toleranceNotReached",
+                StoppedShortMessage(status, workspace.ssResidule, tolerance1));
   const ulng nChosen = workspace.nChosen;
   py::array iy = ZeroBasedIndices(workspace.vIY.Data(), nChosen);
   py::array ix = ZeroBasedIndices(workspace.vIX.Data(), nChosen);

@@ -3,6 +3,7 @@ the same bits as the one-process calls on the whole image for every
 chunking and scheduler, a worker killed during a run, bad input refused
 before any work is sent."""
 import doctest
+import gc
 import os
 import signal
 import time
@@ -107,8 +108,24 @@ def test_a_worker_killed_during_a_run_does_not_change_the_result(client):
     client.wait_for_workers(2, timeout=60)
 
 
+def scheduler_tasks(client):
+    return client.run_on_scheduler(lambda dask_scheduler: len(dask_scheduler.tasks))
+
+
+def settled_scheduler_tasks(client, timeout=30):
+    """The scheduler's task count once the futures earlier tests dropped are
+    released there (which happens asynchronously, after they are collected)."""
+    gc.collect()
+    deadline = time.monotonic() + timeout
+    count = scheduler_tasks(client)
+    while count and time.monotonic() < deadline:
+        time.sleep(0.05)
+        count = scheduler_tasks(client)
+    return count
+
+
 def test_bad_input_is_refused_before_any_work_is_sent(client, stack):
-    tasks_before = client.run_on_scheduler(lambda dask_scheduler: len(dask_scheduler.tasks))
+    tasks_before = settled_scheduler_tasks(client)
     good = da.from_array(stack, chunks=(1, 35, 61))
     refusals = [  # call, error, identifier, first words
         (lambda: pdask.approximate(da.from_array(stack, chunks=(1, 35, 6)), D, D, 8, 1, 1.0),
@@ -132,7 +149,7 @@ def test_bad_input_is_refused_before_any_work_is_sent(client, stack):
         (lambda: pdask.approximate(good, D, D, 8, 1, 1.0, pursuit="ksvd"), pursuit2d.PursuitError,
          "pursuit2d.dask:pursuit", "pursuit2d.dask: pursuit must be \"omp\" or \"mp\"; got 'ksvd'"),
         (lambda: pdask.approximate(good, D, D, 8, 1, np.ones(3)), pursuit2d.PursuitError,
-         "pursuit2d.dask:tolerance", "pursuit2d.dask: tol and max_atoms must be scalars"),
+         "pursuit2d.dask:notScalar", "pursuit2d.dask: tol and max_atoms must be scalars"),
         (lambda: pdask.approximate(good, D[:6], D, 8, 1, 1.0), pursuit2d.PursuitError,
          "TarvexBlocks_Mex:", ""),   # the batch function's own refusal of the dictionaries
         (lambda: pdask.approximate(good, D, D, 8, 1, -1.0), pursuit2d.PursuitError, "TarvexBlocks_Mex:", ""),
@@ -144,8 +161,7 @@ def test_bad_input_is_refused_before_any_work_is_sent(client, stack):
         assert str(raised.value).startswith(words)
     with pytest.raises(NotImplementedError, match="masks"):
         pdask.approximate(good, D, D, 8, 1, 1.0, masks=np.ones(stack.shape, dtype=bool))
-    # No task was added; those of earlier tests may still be being released.
-    assert client.run_on_scheduler(lambda dask_scheduler: len(dask_scheduler.tasks)) <= tasks_before
+    assert scheduler_tasks(client) == tasks_before
 
 
 def test_the_thread_rule(client):

@@ -180,6 +180,23 @@ CASES = [
     ("mp_blocks complex", lambda: pursuit2d.mp_blocks(BLOCKS * 1j, D, D), PursuitTypeError,
      "inputType", "blocks",
      "blocks must be an array of real numbers (floating or integer); got an array of shape (4, 4, 3) of complex128", QUENLO_TYPE),
+    # masks (inpainting)
+    ("omp mask of another shape", lambda: pursuit2d.omp(I, D, D, mask=np.ones((4, 3))), PursuitError,
+     "maskSize", "mask", "mask must have the shape of the image; got an array of shape (4, 3)",
+     "The mask has 4 rows and 3 columns\nThe mask must have the size of the image"),
+    ("omp complex mask", lambda: pursuit2d.omp(I, D, D, mask=np.ones((4, 4), dtype=complex)),
+     PursuitTypeError, "inputType", "mask",
+     "mask must be a logical array or an array of real numbers; got an array of shape (4, 4) of complex128",
+     "The mask must be logical or double, real and full"),
+    ("omp mask with initial atoms", lambda: pursuit2d.omp(I, D, D, mask=np.ones((4, 4)), initial=([0], [0])),
+     PursuitError, "maskWithInitial", "initial", "initial cannot be given with a mask", None),
+    ("omp_blocks masks of other values", lambda: pursuit2d.omp_blocks(BLOCKS, D, D, masks=np.full((4, 4), -1)),
+     PursuitError, "maskValues", "masks", "masks must hold only 0 and 1; got an array of shape (4, 4) of int64",
+     "The mask must hold only 0 and 1"),
+    ("omp_blocks masks of another count", lambda: pursuit2d.omp_blocks(BLOCKS, D, D, masks=np.ones((4, 4, 2))),
+     PursuitError, "maskSize", "masks",
+     "masks must have the shape of the blocks or of one block; got an array of shape (4, 4, 2)",
+     "The mask has 4 rows and 8 columns\nThe mask must have the size of the blocks or of one block"),
 ]
 
 

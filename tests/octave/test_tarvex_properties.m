@@ -33,7 +33,9 @@
 %!           9 5 14 7 20;     # and the other association order
 %!           6 4 3 9 0;       # no budget: at most min(24, 27) atoms
 %!           1 7 1 9 4;       # a one-row image
-%!           4 3 2 3 0];      # pairs (6) fewer than elements (12)
+%!           4 3 2 3 0;       # pairs (6) fewer than elements (12)
+%!           18 16 30 28 60;  # from 16x16 on, the coefficient-space loop
+%!           16 16 24 24 0];  # and to the tolerance without a budget
 %! for s = 1:rows (shapes)
 %!   [m, n, ny, nx, budget] = num2cell (shapes(s, :)){:};
 %!   I = randn (m, n); Y = randn (m, ny); X = randn (n, nx);
@@ -55,13 +57,15 @@
 %!test
 %! ## With an initial subspace its atoms come first, then greedy ones.
 %! randn ("state", 5);
-%! I = randn (6, 7); Y = randn (6, 9); X = randn (7, 8);
-%! indY = [2 5 9 1]; indX = [8 1 3 7];
-%! [A, iy, ix, B, c, Q, ixy] = Tarvex_Mex (I, Y, X, 0, 15, indX, indY);
-%! assert (numel (iy), 15);
-%! assert (iy(1:4), indY);
-%! assert (ix(1:4), indX);
-%! check_pursuit (I, Y, X, iy, ix, A, B, c, Q, ixy);
+%! for side = [6 16]
+%!   I = randn (side, side + 1); Y = randn (side, side + 3); X = randn (side + 1, side + 2);
+%!   indY = [2 5 9 1]; indX = [8 1 3 7];
+%!   [A, iy, ix, B, c, Q, ixy] = Tarvex_Mex (I, Y, X, 0, 20, indX, indY);
+%!   assert (numel (iy), 20);
+%!   assert (iy(1:4), indY);
+%!   assert (ix(1:4), indX);
+%!   check_pursuit (I, Y, X, iy, ix, A, B, c, Q, ixy);
+%! endfor
 
 %!test
 %! ## An image that is an exact combination of three atoms is recovered with

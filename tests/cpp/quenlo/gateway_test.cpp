@@ -259,7 +259,8 @@ TEST(QuenloMex, EndsOnInterruptAndOnMemoryItCannotHave) {
     EXPECT_EQ(HostLiveAllocations(), liveBefore);
   }
   // A 1-by-1 image over 1-by-10^6 dictionaries: 10^12 inner products.
-  Array image = MakeScalar(1), Cd = MakeMatrix(1, 1000000), Rd = MakeMatrix(1, 1000000);
+  const std::vector<double> ones(1000000, 1.0);  // unit-norm atoms
+  Array image = MakeScalar(1), Cd = MakeMatrix(1, 1000000, ones), Rd = MakeMatrix(1, 1000000, ones);
   const CallResult result = CallGateway(4, {image.get(), Cd.get(), Rd.get()});
   EXPECT_TRUE(result.failed);
   EXPECT_EQ(result.error, "Out of memory!!");

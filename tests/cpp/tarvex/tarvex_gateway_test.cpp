@@ -282,3 +282,41 @@ TEST(TarvexGateway, OutOfMemoryNamesTheSize) {
 }
 
 }  // namespace
+
+// A pursuit that ends above its tolerance before its budget warns once,
+// naming why; one that reaches its tolerance or its budget says nothing.
+// The image 1e6 * [1; 1] over Y = [1 1; 0 1e-12], X = 1: once the second atom
+// is taken the first has an orthogonal part of 1e-12 of its norm.
+TEST(TarvexGateway, StoppedShortWarnsOnceWithTheReason) {
+  Array image = MakeMatrix(2, 1, {1e6, 1e6}), Y = MakeMatrix(2, 2, {1, 0, 1, 1e-12});
+  Array atom = MakeMatrix(2, 1, {1e6, 0}), identity = MakeMatrix(2, 2, {1, 0, 0, 1});
+  Array X = MakeScalar(1), one = MakeScalar(1), tiny = MakeScalar(1e-300), large = MakeScalar(1e13);
+  Inputs in;
+  struct Case {
+    const char* name;
+    std::vector<const mxArray*> inputs;
+    const char* reason;  // null: no warning
+  };
+  const Case cases[] = {
+      {"an atom in the span", {image.get(), Y.get(), X.get(), in.zero.get()},
+       "the remaining atoms lie in the span of those taken (linear dependence)"},
+      {"every atom used", {in.image.get(), in.Y.get(), in.X.get(), tiny.get()},
+       "every atom of the dictionary or dimension of the image is used"},
+      {"a residual of exactly 0 at tolerance 0", {atom.get(), identity.get(), X.get(), in.zero.get()},
+       "no atom correlates with the residual beyond rounding"},
+      {"the budget", {image.get(), Y.get(), X.get(), in.zero.get(), one.get()}, nullptr},
+      {"the tolerance", {image.get(), Y.get(), X.get(), large.get()}, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CallResult result = CallGateway(6, c.inputs);
+    ASSERT_FALSE(result.failed) << result.error;
+    if (c.reason == nullptr) {
+      EXPECT_TRUE(result.warnings.empty());
+      continue;
+    }
+    ASSERT_EQ(result.warnings.size(), 1u);
+    EXPECT_EQ(result.warnings[0].first, "Tarvex_Mex:toleranceNotReached");
+    EXPECT_EQ(result.warnings[0].second.rfind(std::string("Tolerance not reached: ") + c.reason, 0), 0u)
+        << result.warnings[0].second;
+  }
+}

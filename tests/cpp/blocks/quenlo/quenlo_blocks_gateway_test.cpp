@@ -149,7 +149,8 @@ TEST(QuenloBlocksMex, RefusesItsOwnArgumentsWithMessageAndIdentifier) {
 
 TEST(QuenloBlocksMex, FailedWorkerEndsTheCallOnceNamingTheBlock) {
   Array blocks = MakeBlocks(1, 1, 4, {1, 2, 3, 4});
-  Array Cd = MakeMatrix(1, 1000000), Rd = MakeMatrix(1, 1000000), none = MakeEmpty();
+  const std::vector<double> ones(1000000, 1.0);  // unit-norm atoms
+  Array Cd = MakeMatrix(1, 1000000, ones), Rd = MakeMatrix(1, 1000000, ones), none = MakeEmpty();
   Array threads = MakeScalar(2);
   const CallResult result = CallGateway(3, {blocks.get(), Cd.get(), Rd.get(), none.get(), none.get(),
                                             none.get(), none.get(), none.get(), none.get(), threads.get()});

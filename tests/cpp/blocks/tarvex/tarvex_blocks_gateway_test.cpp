@@ -98,6 +98,28 @@ TEST(TarvexBlocksMex, OutputsAreTheSameBitsForEveryThreadCount) {
     EXPECT_EQ(DataOf(results[i][1]), DataOf(results[0][1]));
     EXPECT_EQ(DataOf(results[i][2]), DataOf(results[0][2]));
   }
+  for (const CallResult& result : results) EXPECT_TRUE(result.warnings.empty());
+}
+
+// At tolerance 0 no block reaches its tolerance; every thread count says so
+// in one warning with the same counts.
+TEST(TarvexBlocksMex, BlocksStoppedShortAreCountedInOneWarningForEveryThreadCount) {
+  const std::size_t nBlocks = 40;
+  Array blocks = MakeBlocks(kSide, kSide, nBlocks, MixedBlocks(kBlockSize, nBlocks));
+  Array dictionary = RedundantDct(kSide), tolerance = MakeScalar(0), none = MakeEmpty();
+  std::vector<CallResult> results;
+  for (double nThreads : {1.0, 3.0, 15.0}) {
+    Array threads = MakeScalar(nThreads);
+    results.push_back(CallGateway(1, {blocks.get(), dictionary.get(), dictionary.get(),
+                                      tolerance.get(), none.get(), threads.get()}));
+    const CallResult& result = results.back();
+    ASSERT_FALSE(result.failed) << result.error;
+    ASSERT_EQ(result.warnings.size(), 1u);
+    EXPECT_EQ(result.warnings[0].first, "TarvexBlocks_Mex:toleranceNotReached");
+    EXPECT_EQ(result.warnings[0].second.rfind("Tolerance not reached in 40 of 40 blocks: ", 0), 0u)
+        << result.warnings[0].second;
+    EXPECT_EQ(result.warnings[0].second, results[0].warnings[0].second);
+  }
 }
 
 TEST(TarvexBlocksMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {

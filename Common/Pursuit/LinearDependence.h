@@ -1,0 +1,182 @@
+// Where an orthogonal pursuit can go no further, and when its end is one the
+// caller must be told about. Every orthogonal pursuit (Gram-Schmidt or
+// Cholesky, masked or not) decides by these functions, so that all of them
+// end at the same atom for the same reason.
+//
+// The rules, for a pursuit of image I (n elements) whose residual is R and
+// whose next candidate is atom a (as an image, y * x'):
+//   1. An atom already taken is never taken again. In exact arithmetic its
+//      inner product with R is 0; in floating point it is rounding noise,
+//      and once R itself is rounding noise it can win the choice and be
+//      orthogonalised into a vector of rounding size. ExcludeTakenAtoms sets
+//      the taken atoms' inner products to 0 before the choice is made.
+//   2. An atom is taken only when its component outside the span of the
+//      atoms taken is more than kNegligibleOrthogonalPart times its own norm
+//      (LiesInSpanOfEarlierAtoms). A greedy atom that fails ends the pursuit
+//      (OmpStop::kLinearDependence): the atoms left to choose from add
+//      nothing the span does not hold up to rounding. A prescribed one is
+//      refused (OmpStop::kDuplicate).
+//   3. No atom correlates, and the pursuit ends (OmpStop::kNoAtomCorrelates),
+//      when the largest |<a, R>| is below the absolute floor
+//      kSmallestUsableInnerProduct, or at most the rounding noise of R
+//      against a: kResidualRoundingNoise * sqrt(n) * ||I|| * ||a||
+//      (NoAtomCorrelates). R is I minus its projection, so its noise scales
+//      with ||I||, not with ||R||.
+//   4. Data whose squared norm overflows (||I||^2, or ||I||^2 times the
+//      largest atom's squared norm) is refused by the gateways before any
+//      work (SquaredNormOverflows); it is not rescaled: the tolerance is a
+//      squared norm of the caller's data and has no faithful scaled form
+//      once that overflows.
+//   5. A pursuit stopped short (StoppedShort) when it ended by rule 2 or 3,
+//      or by running out of atoms or of image dimensions without a budget,
+//      with its squared residual norm at or above the tolerance. The
+//      caller's own budget is not stopping short. The tolerance is reached
+//      only below it, so a tolerance of 0 (an exact fit asked for) is never
+//      reached: a pursuit with tolerance 0 that ends before its budget has
+//      stopped short and says so, even on a residual of rounding noise or of
+//      exactly 0, as scikit-learn's orthogonal_mp warns whenever it ends on
+//      linear dependence before its precision or its atom count. A caller
+//      content with rounding passes a tolerance at rounding level or a
+//      budget.
+//
+// Why the bounds never fire on ordinary images: a greedy atom maximises
+// |<a, R>| = |<a_perp, R>| <= ||a_perp|| ||R||, so rule 2 fires only when the
+// best atom's cosine with R is below 1e-10, which happens once R has no
+// component left that the dictionary can express, i.e. R is rounding noise.
+// Rule 3's relative bound is a few hundred rounding units of ||I|| (8 eps
+// sqrt(n), n = 64 for an 8 x 8 block): a component that small is the
+// rounding of the projections already removed, and for images of ordinary
+// magnitude (||I|| below 1e3 per 8 x 8 block) it is below the absolute floor.
+#ifndef COMMON_PURSUIT_LINEAR_DEPENDENCE_H
+#define COMMON_PURSUIT_LINEAR_DEPENDENCE_H
+
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+#include "../my_types.h"
+
+// Rule 3's absolute floor: an image of very small values (every inner
+// product below it) gives the placeholder atom; scale such an image up first.
+inline constexpr double kSmallestUsableInnerProduct = 1e-10;
+
+// Rule 3's relative bound, in units of sqrt(n) ||I|| ||a||: the rounding a
+// residual of n elements carries after its projections were removed is a few
+// eps times ||I|| per step, accumulated over at most n steps.
+inline constexpr double kResidualRoundingNoise = 8 * DBL_EPSILON;
+
+// Rule 2's bound on the orthogonalised part of an atom against its norm. Two
+// re-orthogonalisation passes leave a dependent atom a remainder of a few
+// eps times its norm; a remainder of 1e-10 is still orthogonalised to full
+// accuracy by them, and dividing by it costs at most ten digits of the
+// coefficients, which is what an atom so close to the span is worth.
+inline constexpr double kNegligibleOrthogonalPart = 1e-10;
+
+// Why an orthogonal pursuit ended.
+enum class OmpStop {
+  kTolerance,         // the squared residual norm fell below the tolerance
+  kBudget,            // the caller's atom budget was taken
+  kAtomLimit,         // no budget, and every atom or every image dimension was used
+  kLinearDependence,  // rule 2: the best atom lies in the span of those taken
+  kNoAtomCorrelates,  // rule 3: no inner product above the floor or the noise
+  kDuplicate,         // a prescribed atom repeats or lies in the span (refused)
+};
+
+// Rule 1 on the grid of inner products (nAtomsY rows, column-major) before
+// the choice: the k atoms taken so far, as 1-based index pairs, get 0.
+inline void ExcludeTakenAtoms(double* mInnerProducts, ulng nAtomsY, const double* vIY,
+                              const double* vIX, ulng k) {
+  for (ulng j = 0; j < k; ++j) {
+    const std::size_t iY = static_cast<std::size_t>(vIY[j]) - 1;
+    const std::size_t iX = static_cast<std::size_t>(vIX[j]) - 1;
+    mInnerProducts[iX * nAtomsY + iY] = 0.0;
+  }
+}
+
+// Whether atom (iY, iX), 0-based, is among the k atoms taken (1-based pairs).
+inline bool IsTaken(const double* vIY, const double* vIX, ulng k, ulng iY, ulng iX) {
+  for (ulng j = 0; j < k; ++j)
+    if (vIY[j] == static_cast<double>(iY) + 1 && vIX[j] == static_cast<double>(iX) + 1) return true;
+  return false;
+}
+
+// Rule 2. A zero atom counts as in the span too (0 <= 0).
+inline bool LiesInSpanOfEarlierAtoms(double normOrthogonalPart, double normAtom) {
+  return normOrthogonalPart <= kNegligibleOrthogonalPart * normAtom;
+}
+
+// Rule 3: whether the largest inner product magnitude maxValue, of an atom of
+// norm normAtom with the residual of an image of szSignal elements and norm
+// normImage, is too small to take the atom.
+inline bool NoAtomCorrelates(double maxValue, double normImage, double normAtom, ulng szSignal) {
+  const double noise = kResidualRoundingNoise * std::sqrt(static_cast<double>(szSignal)) *
+                       normImage * normAtom;
+  return maxValue < kSmallestUsableInnerProduct || maxValue <= noise;
+}
+
+// Rule 4: whether the square of norm (a norm, or a product of norms) is not
+// a finite double.
+inline bool SquaredNormOverflows(double norm) { return !(norm * norm <= DBL_MAX); }
+
+// Rule 5.
+inline bool StoppedShort(OmpStop stop, double ssResidule, double tolerance) {
+  const bool shortReason = stop == OmpStop::kAtomLimit || stop == OmpStop::kLinearDependence ||
+                           stop == OmpStop::kNoAtomCorrelates;
+  return shortReason && ssResidule >= tolerance;
+}
+
+// The reason of rule 5, in words.
+inline const char* StopReasonText(OmpStop stop) {
+  switch (stop) {
+    case OmpStop::kAtomLimit:
+      return "every atom of the dictionary or dimension of the image is used";
+    case OmpStop::kLinearDependence:
+      return "the remaining atoms lie in the span of those taken (linear dependence)";
+    case OmpStop::kNoAtomCorrelates:
+      return "no atom correlates with the residual beyond rounding";
+    default:
+      return "";
+  }
+}
+
+// The text of the warning of a pursuit that stopped short.
+inline std::string StoppedShortMessage(OmpStop stop, double ssResidule, double tolerance) {
+  char line[256];
+  std::snprintf(line, sizeof line,
+                "Tolerance not reached: %s; squared residual norm %g, tolerance %g (%g above it)",
+                StopReasonText(stop), ssResidule, tolerance, ssResidule - tolerance);
+  return line;
+}
+
+// The blocks of a batch that stopped short, by reason (rule 5).
+struct StoppedShortCounts {
+  std::size_t nAtomLimit = 0, nLinearDependence = 0, nNoAtomCorrelates = 0;
+
+  void Add(OmpStop stop, double ssResidule, double tolerance) {
+    if (!StoppedShort(stop, ssResidule, tolerance)) return;
+    if (stop == OmpStop::kAtomLimit) ++nAtomLimit;
+    if (stop == OmpStop::kLinearDependence) ++nLinearDependence;
+    if (stop == OmpStop::kNoAtomCorrelates) ++nNoAtomCorrelates;
+  }
+  void Add(const StoppedShortCounts& other) {
+    nAtomLimit += other.nAtomLimit;
+    nLinearDependence += other.nLinearDependence;
+    nNoAtomCorrelates += other.nNoAtomCorrelates;
+  }
+  std::size_t Total() const { return nAtomLimit + nLinearDependence + nNoAtomCorrelates; }
+};
+
+// The text of the one warning of a batch of nBlocks blocks.
+inline std::string StoppedShortMessage(const StoppedShortCounts& counts, std::size_t nBlocks) {
+  char line[320];
+  std::snprintf(line, sizeof line,
+                "Tolerance not reached in %zu of %zu blocks: %zu by linear dependence, %zu with "
+                "no atom correlating beyond rounding, %zu with every atom or dimension used",
+                counts.Total(), nBlocks, counts.nLinearDependence, counts.nNoAtomCorrelates,
+                counts.nAtomLimit);
+  return line;
+}
+
+#endif

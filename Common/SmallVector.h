@@ -1,0 +1,76 @@
+// Vector kernels for the short vectors of block pursuits, without the BLAS.
+//
+// A pursuit of an 8x8 block works on vectors of 64 elements and grids of a
+// few hundred; a level-1 BLAS call costs more in its entry, argument checks
+// and dispatch than in its arithmetic there (profiled on OpenBLAS 0.3.21:
+// about a fifth of a block's time in dnrm2, idamax, dscal, daxpy and dger).
+// The wrappers of MatrixOperations.h send vectors up to kSmallVector
+// elements here. Sums run in a fixed order (four interleaved partial sums,
+// then their sum), so results are the same for every thread count and equal
+// the BLAS's up to rounding.
+#ifndef COMMON_SMALL_VECTOR_H
+#define COMMON_SMALL_VECTOR_H
+
+#include <cmath>
+#include <cstddef>
+
+inline constexpr std::size_t kSmallVector = 1024;
+
+namespace small_vector {
+
+// Sum of x(i) * y(i) in four partial sums.
+inline double Dot(const double* x, const double* y, std::size_t n) {
+  double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    s0 += x[i] * y[i];
+    s1 += x[i + 1] * y[i + 1];
+    s2 += x[i + 2] * y[i + 2];
+    s3 += x[i + 3] * y[i + 3];
+  }
+  for (; i < n; ++i) s0 += x[i] * y[i];
+  return (s0 + s1) + (s2 + s3);
+}
+
+// The Euclidean norm when the sum of squares neither overflows nor falls
+// into the range where squaring loses digits; otherwise false, and the
+// caller takes the BLAS's scaled norm.
+inline bool Norm(const double* x, std::size_t n, double& norm) {
+  const double s = Dot(x, x, n);
+  if (!(s >= 1e-280 && s <= 1e300)) return false;
+  norm = std::sqrt(s);
+  return true;
+}
+
+inline void Scale(double* x, double alpha, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) x[i] *= alpha;
+}
+
+// y := y + alpha * x.
+inline void AddScaled(double* y, const double* x, double alpha, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) y[i] += alpha * x[i];
+}
+
+// The first position of largest magnitude (n >= 1), as idamax finds it.
+inline std::size_t MaxAbs(const double* x, std::size_t n) {
+  std::size_t iBest = 0;
+  double best = std::fabs(x[0]);
+  for (std::size_t i = 1; i < n; ++i) {
+    const double a = std::fabs(x[i]);
+    if (a > best) {
+      best = a;
+      iBest = i;
+    }
+  }
+  return iBest;
+}
+
+// A (m x n) := A + alpha * x * y'.
+inline void AddOuter(double* A, const double* x, const double* y, double alpha, std::size_t m,
+                     std::size_t n) {
+  for (std::size_t j = 0; j < n; ++j) AddScaled(A + j * m, x, alpha * y[j], m);
+}
+
+}  // namespace small_vector
+
+#endif

@@ -1,0 +1,69 @@
+// What the coefficient-space run of the orthogonal pursuit (TarvexCholesky.h)
+// needs besides the workspace of the Gram-Schmidt loop, kept between
+// pursuits of one shape.
+#ifndef TARVEX_SOURCE_CHOLESKY_WORKSPACE_H
+#define TARVEX_SOURCE_CHOLESKY_WORKSPACE_H
+
+#include <cstddef>
+#include <cstdint>
+
+#include "ColumnStore.h"
+#include "Pursuit/CholeskyOMP.h"
+#include "my_types.h"
+
+// Which loop a pursuit runs: the one the cost rule picks for its size, or
+// one of the two always (the tests and benchmarks that compare them).
+enum class TarvexEngine { kBySize, kGramSchmidt, kCoefficientSpace };
+
+// The cases of TarvexCholesky.h that hand a run to the Gram-Schmidt loop,
+// numbered as there.
+enum class HandOverReason {
+  kNone = 0,
+  kPivot = 2,
+  kNearTie = 3,
+  kResidule = 4,
+  kFloor = 5,
+  kSharedIndex = 6,
+  kBases = 7,
+  kCount = 8
+};
+
+struct CholeskyWorkspace {
+  TarvexEngine engine = TarvexEngine::kBySize;
+  ScratchArray mGramY, mGramX;  // Y'Y, X'X
+  ScratchArray mCorrelations0;  // Y' * image * X
+  ScratchArray mScaled;         // the chosen columns times their coefficients
+  ScratchArray mR, mR2;         // the factors, unpacked, at the end
+  // Per chosen atom: its columns of Y, X, Y'Y and X'X, and its factor column.
+  ColumnStore mChosenY, mChosenX, mGramYChosen, mGramXChosen;
+  ColumnStore vPackedR{1}, vProjections{1}, vCoefficients{1};
+  // How many runs were made here and why they were handed over, for the
+  // tests and benchmarks; lastHandOver is the last run's reason.
+  std::uint64_t nRuns = 0;
+  std::uint64_t nHandedOver[static_cast<int>(HandOverReason::kCount)] = {};
+  HandOverReason lastHandOver = HandOverReason::kNone;
+
+  void Prepare(ulng szSpaceY, ulng szSpaceX, ulng nAtomsY, ulng nAtomsX) {
+    mGramY.Ensure(Elements(nAtomsY, nAtomsY));
+    mGramX.Ensure(Elements(nAtomsX, nAtomsX));
+    mCorrelations0.Ensure(Elements(nAtomsY, nAtomsX));
+    mChosenY.SetRows(szSpaceY);
+    mChosenX.SetRows(szSpaceX);
+    mGramYChosen.SetRows(nAtomsY);
+    mGramXChosen.SetRows(nAtomsX);
+  }
+
+  // Room for atom k (0-based) of at most nLimit.
+  void ReserveAtom(ulng k, ulng nLimit) {
+    const std::size_t n = std::size_t{k} + 1;
+    mChosenY.Reserve(n, nLimit);
+    mChosenX.Reserve(n, nLimit);
+    mGramYChosen.Reserve(n, nLimit);
+    mGramXChosen.Reserve(n, nLimit);
+    vPackedR.Reserve(PackedColumnStart(n), PackedColumnStart(nLimit));
+    vProjections.Reserve(n, nLimit);
+    vCoefficients.Reserve(n, nLimit);
+  }
+};
+
+#endif

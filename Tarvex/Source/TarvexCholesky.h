@@ -1,0 +1,364 @@
+// The orthogonal pursuit in coefficient space (Common/Pursuit/CholeskyOMP.h):
+// the same atoms, stopping rules and outputs as the Gram-Schmidt loop of
+// Tarvex.h, with the chosen atoms kept as the Cholesky factor of their Gram
+// matrix and the bases formed once at the end. A step costs O(k^2) in the
+// factor plus one matrix product for the next selection, instead of nine
+// passes over two N-by-k bases.
+//
+// The factor is exact enough only while the atoms are well apart: its
+// pivot, the squared norm of the new atom's part outside the span of the
+// atoms before, carries an absolute error of about the rounding unit times
+// the atom's squared norm, where the Gram-Schmidt loop resolves that part's
+// norm itself to the rounding unit. Where a decision depends on digits the
+// factor does not have, the run is handed to the Gram-Schmidt loop, which
+// starts again from the first atom and so gives exactly the results the
+// Gram-Schmidt path gives on its own. The cases, step by step:
+//
+//   1. The new atom's pivot is at least kPivotBound times its squared norm
+//      (its part outside the span at least 1e-4 of its norm): the step is
+//      taken here. The Gram-Schmidt loop would take it too: its span check
+//      (LiesInSpanOfEarlierAtoms) fires only below 1e-10 of the norm.
+//   2. The pivot is below that bound (nearly dependent atoms, a duplicate of
+//      an earlier atom, a zero atom): handed over; the Gram-Schmidt loop
+//      takes the atom, refuses a prescribed one with its own span check and
+//      message, or ends the run on linear dependence.
+//   3. The best two correlations of a greedy step, among the atoms not yet
+//      taken (the taken ones are left out of every choice, as in the
+//      Gram-Schmidt loop), are closer than kNearTieBand of the correlation
+//      scale (the image's norm times the largest atom norm), where rounding
+//      may decide between them: handed over, so that the Gram-Schmidt loop
+//      picks as it always has. A tie in the first selection is not one: it
+//      is computed the same way by both.
+//   4. The squared residual norm, computed here as the image's minus that of
+//      its projection, is within kResiduleBand of the squared image norm of
+//      the tolerance: the residual is formed explicitly and its squared
+//      norm decides; if that too is within kResiduleBand of the tolerance
+//      (relative to the tolerance), handed over.
+//   5. The largest correlation is within kNearTieBand of the correlation
+//      scale of either bound under which no atom correlates (the absolute
+//      floor and the residual's rounding noise, NoAtomCorrelates): handed
+//      over. Beyond the band the run ends here, on no atom correlating.
+//   6. A prescribed atom shares an index with the next one: handed over, so
+//      that the Gram-Schmidt loop reports the duplicate with the atoms before
+//      it in the outputs.
+//   7. At the end the first of the two passes that form the bases lost more
+//      than kRepairableOrthogonalityLoss of orthogonality (a factor too
+//      poorly conditioned): handed over.
+#ifndef TARVEX_SOURCE_TARVEX_CHOLESKY_H
+#define TARVEX_SOURCE_TARVEX_CHOLESKY_H
+
+//
+// Tarvex.h includes this file where the steps both loops share are defined.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "CholeskyWorkspace.h"
+#include "Interruption.h"
+#include "MatrixOperations.h"
+#include "Pursuit/CholeskyOMP.h"
+#include "Pursuit/LinearDependence.h"
+#include "Pursuit/SeparableOMP.h"
+#include "TarvexWorkspace.h"
+#include "my_types.h"
+
+// How a coefficient-space run ended.
+enum class CholeskyOutcome { kDone, kHandOver };
+
+inline constexpr double kPivotBound = 1e-8;
+inline constexpr double kNearTieBand = 1e-11;
+inline constexpr double kResiduleBand = 1e-9;
+
+// The cost rule between the two loops, with N = szSpaceY * szSpaceX. A
+// Gram-Schmidt step streams the two N-by-k bases about nine times (level-2
+// products, bound by memory); a coefficient-space step forms the next
+// selection's input in one level-3 product of about N * k (or nAtomsY *
+// nAtomsX * k) multiplications and the run pays about 4 N k^2 once, at the
+// end, in level-3 products for the bases, besides the Gram matrices and
+// the correlations with the image at the start. Measured on one core with
+// 2x redundant dictionaries (benchmarks/tools/tarvex_engines, the time of
+// the coefficient-space loop over the Gram-Schmidt loop's; the machine
+// shared, so read them as +-10%):
+//
+//   side \ atoms    4     8    16    32    64   128   256
+//      8          1.44  1.38  1.27  1.27
+//     12          1.37  1.01  0.94  1.09  1.02
+//     16          1.42  1.07  0.94  0.73  0.77  0.70
+//     24          1.24  0.76  0.78  0.71  0.66  0.54  0.51
+//     32          1.28  0.85  0.72  0.73  0.52  0.48  0.44
+//     48          0.93  0.68  0.52  0.43  0.47  0.49  0.41
+//     64          0.89  0.63  0.47  0.43  0.41  0.47  0.48
+//
+// so the Gram-Schmidt loop keeps blocks below 16x16 elements (12x12 is even)
+// and short runs: under 16 atoms below 24x24, under 8 below 48x48. A run
+// without a budget counts as long: its limit is the element count. Batches
+// follow the same rule, so a block gets the same bits in a batch as alone;
+// their loops scale alike over threads (benchmarks/tools/block_scaling).
+inline bool PrefersCoefficientSpace(ulng szSpaceY, ulng szSpaceX, ulng nIterations) {
+  const std::uint64_t szSpaceYX = std::uint64_t{szSpaceY} * szSpaceX;
+  if (szSpaceYX < 256) return false;
+  const ulng shortest = szSpaceYX < 576 ? 16 : szSpaceYX < 2304 ? 8 : 4;
+  return nIterations >= shortest;
+}
+
+// Whether a pursuit runs in coefficient space first.
+inline bool UsesCoefficientSpace(TarvexEngine engine, ulng szSpaceY, ulng szSpaceX,
+                                 ulng nIterations) {
+  if (engine != TarvexEngine::kBySize) return engine == TarvexEngine::kCoefficientSpace;
+  return PrefersCoefficientSpace(szSpaceY, szSpaceX, nIterations);
+}
+
+// What both forms of the next selection's input cost, in multiplications.
+inline bool CorrelationsCheaperThanResidule(ulng szSpaceY, ulng szSpaceX, ulng nAtomsY,
+                                            ulng nAtomsX, ulng k) {
+  const std::uint64_t viaCorrelations = std::uint64_t{nAtomsY} * nAtomsX * k;
+  const std::uint64_t selection =
+      std::min(std::uint64_t{nAtomsY} * szSpaceY * szSpaceX + std::uint64_t{nAtomsY} * szSpaceX * nAtomsX,
+               std::uint64_t{szSpaceY} * szSpaceX * nAtomsX + std::uint64_t{szSpaceY} * nAtomsY * nAtomsX);
+  const std::uint64_t viaResidule = std::uint64_t{szSpaceY} * szSpaceX * k + selection;
+  return viaCorrelations <= viaResidule;
+}
+
+// The sizes and fixed data of one coefficient-space run.
+struct CholeskyProblem {
+  double* mImage;
+  double* mDictionaryY;
+  double* mDictionaryX;
+  ulng szSpaceY, szSpaceX, nAtomsY, nAtomsX;
+  ulng szSpaceYX;
+  double imageNorm = 0, squaredImageNorm = 0;
+  double correlationScale = 0;  // image norm times the largest atom norm
+
+  // The rows of SubtractChosenAtoms' scratch for either form.
+  ulng LargestSide() const { return std::max({szSpaceY, szSpaceX, nAtomsY, nAtomsX}); }
+};
+
+// Y'Y, X'X, the correlations with the image (the grid the first selection
+// of the Gram-Schmidt loop forms, by the same products) and the scales.
+inline void PrepareCholeskyRun(TarvexWorkspace& w, CholeskyProblem& p) {
+  CholeskyWorkspace& ch = w.cholesky;
+  ch.Prepare(p.szSpaceY, p.szSpaceX, p.nAtomsY, p.nAtomsX);
+  MultiplySmallOrBlas(p.mDictionaryY, p.mDictionaryY, ch.mGramY.Data(),
+                      static_cast<int>(p.szSpaceY), static_cast<int>(p.nAtomsY),
+                      static_cast<int>(p.nAtomsY), 'T', 'N');
+  MultiplySmallOrBlas(p.mDictionaryX, p.mDictionaryX, ch.mGramX.Data(),
+                      static_cast<int>(p.szSpaceX), static_cast<int>(p.nAtomsX),
+                      static_cast<int>(p.nAtomsX), 'T', 'N');
+  double maxValue = 0;
+  ulng iY = 0, iX = 0, iXY = 0;
+  ChooseAtomTarvex(p.mDictionaryY, p.mDictionaryX, p.mImage, p.nAtomsY, p.nAtomsX, p.szSpaceY,
+                   p.szSpaceX, maxValue, iY, iX, iXY, ch.mCorrelations0.Data(),
+                   w.mIntermediate.Data());
+  const double imageNorm = Norm(p.mImage, p.szSpaceYX, 1);
+  p.imageNorm = imageNorm;
+  p.squaredImageNorm = imageNorm * imageNorm;
+  double largestY = 0, largestX = 0;
+  for (ulng a = 0; a < p.nAtomsY; ++a)
+    largestY = std::max(largestY, ch.mGramY.Data()[Elements(p.nAtomsY, a) + a]);
+  for (ulng b = 0; b < p.nAtomsX; ++b)
+    largestX = std::max(largestX, ch.mGramX.Data()[Elements(p.nAtomsX, b) + b]);
+  p.correlationScale = imageNorm * std::sqrt(largestY * largestX);
+}
+
+// The grid of correlations of every atom with the residual of the k atoms
+// taken (coefficients in ch.vCoefficients), in w.mInnerProducts, by the
+// cheaper of its two forms.
+inline void FormCorrelations(TarvexWorkspace& w, const CholeskyProblem& p, ulng k) {
+  CholeskyWorkspace& ch = w.cholesky;
+  const double* vC = ch.vCoefficients.Data();
+  ch.mScaled.Ensure(Elements(p.LargestSide(), ch.mChosenY.Capacity()));
+  if (CorrelationsCheaperThanResidule(p.szSpaceY, p.szSpaceX, p.nAtomsY, p.nAtomsX, k)) {
+    SubtractChosenAtoms(ch.mCorrelations0.Data(), ch.mGramYChosen.Data(), p.nAtomsY,
+                        ch.mGramXChosen.Data(), p.nAtomsX, vC, k, ch.mScaled.Data(),
+                        w.mInnerProducts.Data());
+    return;
+  }
+  SubtractChosenAtoms(p.mImage, ch.mChosenY.Data(), p.szSpaceY, ch.mChosenX.Data(), p.szSpaceX,
+                      vC, k, ch.mScaled.Data(), w.mResidule.Data());
+  double maxValue = 0;
+  ulng iY = 0, iX = 0, iXY = 0;
+  ChooseAtomTarvex(p.mDictionaryY, p.mDictionaryX, w.mResidule.Data(), p.nAtomsY, p.nAtomsX,
+                   p.szSpaceY, p.szSpaceX, maxValue, iY, iX, iXY, w.mInnerProducts.Data(),
+                   w.mIntermediate.Data());
+}
+
+// The squared norm of the residual of the k atoms taken, formed explicitly
+// (into w.mResidule) from their coefficients.
+inline double ExplicitResiduleSquaredNorm(TarvexWorkspace& w, const CholeskyProblem& p, ulng k) {
+  CholeskyWorkspace& ch = w.cholesky;
+  SolveCoefficients(ch.vPackedR.Data(), ch.vProjections.Data(), k, ch.vCoefficients.Data());
+  ch.mScaled.Ensure(Elements(p.LargestSide(), ch.mChosenY.Capacity()));
+  SubtractChosenAtoms(p.mImage, ch.mChosenY.Data(), p.szSpaceY, ch.mChosenX.Data(), p.szSpaceX,
+                      ch.vCoefficients.Data(), k, ch.mScaled.Data(), w.mResidule.Data());
+  const double norm = Norm(w.mResidule.Data(), p.szSpaceYX, 1);
+  return norm * norm;
+}
+
+// Keeps atom (iY, iX) as atom k: its columns and its column of the factor.
+// Returns false, keeping nothing, when its pivot is below the bound (case 1
+// and 2 of the rules above); otherwise its projection is added to
+// ch.vProjections and its square returned through squaredProjection.
+inline bool TakeAtomInFactor(TarvexWorkspace& w, const CholeskyProblem& p, ulng iY, ulng iX, ulng k,
+                             double& squaredProjection) {
+  CholeskyWorkspace& ch = w.cholesky;
+  const double* mGramY = ch.mGramY.Data();
+  const double* mGramX = ch.mGramX.Data();
+  std::copy_n(mGramY + Elements(p.nAtomsY, iY), p.nAtomsY, ch.mGramYChosen.Column(k));
+  std::copy_n(mGramX + Elements(p.nAtomsX, iX), p.nAtomsX, ch.mGramXChosen.Column(k));
+  double* vPackedR = ch.vPackedR.Data();
+  double* column = vPackedR + PackedColumnStart(k);
+  KroneckerGramRow(ch.mGramYChosen.Data(), p.nAtomsY, ch.mGramXChosen.Data(), p.nAtomsX, k, iY, iX,
+                   column);
+  const double squaredNorm =
+      mGramY[Elements(p.nAtomsY, iY) + iY] * mGramX[Elements(p.nAtomsX, iX) + iX];
+  const double pivot = CholeskyPivot(vPackedR, k, squaredNorm);
+  if (!(pivot >= kPivotBound * squaredNorm) || !(squaredNorm > 0)) return false;
+  column[k] = std::sqrt(pivot);
+  double* vProjections = ch.vProjections.Data();
+  double projection = ch.mCorrelations0.Data()[Elements(p.nAtomsY, iX) + iY];
+  for (ulng j = 0; j < k; ++j) projection -= column[j] * vProjections[j];
+  projection /= column[k];
+  vProjections[k] = projection;
+  squaredProjection = projection * projection;
+  std::copy_n(ColumnOf(p.mDictionaryY, p.szSpaceY, iY), p.szSpaceY, ch.mChosenY.Column(k));
+  std::copy_n(ColumnOf(p.mDictionaryX, p.szSpaceX, iX), p.szSpaceX, ch.mChosenX.Column(k));
+  return true;
+}
+
+// The outputs of the k >= 1 atoms taken: both bases from the factor, the
+// coefficients and the approximation as the Gram-Schmidt loop writes them.
+// Returns false (case 7) when the bases cannot be formed from the factor.
+// w.ssResidule gets the squared norm of the residual formed from Q.
+inline bool WriteCholeskyResults(TarvexWorkspace& w, const CholeskyProblem& p,
+                                 double* mApproxImage, ulng k) {
+  CholeskyWorkspace& ch = w.cholesky;
+  w.ReserveAtom(k - 1, k);
+  for (ulng j = 0; j < k; ++j)
+    KronAtom(ch.mChosenX.Column(j), ch.mChosenY.Column(j), p.szSpaceX, p.szSpaceY,
+             w.mOrthogonal.Column(j));
+  const std::size_t nFactor = Elements(k, k);
+  if (!FormBasesFromFactor(w.mOrthogonal.Data(), w.mBeta.Data(), ch.vPackedR.Data(), p.szSpaceYX,
+                           k, ch.mR.Ensure(nFactor), ch.mR2.Ensure(nFactor)))
+    return false;
+  const lng szSignal = static_cast<lng>(p.szSpaceYX);
+  double* vProjections = ch.vCoefficients.Data();
+  MultiplyMatrixVectorSmallOrBlas(w.mOrthogonal.Data(), p.mImage, vProjections, szSignal,
+                                  static_cast<lng>(k), 'T');
+  CopyElements(p.mImage, w.mResidule.Data(), szSignal);
+  AddMatrixVectorSmallOrBlas(w.mResidule.Data(), w.mOrthogonal.Data(), vProjections, -1.0,
+                             szSignal, static_cast<lng>(k), 'N');
+  const double residuleNorm = Norm(w.mResidule.Data(), p.szSpaceYX, 1);
+  w.ssResidule = residuleNorm * residuleNorm;
+  WriteCoefficientsAndApproximation(w, mApproxImage, p.mImage, p.szSpaceYX, k);
+  w.nChosen = k;
+  return true;
+}
+
+inline CholeskyOutcome HandOverRun(CholeskyWorkspace& ch, HandOverReason reason) {
+  ch.lastHandOver = reason;
+  ++ch.nHandedOver[static_cast<int>(reason)];
+  return CholeskyOutcome::kHandOver;
+}
+
+// The greedy atom of step k, (iY, iX), from the correlations of every atom
+// with the residual. Returns kNone to take it, or to end the run when
+// noAtomCorrelates is set; otherwise why the run is handed over (cases 3
+// and 5 of the rules above).
+inline HandOverReason ChooseCorrelatedAtom(TarvexWorkspace& w, const CholeskyProblem& p, ulng k,
+                                           ulng& iY, ulng& iX, bool& noAtomCorrelates) {
+  CholeskyWorkspace& ch = w.cholesky;
+  double* grid = ch.mCorrelations0.Data();
+  if (k > 0) {
+    SolveCoefficients(ch.vPackedR.Data(), ch.vProjections.Data(), k, ch.vCoefficients.Data());
+    FormCorrelations(w, p, k);
+    grid = w.mInnerProducts.Data();
+    ExcludeTakenAtoms(grid, p.nAtomsY, w.vIY.Data(), w.vIX.Data(), k);
+  }
+  const double band = kNearTieBand * p.correlationScale;
+  double first = 0, second = 0;
+  const std::size_t iXY = TopTwoMagnitudes(grid, Elements(p.nAtomsY, p.nAtomsX), first, second);
+  if (k > 0 && first - second <= band) return HandOverReason::kNearTie;
+  CalcIndexYAndX(static_cast<ulng>(iXY), p.nAtomsY, p.nAtomsX, iY, iX);
+  const double normAtom =
+      SeparableAtomNorm(p.mDictionaryY, p.mDictionaryX, p.szSpaceY, p.szSpaceX, iY, iX);
+  const auto uncorrelated = [&](double value) {
+    return NoAtomCorrelates(value, p.imageNorm, normAtom, p.szSpaceYX);
+  };
+  noAtomCorrelates = uncorrelated(first);
+  if (uncorrelated(first - band) != uncorrelated(first + band)) return HandOverReason::kFloor;
+  return HandOverReason::kNone;
+}
+
+// The pursuit of TarvexPursuit (same arguments and preconditions) in
+// coefficient space. kDone: the results are in the workspace and
+// mApproxImage as the Gram-Schmidt loop leaves them, and reason (on entry
+// the reason of a run that takes all nIterations atoms) says why it ended.
+// kHandOver: nothing of the outputs is written; the caller runs the
+// Gram-Schmidt loop instead.
+inline CholeskyOutcome TarvexCholeskyPursuit(double* mApproxImage, double* mImage,
+                                             double* mDictionaryY, double* mDictionaryX,
+                                             double tolerance1, ulng szSpaceX, ulng szSpaceY,
+                                             ulng nAtomsX, ulng nAtomsY, ulng nIterations,
+                                             const double* indY, const double* indX, ulng numInd,
+                                             TarvexWorkspace& w, const StopPoll& stop,
+                                             OmpStop& reason) {
+  CholeskyWorkspace& ch = w.cholesky;
+  ++ch.nRuns;
+  ch.lastHandOver = HandOverReason::kNone;
+  CholeskyProblem p{mImage, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX, nAtomsY, nAtomsX,
+                    static_cast<ulng>(Elements(szSpaceY, szSpaceX))};
+  w.Prepare(szSpaceY, szSpaceX, nAtomsY, nAtomsX);
+  w.nChosen = 0;
+  PrepareCholeskyRun(w, p);
+  double squaredProjections = 0;
+  ulng k = 0;
+  while (k < nIterations) {
+    stop();
+    const bool prescribed = k < numInd;
+    ulng iY = 0, iX = 0;
+    if (prescribed) {
+      iY = ZeroBasedIndex(indY[k]);
+      iX = ZeroBasedIndex(indX[k]);
+      if (SharesIndexWithNext(indY, indX, k, numInd)) return HandOverRun(ch, HandOverReason::kSharedIndex);
+    } else {
+      bool noAtomCorrelates = false;
+      const HandOverReason ambiguous = ChooseCorrelatedAtom(w, p, k, iY, iX, noAtomCorrelates);
+      if (ambiguous != HandOverReason::kNone) return HandOverRun(ch, ambiguous);
+      if (noAtomCorrelates) {
+        reason = OmpStop::kNoAtomCorrelates;
+        break;
+      }
+    }
+    ch.ReserveAtom(k, nIterations);
+    w.vIY.Reserve(std::size_t{k} + 1, nIterations);
+    w.vIX.Reserve(std::size_t{k} + 1, nIterations);
+    w.vCn.Reserve(std::size_t{k} + 1, nIterations);
+    double squaredProjection = 0;
+    if (!TakeAtomInFactor(w, p, iY, iX, k, squaredProjection))
+      return HandOverRun(ch, HandOverReason::kPivot);
+    w.vIX.Data()[k] = static_cast<double>(iX) + 1;
+    w.vIY.Data()[k] = static_cast<double>(iY) + 1;
+    squaredProjections += squaredProjection;
+    ++k;
+    double ssResidule = p.squaredImageNorm - squaredProjections;
+    if (std::fabs(ssResidule - tolerance1) <= kResiduleBand * p.squaredImageNorm) {
+      ssResidule = ExplicitResiduleSquaredNorm(w, p, k);
+      if (std::fabs(ssResidule - tolerance1) <= kResiduleBand * tolerance1)
+        return HandOverRun(ch, HandOverReason::kResidule);
+    }
+    if (ssResidule < tolerance1) {
+      reason = OmpStop::kTolerance;
+      break;
+    }
+  }
+  if (k == 0) {
+    WritePlaceholderAtom(w, mApproxImage, p.szSpaceYX);
+    w.ssResidule = p.squaredImageNorm;
+    return CholeskyOutcome::kDone;
+  }
+  if (!WriteCholeskyResults(w, p, mApproxImage, k)) return HandOverRun(ch, HandOverReason::kBases);
+  return CholeskyOutcome::kDone;
+}
+
+#endif
