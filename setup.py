@@ -22,7 +22,7 @@ VERSION = (ROOT / "VERSION").read_text().strip()
 # plug-ins' folders are included from it), the folders the pursuits' headers
 # include from, and the host declarations they name (never called here).
 HEADER_DIRS = ["", "Common", "Tarvex/Source", "Quenlo/Source", "TarvexBlocks/Source",
-               "QuenloBlocks/Source", "Host/Mex", "Host/MatFile"]
+               "QuenloBlocks/Source", "Learn/Source", "Host/Mex", "Host/MatFile"]
 
 
 def relative(*parts):
@@ -32,8 +32,8 @@ def relative(*parts):
 def headers():
     """Every header the extension may include, so that a changed one rebuilds it."""
     found = []
-    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Host",
-                   "python/src"]:
+    for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Learn",
+                   "Host", "python/src"]:
         found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
     return [relative(path) for path in sorted(found)]
 

@@ -17,7 +17,8 @@ inline constexpr Reason kReasonInputType{
     "inputType", "an input that is not a real, full array of doubles (Python: of real numbers)"};
 inline constexpr Reason kReasonNotMatrix{"notMatrix",
                                          "an array of more dimensions than the input may have"};
-inline constexpr Reason kReasonEmptyInput{"emptyInput", "an empty image or index vector"};
+inline constexpr Reason kReasonEmptyInput{
+    "emptyInput", "an empty image, index vector or set of training patches"};
 inline constexpr Reason kReasonDictionaryLength{
     "dictionaryLength", "a dictionary whose atoms are not as long as the image's side (or empty)"};
 inline constexpr Reason kReasonDictionarySize{
@@ -45,7 +46,9 @@ inline constexpr Reason kReasonIndexOutOfRange{"indexOutOfRange",
 inline constexpr Reason kReasonDuplicate{
     "duplicate", "an initial atom given twice (Tarvex: or in the span of the ones before it)"};
 inline constexpr Reason kReasonOverflow{
-    "overflow", "an image whose squared norm, or its product with an atom's, overflows (Tarvex)"};
+    "overflow",
+    "an image whose squared norm, or its product with an atom's, overflows (Tarvex); patches "
+    "whose squared norms add up beyond the largest double (the learner)"};
 inline constexpr Reason kReasonNotUnitNorm{
     "notUnitNorm", "a dictionary column whose norm is not 1 within 1e-6 (Quenlo)"};
 inline constexpr Reason kReasonMaskSize{
@@ -53,6 +56,10 @@ inline constexpr Reason kReasonMaskSize{
 inline constexpr Reason kReasonMaskValues{"maskValues", "a mask of values other than 0 and 1"};
 inline constexpr Reason kReasonMaskWithInitial{"maskWithInitial",
                                                "Python: a mask given with initial atoms (omp)"};
+inline constexpr Reason kReasonZeroAtom{"zeroAtom",
+                                        "a dictionary atom of zero norm (the learner)"};
+inline constexpr Reason kReasonIterationCount{
+    "iterationCount", "an iteration count that is not a positive integer (the learner)"};
 inline constexpr Reason kReasonBlockLayout{
     "blockLayout", "Python: blocks laid out (n_blocks, rows, cols) instead of (rows, cols, n_blocks)"};
 

@@ -17,10 +17,17 @@
 ## (gain 1.15, overlaps averaged), without its final blend with the noisy
 ## image.
 ##
-## Prints the PSNR of the noisy and of the denoised image against the
-## original, the atoms per patch and the times, and writes noisy | denoised,
-## labelled, as a PNG to @var{outputPath} (default out/denoising.png in the
-## project).  @var{result} holds the figures printed.
+## Then it learns a separable dictionary of the same shape from the noisy
+## patches themselves (LearnSeparable_Mex from the same DCT, every 4th
+## patch, 20 iterations, the same tolerance), denoises the image again with
+## it, and prints both results side by side.
+##
+## Prints the PSNR of the noisy and of the denoised images against the
+## original, the atoms per patch and the times, and writes noisy | denoised
+## with the DCT | denoised with the learned dictionary, labelled, as a PNG to
+## @var{outputPath} (default out/denoising.png in the project), and the
+## atoms of both dictionaries to dictionary.png beside it.  @var{result}
+## holds the figures printed.
 ## @end deftypefn
 
 function result = denoise_image (imagePath, outputPath)
@@ -42,19 +49,19 @@ function result = denoise_image (imagePath, outputPath)
   dictionary = overcomplete_dct (side, 2 * side);
   squaredTarget = side ^ 2 * (gain * sigma) ^ 2;
   nThreads = nproc ();
+  trainingStride = 4;
+  nIterations = 20;
 
   started = tic ();
   patches = image_to_blocks (noisy, side, 1);
   means = mean (mean (patches, 1), 2);
   patches -= means;
-  codingStarted = tic ();
-  [~, approx, nAtoms] = TarvexBlocks_Mex (patches, dictionary, dictionary, squaredTarget, [],
-                                          nThreads);
-  result.codingSeconds = toc (codingStarted);
-  denoised = blocks_to_image (approx + means, size (noisy), side, 1);
+  [denoised, dct] = denoise_with (patches, means, dictionary, dictionary, squaredTarget, nThreads,
+                                  size (noisy), side);
   result.seconds = toc (started);
+  result.codingSeconds = dct.codingSeconds;
   result.nPatches = size (patches, 3);
-  result.atomsPerPatch = mean (nAtoms);
+  result.atomsPerPatch = dct.atomsPerPatch;
   result.psnrNoisy = psnr_of (clean, noisy);
   result.psnrDenoised = psnr_of (clean, denoised);
 
@@ -67,12 +74,53 @@ function result = denoise_image (imagePath, outputPath)
   printf ("  coding %.2f s on %d threads (%s patches/s), %.2f s with cutting and averaging the patches\n",
           result.codingSeconds, nThreads, per_second (result.nPatches / result.codingSeconds),
           result.seconds);
-  write_labelled_panels (outputPath, {noisy, denoised},
+
+  ## A dictionary learned from the noisy patches themselves, from the DCT.
+  training = patches(:, :, 1:trainingStride:end);
+  learningStarted = tic ();
+  [Y, X] = LearnSeparable_Mex (training, dictionary, dictionary, squaredTarget, [], nIterations,
+                               nThreads);
+  result.learningSeconds = toc (learningStarted);
+  [denoisedLearned, learned] = denoise_with (patches, means, Y, X, squaredTarget, nThreads,
+                                             size (noisy), side);
+  result.atomsPerPatchLearned = learned.atomsPerPatch;
+  result.psnrLearned = psnr_of (clean, denoisedLearned);
+  printf ("\nA separable dictionary learned from the noisy patches (LearnSeparable_Mex, %d + %d atoms of %d,\n",
+          columns (Y), columns (X), side);
+  printf ("%d iterations on every %dth patch, %d of them, from the DCT, the same tolerance):\n",
+          nIterations, trainingStride, size (training, 3));
+  printf ("                                 PSNR (dB)  atoms/patch  learning (s)  coding (s)\n");
+  printf ("  2x redundant DCT                   %6.2f       %6.2f             -      %6.2f\n",
+          result.psnrDenoised, result.atomsPerPatch, result.codingSeconds);
+  printf ("  learned separable                  %6.2f       %6.2f        %6.2f      %6.2f\n",
+          result.psnrLearned, result.atomsPerPatchLearned, result.learningSeconds,
+          learned.codingSeconds);
+
+  write_labelled_panels (outputPath, {noisy, denoised, denoisedLearned},
                          {sprintf("noisy (sigma %g): %.2f dB", sigma, result.psnrNoisy),
-                          sprintf("denoised: %.2f dB\n%.2f atoms per 8x8 patch",
-                                  result.psnrDenoised, result.atomsPerPatch)});
-  printf ("wrote %s (noisy | denoised, labelled)\n", outputPath);
+                          sprintf("2x redundant DCT: %.2f dB\n%.2f atoms per 8x8 patch",
+                                  result.psnrDenoised, result.atomsPerPatch),
+                          sprintf("learned separable: %.2f dB\n%.2f atoms per 8x8 patch",
+                                  result.psnrLearned, result.atomsPerPatchLearned)});
+  printf ("wrote %s (noisy | denoised with the DCT | with the learned dictionary, labelled)\n",
+          outputPath);
+  dictionaryPath = fullfile (fileparts (outputPath), "dictionary.png");
+  write_dictionary_tiles (dictionaryPath, {{dictionary, dictionary}, {Y, X}},
+                          {"2x redundant DCT: y * x' for every pair", ...
+                           sprintf("learned separable (%d iterations)", nIterations)});
+  printf ("wrote %s (the atoms y * x' of the DCT | of the learned dictionary)\n", dictionaryPath);
   if (nargout == 0)
     clear result;
   endif
+endfunction
+
+## Codes the mean-free patches over Y, X and averages them back with their
+## means into the image.
+function [denoised, figures] = denoise_with (patches, means, Y, X, squaredTarget, nThreads,
+                                             imageSize, side)
+  codingStarted = tic ();
+  [~, approx, nAtoms] = TarvexBlocks_Mex (patches, Y, X, squaredTarget, [], nThreads);
+  figures.codingSeconds = toc (codingStarted);
+  figures.atomsPerPatch = mean (nAtoms);
+  denoised = blocks_to_image (approx + means, imageSize, side, 1);
 endfunction

@@ -21,6 +21,12 @@
 %     blocks_to_image    put blocks back together, overlaps averaged
 %     overcomplete_dct   the k-atom overcomplete DCT dictionary
 %
+%   Learned dictionaries
+%     LearnSeparable_Mex the factors Y and X of a separable dictionary,
+%                        learned from training patches
+%     learn_separable    the same with options by name, the history as a
+%                        struct
+%
 %   Errors carry identifiers <function>:<reason>, one reason word per rule
 %   in every plug-in (for example Tarvex_Mex:negative for a negative
 %   tolerance). The Python module pursuit2d has the same functions.
@@ -51,7 +57,8 @@ end
 %! % Every function the overview lists is on the path.
 %! text = evalc ("help pursuit2d");
 %! for name = {"Tarvex_Mex", "Quenlo_Mex", "TarvexBlocks_Mex", "QuenloBlocks_Mex", ...
-%!             "image_to_blocks", "blocks_to_image", "overcomplete_dct"}
+%!             "image_to_blocks", "blocks_to_image", "overcomplete_dct", ...
+%!             "LearnSeparable_Mex", "learn_separable"}
 %!   assert (! isempty (strfind (text, name{1})), name{1});
 %!   assert (exist (name{1}) == 2 || exist (name{1}) == 3, name{1});
 %! endfor

@@ -22,6 +22,8 @@
 #   - benchmarks/bench_dask.py: pursuit2d.dask on 1, 2 and 4 local worker
 #     processes against the one-process batch call, the thread rule, worker
 #     memory against the chunk size.
+#   - benchmarks/bench_learn.py: denoising with the separable learner's
+#     dictionary against scikit-learn's MiniBatchDictionaryLearning (minutes).
 # It prints the core count first: the figures depend on it.
 #
 # Arguments go to the Google Benchmark executable, for example
@@ -59,4 +61,5 @@ if [ -f benchmarks/bench_python.py ]; then
   scripts/test-python.sh --bench
   scripts/test-python.sh --bench bench_assembly.py
   scripts/test-python.sh --bench bench_dask.py
+  scripts/test-python.sh --bench bench_learn.py
 fi

@@ -2,11 +2,13 @@
 # Builds the plug-ins and codes a photograph block by block with both
 # pursuits, comparing one call per block with one batch call on one thread
 # and on every core; denoises the photograph by coding all its overlapping
-# patches; restores it with pixels missing (inpainting) by masked coding of
-# its patches, beside scikit-image's inpaint_biharmonic; and sweeps PSNR
-# targets for a rate-distortion plot. Writes
+# patches, over the DCT and over a dictionary learned from them; restores it
+# with pixels missing (inpainting) by masked coding of its patches, beside
+# scikit-image's inpaint_biharmonic; and sweeps PSNR targets for a
+# rate-distortion plot. Writes
 #   out/approximation.png    original | orthogonal pursuit | projected pursuit
-#   out/denoising.png        noisy | denoised
+#   out/denoising.png        noisy | denoised with the DCT | with the learned dictionary
+#   out/dictionary.png       the atoms of the DCT | of the learned dictionary
 #   out/inpainting.png       masked | inpainted, three masks
 #   out/rate_distortion.png  PSNR against atoms per block, both pursuits
 #
@@ -37,7 +39,7 @@ scripts/install-deps.sh
 # functions beside them are needed here.
 cmake -S . -B build >/dev/null
 cmake --build build -j "$(nproc)" --target Tarvex_Mex Quenlo_Mex TarvexBlocks_Mex QuenloBlocks_Mex \
-  octave_functions
+  LearnSeparable_Mex octave_functions
 mkdir -p out
 
 # Each block's products are tiny; BLAS threads would only add overhead (the

@@ -6,8 +6,8 @@
 #   scripts/test-python.sh [PYTEST ARGUMENTS]   the tests; PURSUIT_MEX_DIR, when
 #                                               set, names the built Octave
 #                                               plug-ins they compare with
-#   scripts/test-python.sh --bench [SCRIPT]     a benchmark of benchmarks/ instead
-#                                               (default bench_python.py, the
+#   scripts/test-python.sh --bench [SCRIPT [ARGUMENTS]]  a benchmark of benchmarks/
+#                                               instead (default bench_python.py, the
 #                                               comparison with scikit-learn)
 # PURSUIT2D_SANITIZER_PRELOAD, when set, lists the libraries to preload for
 # AddressSanitizer (its runtime first): the module is built with the
@@ -25,7 +25,7 @@ python="$work/venv/bin/python"
 cd "$work"
 export PYTHONDONTWRITEBYTECODE=1
 if [ "${1:-}" = "--bench" ]; then
-  OPENBLAS_NUM_THREADS=1 "$python" "$root/benchmarks/${2:-bench_python.py}"
+  OPENBLAS_NUM_THREADS=1 "$python" "$root/benchmarks/${2:-bench_python.py}" "${@:3}"
   exit
 fi
 if [ -n "${PURSUIT2D_SANITIZER_PRELOAD:-}" ]; then

@@ -12,6 +12,8 @@ checks and messages:
 - :func:`omp_blocks`, :func:`mp_blocks`: the same over many blocks of one
   shape in one call, on every core, with a sparse coefficient matrix;
 - :func:`overcomplete_dct`: the redundant DCT dictionary of the examples.
+- :func:`learn_separable`: a separable dictionary learned from training
+  patches.
 
 Results unpack in the order of the Octave plug-ins' outputs, so a call
 ported from Octave gets the same arrays (indices 0-based):
@@ -32,6 +34,7 @@ from ._assembly import blocks_to_image, image_to_blocks
 from ._blocks import mp_blocks, omp_blocks
 from ._dictionaries import overcomplete_dct
 from ._errors import PursuitError, PursuitTypeError, PursuitWarning
+from ._learn import LearnIteration, LearnResult, learn_separable
 from ._orthogonal import omp
 from ._projected import mp
 from ._results import MpResult, OmpResult
@@ -40,4 +43,4 @@ __version__ = _core.__version__
 
 __all__ = ["omp", "mp", "omp_blocks", "mp_blocks", "image_to_blocks", "blocks_to_image", "overcomplete_dct",
            "OmpResult", "MpResult", "PursuitError", "PursuitTypeError",
-           "PursuitWarning", "__version__"]
+           "PursuitWarning", "learn_separable", "LearnResult", "LearnIteration", "__version__"]

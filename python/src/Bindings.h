@@ -9,6 +9,7 @@ void BindTarvex(pybind11::module_& module);
 void BindMaskedTarvex(pybind11::module_& module);
 void BindQuenlo(pybind11::module_& module);
 void BindBlocks(pybind11::module_& module);
+void BindLearn(pybind11::module_& module);
 void BindAssembly(pybind11::module_& module);
 
 #endif

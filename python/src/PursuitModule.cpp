@@ -16,5 +16,6 @@ PYBIND11_MODULE(_core, module) {
   BindMaskedTarvex(module);
   BindQuenlo(module);
   BindBlocks(module);
+  BindLearn(module);
   BindAssembly(module);
 }

@@ -1,0 +1,56 @@
+// What the dictionary learner is given and what it reports, iteration by
+// iteration.
+#ifndef LEARN_SOURCE_LEARN_PROBLEM_H
+#define LEARN_SOURCE_LEARN_PROBLEM_H
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "my_types.h"
+
+// The training patches and the coding rule.
+//
+//   mPatches    szSpaceY x szSpaceX x nPatches, patch after patch
+//   vTolerance  squared residual-norm bounds of the coding: one for every
+//               patch, or nPatches (tolerancePerPatch)
+//   No          atom budget of every patch, 0 for none
+//   vNo         nPatches budgets, one per patch (0 for none), or null for No
+//   nIterations alternations of coding and dictionary update, at least 1
+struct LearnProblem {
+  const double* mPatches = nullptr;
+  std::size_t nPatches = 0;
+  ulng szSpaceY = 0, szSpaceX = 0;
+  const double* vTolerance = nullptr;
+  bool tolerancePerPatch = false;
+  ulng No = 0;
+  const ulng* vNo = nullptr;
+  ulng nIterations = 1;
+
+  std::size_t PatchSize() const { return Elements(szSpaceY, szSpaceX); }
+  const double* Patch(std::size_t iPatch) const { return mPatches + iPatch * PatchSize(); }
+};
+
+// The two factors being learned, unit-norm columns: the atoms are
+// mY(:, iy) * mX(:, ix)'.
+//
+//   mY  szSpaceY x nAtomsY;  mX  szSpaceX x nAtomsX
+struct SeparableDictionary {
+  std::vector<double> mY, mX;
+  ulng nAtomsY = 0, nAtomsX = 0;
+};
+
+// One iteration's objective, as mean squared errors per pixel over all
+// patches: with the codes the pursuit found for the dictionary it started
+// with, then with the same codes after the update of Y and after that of X
+// (never larger, up to rounding), the mean atoms per patch of the coding,
+// and the atoms replaced after the update (unused or nearly duplicate).
+struct LearnIteration {
+  double mseCoded = 0, atomsPerPatch = 0, mseAfterY = 0, mseAfterX = 0;
+  ulng nReplaced = 0;
+};
+
+// Called on the calling thread once per iteration, iIteration from 0.
+using LearnProgress = std::function<void(ulng iIteration, const LearnIteration&)>;
+
+#endif

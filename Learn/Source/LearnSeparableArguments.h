@@ -1,0 +1,178 @@
+// The checks of the dictionary learner's arguments, for every host: the
+// Octave/MATLAB plug-in and the Python module read their inputs through
+// these, so that each refuses what the other refuses with the same message.
+//
+//   patches, Y, X, tol, No, nIterations, nThreads, verbose
+//
+// The patches, dictionaries, tolerance, budget and thread count are read
+// with the batch orthogonal pursuit's checks and words (its coding is the
+// learner's), an absent dictionary being the 2x redundant DCT of the
+// patches' side.
+#ifndef LEARN_SOURCE_LEARN_SEPARABLE_ARGUMENTS_H
+#define LEARN_SOURCE_LEARN_SEPARABLE_ARGUMENTS_H
+
+#include <cmath>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "Gateway/ArgumentChecks.h"
+#include "Gateway/BlockReaders.h"
+#include "LearnProblem.h"
+#include "RedundantDct.h"
+#include "TarvexBlocks/Source/TarvexBlocksArguments.h"
+
+inline constexpr Wording kLearnNargin{kReasonNargin, "Wrong number of input arguments", nullptr,
+                                      "LearnSeparable_Mex takes 1 to 8 inputs"};
+inline constexpr Wording kLearnNoPatches{kReasonEmptyInput, "There are no training patches",
+                                         nullptr, "must hold at least one patch"};
+inline constexpr Wording kLearnPatchesNotFinite{
+    kReasonNotFinite, "The patches must not contain NaN or Inf", nullptr, "must be finite"};
+inline constexpr Wording kLearnZeroAtom{kReasonZeroAtom,
+                                        "Every atom of the dictionaries must have a nonzero norm",
+                                        "Atom %i of dictionary %c is zero\n",
+                                        "must have no zero column"};
+inline constexpr Wording kLearnIterations{kReasonIterationCount,
+                                          "The number of iterations must be a positive integer",
+                                          nullptr, "must be a positive whole number"};
+inline constexpr Wording kLearnVerboseNotScalar{kReasonNotScalar, "verbose must be a finite scalar",
+                                                nullptr, "must be one number"};
+inline constexpr Wording kLearnVerboseNotFinite{kReasonNotFinite, "verbose must be a finite scalar",
+                                                nullptr, "must be finite"};
+inline constexpr Wording kLearnOverflow{
+    kReasonOverflow,
+    "The squared norms of the patches add up beyond the largest double: scale the patches down",
+    nullptr, "must have squared norms that add up to less than the largest double"};
+
+inline constexpr double kLearnDefaultIterations = 10;
+
+struct LearnCall {
+  LearnProblem problem;
+  SeparableDictionary start;  // unit-norm columns
+  std::size_t nThreads = 0;
+  bool verbose = false;
+  double defaultTolerance = kTarvexDefaultTolerance;
+  BlockBudgets budgets;  // problem.vNo points into it (its heap buffer moves with it)
+};
+
+inline const Argument* GivenInput(const std::vector<Argument>& inputs, std::size_t k) {
+  return inputs.size() >= k && !inputs[k - 1].Empty() ? &inputs[k - 1] : nullptr;
+}
+
+// A dictionary as an input: the one given, or the default DCT held in mDct.
+inline Argument DictionaryInput(const Argument* given, ulng szSpace, std::vector<double>& mDct) {
+  if (given != nullptr) return *given;
+  mDct = RedundantDct(szSpace, 2 * szSpace);
+  Argument input;
+  input.data = mDct.data();
+  input.rows = szSpace;
+  input.columns = 2 * std::size_t{szSpace};
+  return input;
+}
+
+// The dictionary's columns scaled to unit norm (the default one, mDct, is
+// already); a zero column is refused. Each column is divided by its largest
+// magnitude first, so that atoms whose squares would overflow or underflow
+// are scaled as well as any other.
+inline std::vector<double> UnitColumns(const Argument& dictionary, const std::vector<double>& mDct,
+                                       char name) {
+  std::vector<double> mUnit(dictionary.data, dictionary.data + dictionary.Elements());
+  if (dictionary.data == mDct.data()) return mUnit;
+  for (std::size_t a = 0; a < dictionary.columns; ++a) {
+    double* vAtom = mUnit.data() + a * dictionary.rows;
+    // NaN and Inf carry through to the coding's checks, which name them.
+    double largest = 0;
+    for (std::size_t i = 0; i < dictionary.rows; ++i)
+      if (!(std::fabs(vAtom[i]) <= largest)) largest = std::fabs(vAtom[i]);
+    if (largest == 0)
+      Refuse(kLearnZeroAtom, dictionary.position, a + 1, static_cast<unsigned char>(name));
+    double sumSquares = 0;
+    for (std::size_t i = 0; i < dictionary.rows; ++i) {
+      vAtom[i] /= largest;
+      sumSquares += vAtom[i] * vAtom[i];
+    }
+    const double norm = std::sqrt(sumSquares);
+    for (std::size_t i = 0; i < dictionary.rows; ++i) vAtom[i] /= norm;
+  }
+  return mUnit;
+}
+
+// The learner's sums run over all patches at once (FactorPass.h), so the
+// patches' squared norms must add up to a finite number.
+inline void RequireFiniteEnergy(const Argument& patches) {
+  double energy = 0;
+  for (std::size_t i = 0; i < patches.Elements(); ++i) energy += patches.data[i] * patches.data[i];
+  if (!std::isfinite(energy)) Refuse(kLearnOverflow, patches.position);
+}
+
+// A positive integer below 2^31, default when absent.
+inline ulng ReadIterations(const std::vector<Argument>& inputs, std::size_t k) {
+  const Argument* input = GivenInput(inputs, k);
+  if (input == nullptr) return static_cast<ulng>(kLearnDefaultIterations);
+  if (!input->Scalar()) Refuse(kLearnIterations, input->position);
+  const double value = input->data[0];
+  if (!(value >= 1) || !(value < 2147483648.0) || std::trunc(value) != value)
+    Refuse(kLearnIterations, input->position);
+  return static_cast<ulng>(value);
+}
+
+inline bool ReadVerbose(const std::vector<Argument>& inputs, std::size_t k) {
+  const Argument* input = GivenInput(inputs, k);
+  if (input == nullptr) return false;
+  if (!input->Scalar()) Refuse(kLearnVerboseNotScalar, input->position);
+  if (!std::isfinite(input->data[0])) Refuse(kLearnVerboseNotFinite, input->position);
+  return input->data[0] != 0;
+}
+
+// Every input checked. problem.vTolerance is null for the default
+// tolerance, which the caller points at defaultTolerance once the call has
+// its final place.
+inline LearnCall ReadLearnCall(const std::vector<Argument>& inputs) {
+  const std::size_t nrhs = inputs.size();
+  if (nrhs < 1 || nrhs > 8) Refuse(kLearnNargin, 0);
+  CheckInputTypes(inputs.data(), static_cast<int>(nrhs),
+                  "Input must be double, real, full,and nonstring");
+  CheckInputDimensions(inputs.data(), static_cast<int>(nrhs), 1);
+  const BlockShape shape = ShapeOfBlocks(inputs[0]);
+  if (inputs[0].Empty() || shape.nBlocks == 0) Refuse(kLearnNoPatches, inputs[0].position);
+  RequireFinite(inputs[0], kLearnPatchesNotFinite);
+
+  // The coding's own reading, in the batch plug-in's positions, of the
+  // dictionaries scaled to unit norm: the ones the learner codes with.
+  LearnCall call;
+  std::vector<double> mDctY, mDctX;
+  const Argument givenY = DictionaryInput(GivenInput(inputs, 2), static_cast<ulng>(shape.rows), mDctY);
+  const Argument givenX =
+      DictionaryInput(GivenInput(inputs, 3), static_cast<ulng>(shape.columns), mDctX);
+  call.start.mY = UnitColumns(givenY, mDctY, 'Y');
+  call.start.mX = UnitColumns(givenX, mDctX, 'X');
+  std::vector<Argument> coding(6);
+  coding[0] = inputs[0];
+  coding[1] = givenY;
+  coding[1].data = call.start.mY.data();
+  coding[2] = givenX;
+  coding[2].data = call.start.mX.data();
+  for (std::size_t k = 4; k <= 5 && k <= nrhs; ++k) coding[k - 1] = inputs[k - 1];
+  if (nrhs >= 7) coding[5] = inputs[6];
+  TarvexBlockCall blocks = ReadTarvexBlockCall(coding);
+  RequireFiniteEnergy(inputs[0]);
+
+  LearnProblem& p = call.problem;
+  p.mPatches = inputs[0].data;
+  p.nPatches = blocks.problem.nBlocks;
+  p.szSpaceY = blocks.problem.szSpaceY;
+  p.szSpaceX = blocks.problem.szSpaceX;
+  p.vTolerance = blocks.problem.vTolerance;
+  p.tolerancePerPatch = blocks.problem.tolerancePerBlock;
+  p.No = blocks.problem.No;
+  call.budgets = std::move(blocks.budgets);
+  p.vNo = call.budgets.PerBlock();
+  call.start.nAtomsY = blocks.problem.nAtomsY;
+  call.start.nAtomsX = blocks.problem.nAtomsX;
+  call.nThreads = blocks.nThreads;
+  p.nIterations = ReadIterations(inputs, 6);
+  call.verbose = ReadVerbose(inputs, 8);
+  return call;
+}
+
+#endif

@@ -1,0 +1,124 @@
+"""pursuit2d.learn_separable: the objective across the updates, progress by
+callback and verbose, the same bits for every thread count, a planted
+dictionary found again, refusals in the plug-in's words, and the same
+results as LearnSeparable_Mex."""
+import numpy as np
+import pytest
+
+import pursuit2d
+from conftest import dct_dictionary, random_dictionary
+
+
+@pytest.fixture(scope="module")
+def patches():
+    """Mean-free 8x8 patches of a smooth random image."""
+    rng = np.random.default_rng(8)
+    image = rng.uniform(0, 255, (68, 68))
+    kernel = np.ones(5) / 5
+    image = np.apply_along_axis(np.convolve, 0, image, kernel, "valid")
+    image = np.apply_along_axis(np.convolve, 1, image, kernel, "valid")
+    blocks = np.stack([image[i:i + 8, j:j + 8] for j in range(0, 57, 4) for i in range(0, 57, 4)],
+                      axis=-1)
+    return np.asfortranarray(blocks - blocks.mean(axis=(0, 1)))
+
+
+def test_history_verbose_and_callback(patches, capsys):
+    seen = []
+    r = pursuit2d.learn_separable(patches, tol=64 * 6.0 ** 2, n_iter=5, verbose=True,
+                                  callback=lambda i, record: seen.append((i, record)))
+    assert isinstance(r, pursuit2d.LearnResult)
+    assert r.Y.shape == (8, 16) and r.X.shape == (8, 16)
+    np.testing.assert_allclose(np.linalg.norm(r.Y, axis=0), 1, rtol=1e-12)
+    assert len(r.history) == 5 and [i for i, _ in seen] == list(range(5))
+    assert [record for _, record in seen] == r.history
+    for record in r.history:
+        assert record.mse_after_y <= record.mse_coded * (1 + 1e-12)
+        assert record.mse_after_x <= record.mse_after_y * (1 + 1e-10)
+    assert r.history[-1].mse_after_x < r.history[0].mse_coded
+    lines = capsys.readouterr().out.splitlines()
+    assert len(lines) == 5 and lines[0].startswith("iteration   1: MSE ")
+
+
+def test_a_callback_that_raises_ends_the_call(patches):
+    def stop(i, record):
+        raise StopIteration(f"enough after {i + 1}")
+
+    with pytest.raises(StopIteration, match="enough after 1"):
+        pursuit2d.learn_separable(patches, tol=64 * 6.0 ** 2, n_iter=5, callback=stop)
+
+
+def test_the_same_bits_for_every_thread_count(patches):
+    one = pursuit2d.learn_separable(patches, tol=64 * 5.0 ** 2, n_iter=3, n_threads=1)
+    for n_threads in (3, -1):
+        other = pursuit2d.learn_separable(patches, tol=64 * 5.0 ** 2, n_iter=3, n_threads=n_threads)
+        assert np.array_equal(one.Y, other.Y) and np.array_equal(one.X, other.X)
+        assert one.history == other.history
+
+
+def test_a_planted_dictionary_is_found_again_up_to_sign_and_order():
+    rng = np.random.default_rng(4)
+    Y, X = random_dictionary(rng, 8, 10), random_dictionary(rng, 6, 8)
+    n = 3000
+    patches = np.zeros((8, 6, n), order="F")
+    for p in range(n):
+        for iy, ix in zip(rng.integers(0, 10, 3), rng.integers(0, 8, 3)):
+            patches[:, :, p] += rng.choice([-1, 1]) * rng.uniform(1, 2) * np.outer(Y[:, iy], X[:, ix])
+    start_Y = -(Y + rng.normal(0, 0.15, Y.shape))[:, ::-1]
+    start_X = (X + rng.normal(0, 0.15, X.shape))[:, ::-1]
+    r = pursuit2d.learn_separable(patches, start_Y, start_X, tol=0, max_atoms=3, n_iter=15)
+    assert np.abs(Y.T @ r.Y).max(axis=1).min() > 0.999
+    assert np.abs(X.T @ r.X).max(axis=1).min() > 0.999
+
+
+@pytest.mark.parametrize("call, reason, argument, text", [
+    (lambda p, D: pursuit2d.learn_separable(p, n_iter=0), "iterationCount", "n_iter",
+     "n_iter must be a positive whole number; got 0\n"
+     "The number of iterations must be a positive integer"),
+    (lambda p, D: pursuit2d.learn_separable(p[:, :, :0]), "emptyInput", "patches",
+     "patches must hold at least one patch; got an array of shape (8, 8, 0)\n"
+     "There are no training patches"),
+    (lambda p, D: pursuit2d.learn_separable(np.where(p > 40, np.nan, p)), "notFinite", "patches",
+     "patches must be finite; got an array of shape (8, 8, 225)\n"
+     "The patches must not contain NaN or Inf"),
+    # Each patch's squared norm (64 x 1.44e306) is a double; the three add up beyond.
+    (lambda p, D: pursuit2d.learn_separable(np.full((8, 8, 3), 1.2e153)), "overflow", "patches",
+     "patches must have squared norms that add up to less than the largest double; got an array "
+     "of shape (8, 8, 3)\nThe squared norms of the patches add up beyond the largest double: "
+     "scale the patches down"),
+    (lambda p, D: pursuit2d.learn_separable(p, D[:7], D), "dictionaryLength", "Y",
+     "Y must have 8 rows, one per row of the image, not 7; got an array of shape (7, 16)\n"
+     "The atoms in the dictionary dictionary Y are of length 7 and should be of length 8\nError!!"),
+    (lambda p, D: pursuit2d.learn_separable(p, np.c_[D[:, :3], np.zeros(8)], D), "zeroAtom", "Y",
+     "Y must have no zero column; got an array of shape (8, 4)\n"
+     "Atom 4 of dictionary Y is zero\nEvery atom of the dictionaries must have a nonzero norm"),
+    (lambda p, D: pursuit2d.learn_separable(p, tol=[1, 2]), "perBlock", "tol",
+     "tol must be one number or a vector of one number per block; got [1, 2]\n"
+     "The tolerance has 1 rows and 2 columns\n"
+     "The tolerance should be a scalar or have one value per block"),
+])
+def test_refusals_name_the_argument_then_give_the_plug_ins_words(patches, call, reason, argument,
+                                                                 text):
+    with pytest.raises(pursuit2d.PursuitError) as caught:
+        call(patches, dct_dictionary(8))
+    assert caught.value.identifier == "LearnSeparable_Mex:" + reason
+    assert caught.value.argument == argument
+    assert str(caught.value) == text
+
+
+def test_without_tolerance_or_budget_every_patch_gets_a_tenth_of_the_atoms(patches):
+    # 10% of min(64, nAtomsY * nAtomsX) reachable atoms, as omp_blocks gives:
+    # 6 over the default DCT of 16 x 16 atoms, 1 over 4 x 4 atoms.
+    D = dct_dictionary(8)
+    for Y, X, budget in ((None, None, 6.0), (D[:, :4], D[:, :4], 1.0)):
+        r = pursuit2d.learn_separable(patches, Y, X, n_iter=2)
+        assert [record.atoms_per_patch for record in r.history] == [budget, budget]
+
+
+def test_learns_what_learn_separable_mex_learns(octave, patches):
+    got = octave.run("[Y, X, h] = LearnSeparable_Mex (P, [], [], 64 * 36, [], 3, 2);"
+                     " save_outputs = {'Y', 'X', 'h'};", P=patches)
+    r = pursuit2d.learn_separable(patches, tol=64 * 36, n_iter=3, n_threads=2)
+    # Two builds of the same code, perhaps with other optimisation flags.
+    np.testing.assert_allclose(r.Y, got["Y"], rtol=1e-9, atol=1e-12)
+    np.testing.assert_allclose(r.X, got["X"], rtol=1e-9, atol=1e-12)
+    np.testing.assert_allclose(np.array(r.history, dtype=float), got["h"], rtol=1e-9)
