@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Argument.h"
+#include "Batch/FirstFailing.h"
 #include "Reasons.h"
 #include "Refusal.h"
 #include "my_types.h"
@@ -75,10 +76,6 @@ inline void CheckInputDimensions(const Argument* inputs, int nInputs, int nd = 0
   }
 }
 
-inline void RequireFinite(const Argument& input, const Wording& wording) {
-  if (!AllFinite(input)) Refuse(wording, input.position);
-}
-
 // The refusal of block iBlock (0-based) of nBlocks: its words, with the block
 // named first as the user counts them ("Block 4 of 5: ...").
 [[noreturn]] inline void RefuseBlock(std::size_t iBlock, std::size_t nBlocks,
@@ -88,21 +85,28 @@ inline void RequireFinite(const Argument& input, const Wording& wording) {
                 refusal.Detail(), refusal.Position(), refusal.Rule());
 }
 
-// Every element of an array of blocks of blockElements elements each is
-// finite; a refusal names the first block that is not, when there are more
-// blocks than one.
+// Every element of an array of blocks of blockElements elements each
+// finite, read on up to nWorkers workers (a batch's blocks are as large as
+// the batch's work), 65,536 elements at a time; a refusal names the block of
+// the first element that is not, when there are more blocks than one.
 inline void RequireFiniteBlocks(const Argument& blocks, std::size_t blockElements,
-                                const Wording& wording) {
+                                const Wording& wording, std::size_t nWorkers = 1) {
   const std::size_t n = blocks.Elements();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (std::isfinite(blocks.data[i])) continue;
-    if (blockElements >= n) Refuse(wording, blocks.position);
-    try {
-      Refuse(wording, blocks.position);
-    } catch (const Refusal& refusal) {
-      RefuseBlock(i / blockElements, n / blockElements, refusal);
-    }
+  const auto notFinite = [&](std::size_t i) { return !std::isfinite(blocks.data[i]); };
+  const std::size_t first = FirstFailing(n, std::size_t{1} << 16, nWorkers, notFinite);
+  if (first >= n) return;
+  if (blockElements >= n) Refuse(wording, blocks.position);
+  try {
+    Refuse(wording, blocks.position);
+  } catch (const Refusal& refusal) {
+    RefuseBlock(first / blockElements, n / blockElements, refusal);
   }
+}
+
+// Every element of input finite: an array of one block.
+inline void RequireFinite(const Argument& input, const Wording& wording,
+                          std::size_t nWorkers = 1) {
+  RequireFiniteBlocks(input, input.Elements(), wording, nWorkers);
 }
 
 // The value of a 1-by-1 input; the detail, if any, names rows and columns.

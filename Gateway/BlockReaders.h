@@ -151,6 +151,22 @@ inline std::size_t ReadThreadCount(const std::vector<Argument>& inputs, std::siz
   return nThreads;
 }
 
+// The same, 0 where input k is not a thread count (ReadThreadCount refuses
+// it when it is read in turn).
+inline std::size_t ThreadCountOf(const std::vector<Argument>& inputs, std::size_t k) {
+  try {
+    return ReadThreadCount(inputs, k);
+  } catch (const Refusal&) {
+    return 0;
+  }
+}
+
+// The workers that check the blocks before the thread count is read (and
+// refused, when it is not one): as many as it asks for, or one.
+inline std::size_t CheckWorkers(const std::vector<Argument>& inputs, std::size_t k) {
+  return std::max<std::size_t>(1, ThreadCountOf(inputs, k));
+}
+
 // The coefficients as a sparse output of exactly their number of entries.
 inline void StoreColumns(mxArray*& slot, const BlockColumns& columns, std::size_t nRows) {
   const std::size_t nEntries = columns.Entries();

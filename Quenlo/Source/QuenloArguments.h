@@ -159,16 +159,18 @@ struct QuenloArguments {
 };
 
 // blocks: for a batch call, the whole array of blocks, of which inputs[0] is
-// the first block; every block's values are checked then, a refused one named.
+// the first block; every block's values are checked then, on nWorkers
+// workers, a refused one named.
 inline QuenloArguments ReadQuenloArguments(const std::vector<Argument>& inputs,
-                                           const Argument* blocks = nullptr) {
+                                           const Argument* blocks = nullptr,
+                                           std::size_t nWorkers = 1) {
   const std::size_t nrhs = inputs.size();
   QuenloArguments a;
   a.mImage = GetImage(inputs[0], a.nRows, a.nColumns);
   a.mDictColumns = GetDict(inputs[1], a.nRows, a.nAtomsColumn);
   a.mDictRows = GetDict(inputs[2], a.nColumns, a.nAtomsRow);
   RequireFiniteBlocks(blocks != nullptr ? *blocks : inputs[0], inputs[0].Elements(),
-                      kQuenloImageNotFinite);
+                      kQuenloImageNotFinite, nWorkers);
   RequireFinite(inputs[1], kQuenloColumnsNotFinite);
   RequireFinite(inputs[2], kQuenloRowsNotFinite);
   const ulng szImage = static_cast<ulng>(Elements(a.nRows, a.nColumns));

@@ -46,7 +46,7 @@ inline QuenloBlockCall ReadQuenloBlockCall(const std::vector<Argument>& inputs) 
   single[0] = FirstBlock(inputs[0]);
   if (single.size() >= 4) single[3] = Argument{};
   if (single.size() >= 5) single[4] = Argument{};
-  QuenloArguments a = ReadQuenloArguments(single, &inputs[0]);
+  QuenloArguments a = ReadQuenloArguments(single, &inputs[0], CheckWorkers(inputs, 10));
 
   QuenloBlockCall call;
   call.shape = ShapeOfBlocks(inputs[0]);
