@@ -3,7 +3,6 @@
 #ifndef GATEWAY_ARGUMENT_H
 #define GATEWAY_ARGUMENT_H
 
-#include <cmath>
 #include <cstddef>
 
 struct Argument {
@@ -23,13 +22,5 @@ struct Argument {
   std::size_t Elements() const { return rows * columns; }
   double* Data() const { return const_cast<double*>(data); }
 };
-
-// Whether every element is a finite number (no NaN, no infinity).
-inline bool AllFinite(const Argument& input) {
-  const std::size_t n = input.Elements();
-  for (std::size_t i = 0; i < n; ++i)
-    if (!std::isfinite(input.data[i])) return false;
-  return true;
-}
 
 #endif

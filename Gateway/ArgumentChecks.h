@@ -7,10 +7,12 @@
 #ifndef GATEWAY_ARGUMENT_CHECKS_H
 #define GATEWAY_ARGUMENT_CHECKS_H
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 
 #include "Argument.h"
+#include "Batch/FirstFailing.h"
 #include "Reasons.h"
 #include "Refusal.h"
 #include "my_types.h"
@@ -74,8 +76,14 @@ inline void CheckInputDimensions(const Argument* inputs, int nInputs, int nd = 0
   }
 }
 
-inline void RequireFinite(const Argument& input, const Wording& wording) {
-  if (!AllFinite(input)) Refuse(wording, input.position);
+// Every element of input finite, read on up to nWorkers workers (a batch's
+// blocks are as large as the batch's work), 65,536 elements at a time.
+inline void RequireFinite(const Argument& input, const Wording& wording,
+                          std::size_t nWorkers = 1) {
+  const std::size_t n = input.Elements();
+  const auto notFinite = [&](std::size_t i) { return !std::isfinite(input.data[i]); };
+  if (FirstFailing(n, std::size_t{1} << 16, nWorkers, notFinite) < n)
+    Refuse(wording, input.position);
 }
 
 // The value of a 1-by-1 input; the detail, if any, names rows and columns.

@@ -123,17 +123,29 @@ inline constexpr Wording kThreadCount{kReasonThreadCount,
 
 // The number of threads asked for: absent or empty, every core the process
 // may use; otherwise a positive integer. No more than there are blocks are
-// ever started, so a huge count is read as a large one.
-inline std::size_t ReadThreadCount(const std::vector<Argument>& inputs, std::size_t k) {
+// ever started, so a huge count is read as a large one. 0: input k is not
+// a thread count.
+inline std::size_t ThreadCountOf(const std::vector<Argument>& inputs, std::size_t k) {
   if (inputs.size() < k || inputs[k - 1].Empty()) return UsableCores();
   const Argument& input = inputs[k - 1];
-  if (!input.Scalar()) Refuse(kThreadCount, input.position);
+  if (!input.Scalar()) return 0;
   const double nThreads = input.data[0];
   // NaN fails the first test, the infinities the second.
-  if (!(nThreads >= 1) || !std::isfinite(nThreads) || std::trunc(nThreads) != nThreads)
-    Refuse(kThreadCount, input.position);
+  if (!(nThreads >= 1) || !std::isfinite(nThreads) || std::trunc(nThreads) != nThreads) return 0;
   constexpr double kLargest = 1 << 30;
   return static_cast<std::size_t>(std::fmin(nThreads, kLargest));
+}
+
+inline std::size_t ReadThreadCount(const std::vector<Argument>& inputs, std::size_t k) {
+  const std::size_t nThreads = ThreadCountOf(inputs, k);
+  if (nThreads == 0) Refuse(kThreadCount, inputs[k - 1].position);
+  return nThreads;
+}
+
+// The workers that check the blocks before the thread count is read (and
+// refused, when it is not one): as many as it asks for, or one.
+inline std::size_t CheckWorkers(const std::vector<Argument>& inputs, std::size_t k) {
+  return std::max<std::size_t>(1, ThreadCountOf(inputs, k));
 }
 
 // The coefficients as a sparse output of exactly their number of entries.

@@ -8,17 +8,19 @@ orthogonal pursuit. Three measurements:
 1. images per second: the one-process loop (image_to_blocks, omp_blocks on
    every core, blocks_to_image per image) against LocalClusters of 1, 2 and
    4 worker processes of one Dask thread each (the module's thread rule
-   gives each task cores / workers threads); every cluster started first,
+   gives each task cores / workers threads), and 1 and 4 with glibc's
+   malloc thresholds raised in the workers; every cluster started first,
    then interleaved rounds, best of each; the results are checked to be the
    same bits as the one-process loop;
 2. the thread rule: one worker process of 4 Dask threads, the pursuit on 1
    thread per task, on the rule's cores / 4, and on every core per task
    (4 x cores threads in all);
 3. worker memory: one worker process of one thread, chunks of 128^2 to
-   512^2 pixels and two images: the peak resident memory of the worker
-   (ru_maxrss) above what it held before the run, against the chunk size.
+   512^2 pixels and of one to four images: the peak resident memory of the
+   worker during the run (VmHWM, reset before it) above what it held before,
+   against the chunk size.
 
-    python benchmarks/bench_dask.py [--images 64] [--stride 2] [--rounds 2]
+    python benchmarks/bench_dask.py [--images 64] [--stride 2] [--rounds 3]
 
 Run by scripts/bench.sh (scripts/test-python.sh --bench bench_dask.py).
 """
@@ -27,7 +29,6 @@ import os
 
 os.environ.setdefault("OPENBLAS_NUM_THREADS", "1")
 
-import resource  # noqa: E402
 import sys  # noqa: E402
 import tempfile  # noqa: E402
 import time  # noqa: E402
@@ -40,6 +41,7 @@ ROOT = Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "examples"))
 import denoise_collection as collection  # noqa: E402
 
+import dask  # noqa: E402
 import dask.array as da  # noqa: E402
 import zarr  # noqa: E402
 from distributed import Client, LocalCluster  # noqa: E402
@@ -78,39 +80,47 @@ def run_to_zarr(client, lazy, folder, name):
     return time.perf_counter() - start, target
 
 
-def cluster(n_workers, threads):
-    with warnings.catch_warnings():
+# distributed starts its workers with MALLOC_TRIM_THRESHOLD_=65536, which
+# also fixes glibc's mmap threshold: every array above 128 KiB is then mapped
+# afresh and faulted in page by page. Raised, freed arrays are reused.
+ROOMY_MALLOC = {"distributed.nanny.pre-spawn-environ.MALLOC_TRIM_THRESHOLD_": 1 << 30,
+                "distributed.nanny.pre-spawn-environ.MALLOC_MMAP_THRESHOLD_": 1 << 25}
+
+
+def cluster(n_workers, threads, config=None):
+    with warnings.catch_warnings(), dask.config.set(config or {}):
         warnings.simplefilter("ignore")
         return LocalCluster(n_workers=n_workers, threads_per_worker=threads, processes=True,
                             dashboard_address=None, silence_logs=40)
 
 
 def throughput(noisy, sigmas, source, folder, stride, rounds, D):
-    clusters = {w: cluster(w, 1) for w in (1, 2, 4)}
-    clients = {w: Client(c, set_as_default=False) for w, c in clusters.items()}
-    best = {name: np.inf for name in ["one process"] + [f"{w} workers" for w in clusters]}
+    clusters = {f"{w} workers": cluster(w, 1) for w in (1, 2, 4)}
+    clusters.update({f"{w} workers, malloc raised": cluster(w, 1, ROOMY_MALLOC) for w in (1, 4)})
+    clients = {name: Client(c, set_as_default=False) for name, c in clusters.items()}
+    best = {name: np.inf for name in ["one process"] + list(clusters)}
     reference = None
     try:
         for _ in range(rounds):
             start = time.perf_counter()
             reference = one_process(noisy, sigmas, stride, D)
             best["one process"] = min(best["one process"], time.perf_counter() - start)
-            for w, client in clients.items():
+            for name, client in clients.items():
                 with client.as_current():
                     lazy = lazy_denoise(source, sigmas, stride, D, (1, 512, 512))
-                    seconds, target = run_to_zarr(client, lazy, folder, f"out{w}")
-                best[f"{w} workers"] = min(best[f"{w} workers"], seconds)
-                assert np.array_equal(target[:], reference), f"{w} workers differ"
+                    seconds, target = run_to_zarr(client, lazy, folder, "out")
+                best[name] = min(best[name], seconds)
+                assert np.array_equal(target[:], reference), f"{name}: other bits"
     finally:
-        for w in clusters:
-            clients[w].close()
-            clusters[w].close()
+        for name in clusters:
+            clients[name].close()
+            clusters[name].close()
     n = len(noisy)
     base = n / best["one process"]
     print(f"1. images/s, {n} images of 512 x 512, 8x8 patches at stride {stride}, best of {rounds} rounds "
           "(Zarr in and out; the same bits everywhere)")
     for name, seconds in best.items():
-        print(f"   {name:12s} {n / seconds:7.2f} images/s   {n / seconds / base:5.2f} x one process")
+        print(f"   {name:27s} {n / seconds:7.2f} images/s   {n / seconds / base:5.2f} x one process")
 
 
 def thread_rule(source, sigmas, folder, stride, D, n_images):
@@ -135,42 +145,52 @@ def thread_rule(source, sigmas, folder, stride, D, n_images):
         print(f"   {name:28s} {n_images / seconds:7.2f} images/s")
 
 
+def status_bytes(field):
+    with open("/proc/self/status") as status:
+        for line in status:
+            if line.startswith(field + ":"):
+                return int(line.split()[1]) * 1024
+    raise KeyError(field)
+
+
+def reset_peak(dask_worker=None):
+    """The worker's resident memory now, its peak reset to it (Linux: clear_refs 5)."""
+    with open("/proc/self/clear_refs", "w") as clear:
+        clear.write("5")
+    return status_bytes("VmRSS")
+
+
 def worker_peak(dask_worker=None):
-    return resource.getrusage(resource.RUSAGE_SELF).ru_maxrss * 1024
-
-
-def worker_rss(dask_worker=None):
-    with open("/proc/self/statm") as statm:
-        return int(statm.read().split()[1]) * os.sysconf("SC_PAGE_SIZE")
+    return status_bytes("VmHWM")
 
 
 def memory(source, sigmas, folder, stride, D):
-    print("3. worker memory: one worker process of one thread, 4 images, peak resident memory above "
-          "the worker's before the run")
-    for chunks in [(1, 128, 128), (1, 256, 256), (1, 512, 512), (2, 512, 512)]:
-        c = cluster(1, 1)
-        client = Client(c, set_as_default=False)
-        try:
-            with client.as_current():
-                warm = lazy_denoise(source, sigmas, stride, D, (1, 128, 128))[:1, :128, :128]
-                run_to_zarr(client, warm, folder, "warm")
-                before = max(client.run(worker_rss).values())
+    print("3. worker memory: one worker process of one thread, 4 images, peak resident memory during the run "
+          "above the worker's before it")
+    c = cluster(1, 1)
+    client = Client(c, set_as_default=False)
+    try:
+        with client.as_current():
+            warm = lazy_denoise(source, sigmas, stride, D, (1, 128, 128))[:1, :128, :128]
+            run_to_zarr(client, warm, folder, "warm")
+            for chunks in [(1, 128, 128), (1, 256, 256), (1, 512, 512), (2, 512, 512), (4, 512, 512)]:
+                before = max(client.run(reset_peak).values())
                 lazy = lazy_denoise(source, sigmas, stride, D, chunks)[:4]
                 run_to_zarr(client, lazy, folder, "memory")
                 peak = max(client.run(worker_peak).values())
-        finally:
-            client.close()
-            c.close()
-        chunk_bytes = int(np.prod(chunks)) * 8
-        print(f"   chunks {str(chunks):16s} {chunk_bytes / 2 ** 20:6.2f} MiB: peak +{(peak - before) / 2 ** 20:7.1f} MiB"
-              f" = {(peak - before) / chunk_bytes:6.1f} x the chunk")
+                chunk_bytes = int(np.prod(chunks)) * 8
+                print(f"   chunks {str(chunks):16s} {chunk_bytes / 2 ** 20:6.2f} MiB: peak +"
+                      f"{(peak - before) / 2 ** 20:7.1f} MiB = {(peak - before) / chunk_bytes:5.1f} x the chunk")
+    finally:
+        client.close()
+        c.close()
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--images", type=int, default=64)
     parser.add_argument("--stride", type=int, default=2)
-    parser.add_argument("--rounds", type=int, default=2)
+    parser.add_argument("--rounds", type=int, default=3)
     arguments = parser.parse_args()
     cores = pursuit2d._assembly.usable_cores()
     print(f"pursuit2d.dask: {cores} cores, load {os.getloadavg()[0]:.1f} at the start")

@@ -43,15 +43,13 @@ inline void CoveringRange(const std::size_t* vStarts, std::size_t nStarts, std::
   end = std::max(end, first);
 }
 
-// One column q of the window (vMean, its nRows pixels) from the blocks of the
-// grid rows [iFirst, iEnd); vCount is nRows counters.
-template <class Value>
-void AssembleColumn(const StridedArray<Value>& blocks, const BlockGrid& grid,
-                    const ImageWindow& window, std::size_t iFirst, std::size_t iEnd,
-                    std::size_t q, Value* vMean, std::size_t* vCount) {
+// Adds to column q of the window (vMean, its nRows running means, and
+// vCount, their counts) the blocks of the grid rows [iFirst, iEnd) that
+// cover it.
+template <class Value, class Count>
+void AddColumn(const StridedArray<Value>& blocks, const BlockGrid& grid, const ImageWindow& window,
+               std::size_t iFirst, std::size_t iEnd, std::size_t q, Value* vMean, Count* vCount) {
   const std::size_t side = grid.side;
-  std::fill(vMean, vMean + window.nRows, Value(0));
-  std::fill(vCount, vCount + window.nRows, std::size_t(0));
   std::size_t jFirst, jEnd;
   CoveringRange(grid.vColumnStarts, grid.nColumnStarts, side, q, q + 1, jFirst, jEnd);
   // increasing column offset: the block columns from the last covering one back
@@ -63,7 +61,7 @@ void AssembleColumn(const StridedArray<Value>& blocks, const BlockGrid& grid,
         if (p < window.firstRow || p >= window.firstRow + window.nRows) continue;
         const std::size_t k = p - window.firstRow;
         const Value value = blocks.At(dr, dc, i + j * grid.nRowStarts);
-        const std::size_t n = ++vCount[k];
+        const Count n = ++vCount[k];
         vMean[k] = vMean[k] + (value - vMean[k]) / static_cast<Value>(n);
       }
     }
@@ -85,10 +83,35 @@ void AssembleBlocks(const StridedArray<Value>& blocks, const BlockGrid& grid,
   SplitColumns(window.nColumns, nThreads,
                [&](std::size_t iThread, std::size_t first, std::size_t end) {
                  std::size_t* vCount = counts.data() + iThread * window.nRows;
-                 for (std::size_t q = first; q < end; ++q)
-                   AssembleColumn(blocks, grid, window, iFirst, iEnd, window.firstColumn + q,
-                                  mImage + q * window.nRows, vCount);
+                 for (std::size_t q = first; q < end; ++q) {
+                   Value* vMean = mImage + q * window.nRows;
+                   std::fill(vMean, vMean + window.nRows, Value(0));
+                   std::fill(vCount, vCount + window.nRows, std::size_t(0));
+                   AddColumn(blocks, grid, window, iFirst, iEnd, window.firstColumn + q, vMean, vCount);
+                 }
                });
+}
+
+// Continues the running means mImage and their counts mCount (both
+// window.nRows x window.nColumns, column-major) with the blocks of the grid.
+// Blocks given in several calls, those of larger column starts first, give
+// each pixel the bits AssembleBlocks gives it from all of them at once: a
+// pixel takes its values by increasing column offset, so the block columns
+// of later calls come after. A task can so code and put back a group of
+// block columns after another without keeping any block.
+template <class Value, class Count>
+void AccumulateBlocks(const StridedArray<Value>& blocks, const BlockGrid& grid,
+                      const ImageWindow& window, Value* mImage, Count* mCount,
+                      std::size_t nThreads) {
+  std::size_t iFirst, iEnd;
+  CoveringRange(grid.vRowStarts, grid.nRowStarts, grid.side, window.firstRow,
+                window.firstRow + window.nRows, iFirst, iEnd);
+  nThreads = std::max<std::size_t>(std::min(nThreads, window.nColumns), 1);
+  SplitColumns(window.nColumns, nThreads, [&](std::size_t, std::size_t first, std::size_t end) {
+    for (std::size_t q = first; q < end; ++q)
+      AddColumn(blocks, grid, window, iFirst, iEnd, window.firstColumn + q,
+                mImage + q * window.nRows, mCount + q * window.nRows);
+  });
 }
 
 #endif

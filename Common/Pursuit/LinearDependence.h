@@ -23,10 +23,11 @@
 //      (NoAtomCorrelates). R is I minus its projection, so its noise scales
 //      with ||I||, not with ||R||.
 //   4. Data whose squared norm overflows (||I||^2, or ||I||^2 times the
-//      largest atom's squared norm) is refused by the gateways before any
-//      work (SquaredNormOverflows); it is not rescaled: the tolerance is a
-//      squared norm of the caller's data and has no faithful scaled form
-//      once that overflows.
+//      largest atom's squared norm) is refused before its pursuit starts
+//      (SquaredNormOverflows: by the gateway for one image, by the worker
+//      that reads the block in a batch); it is not rescaled: the tolerance
+//      is a squared norm of the caller's data and has no faithful scaled
+//      form once that overflows.
 //   5. A pursuit stopped short (StoppedShort) when it ended by rule 2 or 3,
 //      or by running out of atoms or of image dimensions without a budget,
 //      with its squared residual norm at or above the tolerance. The
@@ -46,7 +47,9 @@
 // Rule 3's relative bound is a few hundred rounding units of ||I|| (8 eps
 // sqrt(n), n = 64 for an 8 x 8 block): a component that small is the
 // rounding of the projections already removed, and for images of ordinary
-// magnitude (||I|| below 1e3 per 8 x 8 block) it is below the absolute floor.
+// magnitude (||I|| below 7e3 per 8 x 8 block; 8-bit pixels give at most
+// 2040) it is below the absolute floor, so the pursuit ends where it ended
+// before the relative bound existed.
 #ifndef COMMON_PURSUIT_LINEAR_DEPENDENCE_H
 #define COMMON_PURSUIT_LINEAR_DEPENDENCE_H
 

@@ -47,7 +47,7 @@ inline QuenloBlockCall ReadQuenloBlockCall(const std::vector<Argument>& inputs) 
   if (single.size() >= 4) single[3] = Argument{};
   if (single.size() >= 5) single[4] = Argument{};
   QuenloArguments a = ReadQuenloArguments(single);
-  RequireFinite(inputs[0], kQuenloImageNotFinite);
+  RequireFinite(inputs[0], kQuenloImageNotFinite, CheckWorkers(inputs, 10));
 
   QuenloBlockCall call;
   call.shape = ShapeOfBlocks(inputs[0]);

@@ -93,6 +93,7 @@ inline constexpr std::size_t kTarvexIndicesYPosition = 7;
 
 struct TarvexSizes {
   ulng szSpaceY = 0, szSpaceX = 0, szSpaceYX = 0, nAtomsY = 0, nAtomsX = 0;
+  double largestAtomNorm = 0;  // of the separable atoms
 };
 
 struct TarvexInitialSubspace {
@@ -113,23 +114,13 @@ inline double LargestAtomNorm(const Argument& dictionary, ulng szAtom, ulng nAto
   return largest;
 }
 
-// Rule 4 of LinearDependence.h for nImages images of sizes.szSpaceYX
-// elements, one after the other: neither an image's squared norm nor its
-// product with the largest atom's may overflow. The 1-based image is named
-// when there are several.
-inline void RequireSquaredNormsFinite(const Argument& images, std::size_t nImages,
-                                      const TarvexSizes& sizes, const Argument& dictionaryY,
-                                      const Argument& dictionaryX) {
-  const double largestAtom = LargestAtomNorm(dictionaryY, sizes.szSpaceY, sizes.nAtomsY) *
-                             LargestAtomNorm(dictionaryX, sizes.szSpaceX, sizes.nAtomsX);
-  for (std::size_t i = 0; i < nImages; ++i) {
-    const double normImage = Norm(images.Data() + i * std::size_t{sizes.szSpaceYX}, sizes.szSpaceYX, 1);
-    if (SquaredNormOverflows(normImage) || SquaredNormOverflows(normImage * largestAtom)) {
-      if (nImages == 1) Refuse(kTarvexOverflow, images.position);
-      Refuse(kTarvexOverflow, images.position, FormatLine("Block %zu of %zu\n", i + 1, nImages),
-             kTarvexOverflow.rule);
-    }
-  }
+// Rule 4 of LinearDependence.h for an image (input number position) of norm
+// normImage over atoms of norm at most largestAtomNorm: neither its squared
+// norm nor that times the largest atom's squared norm may overflow.
+inline void RequireSquaredNormFinite(double normImage, double largestAtomNorm,
+                                     std::size_t position) {
+  if (SquaredNormOverflows(normImage) || SquaredNormOverflows(normImage * largestAtomNorm))
+    Refuse(kTarvexOverflow, position);
 }
 
 inline // Input count (three to eight), then the type and shape of every input.
@@ -140,7 +131,9 @@ void CheckTarvexInputs(const std::vector<Argument>& inputs) {
   CheckInputDimensions(inputs.data(), nrhs);
 }
 
-inline TarvexSizes ReadTarvexSizes(const std::vector<Argument>& inputs) {
+// The sizes of the image and dictionaries, every input finite (the image's
+// norm unchecked: the batch checks each block's on its worker).
+inline TarvexSizes ReadTarvexShapes(const std::vector<Argument>& inputs) {
   if (inputs[0].Empty()) Refuse(kTarvexEmptyImage, inputs[0].position);
   TarvexSizes sizes;
   sizes.szSpaceY = static_cast<ulng>(inputs[0].rows);
@@ -153,8 +146,17 @@ inline TarvexSizes ReadTarvexSizes(const std::vector<Argument>& inputs) {
   RequireFinite(inputs[0], kTarvexImageNotFinite);
   RequireFinite(inputs[1], kTarvexDictionaryYNotFinite);
   RequireFinite(inputs[2], kTarvexDictionaryXNotFinite);
-  RequireSquaredNormsFinite(inputs[0], inputs[0].Elements() / sizes.szSpaceYX, sizes,
-                            inputs[1], inputs[2]);
+  sizes.largestAtomNorm = LargestAtomNorm(inputs[1], sizes.szSpaceY, sizes.nAtomsY) *
+                          LargestAtomNorm(inputs[2], sizes.szSpaceX, sizes.nAtomsX);
+  return sizes;
+}
+
+// The sizes of a call of one image, whose squared norm may not overflow
+// either (rule 4 of LinearDependence.h).
+inline TarvexSizes ReadTarvexSizes(const std::vector<Argument>& inputs) {
+  const TarvexSizes sizes = ReadTarvexShapes(inputs);
+  RequireSquaredNormFinite(Norm(inputs[0].Data(), sizes.szSpaceYX, 1), sizes.largestAtomNorm,
+                           inputs[0].position);
   return sizes;
 }
 

@@ -36,6 +36,7 @@ inline void CodeMaskedTarvexBlock(const TarvexBlockProblem& p, const BlockMasks&
     return;
   }
   TarvexWorkspace& w = worker.unmasked.workspace;
+  RequireBlockNormFinite(p, iBlock);
   const MaskCoverage coverage = MaskedTarvexPursuit(
       BlockApproximation(p, results, worker.unmasked, iBlock), p.Block(iBlock), p.mDictionaryY,
       p.mDictionaryX, p.Tolerance(iBlock), p.szSpaceX, p.szSpaceY, p.nAtomsX, p.nAtomsY, p.Budget(iBlock), w,

@@ -2,8 +2,9 @@
 // dictionary, block by block on a few workers.
 //
 // Host-free: the caller has validated every argument (as for TarvexPursuit,
-// for each block's tolerance) and made the outputs; the workers only compute
-// and write into memory the caller handed over. Each block's pursuit is the
+// for each block's tolerance; each block's norm is checked by its worker) and
+// made the outputs; the workers only compute and write into memory the
+// caller handed over. Each block's pursuit is the
 // one Tarvex_Mex runs on that block alone, so its atoms, their order and its
 // coefficients are the same; where they are written depends on the block's
 // index only, so the outputs are the same for every number of workers.
@@ -18,6 +19,7 @@
 #include "ColumnStore.h"
 #include "Interruption.h"
 #include "Tarvex/Source/Tarvex.h"
+#include "Tarvex/Source/TarvexArguments.h"
 #include "Tarvex/Source/TarvexWorkspace.h"
 #include "my_types.h"
 
@@ -28,6 +30,8 @@
 //   vTolerance    squared-norm bounds: one for every block, or nBlocks
 //   No            atom budget of every block, 0 for none
 //   vNo           nBlocks budgets, one per block (0 for none), or null for No
+//   largestAtomNorm  the largest norm of a separable atom, for the check of
+//                 every block's norm (RequireBlockNormFinite)
 struct TarvexBlockProblem {
   double* mBlocks = nullptr;
   std::size_t nBlocks = 0;
@@ -38,6 +42,7 @@ struct TarvexBlockProblem {
   bool tolerancePerBlock = false;
   ulng No = 0;
   const ulng* vNo = nullptr;
+  double largestAtomNorm = 0;
   // Which loop codes the blocks: by the cost rule unless a benchmark asks.
   TarvexEngine engine = TarvexEngine::kBySize;
 
@@ -96,10 +101,19 @@ inline void RecordTarvexBlock(const TarvexBlockProblem& p, const TarvexBlockResu
   if (results.vNAtoms != nullptr) results.vNAtoms[iBlock] = nTaken;
 }
 
+// Rule 4 of LinearDependence.h for block iBlock, made by its worker where the
+// block is read anyway, rather than in a pass of its own over all blocks on
+// the calling thread: the refusal ends the call naming the block.
+inline void RequireBlockNormFinite(const TarvexBlockProblem& p, std::size_t iBlock) {
+  RequireSquaredNormFinite(Norm(p.Block(iBlock), static_cast<ulng>(p.BlockSize()), 1),
+                           p.largestAtomNorm, 1);
+}
+
 inline void CodeTarvexBlock(const TarvexBlockProblem& p, const TarvexBlockResults& results,
                             TarvexBlockWorker& worker, std::size_t iWorker, std::size_t iBlock,
                             const StopPoll& poll) {
   TarvexWorkspace& w = worker.workspace;
+  RequireBlockNormFinite(p, iBlock);
   w.cholesky.engine = p.engine;
   // No initial subspace, so the pursuit cannot meet a duplicate.
   TarvexPursuit(BlockApproximation(p, results, worker, iBlock), p.Block(iBlock), p.mDictionaryY,

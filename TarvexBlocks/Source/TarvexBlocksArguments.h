@@ -41,12 +41,11 @@ inline TarvexBlockCall ReadTarvexBlockCall(const std::vector<Argument>& inputs) 
   CheckInputDimensions(inputs.data(), nNumeric, 1);
   std::vector<Argument> single = inputs;
   single[0] = FirstBlock(inputs[0]);
-  const TarvexSizes sizes = ReadTarvexSizes(single);
-  RequireFinite(inputs[0], kTarvexImageNotFinite);
+  const TarvexSizes sizes = ReadTarvexShapes(single);
+  RequireFinite(inputs[0], kTarvexImageNotFinite, CheckWorkers(inputs, 6));
 
   TarvexBlockCall call;
   call.shape = ShapeOfBlocks(inputs[0]);
-  RequireSquaredNormsFinite(inputs[0], call.shape.nBlocks, sizes, inputs[1], inputs[2]);
   TarvexBlockProblem& p = call.problem;
   p.mBlocks = inputs[0].Data();
   p.nBlocks = call.shape.nBlocks;
@@ -56,6 +55,7 @@ inline TarvexBlockCall ReadTarvexBlockCall(const std::vector<Argument>& inputs) 
   p.szSpaceX = sizes.szSpaceX;
   p.nAtomsY = sizes.nAtomsY;
   p.nAtomsX = sizes.nAtomsX;
+  p.largestAtomNorm = sizes.largestAtomNorm;
   const BlockBounds tolerances = ReadBlockBounds(inputs, 4, p.nBlocks, kTarvexToleranceNotFinite);
   call.budgets = ReadBlockBudgets(inputs, kTarvexBudgetPosition, p.nBlocks, kTarvexBudgetNotFinite);
   p.No = call.budgets.Given() ? call.budgets.Largest() : 0;

@@ -35,10 +35,11 @@ the graph is built, else the worker's own); under Dask's local thread pool,
 its size; under the synchronous scheduler, every core. So Dask's threads
 times the module's threads never exceed the cores.
 
-Memory: a task holds its chunk with the border, the blocks of at most
-about twice the window's bytes of blocks at a time (cut, coded and put
-back a group of block columns after another, each block once), and its output chunk. Peak worker memory is
-therefore a few chunks, not the collection.
+Memory: a task holds its chunk with the border, its output chunk with a
+count per pixel, and about BAND_BYTES (16 MiB) of blocks at a time with
+their approximations (a group of block columns, cut, coded and added to the
+running means, then freed; each block coded once). Peak worker memory is
+therefore a few chunks and a fixed amount, not the collection.
 """
 import math
 import multiprocessing
@@ -62,9 +63,11 @@ from ._errors import PursuitError, PursuitTypeError
 
 __all__ = ["approximate", "encode", "BlockCodes", "module_threads"]
 
-# A task cuts and codes about this many times its window's bytes of blocks
-# at once (at least one column of blocks), which bounds its memory.
-BAND_FACTOR = 2
+# A task cuts and codes about this many bytes of blocks at once (at least
+# one column of blocks), which bounds its memory whatever the chunk size.
+# Fewer blocks per batch call cost time on distributed's workers, whose
+# malloc settings (MALLOC_TRIM_THRESHOLD_) give every new array fresh pages.
+BAND_BYTES = 16 << 20
 
 
 def _refuse(reason, text, error=PursuitError):
@@ -99,6 +102,23 @@ def _check_images(images, block, stride):
                     f"along the {name} are {chunks}: rechunk, e.g. images.rechunk"
                     f"({{{images.ndim + axis}: {max(block, 256)}}})")
     return images, int(block), int(stride)
+
+
+def _check_masks(masks, images, pursuit):
+    """The masks as a Dask array chunked as the images, checked; None without masks."""
+    if masks is None:
+        return None
+    if pursuit != "omp":
+        _refuse("maskPursuit", "masks need the orthogonal pursuit (pursuit=\"omp\")")
+    if not isinstance(masks, da.Array):
+        masks = np.asarray(masks)
+    if masks.dtype.kind not in "biuf":
+        _refuse("dtype", f"masks must be boolean or of 0 and 1; got {masks.dtype}", PursuitTypeError)
+    if masks.shape != images.shape:
+        _refuse("maskSize", f"masks must have the shape of the images, {images.shape}; got {masks.shape}")
+    if isinstance(masks, da.Array):
+        return masks.rechunk(images.chunks)
+    return da.from_array(masks, chunks=images.chunks)
 
 
 def _check_pursuit(pursuit, block, Y, X, tol, max_atoms, options):
@@ -167,47 +187,39 @@ def _window_starts(starts, side, first, end):
     return starts[(starts + side > first) & (starts < end)]
 
 
-def _approximate_image(window, top, left, rows, cols, grid, code):
+def _approximate_image(window, mask_window, top, left, rows, cols, grid, code):
     """One image's core (rows x cols at top, left) from its window (read from (top0, left0)).
 
+    mask_window: the known pixels of the window, or None.
     grid = (side, row_starts, col_starts, window_top, window_left, threads).
-    The block columns covering the core are cut and coded a group at a time
-    (about BAND_FACTOR times the window's bytes of blocks, at least one
-    column of blocks); after each group, the pixel columns that no later
-    block covers are put back, from the group's blocks and those of the
-    groups before that still cover them, which are kept until then. Every
-    block is coded once, and each pixel sees the same blocks in the same
-    order as on the whole image.
+    The block columns covering the core are cut, coded and added to the
+    core's running means a group at a time (about BAND_BYTES of blocks, at
+    least one column of blocks), the group of
+    the largest starts first: each pixel so takes the same values in the
+    same order as from all blocks at once, and no block is kept.
     """
     side, row_starts, col_starts, window_top, window_left, threads = grid
     rows_in = _window_starts(row_starts, side, top, top + rows)
     cols_in = _window_starts(col_starts, side, left, left + cols)
-    out = np.empty((rows, cols), order="F")
+    means = np.zeros((rows, cols), order="F")
+    counts = np.zeros((rows, cols), dtype=np.uint64, order="F")
     column_bytes = 8 * side * side * len(rows_in)
-    per_group = max(1, int(BAND_FACTOR * window.nbytes // column_bytes))
-    kept_starts, kept = cols_in[:0], None
-    done = left
-    for first in range(0, len(cols_in), per_group):
-        group = cols_in[first:first + per_group]
-        blocks = _core.cut_blocks(window, side, rows_in - window_top, group - window_left, threads)
-        approx = code(blocks)
-        del blocks
-        starts = np.concatenate([kept_starts, group])
-        approx = approx if kept is None else np.concatenate([kept, approx], axis=2)
-        # pixel columns before the next group's first block are covered by nothing later
-        end = left + cols if first + per_group >= len(cols_in) else cols_in[first + per_group]
-        if end > done:
-            out[:, done - left:end - left] = _core.assemble_blocks(
-                approx, side, rows_in - window_top, starts - window_left, top - window_top, rows,
-                done - window_left, end - done, threads)
-            done = end
-        still = starts + side > done
-        kept_starts = starts[still]
-        kept = approx[:, :, np.repeat(still, len(rows_in))]
-    return out
+    per_group = max(1, BAND_BYTES // column_bytes)
+    for end in range(len(cols_in), 0, -per_group):
+        group = cols_in[max(0, end - per_group):end]
+        def cut(pixels):
+            return _core.cut_blocks(pixels, side, rows_in - window_top, group - window_left, threads)
+
+        approx = code(cut(window), None if mask_window is None else cut(mask_window))
+        first, last = max(left, group[0]), min(left + cols, group[-1] + side)
+        _core.accumulate_blocks(approx, side, rows_in - window_top, group - window_left, top - window_top,
+                                first - window_left, means[:, first - left:last - left],
+                                counts[:, first - left:last - left], threads)
+    return means
 
 
-def _approximate_chunk(chunk, side, stride, code, image_shape, host_threads, n_threads, block_info=None):
+def _approximate_chunk(chunk, mask_chunk=None, *, side, stride, code, image_shape, host_threads, n_threads,
+                       block_info=None):
     (top, bottom), (left, right) = block_info[None]["array-location"][-2:]
     height, width = image_shape
     window_top, window_left = max(0, top - (side - 1)), max(0, left - (side - 1))
@@ -217,13 +229,14 @@ def _approximate_chunk(chunk, side, stride, code, image_shape, host_threads, n_t
     grid = (side, block_starts(height, side, stride), block_starts(width, side, stride),
             window_top, window_left, threads)
 
-    def coded(blocks):
-        return code(blocks, threads)
+    def coded(blocks, masks):
+        return code(blocks, masks, threads)
 
     if chunk.ndim == 2:
-        return _approximate_image(chunk, top, left, bottom - top, right - left, grid, coded)
-    return np.stack([_approximate_image(image, top, left, bottom - top, right - left, grid, coded)
-                     for image in chunk])
+        return _approximate_image(chunk, mask_chunk, top, left, bottom - top, right - left, grid, coded)
+    masks = [None] * len(chunk) if mask_chunk is None else mask_chunk
+    return np.stack([_approximate_image(image, mask, top, left, bottom - top, right - left, grid, coded)
+                     for image, mask in zip(chunk, masks)])
 
 
 def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks=None,
@@ -236,7 +249,8 @@ def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks
         C, A = pursuit2d.omp_blocks(blocks, Y, X, tol, max_atoms, return_approx=True)
         pursuit2d.blocks_to_image(A, I.shape, block, stride)
 
-    (``mp_blocks`` for ``pursuit="mp"``), equal to it bit for bit for every
+    (``mp_blocks`` for ``pursuit="mp"``; with masks ``M``, ``masks=
+    pursuit2d.image_to_blocks(M, block, stride)`` too), equal to it bit for bit for every
     chunking of ``images`` and every scheduler. With ``stride=1`` and a
     tolerance at the noise level (``tol = block**2 * sigma**2`` for the
     orthogonal pursuit, whose ``tol`` bounds the squared residual norm) this
@@ -260,8 +274,14 @@ def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks
         function's default).
     pursuit : {"omp", "mp"}
         :func:`pursuit2d.omp_blocks` or :func:`pursuit2d.mp_blocks`.
-    masks : None
-        Reserved for masked pursuits (inpainting); not available yet.
+    masks : dask.array.Array or array_like, optional
+        Inpainting: the known pixels (True or 1) of every image, of the
+        shape of ``images``, boolean or of 0 and 1 (rechunked as the
+        images). Each block is then coded on its known pixels
+        (``omp_blocks(..., masks=)`` of the mask's blocks) and its whole
+        approximation put back, so the unknown pixels are filled in. Only
+        for ``pursuit="omp"``. A block with no known pixel gets a zero
+        approximation (the batch function warns on the worker).
     max_atoms : int, optional
         The atom budget of every block (None: none).
     n_threads : int, optional
@@ -282,12 +302,14 @@ def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks
         Before any work is sent: ``pursuit2d.dask:chunks`` (a chunk smaller
         than a block, or unknown chunk sizes), ``:stride``, ``:block``,
         ``:size``, ``:images``, ``:pursuit``, ``:notScalar`` (a tolerance or
-        budget per block), and the batch function's own refusals of the
-        dictionaries and options.
+        budget per block), ``:maskSize`` (masks not of the images' shape),
+        ``:maskPursuit`` (masks with ``pursuit="mp"``), and the batch
+        function's own refusals of the dictionaries and options. Mask values
+        other than 0 and 1 are refused by the batch function when the chunk
+        is computed.
     PursuitTypeError
-        ``pursuit2d.dask:dtype``: images that are not floating point.
-    NotImplementedError
-        ``masks`` given.
+        ``pursuit2d.dask:dtype``: images that are not floating point, or
+        masks that are not boolean or numbers.
 
     Examples
     --------
@@ -301,20 +323,24 @@ def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks
     >>> bool(np.array_equal(lazy.compute(scheduler="threads"), whole))
     True
     """
-    if masks is not None:
-        raise NotImplementedError("pursuit2d.dask.approximate: masks are not available yet "
-                                  "(the masked batch pursuit is not part of this version)")
     images, block, stride = _check_images(images, block, stride)
+    masks = _check_masks(masks, images, pursuit)
+    if masks is not None:
+        options["masks"] = np.ones((block, block, 1))
     function = _check_pursuit(pursuit, block, Y, X, tol, max_atoms, options)
+    options.pop("masks", None)
     Y, X = np.asfortranarray(Y, dtype=np.float64), np.asfortranarray(X, dtype=np.float64)
 
-    def code(blocks, threads):
-        return function(blocks, Y, X, tol, max_atoms, n_threads=threads, return_approx=True, **options)[1]
+    def code(blocks, block_masks, threads):
+        known = {} if block_masks is None else {"masks": block_masks}
+        return function(blocks, Y, X, tol, max_atoms, n_threads=threads, return_approx=True, **options,
+                        **known)[1]
 
     depth = {images.ndim - 2: block - 1, images.ndim - 1: block - 1}
     if images.ndim == 3:
         depth[0] = 0
-    return da.map_overlap(_approximate_chunk, images, depth=depth, boundary="none", trim=False,
+    arrays = (images,) if masks is None else (images, masks)
+    return da.map_overlap(_approximate_chunk, *arrays, depth=depth, boundary="none", trim=False,
                           dtype=np.float64, meta=np.empty((0,) * images.ndim), side=block, stride=stride,
                           code=code, image_shape=images.shape[-2:], host_threads=_host_threads(),
                           n_threads=n_threads)

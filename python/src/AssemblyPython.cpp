@@ -5,6 +5,10 @@
 //   assemble_blocks(blocks, side, rowStarts, columnStarts, firstRow, nRows,
 //                   firstColumn, nColumns, nThreads)
 //     -> nRows x nColumns, Fortran-ordered, of the blocks' dtype
+//   accumulate_blocks(blocks, side, rowStarts, columnStarts, firstRow,
+//                     firstColumn, means, counts, nThreads)
+//     continues in place the running means (Fortran-ordered, of the blocks'
+//     dtype) and their counts (uint64) of the window at firstRow, firstColumn
 // The pure-Python layer (pursuit2d/_assembly.py) checks the arguments and
 // places the blocks (0-based starts, increasing); what is checked here only
 // keeps every read inside the arrays. Arrays of any layout are read in place
@@ -107,22 +111,66 @@ py::array AssembleAs(const py::array& blocks, const BlockGrid& grid, const Image
   return std::move(image);
 }
 
-py::array AssembleBlocksOf(const py::array& blocks, std::size_t side,
-                           const py::array_t<std::int64_t, py::array::forcecast>& rowStarts,
-                           const py::array_t<std::int64_t, py::array::forcecast>& columnStarts,
-                           const ImageWindow& window, std::size_t nThreads) {
+BlockGrid GridOf(const py::array& blocks, std::size_t side,
+                 const py::array_t<std::int64_t, py::array::forcecast>& rowStarts,
+                 const py::array_t<std::int64_t, py::array::forcecast>& columnStarts,
+                 std::vector<std::size_t>& rows, std::vector<std::size_t>& columns) {
   constexpr std::size_t kUnbounded = static_cast<std::size_t>(-1) / 4;
-  const std::vector<std::size_t> rows = Starts(rowStarts, side, kUnbounded);
-  const std::vector<std::size_t> columns = Starts(columnStarts, side, kUnbounded);
+  rows = Starts(rowStarts, side, kUnbounded);
+  columns = Starts(columnStarts, side, kUnbounded);
   const BlockGrid grid{side, rows.data(), rows.size(), columns.data(), columns.size()};
   if (blocks.ndim() != 3 || static_cast<std::size_t>(blocks.shape(0)) != side ||
       static_cast<std::size_t>(blocks.shape(1)) != side ||
       static_cast<std::size_t>(blocks.shape(2)) != grid.Blocks())
     throw py::value_error("assemble_blocks: the blocks must be side x side x (one per position)");
+  return grid;
+}
+
+py::array AssembleBlocksOf(const py::array& blocks, std::size_t side,
+                           const py::array_t<std::int64_t, py::array::forcecast>& rowStarts,
+                           const py::array_t<std::int64_t, py::array::forcecast>& columnStarts,
+                           const ImageWindow& window, std::size_t nThreads) {
+  std::vector<std::size_t> rows, columns;
+  const BlockGrid grid = GridOf(blocks, side, rowStarts, columnStarts, rows, columns);
   const py::dtype type = blocks.dtype();
   if (type.kind() == 'f' && type.itemsize() == 8) return AssembleAs<double>(blocks, grid, window, nThreads);
   if (type.kind() == 'f' && type.itemsize() == 4) return AssembleAs<float>(blocks, grid, window, nThreads);
   throw py::type_error("assemble_blocks: the blocks must be float32 or float64");
+}
+
+template <class Value>
+void AccumulateAs(const py::array& blocks, const BlockGrid& grid, const ImageWindow& window,
+                  py::array& means, py::array_t<std::uint64_t>& counts, std::size_t nThreads) {
+  if (!means.dtype().is(py::dtype::of<Value>()))
+    throw py::type_error("accumulate_blocks: the means must be of the blocks' dtype");
+  const StridedArray<Value> values = Strided<Value>(blocks);
+  Value* mImage = static_cast<Value*>(means.mutable_data());
+  std::uint64_t* mCount = counts.mutable_data();
+  const py::gil_scoped_release released;
+  AccumulateBlocks(values, grid, window, mImage, mCount, nThreads);
+}
+
+void AccumulateBlocksOf(const py::array& blocks, std::size_t side,
+                        const py::array_t<std::int64_t, py::array::forcecast>& rowStarts,
+                        const py::array_t<std::int64_t, py::array::forcecast>& columnStarts,
+                        std::size_t firstRow, std::size_t firstColumn, py::array& means,
+                        py::array_t<std::uint64_t>& counts, std::size_t nThreads) {
+  std::vector<std::size_t> rows, columns;
+  const BlockGrid grid = GridOf(blocks, side, rowStarts, columnStarts, rows, columns);
+  constexpr auto kFortran = py::array::f_style;
+  if (means.ndim() != 2 || counts.ndim() != 2 || means.shape(0) != counts.shape(0) ||
+      means.shape(1) != counts.shape(1) || !(means.flags() & kFortran) ||
+      !(counts.flags() & kFortran) || !means.writeable() || !counts.writeable())
+    throw py::value_error("accumulate_blocks: means and counts must be writable Fortran-ordered "
+                          "2-d arrays of one shape");
+  const ImageWindow window{firstRow, static_cast<std::size_t>(means.shape(0)), firstColumn,
+                           static_cast<std::size_t>(means.shape(1))};
+  const py::dtype type = blocks.dtype();
+  if (type.kind() == 'f' && type.itemsize() == 8)
+    return AccumulateAs<double>(blocks, grid, window, means, counts, nThreads);
+  if (type.kind() == 'f' && type.itemsize() == 4)
+    return AccumulateAs<float>(blocks, grid, window, means, counts, nThreads);
+  throw py::type_error("accumulate_blocks: the blocks must be float32 or float64");
 }
 
 }  // namespace
@@ -145,4 +193,10 @@ void BindAssembly(py::module_& module) {
       py::arg("n_threads"),
       "The window of the image the blocks at the given starts make, each pixel the running mean "
       "of the blocks covering it (Fortran order)");
+  module.def("accumulate_blocks", &AccumulateBlocksOf, py::arg("blocks"), py::arg("side"),
+             py::arg("row_starts"), py::arg("column_starts"), py::arg("first_row"),
+             py::arg("first_column"), py::arg("means").noconvert(), py::arg("counts").noconvert(),
+             py::arg("n_threads"),
+             "Continues in place the running means and counts of the window at first_row, "
+             "first_column with the blocks at the given starts (larger column starts first)");
 }

@@ -43,11 +43,14 @@ def stack():
     return np.stack([base + rng.standard_normal(base.shape) * s for s in (2.0, 5.0, 10.0)])
 
 
-def whole_image(image, stride, pursuit, tol):
+def whole_image(image, stride, pursuit, tol, mask=None):
     """What one process computes on the whole image."""
     blocks = pursuit2d.image_to_blocks(image, 8, stride)
     function = pursuit2d.omp_blocks if pursuit == "omp" else pursuit2d.mp_blocks
-    approx = function(blocks, D, D, tol, return_approx=True)[1]
+    known = {} if mask is None else {"masks": pursuit2d.image_to_blocks(mask, 8, stride)}
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", pursuit2d.PursuitWarning)
+        approx = function(blocks, D, D, tol, return_approx=True, **known)[1]
     return pursuit2d.blocks_to_image(approx, image.shape, 8, stride)
 
 
@@ -66,13 +69,27 @@ def test_approximate_gives_the_whole_image_bits_for_every_chunking_and_scheduler
         assert lazy.chunks == da.from_array(stack, chunks=chunks).chunks
         np.testing.assert_array_equal(client.compute(lazy).result(), reference, err_msg=str(chunks))
     lazy = pdask.approximate(da.from_array(stack[1], chunks=(30, 40)), D, D, 8, stride, tol, pursuit=pursuit)
-    for scheduler in ("threads", "sync"):
-        np.testing.assert_array_equal(lazy.compute(scheduler=scheduler), reference[1])
+    for scheduler in ("threads", "sync", "processes"):
+        np.testing.assert_array_equal(lazy.compute(scheduler=scheduler, num_workers=2), reference[1],
+                                      err_msg=scheduler)
 
 
-def test_bands_of_columns_give_the_same_bits(stack, monkeypatch):
-    # a task cuts, codes and puts back one column of blocks after another
-    monkeypatch.setattr(pdask, "BAND_FACTOR", 0)
+def test_inpainting_gives_the_whole_image_bits_for_every_chunking(client, stack):
+    rng = np.random.default_rng(5)
+    masks = rng.random(stack.shape) < 0.6
+    masks[1, 20:40, 10:35] = False      # a hole wider than a block: blocks with no known pixel
+    for stride in (1, 3):
+        reference = np.stack([whole_image(image, stride, "omp", 64 * 4.0, mask)
+                              for image, mask in zip(stack, masks)])
+        for chunks, given in [(CHUNKINGS[1], masks), (CHUNKINGS[3], da.from_array(masks.astype(np.uint8), chunks=7))]:
+            lazy = pdask.approximate(da.from_array(stack, chunks=chunks), D, D, 8, stride, 64 * 4.0, masks=given)
+            np.testing.assert_array_equal(client.compute(lazy).result(), reference, err_msg=str(chunks))
+
+
+@pytest.mark.parametrize("band_bytes", [0, 100_000])
+def test_bands_of_columns_give_the_same_bits(stack, monkeypatch, band_bytes):
+    # a task cuts, codes and puts back one column of blocks (or a few) after another
+    monkeypatch.setattr(pdask, "BAND_BYTES", band_bytes)
     lazy = pdask.approximate(da.from_array(stack[0], chunks=(35, 31)), D, D, 8, 1, 64 * 4.0)
     np.testing.assert_array_equal(lazy.compute(scheduler="sync"), whole_image(stack[0], 1, "omp", 64 * 4.0))
 
@@ -153,14 +170,20 @@ def test_bad_input_is_refused_before_any_work_is_sent(client, stack):
         (lambda: pdask.approximate(good, D[:6], D, 8, 1, 1.0), pursuit2d.PursuitError,
          "TarvexBlocks_Mex:", ""),   # the batch function's own refusal of the dictionaries
         (lambda: pdask.approximate(good, D, D, 8, 1, -1.0), pursuit2d.PursuitError, "TarvexBlocks_Mex:", ""),
+        (lambda: pdask.approximate(good, D, D, 8, 1, 1.0, pursuit="mp", masks=stack > 0), pursuit2d.PursuitError,
+         "pursuit2d.dask:maskPursuit", "pursuit2d.dask: masks need the orthogonal pursuit (pursuit=\"omp\")"),
+        (lambda: pdask.approximate(good, D, D, 8, 1, 1.0, masks=stack[0] > 0), pursuit2d.PursuitError,
+         "pursuit2d.dask:maskSize", "pursuit2d.dask: masks must have the shape of the images, (3, 70, 61); "
+         "got (70, 61)"),
+        (lambda: pdask.approximate(good, D, D, 8, 1, 1.0, masks=np.full(stack.shape, "1")),
+         pursuit2d.PursuitTypeError, "pursuit2d.dask:dtype", "pursuit2d.dask: masks must be boolean or of 0 "
+         "and 1; got <U1"),
     ]
     for call, error, identifier, words in refusals:
         with pytest.raises(error) as raised:
             call()
         assert raised.value.identifier.startswith(identifier)
         assert str(raised.value).startswith(words)
-    with pytest.raises(NotImplementedError, match="masks"):
-        pdask.approximate(good, D, D, 8, 1, 1.0, masks=np.ones(stack.shape, dtype=bool))
     assert scheduler_tasks(client) == tasks_before
 
 

@@ -134,3 +134,84 @@ def test_the_projected_pursuit_refuses_dictionaries_not_of_unit_norm(Cd, Rd, wor
     tol = 0.0005 * np.linalg.norm(camera_patch())
     r = pursuit2d.mp(camera_patch(), D * (1 + 1e-7), D * (1 - 1e-7), tol=tol)
     assert np.linalg.norm(camera_patch() - r.approx) < tol
+
+
+def fuzz_dictionary(rng, n):
+    """n-long atoms of one of five kinds: Gaussian, DCT, every atom twice, a
+    zero atom, rank 2; normalised or, now and then, scaled."""
+    k = max(2, n + int(rng.integers(-1, n + 1)))
+    kind = int(rng.integers(5))
+    if kind == 1:
+        return dct_dictionary(n, 1)[:, :k] if k <= n else dct_dictionary(n, 2)[:, :k]
+    D = rng.standard_normal((n, k))
+    if kind == 2:
+        D = np.hstack([D[:, : (k + 1) // 2]] * 2)
+    if kind == 3:
+        D[:, int(rng.integers(D.shape[1]))] = 0
+    if kind == 4:
+        D = rng.standard_normal((n, 2)) @ rng.standard_normal((2, k))
+    if rng.random() < 0.7:
+        D = D / np.maximum(np.linalg.norm(D, axis=0), np.finfo(float).tiny)
+    return D
+
+
+def fuzz_image(rng, Y, X):
+    kind = int(rng.integers(4))
+    shape = (Y.shape[0], X.shape[0])
+    image = {0: lambda: rng.standard_normal(shape), 1: lambda: np.ones(shape),
+             2: lambda: np.outer(Y[:, rng.integers(Y.shape[1])], X[:, rng.integers(X.shape[1])]),
+             3: lambda: Y @ rng.standard_normal((Y.shape[1], X.shape[1])) @ X.T}[kind]()
+    return image * 10.0 ** int(rng.integers(-150, 301))
+
+
+def test_a_seeded_fuzz_of_the_module_returns_finite_consistent_results_or_refuses():
+    rng = np.random.default_rng(21)
+    refusals = {"Tarvex_Mex:overflow", "TarvexBlocks_Mex:overflow", "Quenlo_Mex:notUnitNorm",
+                "QuenloBlocks_Mex:notUnitNorm"}
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", pursuit2d.PursuitWarning)
+        for call in range(400):
+            Y, X = fuzz_dictionary(rng, int(rng.integers(1, 9))), fuzz_dictionary(rng, int(rng.integers(1, 9)))
+            blocks = np.stack([fuzz_image(rng, Y, X) for _ in range(int(rng.integers(1, 5)))], axis=2)
+            reachable = min(blocks[:, :, 0].size, Y.shape[1] * X.shape[1])
+            budget = int(rng.integers(1, reachable + 1))
+            runs = [
+                (lambda: pursuit2d.omp(blocks[:, :, 0], Y, X, tol=0, max_atoms=budget), "omp"),
+                (lambda: pursuit2d.mp(blocks[:, :, 0], Y, X, max_atoms=budget, mode=2, steps=100,
+                                      proj_steps=50), "mp"),
+                (lambda: pursuit2d.omp_blocks(blocks, Y, X, tol=0, n_threads=2, return_approx=True),
+                 "omp_blocks"),
+                (lambda: pursuit2d.mp_blocks(blocks, Y, X, max_atoms=budget, steps=100, n_threads=2,
+                                             return_approx=True), "mp_blocks")]
+            for run, name in runs:
+                try:
+                    result = run()
+                except pursuit2d.PursuitError as refused:
+                    assert refused.identifier in refusals, (call, name, refused.identifier)
+                    continue
+                if name in ("omp", "mp"):
+                    first, second = (result.iy, result.ix) if name == "omp" else (result.ic, result.ir)
+                    assert np.all(np.isfinite(result.approx)) and np.all(np.isfinite(result.coef))
+                    assert_sums_its_atoms(result.approx, Y, X, first, second, result.coef)
+                    continue
+                C, approx = result
+                assert np.all(np.isfinite(C.data)) and np.all(np.isfinite(approx)), (call, name)
+                for b in range(blocks.shape[2]):
+                    rows = C[:, b].indices
+                    assert_sums_its_atoms(approx[:, :, b], Y, X, rows % Y.shape[1], rows // Y.shape[1],
+                                          C[:, b].data)
+
+
+def test_data_whose_squared_norm_overflows_is_refused_in_every_orthogonal_entry():
+    huge = 1e300 * camera_patch()
+    blocks = np.stack([camera_patch(), huge, camera_patch()], axis=2)
+    half = np.arange(64).reshape(8, 8) % 2 == 0
+    calls = [(lambda: pursuit2d.omp(huge, D, D), "Tarvex_Mex", ""),
+             (lambda: pursuit2d.omp(huge, D, D, mask=half), "Tarvex_Mex", ""),
+             (lambda: pursuit2d.omp_blocks(blocks, D, D), "TarvexBlocks_Mex", "Block 2 of 3: "),
+             (lambda: pursuit2d.omp_blocks(blocks, D, D, masks=half), "TarvexBlocks_Mex", "Block 2 of 3: ")]
+    for call, plug_in, block in calls:
+        with pytest.raises(pursuit2d.PursuitError) as refused:
+            call()
+        assert refused.value.identifier == plug_in + ":overflow"
+        assert refused.value.message == block + "The squared norm of the image overflows: scale the image or the dictionaries down"

@@ -177,3 +177,36 @@
 %!     endfor
 %!   endif
 %! endfor
+
+%!test
+%! ## Images of 256 to 400 elements and runs of 16 atoms or more, which the
+%! ## orthogonal pursuit codes in coefficient space first, alone and in a batch.
+%! warning ("off", "all", "local");
+%! rand ("state", 19);  randn ("state", 19);
+%! for call = 1:120
+%!   [Y, ~] = fuzz_dictionary (randi ([16, 20]));  [X, ~] = fuzz_dictionary (randi ([16, 20]));
+%!   blocks = cat (3, fuzz_image (Y, X), fuzz_image (Y, X));
+%!   tol = fuzz_tolerance (blocks(:, :, 1), true);
+%!   No = [];
+%!   if (rand () < 0.5)
+%!     No = randi ([16, min(numel (blocks(:, :, 1)), columns (Y) * columns (X))]);
+%!   endif
+%!   [out, refused] = run_call (@() outputs_of (6, @Tarvex_Mex, blocks(:, :, 1), Y, X, tol, No), ...
+%!                             {"Tarvex_Mex:overflow"});
+%!   if (! refused)
+%!     [A, iy, ix, B, c, Q] = out{:};
+%!     assert (all (isfinite ([A(:); B(:); c(:); Q(:)])), "call %d", call);
+%!     assert (sums_its_atoms (A, Y, X, iy, ix, c), "call %d", call);
+%!     assert (rows (unique ([iy(:) ix(:)], "rows")) == numel (iy), "call %d", call);
+%!   endif
+%!   [out, refused] = run_call (@() outputs_of (2, @TarvexBlocks_Mex, blocks, Y, X, tol, No, 2), ...
+%!                             {"TarvexBlocks_Mex:overflow"});
+%!   if (! refused)
+%!     [C, A] = out{:};
+%!     assert (all (isfinite ([nonzeros(C); A(:)])), "call %d", call);
+%!     for b = 1:2
+%!       [iy, ix, c] = block_atoms (C, b, columns (Y));
+%!       assert (sums_its_atoms (A(:, :, b), Y, X, iy, ix, c), "call %d block %d", call, b);
+%!     endfor
+%!   endif
+%! endfor

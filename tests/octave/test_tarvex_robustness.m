@@ -64,3 +64,28 @@
 %! assert (all (isfinite (A(:))) && all (isfinite (nonzeros (Cs))));
 %! assert (nAtoms, ones (1, 256));
 %! assert (norm (A(:) - blocks(:)) <= 1e-9 * norm (blocks(:)));
+
+%!test
+%! ## Data whose squared norm overflows is refused, the batch naming the
+%! ## block; the largest data that does not overflow is coded.
+%! blocks = repmat (patch, 1, 1, 5);
+%! blocks(:, :, 4) *= 1e300;
+%! cases = {"[A, iy, ix, B, c, Q] = Tarvex_Mex (blocks(:, :, 4), D, D, 0);", "Tarvex_Mex: ";
+%!          "C = TarvexBlocks_Mex (blocks, D, D, 0, [], 2);", "TarvexBlocks_Mex: Block 4 of 5: ";
+%!          "C = TarvexBlocks_Mex (blocks, D, D, 0, [], 2, true (8, 8, 5));", ...
+%!          "TarvexBlocks_Mex: Block 4 of 5: "};
+%! for i = 1:rows (cases)
+%!   try
+%!     eval (cases{i, 1});
+%!     error ("accepted");
+%!   catch err
+%!     assert (err.identifier, [strtok(cases{i, 2}, ":") ":overflow"]);
+%!     assert (err.message, [cases{i, 2} "The squared norm of the image overflows: " ...
+%!                           "scale the image or the dictionaries down"]);
+%!   end_try_catch
+%! endfor
+%! warning ("off", "Tarvex_Mex:toleranceNotReached", "local");
+%! I = patch * (1e153 / norm (patch, "fro"));
+%! [A, iy, ix, B, c, Q] = Tarvex_Mex (I, D, D, 0);
+%! assert (all (isfinite ([A(:); c(:)])));
+%! assert (norm (I - A, "fro") <= 1e-9 * norm (I, "fro"));

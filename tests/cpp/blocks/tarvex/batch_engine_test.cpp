@@ -13,6 +13,7 @@
 
 #include "Batch/BlasThreads.h"
 #include "Batch/BlockColumns.h"
+#include "Batch/FirstFailing.h"
 #include "Batch/RunBlocks.h"
 #include "Batch/ThreadCount.h"
 #include "Scratch.h"
@@ -138,6 +139,19 @@ TEST(BlockColumns, WritesBlocksInOrderSortedByRowWithoutZeros) {
   EXPECT_EQ(jc, (std::vector<long>{0, 1, 1, 3, 5}));
   EXPECT_EQ(ir, (std::vector<long>{4, 3, 7, 0, 9}));
   EXPECT_EQ(pr, (std::vector<double>{3.0, 1.5, -2.0, 4.0, 5.0}));
+}
+
+TEST(FirstFailing, FindsTheLowestFailureForEveryWorkerCount) {
+  // Failures at 5000, 5001 and 70000 of 100,000 items: ranges of 1000 put the
+  // first two in one range and the last in another; none fails below 10.
+  const auto fails = [](std::size_t i) { return i == 5000 || i == 5001 || i == 70000; };
+  for (std::size_t nWorkers : {1, 2, 7, 15})
+    for (std::size_t perRange : {1, 1000, 4096, 200000}) {
+      SCOPED_TRACE(testing::Message() << nWorkers << " workers, " << perRange << " per range");
+      EXPECT_EQ(FirstFailing(100000, perRange, nWorkers, fails), 5000u);
+      EXPECT_EQ(FirstFailing(10, perRange, nWorkers, fails), 10u);
+      EXPECT_EQ(FirstFailing(0, perRange, nWorkers, fails), 0u);
+    }
 }
 
 TEST(ThreadCount, WorkersNeverExceedBlocksAndCoresAreCounted) {
