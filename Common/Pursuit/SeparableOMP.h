@@ -33,21 +33,18 @@ inline std::size_t SelectionIntermediateSize(ulng nAtomsY, ulng nAtomsX, ulng sz
   return std::min(Elements(nAtomsY, szSpaceX), Elements(szSpaceY, nAtomsX));
 }
 
-// The atom whose inner product with the residual is largest in magnitude, and
-// that magnitude. The grid Y' * R * X is formed in the association order with
-// the smaller intermediate (Y' * R on a tie); among equal magnitudes the first
-// column-major position wins.
+// The grid Y' * R * X of inner products of the residual with every atom,
+// formed in the association order with the smaller intermediate (Y' * R on
+// a tie).
 //
 //   mDictionaryY     szSpaceY x nAtomsY
 //   mDictionaryX     szSpaceX x nAtomsX
 //   mResidule        szSpaceY x szSpaceX
-//   mInnerProducts   scratch, nAtomsY x nAtomsX; holds the grid afterwards
+//   mInnerProducts   out, nAtomsY x nAtomsX
 //   mIntermediate    scratch, SelectionIntermediateSize(...) doubles
-inline void ChooseAtomTarvex(double* mDictionaryY, double* mDictionaryX, double* mResidule,
-                             ulng nAtomsY, ulng nAtomsX, ulng szSpaceY, ulng szSpaceX,
-                             double& maxValue, ulng& maxIndexY, ulng& maxIndexX, ulng& maxIndexXY,
-                             double* mInnerProducts, double* mIntermediate) {
-  const std::size_t nInnerProducts = Elements(nAtomsY, nAtomsX);
+inline void CalcInnerProductGrid(double* mDictionaryY, double* mDictionaryX, double* mResidule,
+                                 ulng nAtomsY, ulng nAtomsX, ulng szSpaceY, ulng szSpaceX,
+                                 double* mInnerProducts, double* mIntermediate) {
   const std::uint64_t szA = std::uint64_t{nAtomsY} * szSpaceX;  // size of Y' * R
   const std::uint64_t szB = std::uint64_t{szSpaceY} * nAtomsX;  // size of R * X
   if (szA <= szB) {
@@ -61,7 +58,21 @@ inline void ChooseAtomTarvex(double* mDictionaryY, double* mDictionaryX, double*
     MultiplySmallOrBlas(mDictionaryY, mIntermediate, mInnerProducts, szSpaceY, nAtomsY, nAtomsX,
                         'T', 'N');
   }
-  maxIndexXY = MaxAbs(mInnerProducts, static_cast<ulng>(nInnerProducts));
+}
+
+// The atom whose inner product with the residual is largest in magnitude, and
+// that magnitude, from the grid of CalcInnerProductGrid; among equal
+// magnitudes the first column-major position wins.
+//
+//   mInnerProducts   scratch, nAtomsY x nAtomsX; holds the grid afterwards
+//   mIntermediate    scratch, SelectionIntermediateSize(...) doubles
+inline void ChooseAtomTarvex(double* mDictionaryY, double* mDictionaryX, double* mResidule,
+                             ulng nAtomsY, ulng nAtomsX, ulng szSpaceY, ulng szSpaceX,
+                             double& maxValue, ulng& maxIndexY, ulng& maxIndexX, ulng& maxIndexXY,
+                             double* mInnerProducts, double* mIntermediate) {
+  CalcInnerProductGrid(mDictionaryY, mDictionaryX, mResidule, nAtomsY, nAtomsX, szSpaceY, szSpaceX,
+                       mInnerProducts, mIntermediate);
+  maxIndexXY = MaxAbs(mInnerProducts, static_cast<ulng>(Elements(nAtomsY, nAtomsX)));
   maxValue = std::fabs(mInnerProducts[maxIndexXY]);
   CalcIndexYAndX(maxIndexXY, nAtomsY, nAtomsX, maxIndexY, maxIndexX);
 }
