@@ -47,6 +47,9 @@ addpath (fullfile (root, "examples"));
 addpath (fullfile (root, "octave"));
 addpath (mexDir);
 nThreads = nproc ();
+## With tolerance 0 (the 4-atom rows) a flat patch, or one with fewer known
+## pixels than the budget, ends short of it as expected: that warning is off.
+warning ("off", "TarvexBlocks_Mex:toleranceNotReached");
 printf ("\nMasked batch pursuit: %d cores (nproc), OPENBLAS_NUM_THREADS=%s; load before: %s\n",
         nThreads, getenv ("OPENBLAS_NUM_THREADS"), strtrim (fileread ("/proc/loadavg")));
 clean = read_grey (fullfile (root, "data", "camera.png"));

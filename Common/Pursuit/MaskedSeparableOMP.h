@@ -12,6 +12,7 @@
 #ifndef COMMON_PURSUIT_MASKED_SEPARABLE_OMP_H
 #define COMMON_PURSUIT_MASKED_SEPARABLE_OMP_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -38,14 +39,17 @@ inline void MaskElements(double* vValues, const double* mMask, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) vValues[i] *= mMask[i];
 }
 
-// vValues := 1 ./ vValues where a value is positive, 0 elsewhere. Four
-// lanes at a time: the divisions of a whole grid are part of every masked
-// block's cost, and the compiler does not vectorise the scalar form.
+// vValues := 1 ./ vValues where a value is positive, 0 elsewhere. Two lanes
+// at a time: the divisions of a whole grid are part of every masked block's
+// cost, and the compiler does not vectorise the scalar form. Two, the width
+// every x86-64 processor has: wider lanes are emulated there, their
+// comparisons one by one through memory, which took longer than the
+// divisions themselves.
 inline void InvertPositive(double* vValues, std::size_t n) {
-  typedef double Lanes __attribute__((vector_size(32)));
-  const Lanes ones = {1, 1, 1, 1}, zeros = {0, 0, 0, 0};
+  typedef double Lanes __attribute__((vector_size(16)));
+  const Lanes ones = {1, 1}, zeros = {0, 0};
   std::size_t i = 0;
-  for (; i + 4 <= n; i += 4) {
+  for (; i + 2 <= n; i += 2) {
     Lanes v;
     std::memcpy(&v, vValues + i, sizeof v);
     const auto positive = v > zeros;
@@ -69,11 +73,42 @@ inline void CalcMaskedInverseSquaredNorms(double* mSquaredY, double* mSquaredX, 
                                           ulng nAtomsY, ulng nAtomsX, ulng szSpaceY,
                                           ulng szSpaceX, double* mInverseSquaredNorms,
                                           double* mIntermediate) {
-  double largest = 0;
-  ulng iY = 0, iX = 0, iXY = 0;
-  ChooseAtomTarvex(mSquaredY, mSquaredX, mMask, nAtomsY, nAtomsX, szSpaceY, szSpaceX, largest, iY,
-                   iX, iXY, mInverseSquaredNorms, mIntermediate);
+  CalcInnerProductGrid(mSquaredY, mSquaredX, mMask, nAtomsY, nAtomsX, szSpaceY, szSpaceX,
+                       mInverseSquaredNorms, mIntermediate);
   InvertPositive(mInverseSquaredNorms, Elements(nAtomsY, nAtomsX));
+}
+
+// vScores := vInnerProducts .* vInnerProducts .* vInverseSquaredNorms, in
+// place, and the first position of the largest. In one pass, two lanes at a
+// time with two running maxima (the scores are never negative), then a
+// search for the first score equal to the largest: the position a
+// magnitude search over the scores would find.
+inline std::size_t ScoreMaskedAtoms(double* vScores, const double* vInverseSquaredNorms,
+                                    std::size_t n) {
+  typedef double Lanes __attribute__((vector_size(16)));
+  Lanes best0 = {0, 0}, best1 = {0, 0};
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    Lanes a0, a1, w0, w1;
+    std::memcpy(&a0, vScores + i, sizeof a0);
+    std::memcpy(&a1, vScores + i + 2, sizeof a1);
+    std::memcpy(&w0, vInverseSquaredNorms + i, sizeof w0);
+    std::memcpy(&w1, vInverseSquaredNorms + i + 2, sizeof w1);
+    a0 = a0 * (a0 * w0);
+    a1 = a1 * (a1 * w1);
+    std::memcpy(vScores + i, &a0, sizeof a0);
+    std::memcpy(vScores + i + 2, &a1, sizeof a1);
+    best0 = a0 > best0 ? a0 : best0;
+    best1 = a1 > best1 ? a1 : best1;
+  }
+  double best = std::max(std::max(best0[0], best0[1]), std::max(best1[0], best1[1]));
+  for (; i < n; ++i) {
+    vScores[i] = vScores[i] * (vScores[i] * vInverseSquaredNorms[i]);
+    best = std::max(best, vScores[i]);
+  }
+  std::size_t iBest = 0;
+  while (iBest + 1 < n && vScores[iBest] != best) ++iBest;
+  return iBest;
 }
 
 // The masked atom of largest normalised inner product with the masked
@@ -92,16 +127,12 @@ inline void ChooseMaskedAtom(double* mDictionaryY, double* mDictionaryX, double*
                              ulng szSpaceY, ulng szSpaceX, double& maxSquaredScore,
                              ulng& maxIndexY, ulng& maxIndexX, double* mInnerProducts,
                              double* mIntermediate) {
-  ulng maxIndexXY = 0;
-  ChooseAtomTarvex(mDictionaryY, mDictionaryX, mResidule, nAtomsY, nAtomsX, szSpaceY, szSpaceX,
-                   maxSquaredScore, maxIndexY, maxIndexX, maxIndexXY, mInnerProducts,
-                   mIntermediate);
-  const std::size_t nAtoms = Elements(nAtomsY, nAtomsX);
-  for (std::size_t i = 0; i < nAtoms; ++i)
-    mInnerProducts[i] = mInnerProducts[i] * (mInnerProducts[i] * mInverseSquaredNorms[i]);
-  maxIndexXY = MaxAbs(mInnerProducts, static_cast<ulng>(nAtoms));
+  CalcInnerProductGrid(mDictionaryY, mDictionaryX, mResidule, nAtomsY, nAtomsX, szSpaceY, szSpaceX,
+                       mInnerProducts, mIntermediate);
+  const std::size_t maxIndexXY =
+      ScoreMaskedAtoms(mInnerProducts, mInverseSquaredNorms, Elements(nAtomsY, nAtomsX));
   maxSquaredScore = mInnerProducts[maxIndexXY];
-  CalcIndexYAndX(maxIndexXY, nAtomsY, nAtomsX, maxIndexY, maxIndexX);
+  CalcIndexYAndX(static_cast<ulng>(maxIndexXY), nAtomsY, nAtomsX, maxIndexY, maxIndexX);
 }
 
 // mImage := sum over k of vCoefficients[k] * Y(:, iY_k) * X(:, iX_k)', the

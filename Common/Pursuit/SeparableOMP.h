@@ -15,6 +15,7 @@
 #include "../Scratch.h"
 #include "../SmallProduct.h"
 #include "../my_types.h"
+#include "PolledProducts.h"
 #include "mex.h"
 
 // Splits a position of a column-major grid with nColumnAtoms rows into its
@@ -32,21 +33,18 @@ inline std::size_t SelectionIntermediateSize(ulng nAtomsY, ulng nAtomsX, ulng sz
   return std::min(Elements(nAtomsY, szSpaceX), Elements(szSpaceY, nAtomsX));
 }
 
-// The atom whose inner product with the residual is largest in magnitude, and
-// that magnitude. The grid Y' * R * X is formed in the association order with
-// the smaller intermediate (Y' * R on a tie); among equal magnitudes the first
-// column-major position wins.
+// The grid Y' * R * X of inner products of the residual with every atom,
+// formed in the association order with the smaller intermediate (Y' * R on
+// a tie).
 //
 //   mDictionaryY     szSpaceY x nAtomsY
 //   mDictionaryX     szSpaceX x nAtomsX
 //   mResidule        szSpaceY x szSpaceX
-//   mInnerProducts   scratch, nAtomsY x nAtomsX; holds the grid afterwards
+//   mInnerProducts   out, nAtomsY x nAtomsX
 //   mIntermediate    scratch, SelectionIntermediateSize(...) doubles
-inline void ChooseAtomTarvex(double* mDictionaryY, double* mDictionaryX, double* mResidule,
-                             ulng nAtomsY, ulng nAtomsX, ulng szSpaceY, ulng szSpaceX,
-                             double& maxValue, ulng& maxIndexY, ulng& maxIndexX, ulng& maxIndexXY,
-                             double* mInnerProducts, double* mIntermediate) {
-  const std::size_t nInnerProducts = Elements(nAtomsY, nAtomsX);
+inline void CalcInnerProductGrid(double* mDictionaryY, double* mDictionaryX, double* mResidule,
+                                 ulng nAtomsY, ulng nAtomsX, ulng szSpaceY, ulng szSpaceX,
+                                 double* mInnerProducts, double* mIntermediate) {
   const std::uint64_t szA = std::uint64_t{nAtomsY} * szSpaceX;  // size of Y' * R
   const std::uint64_t szB = std::uint64_t{szSpaceY} * nAtomsX;  // size of R * X
   if (szA <= szB) {
@@ -60,7 +58,21 @@ inline void ChooseAtomTarvex(double* mDictionaryY, double* mDictionaryX, double*
     MultiplySmallOrBlas(mDictionaryY, mIntermediate, mInnerProducts, szSpaceY, nAtomsY, nAtomsX,
                         'T', 'N');
   }
-  maxIndexXY = MaxAbs(mInnerProducts, static_cast<ulng>(nInnerProducts));
+}
+
+// The atom whose inner product with the residual is largest in magnitude, and
+// that magnitude, from the grid of CalcInnerProductGrid; among equal
+// magnitudes the first column-major position wins.
+//
+//   mInnerProducts   scratch, nAtomsY x nAtomsX; holds the grid afterwards
+//   mIntermediate    scratch, SelectionIntermediateSize(...) doubles
+inline void ChooseAtomTarvex(double* mDictionaryY, double* mDictionaryX, double* mResidule,
+                             ulng nAtomsY, ulng nAtomsX, ulng szSpaceY, ulng szSpaceX,
+                             double& maxValue, ulng& maxIndexY, ulng& maxIndexX, ulng& maxIndexXY,
+                             double* mInnerProducts, double* mIntermediate) {
+  CalcInnerProductGrid(mDictionaryY, mDictionaryX, mResidule, nAtomsY, nAtomsX, szSpaceY, szSpaceX,
+                       mInnerProducts, mIntermediate);
+  maxIndexXY = MaxAbs(mInnerProducts, static_cast<ulng>(Elements(nAtomsY, nAtomsX)));
   maxValue = std::fabs(mInnerProducts[maxIndexXY]);
   CalcIndexYAndX(maxIndexXY, nAtomsY, nAtomsX, maxIndexY, maxIndexX);
 }
@@ -81,13 +93,13 @@ inline void ChooseAtomTarvex(double* mDictionaryY, double* mDictionaryX, double*
 // Gram-Schmidt: every coefficient comes from vAtom itself). Not normalised.
 // The k scaled columns are subtracted in one matrix-vector product, which
 // reads the basis once instead of once per column. vAlpha is scratch of k
-// doubles.
+// doubles. stop is polled between slices of a big basis (PolledProducts.h).
 inline void OrthogonalizeOMP(double* mOrthogonalDictionary, double* vAtom, lng szSignal, lng k,
-                             double* vAlpha) {
+                             double* vAlpha, const StopPoll& stop = StopPoll{}) {
   double* columnK = mOrthogonalDictionary + Elements(szSignal, k);
-  MultiplyMatrixVectorSmallOrBlas(mOrthogonalDictionary, vAtom, vAlpha, szSignal, k, 'T');
+  MultiplyTransposedPolled(mOrthogonalDictionary, vAtom, vAlpha, szSignal, k, stop);
   CopyElements(vAtom, columnK, szSignal);
-  AddMatrixVectorSmallOrBlas(columnK, mOrthogonalDictionary, vAlpha, -1.0, szSignal, k, 'N');
+  AddMatrixVectorPolled(columnK, mOrthogonalDictionary, vAlpha, -1.0, szSignal, k, stop);
 }
 
 inline void OrthogonalizeOMP(double* mOrthogonalDictionary, double* vAtom, lng szSignal, lng k) {
@@ -97,13 +109,13 @@ inline void OrthogonalizeOMP(double* mOrthogonalDictionary, double* vAtom, lng s
 
 // nRepetitions further classical Gram-Schmidt passes of column k against
 // columns 0..k-1; each pass computes all its coefficients before applying them.
-// vAlpha is scratch of k doubles.
+// vAlpha is scratch of k doubles; stop as for OrthogonalizeOMP.
 inline void Reorthognalize(double* mOrthogonalDictionary, lng szSignal, lng k, int nRepetitions,
-                           double* vAlpha) {
+                           double* vAlpha, const StopPoll& stop = StopPoll{}) {
   double* columnK = mOrthogonalDictionary + Elements(szSignal, k);
   for (int pass = 0; pass < nRepetitions; ++pass) {
-    MultiplyMatrixVectorSmallOrBlas(mOrthogonalDictionary, columnK, vAlpha, szSignal, k, 'T');
-    AddMatrixVectorSmallOrBlas(columnK, mOrthogonalDictionary, vAlpha, -1.0, szSignal, k, 'N');
+    MultiplyTransposedPolled(mOrthogonalDictionary, columnK, vAlpha, szSignal, k, stop);
+    AddMatrixVectorPolled(columnK, mOrthogonalDictionary, vAlpha, -1.0, szSignal, k, stop);
   }
 }
 
@@ -116,15 +128,15 @@ inline void Reorthognalize(double* mOrthogonalDictionary, lng szSignal, lng k, i
 // as the k-th: vOrthogonalAtom is its orthonormalised form and normAtom the
 // norm of its orthogonalised form before normalisation. Column k becomes
 // vOrthogonalAtom / normAtom and every earlier column loses its share of it.
-// vAlpha is scratch of k doubles.
+// vAlpha is scratch of k doubles; stop as for OrthogonalizeOMP.
 inline void CalcBiorthogonal(double* mBiorthogonal, double* vNewAtom, double* vOrthogonalAtom,
-                             double normAtom, lng szSignal, lng k, double* vAlpha) {
+                             double normAtom, lng szSignal, lng k, double* vAlpha,
+                             const StopPoll& stop = StopPoll{}) {
   const double r = 1.0 / normAtom;
   if (k > 0) {
-    MultiplyMatrixVectorSmallOrBlas(mBiorthogonal, vNewAtom, vAlpha, szSignal, k, 'T');
+    MultiplyTransposedPolled(mBiorthogonal, vNewAtom, vAlpha, szSignal, k, stop);
     ScaleVector(vAlpha, r, k);
-    OuterProduct(mBiorthogonal, vOrthogonalAtom, vAlpha, static_cast<ulng>(szSignal),
-                 static_cast<ulng>(k));
+    OuterProductPolled(mBiorthogonal, vOrthogonalAtom, vAlpha, szSignal, k, stop);
   }
   double* columnK = mBiorthogonal + static_cast<std::size_t>(szSignal) * static_cast<std::size_t>(k);
   CopyElements(vOrthogonalAtom, columnK, szSignal);

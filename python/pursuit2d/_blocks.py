@@ -140,6 +140,13 @@ def omp_blocks(blocks, Y, X, tol=None, max_atoms=None, n_threads=-1, return_appr
     >>> C = pursuit2d.omp_blocks(blocks, D, D, tol=0, max_atoms=np.arange(100) % 4)
     >>> [C[:, b].nnz for b in range(5)]             # a budget per block (0: none)
     [64, 1, 2, 3, 64]
+    >>> W = np.random.default_rng(1).random(blocks.shape) >= 0.5    # half of the pixels known
+    >>> C, A = pursuit2d.omp_blocks(blocks, D, D, tol=25 * W.sum(axis=(0, 1)), masks=W,
+    ...                             return_approx=True)
+    >>> A.shape                                        # every pixel, the missing ones filled in
+    (8, 8, 100)
+    >>> bool((((A - blocks) * W) ** 2).sum(axis=(0, 1)).max() < 25 * 64)
+    True
     """
     check_block_layout(blocks, Y, X, "TarvexBlocks_Mex")
     max_atoms = default_budget(tol, max_atoms, blocks, Y, X)

@@ -194,9 +194,9 @@ def _approximate_image(window, mask_window, top, left, rows, cols, grid, code):
     grid = (side, row_starts, col_starts, window_top, window_left, threads).
     The block columns covering the core are cut, coded and added to the
     core's running means a group at a time (about BAND_BYTES of blocks, at
-    least one column of blocks), the group of
-    the largest starts first: each pixel so takes the same values in the
-    same order as from all blocks at once, and no block is kept.
+    least one column of blocks), the group of the largest starts first:
+    each pixel so takes the same values in the same order as from all
+    blocks at once, and no block is kept.
     """
     side, row_starts, col_starts, window_top, window_left, threads = grid
     rows_in = _window_starts(row_starts, side, top, top + rows)
@@ -205,12 +205,14 @@ def _approximate_image(window, mask_window, top, left, rows, cols, grid, code):
     counts = np.zeros((rows, cols), dtype=np.uint64, order="F")
     column_bytes = 8 * side * side * len(rows_in)
     per_group = max(1, BAND_BYTES // column_bytes)
+
+    def cut(pixels, group):
+        return None if pixels is None else _core.cut_blocks(pixels, side, rows_in - window_top,
+                                                            group - window_left, threads)
+
     for end in range(len(cols_in), 0, -per_group):
         group = cols_in[max(0, end - per_group):end]
-        def cut(pixels):
-            return _core.cut_blocks(pixels, side, rows_in - window_top, group - window_left, threads)
-
-        approx = code(cut(window), None if mask_window is None else cut(mask_window))
+        approx = code(cut(window, group), cut(mask_window, group))
         first, last = max(left, group[0]), min(left + cols, group[-1] + side)
         _core.accumulate_blocks(approx, side, rows_in - window_top, group - window_left, top - window_top,
                                 first - window_left, means[:, first - left:last - left],

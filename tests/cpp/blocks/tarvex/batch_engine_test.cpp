@@ -157,11 +157,15 @@ TEST(FirstFailing, FindsTheLowestFailureForEveryWorkerCount) {
     }
 }
 
-TEST(ThreadCount, WorkersNeverExceedBlocksAndCoresAreCounted) {
+TEST(ThreadCount, WorkersNeverExceedBlocksNorTwiceTheCores) {
   EXPECT_GE(UsableCores(), 1u);
-  EXPECT_EQ(WorkerCount(8, 3), 3u);
-  EXPECT_EQ(WorkerCount(2, 100), 2u);
-  EXPECT_EQ(WorkerCount(4, 0), 1u);
+  EXPECT_EQ(WorkerCount(8, 3, 15), 3u);
+  EXPECT_EQ(WorkerCount(2, 100, 15), 2u);
+  EXPECT_EQ(WorkerCount(4, 0, 15), 1u);
+  // A huge request on the patches of a 512x512 image: not a worker per patch.
+  EXPECT_EQ(WorkerCount(1000000000, 255025, 15), 30u);
+  EXPECT_EQ(WorkerCount(1000000000, 255025, 0), 2u);
+  EXPECT_EQ(WorkerCount(1000000000, 255025), 2 * UsableCores());
 }
 
 TEST(SingleThreadedBlas, SwitchesOpenBlasToOneThreadAndRestores) {
