@@ -40,13 +40,21 @@ def headers():
 
 ParallelCompile("PURSUIT2D_COMPILE_JOBS", default=4).install()
 
+# PURSUIT2D_SANITIZER_PRELOAD set (by the test command's sanitizer build):
+# the extension is built with AddressSanitizer and UndefinedBehaviorSanitizer,
+# to be imported with that runtime preloaded.
+SANITIZER_FLAGS = (["-fsanitize=address,undefined", "-fno-sanitize-recover=undefined",
+                    "-fno-omit-frame-pointer"]
+                   if os.environ.get("PURSUIT2D_SANITIZER_PRELOAD") else [])
+
 core = Pybind11Extension(
     "pursuit2d._core",
     sorted(relative(path) for path in glob(str(ROOT / "python" / "src" / "*.cpp"))),
     include_dirs=[str(ROOT / folder) for folder in HEADER_DIRS if (ROOT / folder).is_dir()],
     define_macros=[("PURSUIT2D_VERSION", f'"{VERSION}"')],
     libraries=["lapack", "blas"],
-    extra_compile_args=["-Wall", "-Wextra"],
+    extra_compile_args=["-Wall", "-Wextra"] + SANITIZER_FLAGS,
+    extra_link_args=SANITIZER_FLAGS,
     depends=headers(),
     cxx_std=20,
 )

@@ -76,14 +76,37 @@ inline void CheckInputDimensions(const Argument* inputs, int nInputs, int nd = 0
   }
 }
 
-// Every element of input finite, read on up to nWorkers workers (a batch's
-// blocks are as large as the batch's work), 65,536 elements at a time.
+// The refusal of block iBlock (0-based) of nBlocks: its words, with the block
+// named first as the user counts them ("Block 4 of 5: ...").
+[[noreturn]] inline void RefuseBlock(std::size_t iBlock, std::size_t nBlocks,
+                                     const Refusal& refusal) {
+  throw Refusal(refusal.Reason(),
+                FormatLine("Block %zu of %zu: %s", iBlock + 1, nBlocks, refusal.Message().c_str()),
+                refusal.Detail(), refusal.Position(), refusal.Rule());
+}
+
+// Every element of an array of blocks of blockElements elements each
+// finite, read on up to nWorkers workers (a batch's blocks are as large as
+// the batch's work), 65,536 elements at a time; a refusal names the block of
+// the first element that is not, when there are more blocks than one.
+inline void RequireFiniteBlocks(const Argument& blocks, std::size_t blockElements,
+                                const Wording& wording, std::size_t nWorkers = 1) {
+  const std::size_t n = blocks.Elements();
+  const auto notFinite = [&](std::size_t i) { return !std::isfinite(blocks.data[i]); };
+  const std::size_t first = FirstFailing(n, std::size_t{1} << 16, nWorkers, notFinite);
+  if (first >= n) return;
+  if (blockElements >= n) Refuse(wording, blocks.position);
+  try {
+    Refuse(wording, blocks.position);
+  } catch (const Refusal& refusal) {
+    RefuseBlock(first / blockElements, n / blockElements, refusal);
+  }
+}
+
+// Every element of input finite: an array of one block.
 inline void RequireFinite(const Argument& input, const Wording& wording,
                           std::size_t nWorkers = 1) {
-  const std::size_t n = input.Elements();
-  const auto notFinite = [&](std::size_t i) { return !std::isfinite(input.data[i]); };
-  if (FirstFailing(n, std::size_t{1} << 16, nWorkers, notFinite) < n)
-    Refuse(wording, input.position);
+  RequireFiniteBlocks(input, input.Elements(), wording, nWorkers);
 }
 
 // The value of a 1-by-1 input; the detail, if any, names rows and columns.
@@ -98,6 +121,35 @@ inline std::size_t ReadVectorLength(const Argument& input, const Wording& notVec
   if (input.rows == 1 && input.columns != 0) return input.columns;
   if (input.columns == 1 && input.rows != 0) return input.rows;
   Refuse(notVector, input.position, input.rows, input.columns);
+}
+
+// Counts (budgets, step limits, thread counts) come as doubles and are held
+// in 32 bits. A count is judged as it was given, before it is truncated: a
+// negative one (-0.5 too) would otherwise truncate to 0 or wrap to a huge
+// count, and one of 2^32 or more would wrap to a small one (2^32 + 3 to 3).
+inline constexpr double kCountEnd = 4294967296.0;  // 2^32, the first count 32 bits cannot hold
+
+// Whether a finite count, truncated toward zero, lies in 0 .. largest.
+inline bool CountWithin(double given, double largest) {
+  return given >= 0 && std::trunc(given) <= largest;
+}
+
+// How a plug-in words a count it refuses: negative, not a whole number
+// (no reason: truncated toward zero instead), or 2^32 or more.
+struct CountWording {
+  Wording negative;
+  Wording notInteger;
+  Wording tooLarge;
+};
+
+// A finite count of input number position as a 32-bit one, exactly, or
+// refused in the plug-in's words.
+inline ulng ReadCount(double given, std::size_t position, const CountWording& wording) {
+  if (given < 0) Refuse(wording.negative, position);
+  if (wording.notInteger.reason.word != nullptr && std::trunc(given) != given)
+    Refuse(wording.notInteger, position);
+  if (!CountWithin(given, kCountEnd - 1)) Refuse(wording.tooLarge, position);
+  return static_cast<ulng>(given);
 }
 
 // How a plug-in words a dictionary it refuses: an empty one (no reason:

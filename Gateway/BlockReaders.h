@@ -19,7 +19,6 @@
 #include "Batch/BlockColumns.h"
 #include "Batch/BlockFailure.h"
 #include "Batch/ThreadCount.h"
-#include "Conversions.h"
 #include "FailureReport.h"
 #include "Refusal.h"
 #include "mex.h"
@@ -60,13 +59,23 @@ inline constexpr Wording kBoundsPerBlock{kReasonPerBlock,
 struct BlockBounds {
   const double* values = nullptr;
   bool perBlock = false;
-  // The smallest bound: what the single-image checks are to judge.
-  double Smallest(std::size_t nBlocks) const {
-    double smallest = values[0];
-    for (std::size_t b = 1; perBlock && b < nBlocks; ++b) smallest = std::fmin(smallest, values[b]);
-    return smallest;
-  }
 };
+
+// Runs check(bound), which refuses a bound by throwing a Refusal, on the
+// bound of every block in order (once for a scalar bound); the refusal of a
+// bound of one block names the block.
+template <class Check>
+void CheckBlockBounds(const BlockBounds& bounds, std::size_t nBlocks, const Check& check) {
+  if (bounds.values == nullptr) return;
+  if (!bounds.perBlock) return check(bounds.values[0]);
+  for (std::size_t b = 0; b < nBlocks; ++b) {
+    try {
+      check(bounds.values[b]);
+    } catch (const Refusal& refusal) {
+      RefuseBlock(b, nBlocks, refusal);
+    }
+  }
+}
 
 inline BlockBounds ReadBlockBounds(const std::vector<Argument>& inputs, std::size_t k,
                                    std::size_t nBlocks, const Wording& notFinite,
@@ -80,8 +89,10 @@ inline BlockBounds ReadBlockBounds(const std::vector<Argument>& inputs, std::siz
       Refuse(notPerBlock, input.position, input.rows, input.columns);
     bounds.perBlock = true;
   }
-  RequireFinite(input, notFinite);
   bounds.values = input.data;
+  CheckBlockBounds(bounds, nBlocks, [&](double bound) {
+    if (!std::isfinite(bound)) Refuse(notFinite, input.position);
+  });
   return bounds;
 }
 
@@ -91,10 +102,9 @@ inline constexpr Wording kBudgetsPerBlock{kReasonPerBlock,
                                           "The atom budget has %i rows and %i columns\n",
                                           "must be one number or a vector of one number per block"};
 
-// Atom budgets: one for every block or one per block, each read as the
-// single-image plug-ins read a budget (truncated toward zero, modulo 2^32,
-// so that a negative one fails the callers' bounds). Absent or empty: none
-// given (values empty).
+// Atom budgets: one for every block or one per block, each judged and read
+// as the single-image plug-ins judge and read a budget. Absent or empty:
+// none given (values empty).
 struct BlockBudgets {
   std::vector<ulng> values;
   bool perBlock = false;
@@ -105,41 +115,50 @@ struct BlockBudgets {
   const ulng* PerBlock() const { return perBlock ? values.data() : nullptr; }
 };
 
-inline BlockBudgets ReadBlockBudgets(const std::vector<Argument>& inputs, std::size_t k,
-                                     std::size_t nBlocks, const Wording& notFinite) {
+// count(budget) is the plug-in's own reading of one budget as given: the
+// count, or a Refusal (a negative budget, one beyond reach); the refusal of
+// one block's budget names the block.
+template <class Count>
+BlockBudgets ReadBlockBudgets(const std::vector<Argument>& inputs, std::size_t k,
+                              std::size_t nBlocks, const Wording& notFinite, const Count& count) {
   BlockBudgets budgets;
   const BlockBounds bounds = ReadBlockBounds(inputs, k, nBlocks, notFinite, kBudgetsPerBlock);
   if (bounds.values == nullptr) return budgets;
   budgets.perBlock = bounds.perBlock;
-  budgets.values.resize(bounds.perBlock ? nBlocks : 1);
-  for (std::size_t b = 0; b < budgets.values.size(); ++b)
-    budgets.values[b] = TruncateToUlngModular(bounds.values[b]);
+  budgets.values.reserve(bounds.perBlock ? nBlocks : 1);
+  CheckBlockBounds(bounds, nBlocks,
+                   [&](double budget) { budgets.values.push_back(count(budget)); });
   return budgets;
 }
 
 inline constexpr Wording kThreadCount{kReasonThreadCount,
                                       "The number of threads must be a positive integer", nullptr,
                                       "must be a positive whole number"};
+inline constexpr CountWording kThreadCountWording{
+    kThreadCount, kThreadCount,
+    {kReasonTooLarge, "The number of threads must be less than 2^32", nullptr,
+     "must be less than 2^32"}};
 
 // The number of threads asked for: absent or empty, every core the process
-// may use; otherwise a positive integer. No more than there are blocks are
-// ever started, so a huge count is read as a large one. 0: input k is not
-// a thread count.
-inline std::size_t ThreadCountOf(const std::vector<Argument>& inputs, std::size_t k) {
+// may use; otherwise a positive integer below 2^32. The workers started are
+// fewer (WorkerCount), so a huge count costs no more than a large one.
+inline std::size_t ReadThreadCount(const std::vector<Argument>& inputs, std::size_t k) {
   if (inputs.size() < k || inputs[k - 1].Empty()) return UsableCores();
   const Argument& input = inputs[k - 1];
-  if (!input.Scalar()) return 0;
-  const double nThreads = input.data[0];
-  // NaN fails the first test, the infinities the second.
-  if (!(nThreads >= 1) || !std::isfinite(nThreads) || std::trunc(nThreads) != nThreads) return 0;
-  constexpr double kLargest = 1 << 30;
-  return static_cast<std::size_t>(std::fmin(nThreads, kLargest));
+  if (!input.Scalar() || !std::isfinite(input.data[0])) Refuse(kThreadCount, input.position);
+  const ulng nThreads = ReadCount(input.data[0], input.position, kThreadCountWording);
+  if (nThreads == 0) Refuse(kThreadCount, input.position);
+  return nThreads;
 }
 
-inline std::size_t ReadThreadCount(const std::vector<Argument>& inputs, std::size_t k) {
-  const std::size_t nThreads = ThreadCountOf(inputs, k);
-  if (nThreads == 0) Refuse(kThreadCount, inputs[k - 1].position);
-  return nThreads;
+// The same, 0 where input k is not a thread count (ReadThreadCount refuses
+// it when it is read in turn).
+inline std::size_t ThreadCountOf(const std::vector<Argument>& inputs, std::size_t k) {
+  try {
+    return ReadThreadCount(inputs, k);
+  } catch (const Refusal&) {
+    return 0;
+  }
 }
 
 // The workers that check the blocks before the thread count is read (and
@@ -176,10 +195,7 @@ inline double* MakeBlockOutput(mxArray*& slot, const BlockShape& shape) {
     report = ReportFailure(cause);
   } catch (...) {
   }
-  throw Refusal(report.reason,
-                FormatLine("Block %zu of %zu: %s", failure.Block() + 1, nBlocks,
-                           report.message.c_str()),
-                report.detail);
+  RefuseBlock(failure.Block(), nBlocks, Refusal(report.reason, report.message, report.detail));
 }
 
 #endif

@@ -23,17 +23,21 @@ struct FailureReport {
   std::string rule;          // a refusal's rule in plain words (may be empty)
 };
 
+// An allocation that failed; detail says which, when that is known.
+inline FailureReport OutOfMemoryReport(std::string detail) {
+  return {"outOfMemory", "Out of memory!!", std::move(detail), 0, {}};
+}
+
 inline FailureReport ReportFailure(const std::exception& failure) {
   if (const auto* refusal = dynamic_cast<const Refusal*>(&failure))
     return {refusal->Reason(), refusal->Message(), refusal->Detail(), refusal->Position(),
             refusal->Rule()};
   if (const auto* memory = dynamic_cast<const OutOfMemory*>(&failure))
-    return {"outOfMemory", "Out of memory!!",
-            FormatLine("Cannot allocate %zu doubles (%.1f MiB)\n", memory->Doubles(),
-                       static_cast<double>(memory->Doubles()) * sizeof(double) / 1048576.0),
-            0, {}};
+    return OutOfMemoryReport(
+        FormatLine("Cannot allocate %zu doubles (%.1f MiB)\n", memory->Doubles(),
+                   static_cast<double>(memory->Doubles()) * sizeof(double) / 1048576.0));
   if (dynamic_cast<const std::bad_alloc*>(&failure) != nullptr)
-    return {"outOfMemory", "Out of memory!!", "Cannot allocate the memory this call needs\n", 0, {}};
+    return OutOfMemoryReport("Cannot allocate the memory this call needs\n");
   return {"internal", "Internal error!!", FormatLine("%s\n", failure.what()), 0, {}};
 }
 

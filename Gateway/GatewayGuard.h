@@ -8,8 +8,9 @@
 //
 // Failures are reported in the words every host uses (FailureReport.h); an
 // interrupt ends the call as the host ends an interrupted built-in. The
-// host's own errors pass untouched. The host error is raised after the
-// exception is gone, so nothing of it outlives the call.
+// host's own errors pass untouched, but for an allocation it refused, which
+// is reported as an allocation failure (HostOutOfMemory). The host error is
+// raised after the exception is gone, so nothing of it outlives the call.
 #ifndef GATEWAY_GATEWAY_GUARD_H
 #define GATEWAY_GATEWAY_GUARD_H
 
@@ -31,8 +32,11 @@ void RunGateway(const char* plugIn, Body&& body) {
   try {
     body();
     return;
-  } catch (const HostException&) {
-    throw;
+  } catch (const HostException& failure) {
+    // An allocation the host refused is reported as ours are.
+    std::string memory = HostOutOfMemory(failure);
+    if (memory.empty()) throw;
+    report = OutOfMemoryReport(memory + "\n");
   } catch (const HostInterruptException&) {
     throw;
   } catch (const PursuitInterrupted&) {

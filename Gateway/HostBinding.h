@@ -36,6 +36,19 @@ struct HostInterruptException {};
 inline bool HostInterruptPending() { return utIsInterruptPending(); }
 #endif
 
+// The host's description of an allocation it could not make, from the error
+// it raised for it; empty for any other error. Octave's allocator behind
+// mxMalloc, mxRealloc and mxCreate* raises an error without identifier when
+// the system refuses the memory ("<plug-in>: failed to allocate N bytes of
+// memory"); the other hosts throw std::bad_alloc or end the call themselves.
+inline std::string HostOutOfMemory([[maybe_unused]] const HostException& error) {
+#if defined(PURSUIT_HOST_OCTAVE)
+  if (error.identifier().empty() && error.message().find("failed to allocate") != std::string::npos)
+    return error.message();
+#endif
+  return {};
+}
+
 // Ends the call as the host ends an interrupted built-in: back at its prompt.
 [[noreturn]] inline void EndCallInterrupted(const char* plugIn) {
 #if defined(PURSUIT_HOST_OCTAVE)

@@ -30,8 +30,10 @@ inline constexpr Reason kReasonPerBlock{
     "perBlock", "a per-block argument that is neither one value nor one value per block"};
 inline constexpr Reason kReasonNegative{
     "negative", "a negative tolerance, projection tolerance or step count"};
-inline constexpr Reason kReasonBudget{"budget",
-                                      "an atom budget above the atoms the pursuit can reach"};
+inline constexpr Reason kReasonBudget{
+    "budget", "an atom budget below 0 or above the atoms the pursuit can reach"};
+inline constexpr Reason kReasonTooLarge{
+    "tooLarge", "a step limit or thread count of 2^32 or more, which 32 bits cannot hold"};
 inline constexpr Reason kReasonThreadCount{"threadCount",
                                            "a thread count that is not a positive integer"};
 inline constexpr Reason kReasonNotVector{"notVector", "initial indices that are not a vector"};

@@ -58,9 +58,10 @@
 %                      atom budget or the tolerance.
 %     nIterations      number of matching-pursuit steps, default 7000. Every
 %                      step counts, re-selections of chosen atoms included.
-%                      Not negative.
+%                      Not negative (-0.5 too), below 2^32 (Quenlo_Mex:tooLarge);
+%                      truncated toward zero.
 %     nIterationsProj  largest number of steps of one projection pass,
-%                      default 7000. Not negative.
+%                      default 7000. As nIterations.
 %     indDictColumn,   initial atom pairs: 1-based indices into dictColumns
 %     indDictRow       and dictRows, row or column vectors of equal length,
 %                      given together or not at all (both [] for none). They

@@ -31,11 +31,13 @@
 %                      nAtomsColumn * nAtomsRow)).
 %     toleranceProj, projPeriod, nIterations, nIterationsProj
 %                      as for Quenlo_Mex, the same for every block.
-%     nThreads         number of threads: a positive integer; default (absent
-%                      or []) every core the process may use. 1 codes on the
-%                      calling thread only; more threads than blocks are not
-%                      started. While the call runs, OpenBLAS (when it is the
-%                      BLAS) is held to one thread per call.
+%     nThreads         number of threads: a positive integer below 2^32;
+%                      default (absent or []) every core the process may
+%                      use. 1 codes on the calling thread only; no more
+%                      threads are started than there are blocks, nor than
+%                      twice the cores the process may use. While the call
+%                      runs, OpenBLAS (when it is the BLAS) is held to one
+%                      thread per call.
 %
 %   Outputs:
 %     C                sparse, nAtomsColumn*nAtomsRow by nBlocks: column b

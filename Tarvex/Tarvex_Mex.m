@@ -49,7 +49,8 @@
 %            pursuit.
 %     No     scalar atom budget, truncated toward zero. Default 0, meaning no
 %            budget. It may not exceed min(N, columns(Y)*columns(X)); a
-%            negative or non-finite budget is refused.
+%            negative (-0.5 too) or non-finite budget is refused, and so is
+%            one too large once truncated (2^32 + 3 is not read as 3).
 %     indX   initial subspace: vector of 1-based column indices into X, at
 %            most N entries. Default: none ([] also means none).
 %     indY   vector of 1-based column indices into Y, as long as indX, paired

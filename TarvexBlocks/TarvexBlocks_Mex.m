@@ -33,11 +33,15 @@
 %     No        atom budget, as for Tarvex_Mex: a scalar for every block, or
 %               a vector of nBlocks values, one per block (0: no budget for
 %               that block). Default 0, meaning no budget.
-%     nThreads  number of threads: a positive integer; default (absent or [])
-%               every core the process may use. 1 codes on the calling thread
-%               only; more threads than blocks are not started. While the call
-%               runs, OpenBLAS (when it is the BLAS) is held to one thread per
-%               call, so that it does not start threads of its own on top.
+%     nThreads  number of threads: a positive integer below 2^32; default
+%               (absent or []) every core the process may use. 1 codes on the
+%               calling thread only; no more threads are started than there
+%               are blocks, nor than twice the cores the process may use (more
+%               would only take turns on them), so a huge count costs nothing
+%               extra and the results are the same for every count. While
+%               the call runs, OpenBLAS (when it is the BLAS) is held to one
+%               thread per call, so that it does not start threads of its own
+%               on top.
 %     masks     which pixels are known (inpainting): logical or double of 0
 %               and 1, either the size of blocks (one mask per block) or
 %               the size of one block (the same mask for every block).

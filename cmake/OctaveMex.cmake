@@ -45,6 +45,9 @@ function(write_octave_mex_manifest)
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL write_octave_mex_manifest)
 
+# Every plug-in, for a build of the plug-ins alone.
+add_custom_target(octave_plugins)
+
 # add_octave_mex(NAME SOURCES... [HELP file.m]): the plug-in NAME.mex and, when
 # given, its help file NAME.m beside it.
 function(add_octave_mex name)
@@ -63,6 +66,11 @@ function(add_octave_mex name)
   # Export mexFunction only; Octave resolves its own symbols at load time.
   target_link_options(${name} PRIVATE -Wl,-Bsymbolic
                       -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/mexFunction.map)
+  if(PURSUIT_SANITIZE_PLUGINS)
+    target_compile_options(${name} PRIVATE ${PURSUIT_SANITIZER_FLAGS})
+    target_link_options(${name} PRIVATE ${PURSUIT_SANITIZER_FLAGS})
+  endif()
+  add_dependencies(octave_plugins ${name})
   # The help file is copied whenever it changes, not only when the plug-in
   # is rebuilt, and building the plug-in copies it too.
   if(ARG_HELP)

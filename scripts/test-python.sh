@@ -9,6 +9,9 @@
 #   scripts/test-python.sh --bench [SCRIPT [ARGUMENTS]]  a benchmark of benchmarks/
 #                                               instead (default bench_python.py, the
 #                                               comparison with scikit-learn)
+# PURSUIT2D_SANITIZER_PRELOAD, when set, lists the libraries to preload for
+# AddressSanitizer (its runtime first): the module is built with the
+# sanitizers and its tests run with them preloaded.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/pursuit2d-test.XXXXXX")
@@ -24,6 +27,9 @@ export PYTHONDONTWRITEBYTECODE=1
 if [ "${1:-}" = "--bench" ]; then
   OPENBLAS_NUM_THREADS=1 "$python" "$root/benchmarks/${2:-bench_python.py}" "${@:3}"
   exit
+fi
+if [ -n "${PURSUIT2D_SANITIZER_PRELOAD:-}" ]; then
+  export LD_PRELOAD="$PURSUIT2D_SANITIZER_PRELOAD${LD_PRELOAD:+:$LD_PRELOAD}"
 fi
 "$python" -c 'import pursuit2d; print("pursuit2d", pursuit2d.__version__, "from", pursuit2d.__file__)'
 # The tests, and the examples of the docstrings as doctests (on the installed

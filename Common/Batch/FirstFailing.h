@@ -12,18 +12,20 @@
 
 #include "../Interruption.h"
 #include "RunBlocks.h"
+#include "ThreadCount.h"
 
 // The lowest i in 0 .. nItems-1 with fails(i), or nItems when none fails.
-// The items go in ranges of itemsPerRange (>= 1) to up to nWorkers workers;
-// fails runs on any of them, so it must not touch the host. Each range stops
-// at its first failure, and the answer is the same for every worker count.
+// The items go in ranges of itemsPerRange (>= 1) to up to nWorkers workers
+// (no more than WorkerCount starts); fails runs on any of them, so it must
+// not touch the host. Each range stops at its first failure, and the answer
+// is the same for every worker count.
 template <class Fails>
 std::size_t FirstFailing(std::size_t nItems, std::size_t itemsPerRange, std::size_t nWorkers,
                          const Fails& fails) {
   const std::size_t nRanges = (nItems + itemsPerRange - 1) / itemsPerRange;
   std::vector<std::size_t> firstInRange(nRanges, nItems);
   StopSource never;
-  RunBlocks(nRanges, std::max<std::size_t>(1, std::min(nWorkers, nRanges)), never,
+  RunBlocks(nRanges, WorkerCount(nWorkers, nRanges), never,
             [&](std::size_t, std::size_t iRange, const StopPoll&) {
               const std::size_t end = std::min(nItems, (iRange + 1) * itemsPerRange);
               for (std::size_t i = iRange * itemsPerRange; i < end; ++i)

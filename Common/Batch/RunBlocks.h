@@ -1,13 +1,14 @@
 // Runs one piece of work per block on a few threads.
 //
 // Standard C++ threads over a shared block counter: each worker takes the
-// next untaken block until none is left, so a slow block never holds up a
-// fixed share of the others. The threads are kept from call to call in a
-// pool (WorkerPool): starting fifteen threads costs about as much as coding
-// a thousand 8x8 blocks, which is a call of its own for many users. A call
-// made while the pool serves another (two host threads at once, a batch
-// inside a batch) starts threads of its own, as every call once did. The calling thread is worker 0 and the only
-// one that asks the host whether the user has interrupted; the other workers
+// next untaken blocks (a few at a time, BlockCounter) until none is left, so
+// a slow block never holds up a fixed share of the others. The threads are
+// kept from call to call in a pool (WorkerPool): starting fifteen threads
+// costs about as much as coding a thousand 8x8 blocks, which is a call of
+// its own for many users. A call made while the pool serves another (two
+// host threads at once, a batch inside a batch) starts threads of its own,
+// as every call once did. The calling thread is worker 0 and the only one
+// that asks the host whether the user has interrupted; the other workers
 // read the stop flag only. Where a block's results go is fixed by its index,
 // never by the worker or the moment it was coded, which is what makes the
 // outputs of a batch the same for every thread count.
@@ -32,18 +33,29 @@
 #include "../Interruption.h"
 #include "BlockFailure.h"
 
-// The blocks not yet taken, 0 .. nBlocks-1 in increasing order.
+// The blocks not yet taken, 0 .. nBlocks-1 in increasing order, handed out a
+// few at a time: every take moves the counter's cache line to the taking
+// core, and with 15 workers on 8x8 blocks taking them one by one cost more
+// than the blocks (4096 blocks without an atom took 1.0 ms on 15 workers,
+// 2.5 ms on one). A take is at most 1/64 of a worker's share and at most 16
+// blocks, so the last takes still even out the workers.
 class BlockCounter {
  public:
-  explicit BlockCounter(std::size_t nBlocks) : nBlocks_(nBlocks) {}
-  bool Take(std::size_t& iBlock) {
-    iBlock = next_.fetch_add(1, std::memory_order_relaxed);
-    return iBlock < nBlocks_;
+  BlockCounter(std::size_t nBlocks, std::size_t nWorkers)
+      : nBlocks_(nBlocks),
+        perTake_(std::min<std::size_t>(16, std::max<std::size_t>(
+                                               1, nBlocks / (64 * std::max<std::size_t>(1, nWorkers))))) {}
+  // Blocks iFirst .. iEnd-1, or false when none is left.
+  bool Take(std::size_t& iFirst, std::size_t& iEnd) {
+    iFirst = next_.fetch_add(perTake_, std::memory_order_relaxed);
+    if (iFirst >= nBlocks_) return false;
+    iEnd = std::min(nBlocks_, iFirst + perTake_);
+    return true;
   }
 
  private:
   std::atomic<std::size_t> next_{0};
-  std::size_t nBlocks_;
+  std::size_t nBlocks_, perTake_;
 };
 
 // The started threads that are still working, for the calling thread to wait
@@ -198,12 +210,13 @@ class WorkerPool {
 template <class BlockBody>
 void WorkThroughBlocks(BlockCounter& counter, FailureLog& failures, StopSource& stop,
                        StopPoll poll, std::size_t iWorker, const BlockBody& body) noexcept {
-  std::size_t iBlock = 0;
+  std::size_t iBlock = 0, iEnd = 0;
   try {
-    while (counter.Take(iBlock)) {
-      poll();
-      body(iWorker, iBlock, poll);
-    }
+    while (counter.Take(iBlock, iEnd))
+      for (; iBlock < iEnd; ++iBlock) {
+        poll();
+        body(iWorker, iBlock, poll);
+      }
   } catch (const PursuitInterrupted&) {
   } catch (...) {
     failures.Record(iBlock, std::current_exception());
@@ -268,7 +281,7 @@ bool RunOnPool(std::size_t nWorkers, StopSource& stop, const Worker& worker) {
 template <class BlockBody>
 void RunBlocks(std::size_t nBlocks, std::size_t nWorkers, StopSource& stop,
                const BlockBody& body) {
-  BlockCounter counter(nBlocks);
+  BlockCounter counter(nBlocks, nWorkers);
   FailureLog failures;
   const auto worker = [&](std::size_t iWorker) {
     WorkThroughBlocks(counter, failures, stop, StopPoll{&stop, iWorker == 0}, iWorker, body);

@@ -20,10 +20,20 @@ inline std::size_t UsableCores() {
   return std::max<std::size_t>(std::thread::hardware_concurrency(), 1);
 }
 
-// Workers for nBlocks blocks when nThreads are asked for: no more than there
-// are blocks (a worker without a block would only cost its start), at least 1.
-inline std::size_t WorkerCount(std::size_t nThreads, std::size_t nBlocks) {
-  return std::max<std::size_t>(std::min(nThreads, nBlocks), 1);
+// Workers beyond this many per usable core only take turns on the cores (the
+// work is computation, never waiting), each at the cost of its start, its
+// stack and its workspace.
+inline constexpr std::size_t kWorkersPerCore = 2;
+
+// Workers for nBlocks blocks when nThreads are asked for:
+//   max(1, min(nThreads, nBlocks, kWorkersPerCore * nCores))
+// no more than there are blocks (a worker without a block would only cost
+// its start) nor than the cores can run, so that nThreads = 1e9 costs what
+// the cap costs. The results do not depend on the count.
+inline std::size_t WorkerCount(std::size_t nThreads, std::size_t nBlocks,
+                               std::size_t nCores = UsableCores()) {
+  const std::size_t cap = kWorkersPerCore * std::max<std::size_t>(nCores, 1);
+  return std::max<std::size_t>(std::min({nThreads, nBlocks, cap}), 1);
 }
 
 #endif

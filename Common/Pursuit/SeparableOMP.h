@@ -15,6 +15,7 @@
 #include "../Scratch.h"
 #include "../SmallProduct.h"
 #include "../my_types.h"
+#include "PolledProducts.h"
 #include "mex.h"
 
 // Splits a position of a column-major grid with nColumnAtoms rows into its
@@ -92,13 +93,13 @@ inline void ChooseAtomTarvex(double* mDictionaryY, double* mDictionaryX, double*
 // Gram-Schmidt: every coefficient comes from vAtom itself). Not normalised.
 // The k scaled columns are subtracted in one matrix-vector product, which
 // reads the basis once instead of once per column. vAlpha is scratch of k
-// doubles.
+// doubles. stop is polled between slices of a big basis (PolledProducts.h).
 inline void OrthogonalizeOMP(double* mOrthogonalDictionary, double* vAtom, lng szSignal, lng k,
-                             double* vAlpha) {
+                             double* vAlpha, const StopPoll& stop = StopPoll{}) {
   double* columnK = mOrthogonalDictionary + Elements(szSignal, k);
-  MultiplyMatrixVectorSmallOrBlas(mOrthogonalDictionary, vAtom, vAlpha, szSignal, k, 'T');
+  MultiplyTransposedPolled(mOrthogonalDictionary, vAtom, vAlpha, szSignal, k, stop);
   CopyElements(vAtom, columnK, szSignal);
-  AddMatrixVectorSmallOrBlas(columnK, mOrthogonalDictionary, vAlpha, -1.0, szSignal, k, 'N');
+  AddMatrixVectorPolled(columnK, mOrthogonalDictionary, vAlpha, -1.0, szSignal, k, stop);
 }
 
 inline void OrthogonalizeOMP(double* mOrthogonalDictionary, double* vAtom, lng szSignal, lng k) {
@@ -108,13 +109,13 @@ inline void OrthogonalizeOMP(double* mOrthogonalDictionary, double* vAtom, lng s
 
 // nRepetitions further classical Gram-Schmidt passes of column k against
 // columns 0..k-1; each pass computes all its coefficients before applying them.
-// vAlpha is scratch of k doubles.
+// vAlpha is scratch of k doubles; stop as for OrthogonalizeOMP.
 inline void Reorthognalize(double* mOrthogonalDictionary, lng szSignal, lng k, int nRepetitions,
-                           double* vAlpha) {
+                           double* vAlpha, const StopPoll& stop = StopPoll{}) {
   double* columnK = mOrthogonalDictionary + Elements(szSignal, k);
   for (int pass = 0; pass < nRepetitions; ++pass) {
-    MultiplyMatrixVectorSmallOrBlas(mOrthogonalDictionary, columnK, vAlpha, szSignal, k, 'T');
-    AddMatrixVectorSmallOrBlas(columnK, mOrthogonalDictionary, vAlpha, -1.0, szSignal, k, 'N');
+    MultiplyTransposedPolled(mOrthogonalDictionary, columnK, vAlpha, szSignal, k, stop);
+    AddMatrixVectorPolled(columnK, mOrthogonalDictionary, vAlpha, -1.0, szSignal, k, stop);
   }
 }
 
@@ -127,15 +128,15 @@ inline void Reorthognalize(double* mOrthogonalDictionary, lng szSignal, lng k, i
 // as the k-th: vOrthogonalAtom is its orthonormalised form and normAtom the
 // norm of its orthogonalised form before normalisation. Column k becomes
 // vOrthogonalAtom / normAtom and every earlier column loses its share of it.
-// vAlpha is scratch of k doubles.
+// vAlpha is scratch of k doubles; stop as for OrthogonalizeOMP.
 inline void CalcBiorthogonal(double* mBiorthogonal, double* vNewAtom, double* vOrthogonalAtom,
-                             double normAtom, lng szSignal, lng k, double* vAlpha) {
+                             double normAtom, lng szSignal, lng k, double* vAlpha,
+                             const StopPoll& stop = StopPoll{}) {
   const double r = 1.0 / normAtom;
   if (k > 0) {
-    MultiplyMatrixVectorSmallOrBlas(mBiorthogonal, vNewAtom, vAlpha, szSignal, k, 'T');
+    MultiplyTransposedPolled(mBiorthogonal, vNewAtom, vAlpha, szSignal, k, stop);
     ScaleVector(vAlpha, r, k);
-    OuterProduct(mBiorthogonal, vOrthogonalAtom, vAlpha, static_cast<ulng>(szSignal),
-                 static_cast<ulng>(k));
+    OuterProductPolled(mBiorthogonal, vOrthogonalAtom, vAlpha, szSignal, k, stop);
   }
   double* columnK = mBiorthogonal + static_cast<std::size_t>(szSignal) * static_cast<std::size_t>(k);
   CopyElements(vOrthogonalAtom, columnK, szSignal);

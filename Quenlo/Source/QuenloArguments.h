@@ -26,6 +26,7 @@ inline constexpr const char* kQuenloArrayFiniteRule = "must not contain NaN or I
 inline constexpr const char* kQuenloNotNegativeRule = "must be finite and not negative";
 inline constexpr const char* kQuenloCountRule = "must be a finite whole number";
 inline constexpr const char* kQuenloStepsRule = "must be a finite whole number, not negative";
+inline constexpr const char* kQuenloStepsTooLargeRule = "must be less than 2^32";
 inline constexpr Wording kQuenloImageNotFinite{kReasonNotFinite, "The image must not contain NaN or Inf",
                                                nullptr, kQuenloArrayFiniteRule};
 inline constexpr Wording kQuenloColumnsNotFinite{
@@ -75,6 +76,7 @@ inline void RequireUnitNormColumns(const double* mDictionary, ulng szAtom, ulng 
 struct QuenloScalarName {
   Wording notFinite;
   Wording negative;  // no reason: a negative value has a meaning
+  Wording tooLarge{};  // counts only: 2^32 or more
 };
 inline constexpr QuenloScalarName kQuenloTolerance{
     {kReasonNotFinite, "The tolerance must be a finite number", nullptr, kQuenloNotNegativeRule},
@@ -90,12 +92,16 @@ inline constexpr QuenloScalarName kQuenloProjPeriod{
     {kReasonNotFinite, "The projection mode must be a finite number", nullptr, kQuenloCountRule}, {}};
 inline constexpr QuenloScalarName kQuenloIterations{
     {kReasonNotFinite, "The number of steps must be a finite number", nullptr, kQuenloStepsRule},
-    {kReasonNegative, "The number of steps must not be negative", nullptr, kQuenloStepsRule}};
+    {kReasonNegative, "The number of steps must not be negative", nullptr, kQuenloStepsRule},
+    {kReasonTooLarge, "The number of steps must be less than 2^32", nullptr,
+     kQuenloStepsTooLargeRule}};
 inline constexpr QuenloScalarName kQuenloIterationsProj{
     {kReasonNotFinite, "The number of projection steps must be a finite number", nullptr,
      kQuenloStepsRule},
     {kReasonNegative, "The number of projection steps must not be negative", nullptr,
-     kQuenloStepsRule}};
+     kQuenloStepsRule},
+    {kReasonTooLarge, "The number of projection steps must be less than 2^32", nullptr,
+     kQuenloStepsTooLargeRule}};
 inline constexpr Wording kQuenloNargin{kReasonNargin, "Wrong number of input arguments", nullptr,
                                        "Quenlo_Mex takes 3 to 11 inputs"};
 inline constexpr Wording kQuenloInitialIndices{
@@ -103,7 +109,7 @@ inline constexpr Wording kQuenloInitialIndices{
     "must be given with {11} (initial indices for both dictionaries)"};
 inline constexpr Wording kQuenloBudgetTooLarge{
     kReasonBudget, "Error!",
-    "The minimum number of atoms %i must be greater than 0 and less than %i!\n"};
+    "The minimum number of atoms %.15g must be greater than 0 and less than %i!\n"};
 inline constexpr Wording kQuenloIndexOutOfRange{
     kReasonIndexOutOfRange, "Demanded index's are out of dictionary!!\n", nullptr,
     "must index atoms of its dictionary, which has %i"};
@@ -130,12 +136,21 @@ Value ReadQuenloScalar(const std::vector<Argument>& inputs, std::size_t k, Value
   return value;
 }
 
+// A step limit: a count (ReadCount), truncated toward zero.
+inline ulng ReadQuenloStepLimit(const std::vector<Argument>& inputs, std::size_t k,
+                                const QuenloScalarName& name) {
+  const double given =
+      ReadQuenloScalar(inputs, k, double{kQuenloDefaultIterations}, name, &GetDouble);
+  return ReadCount(given, k, {name.negative, {}, name.tooLarge});
+}
+
 struct QuenloArguments {
   double* mImage = nullptr;
   double* mDictColumns = nullptr;
   double* mDictRows = nullptr;
   ulng nRows = 0, nColumns = 0, nAtomsColumn = 0, nAtomsRow = 0;
   double tolerance = 0, toleranceProj = 0;
+  double budget = 0;  // as given, judged by CheckQuenloPursuitArguments
   ulng nMaxAtoms = 0, nIterations = 0, nIterationsProj = 0;
   lng projPeriod = 0;
   double* vIndDictColumn = nullptr;
@@ -143,13 +158,19 @@ struct QuenloArguments {
   ulng numInd = 0;
 };
 
-inline QuenloArguments ReadQuenloArguments(const std::vector<Argument>& inputs) {
+// blocks: for a batch call, the whole array of blocks, of which inputs[0] is
+// the first block; every block's values are checked then, on nWorkers
+// workers, a refused one named.
+inline QuenloArguments ReadQuenloArguments(const std::vector<Argument>& inputs,
+                                           const Argument* blocks = nullptr,
+                                           std::size_t nWorkers = 1) {
   const std::size_t nrhs = inputs.size();
   QuenloArguments a;
   a.mImage = GetImage(inputs[0], a.nRows, a.nColumns);
   a.mDictColumns = GetDict(inputs[1], a.nRows, a.nAtomsColumn);
   a.mDictRows = GetDict(inputs[2], a.nColumns, a.nAtomsRow);
-  RequireFinite(inputs[0], kQuenloImageNotFinite);
+  RequireFiniteBlocks(blocks != nullptr ? *blocks : inputs[0], inputs[0].Elements(),
+                      kQuenloImageNotFinite, nWorkers);
   RequireFinite(inputs[1], kQuenloColumnsNotFinite);
   RequireFinite(inputs[2], kQuenloRowsNotFinite);
   const ulng szImage = static_cast<ulng>(Elements(a.nRows, a.nColumns));
@@ -157,15 +178,13 @@ inline QuenloArguments ReadQuenloArguments(const std::vector<Argument>& inputs) 
   a.tolerance = (nrhs >= 4 && !inputs[3].Empty())
                     ? ReadQuenloScalar(inputs, 4, 0.0, kQuenloTolerance, &GetDouble)
                     : Norm(a.mImage, szImage, 1) * kQuenloToleranceShare;
-  a.nMaxAtoms = ReadQuenloScalar(inputs, 5, szImage, kQuenloBudget, &Getulng);
+  a.budget = ReadQuenloScalar(inputs, 5, static_cast<double>(szImage), kQuenloBudget, &GetDouble);
   a.toleranceProj =
       ReadQuenloScalar(inputs, 6, kQuenloDefaultToleranceProj, kQuenloToleranceProj, &GetDouble);
   a.projPeriod =
       ReadQuenloScalar(inputs, 7, kQuenloDefaultProjPeriod, kQuenloProjPeriod, &GetLong);
-  a.nIterations =
-      ReadQuenloScalar(inputs, 8, kQuenloDefaultIterations, kQuenloIterations, &Getulng);
-  a.nIterationsProj =
-      ReadQuenloScalar(inputs, 9, kQuenloDefaultIterations, kQuenloIterationsProj, &Getulng);
+  a.nIterations = ReadQuenloStepLimit(inputs, 8, kQuenloIterations);
+  a.nIterationsProj = ReadQuenloStepLimit(inputs, 9, kQuenloIterationsProj);
   if (nrhs == 10) Refuse(kQuenloInitialIndices, kQuenloColumnIndicesPosition);
   if (nrhs == 11) {
     a.vIndDictColumn = GetVIndDictColumn(inputs[9], a.nAtomsColumn, a.numInd);
@@ -185,20 +204,28 @@ inline bool HasRepeatedPair(const QuenloArguments& a) {
   return std::adjacent_find(keys.begin(), keys.end()) != keys.end();
 }
 
-// What the pursuit takes for granted: a budget within reach, initial pairs
-// inside their dictionaries, none repeated, and unit-norm atoms (judged last,
-// so every other misuse is named first). A budget of 0 passes and is read as
-// the largest budget, as the orthogonal pursuit reads it.
-inline void CheckQuenloPursuitArguments(QuenloArguments& a) {
+// A budget as given, judged: once truncated toward zero, 0 to the atom bound
+// (a negative one, -0.5 too, refused; printed as given when refused).
+// Returns the count, a budget of 0 read as the largest, as the orthogonal
+// pursuit reads it.
+inline ulng CheckQuenloBudget(const QuenloArguments& a, double budget) {
   const std::uint64_t minimum = AtomBound(a.nRows, a.nColumns, a.nAtomsColumn, a.nAtomsRow);
-  if (a.nMaxAtoms > minimum)
-    // Reached only when minimum < nMaxAtoms, so it fits in 32 bits.
+  const double largest = std::min(static_cast<double>(minimum), kCountEnd - 1);
+  if (!CountWithin(budget, largest))
     Refuse(kQuenloBudgetTooLarge, kQuenloBudgetPosition,
-           FormatLine(kQuenloBudgetTooLarge.detail, static_cast<int>(a.nMaxAtoms),
-                      static_cast<int>(minimum)),
+           FormatLine(kQuenloBudgetTooLarge.detail, budget, static_cast<int>(largest)),
            FormatLine("must be a whole number from 0 (the largest) to %i, the atoms the pursuit "
                       "can reach",
-                      static_cast<int>(minimum)));
+                      static_cast<int>(largest)));
+  const ulng count = static_cast<ulng>(budget);
+  return count != 0 ? count : static_cast<ulng>(largest);
+}
+
+// What the pursuit takes for granted: a budget within reach, initial pairs
+// inside their dictionaries, none repeated, and unit-norm atoms (judged last,
+// so every other misuse is named first). Sets nMaxAtoms.
+inline void CheckQuenloPursuitArguments(QuenloArguments& a) {
+  const ulng nMaxAtoms = CheckQuenloBudget(a, a.budget);
   if (!IndicesInRange(a.vIndDictColumn, a.nAtomsColumn, a.numInd))
     Refuse(kQuenloIndexOutOfRange, kQuenloColumnIndicesPosition, a.nAtomsColumn);
   if (!IndicesInRange(a.vIndDictRow, a.nAtomsRow, a.numInd))
@@ -206,7 +233,7 @@ inline void CheckQuenloPursuitArguments(QuenloArguments& a) {
   if (HasRepeatedPair(a)) Refuse(kQuenloDuplicate, 0);
   RequireUnitNormColumns(a.mDictColumns, a.nRows, a.nAtomsColumn, kQuenloColumnsPosition);
   RequireUnitNormColumns(a.mDictRows, a.nColumns, a.nAtomsRow, kQuenloRowsPosition);
-  if (a.nMaxAtoms == 0) a.nMaxAtoms = static_cast<ulng>(minimum);
+  a.nMaxAtoms = nMaxAtoms;
 }
 
 // The warning given when the step limit ended the run with the residual norm

@@ -46,25 +46,24 @@ inline QuenloBlockCall ReadQuenloBlockCall(const std::vector<Argument>& inputs) 
   single[0] = FirstBlock(inputs[0]);
   if (single.size() >= 4) single[3] = Argument{};
   if (single.size() >= 5) single[4] = Argument{};
-  QuenloArguments a = ReadQuenloArguments(single);
-  RequireFinite(inputs[0], kQuenloImageNotFinite, CheckWorkers(inputs, 10));
+  QuenloArguments a = ReadQuenloArguments(single, &inputs[0], CheckWorkers(inputs, 10));
 
   QuenloBlockCall call;
   call.shape = ShapeOfBlocks(inputs[0]);
   QuenloBlockProblem& p = call.problem;
   p.nBlocks = call.shape.nBlocks;
   const BlockBounds tolerances = ReadBlockBounds(inputs, 4, p.nBlocks, kQuenloTolerance.notFinite);
-  if (tolerances.values != nullptr && tolerances.Smallest(p.nBlocks) < 0)
-    Refuse(kQuenloTolerance.negative, inputs[3].position);
-  call.budgets = ReadBlockBudgets(inputs, kQuenloBudgetPosition, p.nBlocks, kQuenloBudget.notFinite);
-  if (call.budgets.Given()) a.nMaxAtoms = call.budgets.Largest();
+  CheckBlockBounds(tolerances, p.nBlocks, [&](double tolerance) {
+    if (tolerance < 0) Refuse(kQuenloTolerance.negative, inputs[3].position);
+  });
+  // Every block's budget judged (0 read as the bound), a refused one named.
+  call.budgets = ReadBlockBudgets(inputs, kQuenloBudgetPosition, p.nBlocks, kQuenloBudget.notFinite,
+                                  [&](double budget) { return CheckQuenloBudget(a, budget); });
   call.nThreads = ReadThreadCount(inputs, 10);
-  CheckQuenloPursuitArguments(a);  // refuses the largest budget beyond reach, reads 0 as the bound
-  const ulng bound = static_cast<ulng>(AtomBound(a.nRows, a.nColumns, a.nAtomsColumn, a.nAtomsRow));
-  for (ulng& budget : call.budgets.values)
-    if (budget == 0) budget = bound;
-  // The workers make room for the largest budget of all.
-  if (call.budgets.Given()) a.nMaxAtoms = call.budgets.Largest();
+  // The workers make room for the largest budget of all (the single-image
+  // default when none is given).
+  if (call.budgets.Given()) a.budget = static_cast<double>(call.budgets.Largest());
+  CheckQuenloPursuitArguments(a);
   p.vMaxAtoms = call.budgets.PerBlock();
 
   p.mBlocks = inputs[0].Data();

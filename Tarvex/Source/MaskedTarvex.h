@@ -124,13 +124,13 @@ inline MaskCoverage MaskedTarvexPursuit(double* mApproxImage, double* mImage, do
     KronAtom(ColumnOf(mDictionaryX, szSpaceX, iX), ColumnOf(mDictionaryY, szSpaceY, iY), szSpaceX,
              szSpaceY, w.vAtom.Data());
     MaskElements(w.vAtom.Data(), mMask, szSpaceYX);
-    const double normKthAtom = OrthogonalizeAtom(w, static_cast<ulng>(szSpaceYX), k);
+    const double normKthAtom = OrthogonalizeAtom(w, static_cast<ulng>(szSpaceYX), k, stop);
     // Few observed pixels leave room for few independent masked atoms.
     if (LiesInSpanOfEarlierAtoms(normKthAtom, Norm(w.vAtom.Data(), static_cast<ulng>(szSpaceYX), 1))) {
       reason = OmpStop::kLinearDependence;
       break;
     }
-    w.ssResidule = TakeAtom(w, mImage, normKthAtom, static_cast<ulng>(szSpaceYX), k);
+    w.ssResidule = TakeAtom(w, mImage, normKthAtom, static_cast<ulng>(szSpaceYX), k, stop);
     w.nChosen = ++k;
     if (w.ssResidule < tolerance1) {
       reason = OmpStop::kTolerance;

@@ -13,6 +13,7 @@
 #define TARVEX_SOURCE_TARVEX_H
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -52,15 +53,16 @@ inline bool SharesIndexWithNext(const double* indY, const double* indX, ulng k, 
          ZeroBasedIndex(indX[k + 1]) == ZeroBasedIndex(indX[k]);
 }
 
-// The line printed when the budget exceeds what the call may take or the
-// tolerance is negative (the budget is judged first); empty when both pass.
-inline std::string BudgetOrToleranceRefusal(ulng No, ulng nIterations, double tolerance1) {
+// The line printed when the budget, as given and truncated toward zero, is
+// negative or exceeds what the call may take, or when the tolerance is
+// negative (the budget is judged first); empty when both pass. The budget is
+// printed as given (-0.5, 4294967299).
+inline std::string BudgetOrToleranceRefusal(double No, ulng nIterations, double tolerance1) {
   char line[160];
-  if (nIterations < No) {
-    // %i as the host prints 32-bit counts: a budget of -1 reads back as -1.
+  if (!(No >= 0 && std::trunc(No) <= nIterations)) {
     std::snprintf(line, sizeof line,
-                  "The minimum number of atoms %i must be greater than 0 and less than %i!\n",
-                  static_cast<lng>(No), static_cast<lng>(nIterations));
+                  "The minimum number of atoms %.15g must be greater than 0 and less than %i!\n",
+                  No, static_cast<lng>(nIterations));
     return line;
   }
   if (tolerance1 < 0) {
@@ -75,13 +77,14 @@ inline constexpr const char* kDuplicateInitialAtom = "Duplicate entry in initial
 // Writes column k of the orthonormal basis as the part of vAtom orthogonal to
 // columns 0..k-1 (one Gram-Schmidt sweep and two passes, because a single
 // sweep loses orthogonality once the basis grows) and returns its norm,
-// unnormalised.
-inline double OrthogonalizeAtom(TarvexWorkspace& w, ulng szSpaceYX, ulng k) {
+// unnormalised. stop is polled within the passes over a big basis.
+inline double OrthogonalizeAtom(TarvexWorkspace& w, ulng szSpaceYX, ulng k, const StopPoll& stop) {
   const lng szSignal = static_cast<lng>(szSpaceYX);
   double* mOrthogonal = w.mOrthogonal.Data();
   if (k > 0) {
-    OrthogonalizeOMP(mOrthogonal, w.vAtom.Data(), szSignal, static_cast<lng>(k), w.vAlpha.Data());
-    Reorthognalize(mOrthogonal, szSignal, static_cast<lng>(k), 2, w.vAlpha.Data());
+    OrthogonalizeOMP(mOrthogonal, w.vAtom.Data(), szSignal, static_cast<lng>(k), w.vAlpha.Data(),
+                     stop);
+    Reorthognalize(mOrthogonal, szSignal, static_cast<lng>(k), 2, w.vAlpha.Data(), stop);
   } else {
     CopyElements(w.vAtom.Data(), mOrthogonal, szSignal);
   }
@@ -91,14 +94,14 @@ inline double OrthogonalizeAtom(TarvexWorkspace& w, ulng szSpaceYX, ulng k) {
 // Takes the atom whose orthogonalised form is in column k, normKthAtom being
 // its norm: normalises the column, brings the biorthogonal basis up to date
 // and removes the new direction from the residual. Returns the squared
-// residual norm.
+// residual norm. stop as for OrthogonalizeAtom.
 inline double TakeAtom(TarvexWorkspace& w, double* mImage, double normKthAtom, ulng szSpaceYX,
-                       ulng k) {
+                       ulng k, const StopPoll& stop) {
   const lng szSignal = static_cast<lng>(szSpaceYX);
   double* columnK = w.mOrthogonal.Column(k);
   Normalize(columnK, szSignal, normKthAtom);
   CalcBiorthogonal(w.mBeta.Data(), w.vAtom.Data(), columnK, normKthAtom, szSignal,
-                   static_cast<lng>(k), w.vAlpha.Data());
+                   static_cast<lng>(k), w.vAlpha.Data(), stop);
   CalcResiduleOMP(w.mResidule.Data(), mImage, columnK, szSignal);
   const double residuleNorm = Norm(w.mResidule.Data(), szSpaceYX, 1);
   return residuleNorm * residuleNorm;
@@ -176,7 +179,8 @@ inline double SeparableAtomNorm(double* mDictionaryY, double* mDictionaryX, ulng
 //   indY, indX     numInd 1-based initial indices, paired entry by entry
 //   workspace      out: nChosen, the bases (szSpaceY*szSpaceX x nChosen),
 //                  vIY, vIX, vCn (nChosen each), ssResidule, stop
-//   stop           polled once per atom; throws PursuitInterrupted
+//   stop           polled once per atom, and within the passes over a big
+//                  basis (PolledProducts.h); throws PursuitInterrupted
 inline OmpStop TarvexPursuit(double* mApproxImage, double* mImage, double* mDictionaryY,
                              double* mDictionaryX, double tolerance1, ulng szSpaceX,
                              ulng szSpaceY, ulng nAtomsX, ulng nAtomsY, ulng No,
@@ -226,13 +230,13 @@ inline OmpStop TarvexPursuit(double* mApproxImage, double* mImage, double* mDict
     w.vIY.Data()[k] = static_cast<double>(iChosenAtomY) + 1;
     KronAtom(ColumnOf(mDictionaryX, szSpaceX, iChosenAtomX),
              ColumnOf(mDictionaryY, szSpaceY, iChosenAtomY), szSpaceX, szSpaceY, w.vAtom.Data());
-    const double normKthAtom = OrthogonalizeAtom(w, szSpaceYX, k);
+    const double normKthAtom = OrthogonalizeAtom(w, szSpaceYX, k, stop);
     if (LiesInSpanOfEarlierAtoms(normKthAtom, normAtom)) {
       if (prescribed) return w.stop = OmpStop::kDuplicate;
       reason = OmpStop::kLinearDependence;
       break;
     }
-    w.ssResidule = TakeAtom(w, mImage, normKthAtom, szSpaceYX, k);
+    w.ssResidule = TakeAtom(w, mImage, normKthAtom, szSpaceYX, k, stop);
     w.nChosen = ++k;
     if (w.ssResidule < tolerance1) {
       reason = OmpStop::kTolerance;
@@ -273,8 +277,9 @@ inline int Tarvex(double* mApproxImage, double* mImage, double* mDictionaryY, do
                   double* vCn, double* mOrthogonal, ulng No, double* indY, double* indX,
                   ulng numInd, ulng& nChosen) {
   const ulng szSpaceYX = static_cast<ulng>(Elements(szSpaceY, szSpaceX));
-  const std::string refusal =
-      BudgetOrToleranceRefusal(No, AtomLimit(szSpaceYX, nAtomsY, nAtomsX), tolerance1);
+  // As the host prints 32-bit counts: a budget of -1 that wrapped reads back as -1.
+  const std::string refusal = BudgetOrToleranceRefusal(
+      static_cast<lng>(No), AtomLimit(szSpaceYX, nAtomsY, nAtomsX), tolerance1);
   if (!refusal.empty()) {
     mexPrintf("%s", refusal.c_str());
     return 1;

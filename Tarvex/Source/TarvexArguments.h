@@ -132,8 +132,11 @@ void CheckTarvexInputs(const std::vector<Argument>& inputs) {
 }
 
 // The sizes of the image and dictionaries, every input finite (the image's
-// norm unchecked: the batch checks each block's on its worker).
-inline TarvexSizes ReadTarvexShapes(const std::vector<Argument>& inputs) {
+// norm unchecked: the batch checks each block's on its worker). blocks: for
+// a batch call, the whole array of blocks, of which inputs[0] is the first
+// block, checked on nWorkers workers, a refused block named.
+inline TarvexSizes ReadTarvexShapes(const std::vector<Argument>& inputs,
+                                    const Argument* blocks = nullptr, std::size_t nWorkers = 1) {
   if (inputs[0].Empty()) Refuse(kTarvexEmptyImage, inputs[0].position);
   TarvexSizes sizes;
   sizes.szSpaceY = static_cast<ulng>(inputs[0].rows);
@@ -143,7 +146,8 @@ inline TarvexSizes ReadTarvexShapes(const std::vector<Argument>& inputs) {
   sizes.nAtomsX = ReadDictionary(inputs[2], sizes.szSpaceX, kTarvexDictionaryX);
   if (std::size_t{sizes.nAtomsY} + sizes.nAtomsX <= 2)
     Refuse(kTarvexDictionarySize, 0, sizes.nAtomsY, sizes.nAtomsX);
-  RequireFinite(inputs[0], kTarvexImageNotFinite);
+  RequireFiniteBlocks(blocks != nullptr ? *blocks : inputs[0], inputs[0].Elements(),
+                      kTarvexImageNotFinite, nWorkers);
   RequireFinite(inputs[1], kTarvexDictionaryYNotFinite);
   RequireFinite(inputs[2], kTarvexDictionaryXNotFinite);
   sizes.largestAtomNorm = LargestAtomNorm(inputs[1], sizes.szSpaceY, sizes.nAtomsY) *
@@ -169,13 +173,14 @@ inline double ReadTarvexTolerance(const std::vector<Argument>& inputs) {
   return tolerance1;
 }
 
-// 0 means no budget. A negative budget wraps to a huge count, which the
-// bound check refuses with its message.
-inline ulng ReadTarvexBudget(const std::vector<Argument>& inputs) {
+// The budget as given, 0 (no budget) when absent: judged, and truncated, by
+// CheckTarvexBudget, so that neither a negative one nor one of 2^32 or more
+// is read as another count.
+inline double ReadTarvexBudget(const std::vector<Argument>& inputs) {
   if (inputs.size() < 5 || inputs[4].Empty()) return 0;
   const double No = ReadScalar(inputs[4], kTarvexBudgetNotScalar);
   RequireFinite(inputs[4], kTarvexBudgetNotFinite);
-  return TruncateToUlngModular(No);
+  return No;
 }
 
 // Lengths are compared before they are narrowed, so a huge vector cannot
@@ -208,23 +213,39 @@ inline TarvexInitialSubspace ReadTarvexInitialSubspace(const std::vector<Argumen
   return initial;
 }
 
-// What the pursuit takes for granted: a budget within reach, a tolerance of
-// at least 0, initial indices inside their dictionaries.
-inline void CheckTarvexPursuitArguments(const TarvexSizes& sizes, double tolerance1, ulng No,
-                           const TarvexInitialSubspace& initial) {
+// A budget as given, judged as the pursuit judges it: once truncated toward
+// zero, 0 (no budget) to the atoms the pursuit can reach, a negative one
+// (-0.5 too) refused; printed as given when refused. Returns the count.
+inline ulng CheckTarvexBudget(const TarvexSizes& sizes, double budget) {
   const ulng limit = AtomLimit(sizes.szSpaceYX, sizes.nAtomsY, sizes.nAtomsX);
-  const std::string refusal = BudgetOrToleranceRefusal(No, limit, tolerance1);
-  if (!refusal.empty() && limit < No)
+  const std::string refusal = BudgetOrToleranceRefusal(budget, limit, 0);
+  if (!refusal.empty())
     Refuse(kTarvexBudgetTooLarge, kTarvexBudgetPosition, refusal,
            FormatLine("must be a whole number from 0 (no budget) to %i, the atoms the pursuit "
                       "can reach",
                       static_cast<int>(limit)));
+  return static_cast<ulng>(budget);
+}
+
+// A tolerance of at least 0, refused in the pursuit's words.
+inline void CheckTarvexTolerance(double tolerance1) {
+  const std::string refusal = BudgetOrToleranceRefusal(0, 0, tolerance1);
   if (!refusal.empty())
     Refuse(kTarvexToleranceNegative, kTarvexTolerancePosition, refusal, kTarvexToleranceRule);
+}
+
+// What the pursuit takes for granted: a budget within reach, a tolerance of
+// at least 0 (the budget is judged first), initial indices inside their
+// dictionaries. Returns the budget as a count.
+inline ulng CheckTarvexPursuitArguments(const TarvexSizes& sizes, double tolerance1,
+                                        double budget, const TarvexInitialSubspace& initial) {
+  const ulng No = CheckTarvexBudget(sizes, budget);
+  CheckTarvexTolerance(tolerance1);
   if (!IndicesInRange(initial.indX, sizes.nAtomsX, initial.numInd))
     Refuse(kTarvexIndexOutOfRange, kTarvexIndicesXPosition, sizes.nAtomsX);
   if (!IndicesInRange(initial.indY, sizes.nAtomsY, initial.numInd))
     Refuse(kTarvexIndexOutOfRange, kTarvexIndicesYPosition, sizes.nAtomsY);
+  return No;
 }
 
 // The refusal of an initial subspace that the pursuit met with an atom it

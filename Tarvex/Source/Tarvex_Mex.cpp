@@ -46,10 +46,10 @@ void RunTarvexMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   CheckTarvexInputs(inputs);
   const TarvexSizes sizes = ReadTarvexSizes(inputs);
   const double tolerance1 = ReadTarvexTolerance(inputs);
-  const ulng No = ReadTarvexBudget(inputs);
+  const double budget = ReadTarvexBudget(inputs);
   const TarvexInitialSubspace initial = ReadTarvexInitialSubspace(inputs, sizes.szSpaceYX);
   if (nlhs <= 5 || nlhs > 7) Refuse(kTarvexNargout, 0);
-  CheckTarvexPursuitArguments(sizes, tolerance1, No, initial);
+  const ulng No = CheckTarvexPursuitArguments(sizes, tolerance1, budget, initial);
 
   double* mApproxImage = SetVar(plhs[0], sizes.szSpaceY, sizes.szSpaceX);
   TarvexWorkspace workspace(HostAllocator());

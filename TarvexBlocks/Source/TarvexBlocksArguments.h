@@ -41,8 +41,7 @@ inline TarvexBlockCall ReadTarvexBlockCall(const std::vector<Argument>& inputs) 
   CheckInputDimensions(inputs.data(), nNumeric, 1);
   std::vector<Argument> single = inputs;
   single[0] = FirstBlock(inputs[0]);
-  const TarvexSizes sizes = ReadTarvexShapes(single);
-  RequireFinite(inputs[0], kTarvexImageNotFinite, CheckWorkers(inputs, 6));
+  const TarvexSizes sizes = ReadTarvexShapes(single, &inputs[0], CheckWorkers(inputs, 6));
 
   TarvexBlockCall call;
   call.shape = ShapeOfBlocks(inputs[0]);
@@ -57,17 +56,15 @@ inline TarvexBlockCall ReadTarvexBlockCall(const std::vector<Argument>& inputs) 
   p.nAtomsX = sizes.nAtomsX;
   p.largestAtomNorm = sizes.largestAtomNorm;
   const BlockBounds tolerances = ReadBlockBounds(inputs, 4, p.nBlocks, kTarvexToleranceNotFinite);
-  call.budgets = ReadBlockBudgets(inputs, kTarvexBudgetPosition, p.nBlocks, kTarvexBudgetNotFinite);
+  // Every block's budget, then every block's tolerance, as Tarvex_Mex judges them.
+  call.budgets = ReadBlockBudgets(inputs, kTarvexBudgetPosition, p.nBlocks, kTarvexBudgetNotFinite,
+                                  [&](double budget) { return CheckTarvexBudget(sizes, budget); });
+  CheckBlockBounds(tolerances, p.nBlocks, &CheckTarvexTolerance);
   p.No = call.budgets.Given() ? call.budgets.Largest() : 0;
   p.vNo = call.budgets.PerBlock();
   call.nThreads = ReadThreadCount(inputs, 6);
   p.vTolerance = tolerances.values;  // null: the default, set by the caller
   p.tolerancePerBlock = tolerances.perBlock;
-  // The largest budget, and the smallest tolerance, as Tarvex_Mex judges them.
-  CheckTarvexPursuitArguments(sizes, tolerances.values != nullptr
-                                         ? tolerances.Smallest(p.nBlocks)
-                                         : kTarvexDefaultTolerance,
-                              p.No, TarvexInitialSubspace{});
   call.masks = ReadBlockMasks(inputs, 7, call.shape);
   return call;
 }

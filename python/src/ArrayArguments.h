@@ -4,7 +4,7 @@
 // Inputs come in the positions of the Octave call. None is the empty
 // placeholder that stands for a default, as [] there. An array of real
 // numbers (floating or integer dtype) is read as doubles: in place when it
-// is a Fortran-ordered (or one-dimensional) float64 array already, otherwise
+// is an aligned Fortran-ordered (or one-dimensional) float64 array already, otherwise
 // through one copy in Fortran order, which keeps every element at its index,
 // so a C-ordered image is the same image. Anything else (complex, boolean,
 // object or string arrays, sparse matrices) is not a real full double array,
@@ -26,8 +26,13 @@
 
 namespace py = pybind11;
 
-using FortranDoubles = py::array_t<double, py::array::f_style | py::array::forcecast>;
-using FortranBooleans = py::array_t<bool, py::array::f_style | py::array::forcecast>;
+// Aligned too: numpy copies an array whose elements do not start on a
+// double's boundary (a float64 view at an odd offset into a byte buffer),
+// which could not be read as doubles in place.
+using FortranDoubles = py::array_t<double, py::array::f_style | py::array::forcecast |
+                                               py::detail::npy_api::NPY_ARRAY_ALIGNED_>;
+using FortranBooleans = py::array_t<bool, py::array::f_style | py::array::forcecast |
+                                               py::detail::npy_api::NPY_ARRAY_ALIGNED_>;
 
 // Whether numpy's kind of a dtype holds real numbers the checks may read as
 // doubles: floating point, signed and unsigned integers.

@@ -43,6 +43,15 @@ std::vector<std::size_t> Starts(const py::array_t<std::int64_t, py::array::force
   return values;
 }
 
+// The array itself, or an aligned copy of one whose elements do not start on
+// their type's boundary (a view at an odd offset into a byte buffer, as an
+// unpickled buffer can be), which could not be read in place.
+py::array Aligned(const py::array& array) {
+  py::array aligned = py::array::ensure(array, py::detail::npy_api::NPY_ARRAY_ALIGNED_);
+  if (!aligned) throw py::error_already_set();
+  return aligned;
+}
+
 template <class Value>
 StridedArray<Value> Strided(const py::array& array) {
   StridedArray<Value> view;
@@ -94,7 +103,7 @@ py::array CutBlocksOf(const py::array& image, std::size_t side,
   const std::vector<std::size_t> rows = Starts(rowStarts, side, image.shape(0));
   const std::vector<std::size_t> columns = Starts(columnStarts, side, image.shape(1));
   const BlockGrid grid{side, rows.data(), rows.size(), columns.data(), columns.size()};
-  return CutByType(image, grid, nThreads);
+  return CutByType(Aligned(image), grid, nThreads);
 }
 
 template <class Value>
@@ -133,8 +142,9 @@ py::array AssembleBlocksOf(const py::array& blocks, std::size_t side,
   std::vector<std::size_t> rows, columns;
   const BlockGrid grid = GridOf(blocks, side, rowStarts, columnStarts, rows, columns);
   const py::dtype type = blocks.dtype();
-  if (type.kind() == 'f' && type.itemsize() == 8) return AssembleAs<double>(blocks, grid, window, nThreads);
-  if (type.kind() == 'f' && type.itemsize() == 4) return AssembleAs<float>(blocks, grid, window, nThreads);
+  const py::array aligned = Aligned(blocks);
+  if (type.kind() == 'f' && type.itemsize() == 8) return AssembleAs<double>(aligned, grid, window, nThreads);
+  if (type.kind() == 'f' && type.itemsize() == 4) return AssembleAs<float>(aligned, grid, window, nThreads);
   throw py::type_error("assemble_blocks: the blocks must be float32 or float64");
 }
 

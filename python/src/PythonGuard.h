@@ -34,10 +34,13 @@ inline std::string ReportText(const FailureReport& report) {
   return detail.empty() ? message : detail + "\n" + message;
 }
 
+// A failed allocation is a MemoryError, anything else that is not a refusal
+// a RuntimeError, whether it came on its own or as the failure of one block
+// of a batch (reported as a refusal that names the block).
 [[noreturn]] inline void RaiseReport(const char* plugIn, const FailureReport& report,
                                      bool refusal) {
   const std::string text = ReportText(report);
-  if (!refusal) {
+  if (!refusal || report.reason == "outOfMemory" || report.reason == "internal") {
     PyErr_SetString(report.reason == "outOfMemory" ? PyExc_MemoryError : PyExc_RuntimeError,
                     text.c_str());
     throw py::error_already_set();

@@ -31,9 +31,9 @@ py::tuple RunTarvex(py::handle image, py::handle dictionaryY, py::handle diction
   CheckTarvexInputs(inputs);
   const TarvexSizes sizes = ReadTarvexSizes(inputs);
   const double tolerance1 = ReadTarvexTolerance(inputs);
-  const ulng No = ReadTarvexBudget(inputs);
+  const double budgetGiven = ReadTarvexBudget(inputs);
   const TarvexInitialSubspace initial = ReadTarvexInitialSubspace(inputs, sizes.szSpaceYX);
-  CheckTarvexPursuitArguments(sizes, tolerance1, No, initial);
+  const ulng No = CheckTarvexPursuitArguments(sizes, tolerance1, budgetGiven, initial);
 
   py::array_t<double, py::array::f_style> approx = ZeroArray({sizes.szSpaceY, sizes.szSpaceX});
   double* mApproxImage = approx.mutable_data();

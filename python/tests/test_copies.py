@@ -45,3 +45,36 @@ def test_fortran_ordered_blocks_are_read_in_place(rng):
     assert peak_bytes(lambda: pursuit2d.omp_blocks(blocks, D, D, max_atoms=2)) < blocks.nbytes / 4
     c_order = np.ascontiguousarray(blocks)
     assert blocks.nbytes <= peak_bytes(lambda: pursuit2d.omp_blocks(c_order, D, D, max_atoms=2))
+
+
+
+def misaligned(array):
+    """A copy of array in Fortran order whose doubles start one byte into a buffer."""
+    buffer = np.zeros(array.nbytes + 1, dtype=np.uint8)
+    shifted = np.frombuffer(buffer.data, dtype=np.float64, count=array.size, offset=1)
+    shifted = shifted.reshape(array.shape, order="F")
+    shifted[...] = array
+    assert not shifted.flags.aligned and shifted.flags.f_contiguous
+    return shifted
+
+
+def test_float64_arrays_at_an_odd_offset_are_copied_and_give_the_aligned_results(rng, wide):
+    # Read in place, their doubles would be loaded from misaligned addresses
+    # (which UndefinedBehaviorSanitizer reports).
+    image = rng.standard_normal((8, 8))
+    blocks = np.dstack([image, -image])
+    X = np.eye(8)
+    for code, data in [(pursuit2d.omp, image), (pursuit2d.mp, image),
+                       (pursuit2d.omp_blocks, blocks), (pursuit2d.mp_blocks, blocks)]:
+        got = code(misaligned(data), misaligned(wide), X, max_atoms=4)
+        expected = code(data, wide, X, max_atoms=4)
+        if not isinstance(got, tuple):
+            got, expected = [got.toarray()], [expected.toarray()]
+        for g, e in zip(got, expected):
+            np.testing.assert_array_equal(g, e)
+    # and so are the helpers that cut an image into blocks and put them back
+    image = rng.standard_normal((12, 10))
+    cut = pursuit2d.image_to_blocks(image, 4, 2)
+    np.testing.assert_array_equal(pursuit2d.image_to_blocks(misaligned(image), 4, 2), cut)
+    np.testing.assert_array_equal(pursuit2d.blocks_to_image(misaligned(cut), image.shape, 4, 2),
+                                  pursuit2d.blocks_to_image(cut, image.shape, 4, 2))

@@ -54,7 +54,7 @@
 %! ## Refusals: message and identifier.
 %! cases = {{blocks, D, D, 1, 0, [], [], [], [], 1, 1}, "nargin", "Wrong number of input arguments";
 %!          {blocks, D, D, [1 2]}, "perBlock", "The tolerance should be a scalar or have one value per block";
-%!          {blocks, D, D, [ones(1, 11), -1]}, "negative", "The tolerance must not be negative";
+%!          {blocks, D, D, [ones(1, 11), -1]}, "negative", "Block 12 of 12: The tolerance must not be negative";
 %!          {blocks, D(:, 1:4), D(:, 1:4)}, "budget", "Error!";
 %!          {blocks, D, D, [], [], [], [], -1}, "negative", "The number of steps must not be negative";
 %!          {blocks, D, D, [], [], [], [], [], [], 0}, "threadCount", "The number of threads must be a positive integer"};

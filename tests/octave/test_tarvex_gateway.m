@@ -163,7 +163,7 @@
 %!   [A, iy, ix, B, c, Q] = Tarvex_Mex (R, Y, X, 0, budget);
 %!   assert (numel (iy), fix (budget));
 %! endfor
-%! [A, iy, ix, B, c, Q] = Tarvex_Mex (R, Y, X, 0, -0.9);
+%! [A, iy, ix, B, c, Q] = Tarvex_Mex (R, Y, X, 0, 12.9);
 %! assert (numel (iy), 12);
 %! assert (A, R, 1e-12);
 

@@ -53,9 +53,9 @@
 %!          {ones(8, 8, 2, 2), D, D}, "notMatrix", "Input 1 must have at most 3 dimensions; it has 4";
 %!          {zeros(8, 8, 0), D, D}, "emptyInput", "The image matrix is empty!!";
 %!          {blocks, D(1:7, :), D}, "dictionaryLength", "Error!!";
-%!          {cat(3, blocks, NaN(8)), D, D}, "notFinite", "The image must not contain NaN or Inf";
+%!          {cat(3, blocks, NaN(8)), D, D}, "notFinite", "Block 13 of 13: The image must not contain NaN or Inf";
 %!          {blocks, D, D, [1 2]}, "perBlock", "The tolerance should be a scalar or have one value per block";
-%!          {blocks, D, D, [ones(1, 11), -1]}, "negative", "Error Tarvex exited early see message above!!";
+%!          {blocks, D, D, [ones(1, 11), -1]}, "negative", "Block 12 of 12: Error Tarvex exited early see message above!!";
 %!          {blocks, D, D, 1, 257}, "budget", "Error Tarvex exited early see message above!!";
 %!          {blocks, D, D, 1, [], 0}, "threadCount", "The number of threads must be a positive integer";
 %!          {blocks, D, D, 1, [], 2.5}, "threadCount", "The number of threads must be a positive integer";

@@ -39,9 +39,9 @@ TEST(TarvexGateway, OutputsHaveSizeOfAtomsTaken) {
   };
   // Budgets below the limit size the working buffers for fewer atoms; an
   // overrun there would be caught by AddressSanitizer.
-  // Budgets are truncated toward zero, so -0.9 means no budget.
-  const Case cases[] = {{6, 3, 3},   {7, 3, 3}, {7, 1, 1},   {7, 0, 12},
-                        {7, 12, 12}, {7, 2.9, 2}, {6, -0.9, 12}};
+  // Budgets are truncated toward zero (a negative one is refused first).
+  const Case cases[] = {{6, 3, 3},   {7, 3, 3},   {7, 1, 1},    {7, 0, 12},
+                        {7, 12, 12}, {7, 2.9, 2}, {6, 12.9, 12}};
   Inputs in;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.nlhs << " outputs, budget " << c.No);
@@ -87,8 +87,14 @@ TEST(TarvexGateway, RefusedPursuitEndsWithFinalError) {
   const Case cases[] = {
       {1, 13, {}, {}, bound13, "Tarvex_Mex:budget"},
       {1, -1, {}, {}, boundMinus1, "Tarvex_Mex:budget"},
-      {1, 1e300, {}, {}, boundMinus1, "Tarvex_Mex:budget"},
-      {1, 4294967296.0 + 13, {}, {}, bound13, "Tarvex_Mex:budget"},  // reduced modulo 2^32
+      // Judged and printed as given: never truncated to 0 nor wrapped.
+      {1, -0.5, {}, {}, "The minimum number of atoms -0.5 must be greater than 0 and less than 12!\n",
+       "Tarvex_Mex:budget"},
+      {1, 1e300, {}, {}, "The minimum number of atoms 1e+300 must be greater than 0 and less than 12!\n",
+       "Tarvex_Mex:budget"},
+      {1, 4294967296.0 + 3, {}, {},
+       "The minimum number of atoms 4294967299 must be greater than 0 and less than 12!\n",
+       "Tarvex_Mex:budget"},
       {-2, 0, {}, {}, "Tol is -2 is should be positive!\n", "Tarvex_Mex:negative"},
       {1, 0, {2, 2}, {1, 3}, "Duplicate entry in initial subspace indices!\n", "Tarvex_Mex:duplicate"},
       {1, 0, {2, 3, 2}, {1, 3, 1}, "Duplicate entry in initial subspace indices!\n",

@@ -126,7 +126,7 @@ TEST(QuenloBlocksMex, RefusesItsOwnArgumentsWithMessageAndIdentifier) {
       {"two tolerances for three blocks", {blocks.get(), D.get(), D.get(), pair.get()},
        "The tolerance should be a scalar or have one value per block", "perBlock"},
       {"a negative tolerance in the vector", {blocks.get(), D.get(), D.get(), negativeInVector.get()},
-       "The tolerance must not be negative", "negative"},
+       "Block 2 of 3: The tolerance must not be negative", "negative"},
       {"fewer pairs than block elements without a budget", {blocks.get(), narrow.get(), narrow.get()},
        "Error!", "budget"},
       {"negative steps", {blocks.get(), D.get(), D.get(), none.get(), none.get(), none.get(),

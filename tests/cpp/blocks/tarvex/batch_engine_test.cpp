@@ -21,9 +21,12 @@
 namespace {
 
 TEST(RunBlocks, CodesEveryBlockOnceOnTheWorkersAsked) {
+  // 100 blocks are taken one by one; 5000 and 100,003 several at a time, the
+  // last take short.
+  for (std::size_t nBlocks : {100, 5000, 100003})
   for (std::size_t nWorkers : {1, 2, 7}) {
-    SCOPED_TRACE(testing::Message() << nWorkers << " workers");
-    std::vector<std::atomic<int>> visits(100);
+    SCOPED_TRACE(testing::Message() << nBlocks << " blocks, " << nWorkers << " workers");
+    std::vector<std::atomic<int>> visits(nBlocks);
     std::atomic<std::size_t> highestWorker{0};
     StopSource stop;
     RunBlocks(visits.size(), nWorkers, stop, [&](std::size_t iWorker, std::size_t iBlock, auto&) {
@@ -154,11 +157,15 @@ TEST(FirstFailing, FindsTheLowestFailureForEveryWorkerCount) {
     }
 }
 
-TEST(ThreadCount, WorkersNeverExceedBlocksAndCoresAreCounted) {
+TEST(ThreadCount, WorkersNeverExceedBlocksNorTwiceTheCores) {
   EXPECT_GE(UsableCores(), 1u);
-  EXPECT_EQ(WorkerCount(8, 3), 3u);
-  EXPECT_EQ(WorkerCount(2, 100), 2u);
-  EXPECT_EQ(WorkerCount(4, 0), 1u);
+  EXPECT_EQ(WorkerCount(8, 3, 15), 3u);
+  EXPECT_EQ(WorkerCount(2, 100, 15), 2u);
+  EXPECT_EQ(WorkerCount(4, 0, 15), 1u);
+  // A huge request on the patches of a 512x512 image: not a worker per patch.
+  EXPECT_EQ(WorkerCount(1000000000, 255025, 15), 30u);
+  EXPECT_EQ(WorkerCount(1000000000, 255025, 0), 2u);
+  EXPECT_EQ(WorkerCount(1000000000, 255025), 2 * UsableCores());
 }
 
 TEST(SingleThreadedBlas, SwitchesOpenBlasToOneThreadAndRestores) {

@@ -134,6 +134,7 @@ TEST(TarvexBlocksMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {
   Array D = RedundantDct(kSide), shortD = RedundantDct(kSide - 1), sparse(mxCreateSparse(8, 16, 1, mxREAL));
   Array empty = MakeEmpty(), one = MakeScalar(1), nan = MakeScalar(kNaN), pair = MakeRow({1, 2});
   Array negativeInVector = MakeRow({1, -1, 2}), budget = MakeScalar(257), zero = MakeScalar(0);
+  Array tooMany = MakeScalar(4294967296.0);
   Array negative = MakeScalar(-2), fraction = MakeScalar(1.5), infinite = MakeScalar(1.0 / 0.0);
   const char* kThreads = "The number of threads must be a positive integer";
   const Refused cases[] = {
@@ -148,14 +149,14 @@ TEST(TarvexBlocksMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {
       {"empty", {empty.get(), D.get(), D.get()}, "The image matrix is empty!!\n", "emptyInput"},
       {"no block", {noBlocks.get(), D.get(), D.get()}, "The image matrix is empty!!\n", "emptyInput"},
       {"short atoms", {blocks.get(), shortD.get(), D.get()}, "Error!!\n", "dictionaryLength"},
-      {"NaN in block 2", {nanBlocks.get(), D.get(), D.get()}, "The image must not contain NaN or Inf",
-       "notFinite"},
+      {"NaN in block 2", {nanBlocks.get(), D.get(), D.get()},
+       "Block 2 of 3: The image must not contain NaN or Inf", "notFinite"},
       {"two tolerances for three blocks", {blocks.get(), D.get(), D.get(), pair.get()},
        "The tolerance should be a scalar or have one value per block", "perBlock"},
       {"NaN tolerance", {blocks.get(), D.get(), D.get(), nan.get()},
        "The tolerance must be a finite number", "notFinite"},
       {"a negative tolerance in the vector", {blocks.get(), D.get(), D.get(), negativeInVector.get()},
-       "Error Tarvex exited early see message above!!\n", "negative"},
+       "Block 2 of 3: Error Tarvex exited early see message above!!\n", "negative"},
       {"budget above the limit", {blocks.get(), D.get(), D.get(), one.get(), budget.get()},
        "Error Tarvex exited early see message above!!\n", "budget"},
       {"budget not a scalar", {blocks.get(), D.get(), D.get(), one.get(), pair.get()},
@@ -170,6 +171,8 @@ TEST(TarvexBlocksMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {
        "threadCount"},
       {"infinitely many threads", {blocks.get(), D.get(), D.get(), one.get(), empty.get(), infinite.get()},
        kThreads, "threadCount"},
+      {"2^32 threads", {blocks.get(), D.get(), D.get(), one.get(), empty.get(), tooMany.get()},
+       "The number of threads must be less than 2^32", "tooLarge"},
       {"two thread counts", {blocks.get(), D.get(), D.get(), one.get(), empty.get(), pair.get()},
        kThreads, "threadCount"},
       {"four outputs", {blocks.get(), D.get(), D.get()}, "Wrong number of output arguments!",
