@@ -10,6 +10,7 @@
 
 #include <cstddef>
 
+#include "Batch/BatchBlocks.h"
 #include "Batch/BatchSolve.h"
 #include "ColumnStore.h"
 #include "Interruption.h"
@@ -18,7 +19,7 @@
 #include "Quenlo/Source/QuenloWorkspace.h"
 #include "my_types.h"
 
-// The blocks and what every run of the batch shares.
+// The blocks (BatchBlocks) and what every run of the batch shares.
 //
 //   mBlocks       nRows x nColumns x nBlocks, block after block
 //   mDictColumns  nRows x nAtomsColumn;  mDictRows  nColumns x nAtomsRow
@@ -27,14 +28,10 @@
 //   nMaxAtoms     1 .. AtomBound(...), the distinct atoms of each block
 //   vMaxAtoms     nBlocks such budgets, one per block, or null for nMaxAtoms
 //                 (nMaxAtoms is then their largest)
-struct QuenloBlockProblem {
-  double* mBlocks = nullptr;
-  std::size_t nBlocks = 0;
+struct QuenloBlockProblem : BatchBlocks {
   double* mDictColumns = nullptr;
   double* mDictRows = nullptr;
   ulng nRows = 0, nColumns = 0, nAtomsColumn = 0, nAtomsRow = 0;
-  const double* vTolerance = nullptr;
-  bool tolerancePerBlock = false;
   double toleranceShare = 0;
   ulng nMaxAtoms = 0;
   const ulng* vMaxAtoms = nullptr;
@@ -43,11 +40,11 @@ struct QuenloBlockProblem {
   ulng nIterations = 0, nIterationsProj = 0;
 
   std::size_t BlockSize() const { return Elements(nRows, nColumns); }
-  double* Block(std::size_t iBlock) const { return mBlocks + iBlock * BlockSize(); }
+  double* Block(std::size_t iBlock) const { return BlockOf(iBlock, BlockSize()); }
   double Tolerance(std::size_t iBlock) const {
     if (vTolerance == nullptr)
       return Norm(Block(iBlock), static_cast<ulng>(BlockSize()), 1) * toleranceShare;
-    return vTolerance[tolerancePerBlock ? iBlock : 0];
+    return GivenTolerance(iBlock);
   }
   ulng MaxAtoms(std::size_t iBlock) const {
     return vMaxAtoms != nullptr ? vMaxAtoms[iBlock] : nMaxAtoms;

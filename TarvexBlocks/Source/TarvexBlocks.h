@@ -13,6 +13,7 @@
 
 #include <cstddef>
 
+#include "Batch/BatchBlocks.h"
 #include "Batch/BatchSolve.h"
 #include "Interruption.h"
 #include "Tarvex/Source/Tarvex.h"
@@ -20,7 +21,7 @@
 #include "Tarvex/Source/TarvexWorkspace.h"
 #include "my_types.h"
 
-// The blocks and what every pursuit of the batch shares.
+// The blocks (BatchBlocks) and what every pursuit of the batch shares.
 //
 //   mBlocks       szSpaceY x szSpaceX x nBlocks, block after block
 //   mDictionaryY  szSpaceY x nAtomsY;  mDictionaryX  szSpaceX x nAtomsX
@@ -29,14 +30,10 @@
 //   vNo           nBlocks budgets, one per block (0 for none), or null for No
 //   largestAtomNorm  the largest norm of a separable atom, for the check of
 //                 every block's norm (RequireBlockNormFinite)
-struct TarvexBlockProblem {
-  double* mBlocks = nullptr;
-  std::size_t nBlocks = 0;
+struct TarvexBlockProblem : BatchBlocks {
   double* mDictionaryY = nullptr;
   double* mDictionaryX = nullptr;
   ulng szSpaceY = 0, szSpaceX = 0, nAtomsY = 0, nAtomsX = 0;
-  const double* vTolerance = nullptr;
-  bool tolerancePerBlock = false;
   ulng No = 0;
   const ulng* vNo = nullptr;
   double largestAtomNorm = 0;
@@ -44,10 +41,8 @@ struct TarvexBlockProblem {
   TarvexEngine engine = TarvexEngine::kBySize;
 
   std::size_t BlockSize() const { return Elements(szSpaceY, szSpaceX); }
-  double* Block(std::size_t iBlock) const { return mBlocks + iBlock * BlockSize(); }
-  double Tolerance(std::size_t iBlock) const {
-    return vTolerance[tolerancePerBlock ? iBlock : 0];
-  }
+  double* Block(std::size_t iBlock) const { return BlockOf(iBlock, BlockSize()); }
+  double Tolerance(std::size_t iBlock) const { return GivenTolerance(iBlock); }
   ulng Budget(std::size_t iBlock) const { return vNo != nullptr ? vNo[iBlock] : No; }
 };
 
