@@ -18,7 +18,7 @@
 #include "Batch/RunBlocks.h"
 #include "ColumnStore.h"
 #include "Interruption.h"
-#include "Tarvex/Source/Tarvex.h"
+#include "Tarvex/Source/TarvexPursuit.h"
 #include "Tarvex/Source/TarvexArguments.h"
 #include "Tarvex/Source/TarvexWorkspace.h"
 #include "my_types.h"

@@ -12,6 +12,7 @@
 
 #include "Batch/BlasThreads.h"
 #include "Batch/ThreadCount.h"
+#include "Gateway/BlockOutputs.h"
 #include "Gateway/BlockReaders.h"
 #include "Gateway/GatewayGuard.h"
 #include "Gateway/GatewaySupport.h"
