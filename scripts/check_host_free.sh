@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
 
-hosted='^(Common/Hosted/.*|Common/PursuitFunctions\.h|Tarvex/Source/Tarvex\.h|Quenlo/Source/Quenlo\.h|Gateway/(BlockOutputs|GatewayGuard|GatewaySupport|HostBinding|MexReaders)\.h)$'
+hosted='^(Common/Hosted/.*|Common/PursuitFunctions\.h|Tarvex/Source/Tarvex\.h|Quenlo/Source/Quenlo\.h|Gateway/(BatchGateway|BlockOutputs|GatewayGuard|GatewaySupport|HostBinding|MexReaders)\.h)$'
 folders=(Common Gateway Tarvex/Source Quenlo/Source TarvexBlocks/Source QuenloBlocks/Source
          Learn/Source)
 includes=(-I. -ICommon -ITarvex/Source -IQuenlo/Source -ITarvexBlocks/Source
