@@ -19,10 +19,10 @@ ROOT = Path(__file__).resolve().parent
 VERSION = (ROOT / "VERSION").read_text().strip()
 
 # Where the headers are: the repository root (Gateway/, Common/Batch/ and the
-# plug-ins' folders are included from it), the folders the pursuits' headers
-# include from, and the host declarations they name (never called here).
+# plug-ins' folders are included from it) and the folders the pursuits' headers
+# include from. No host's headers: what the extension includes is host-free.
 HEADER_DIRS = ["", "Common", "Tarvex/Source", "Quenlo/Source", "TarvexBlocks/Source",
-               "QuenloBlocks/Source", "Learn/Source", "Host/Mex", "Host/MatFile"]
+               "QuenloBlocks/Source", "Learn/Source"]
 
 
 def relative(*parts):
@@ -33,7 +33,7 @@ def headers():
     """Every header the extension may include, so that a changed one rebuilds it."""
     found = []
     for folder in ["Common", "Gateway", "Tarvex", "Quenlo", "TarvexBlocks", "QuenloBlocks", "Learn",
-                   "Host", "python/src"]:
+                   "python/src"]:
         found += glob(str(ROOT / folder / "**" / "*.h"), recursive=True)
     return [relative(path) for path in sorted(found)]
 
