@@ -402,9 +402,9 @@ endfunction
 ## ---------------------------------------------------------------- results check
 
 ## Random problems for the projected pursuit beyond the photograph: square
-## and rectangular images, unit-norm and unnormalised Gaussian dictionaries,
-## every projection mode and, on some, initial pairs. The same seed gives the
-## same problems on every run.
+## and rectangular images, unit-norm Gaussian dictionaries (the plug-in
+## refuses others), every projection mode and, on some, initial pairs. The
+## same seed gives the same problems on every run.
 function problems = random_problems ()
   rand ("seed", 11);
   randn ("seed", 11);
@@ -415,24 +415,17 @@ function problems = random_problems ()
     s = num2cell (shapes(iShape, :));
     [nRows, nColumns, nAtomsColumn, nAtomsRow] = deal (s{:});
     for iMode = 1:numel (modes)
-      for unitNorm = [true, false]
+      for withPairs = [false, true]
         p.image = randn (nRows, nColumns) * 10;
         p.Dc = randn (nRows, nAtomsColumn);
         p.Dr = randn (nColumns, nAtomsRow);
-        if (unitNorm)
-          p.Dc ./= sqrt (sumsq (p.Dc, 1));
-          p.Dr ./= sqrt (sumsq (p.Dr, 1));
-        else
-          ## Norms between 0.7 and 1: the step rule for unit-norm atoms still
-          ## converges, and the update formula must follow it exactly.
-          p.Dc ./= sqrt (sumsq (p.Dc, 1)) ./ (0.7 + 0.3 * rand (1, nAtomsColumn));
-          p.Dr ./= sqrt (sumsq (p.Dr, 1)) ./ (0.7 + 0.3 * rand (1, nAtomsRow));
-        endif
+        p.Dc ./= sqrt (sumsq (p.Dc, 1));
+        p.Dr ./= sqrt (sumsq (p.Dr, 1));
         p.mode = modes(iMode);
         p.budget = fix (nRows * nColumns / 3);
         p.ic = [];
         p.ir = [];
-        if (! unitNorm && iMode <= 2)
+        if (withPairs && iMode <= 2)
           p.ic = randperm (nAtomsColumn, 3);
           p.ir = randperm (nAtomsRow, 3);
         endif

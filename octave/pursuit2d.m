@@ -12,7 +12,9 @@
 %                        the residual norm
 %
 %   Many blocks in one call, on every core
-%     TarvexBlocks_Mex   Tarvex_Mex over a stack of blocks, sparse coefficients
+%     TarvexBlocks_Mex   Tarvex_Mex over a stack of blocks, sparse coefficients;
+%                        with masks, each block on its known pixels only
+%                        (inpainting)
 %     QuenloBlocks_Mex   Quenlo_Mex over a stack of blocks, sparse coefficients
 %
 %   Blocks and dictionaries

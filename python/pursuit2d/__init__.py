@@ -10,10 +10,15 @@ checks and messages:
 - :func:`mp`: matching pursuit with projection passes (``tol`` bounds the
   residual norm itself);
 - :func:`omp_blocks`, :func:`mp_blocks`: the same over many blocks of one
-  shape in one call, on every core, with a sparse coefficient matrix;
-- :func:`overcomplete_dct`: the redundant DCT dictionary of the examples.
+  shape in one call, on every core, with a sparse coefficient matrix
+  (``omp`` and ``omp_blocks`` take masks of known pixels: inpainting);
+- :func:`image_to_blocks`, :func:`blocks_to_image`: an image cut into
+  blocks or overlapping patches, and put back with overlaps averaged;
+- :func:`overcomplete_dct`: the redundant DCT dictionary of the examples;
 - :func:`learn_separable`: a separable dictionary learned from training
-  patches.
+  patches;
+- ``pursuit2d.dask`` (imported on its own, needs Dask): the batch pursuits
+  over Dask arrays, image collections and images larger than memory.
 
 Results unpack in the order of the Octave plug-ins' outputs, so a call
 ported from Octave gets the same arrays (indices 0-based):
@@ -25,9 +30,9 @@ ported from Octave gets the same arrays (indices 0-based):
 >>> len(c), iy[:4], ix[:4]
 (31, array([0, 0, 2, 2]), array([0, 2, 0, 2]))
 
-Indices are 0-based. Arrays of real numbers (floating or integer) are accepted;
-Fortran-ordered float64 arrays are read without a copy, others are copied
-once into Fortran order (never transposed).
+Arrays of real numbers (floating or integer) are accepted; Fortran-ordered
+float64 arrays are read without a copy, others are copied once into Fortran
+order (never transposed).
 """
 from . import _core
 from ._assembly import blocks_to_image, image_to_blocks

@@ -14,18 +14,31 @@ def omp(image, Y, X, tol=None, max_atoms=None, initial=None, mask=None):
     squared Frobenius norm, as scikit-learn's ``orthogonal_mp`` reads its
     ``tol``: for a target norm r pass r**2), or when ``max_atoms`` atoms are
     taken, or when ``min(image.size, Y.shape[1] * X.shape[1])`` atoms (the
-    reachable atoms) are taken, or when no atom has an inner product of
-    magnitude 1e-10 or more with the residual (an absolute floor: scale very
-    faint images up first).
+    reachable atoms) are taken, or where rounding leaves nothing to take: no
+    atom is taken twice; the best atom ends the pursuit when its part outside
+    the span of the atoms taken is at most 1e-10 of its norm, or when its
+    inner product with the residual is below 1e-10 or at most the residual's
+    rounding noise, ``8 * eps * sqrt(image.size)`` times the norms of the
+    image and of the atom. The floor 1e-10 is absolute: scale very faint
+    images up first. An image whose squared norm (or its product with the
+    largest squared atom norm) overflows is refused, not rescaled.
 
     Every atom is the outer product ``np.outer(Y[:, iy], X[:, ix])`` of a
     column of Y and a column of X; the Kronecker dictionary
     ``np.kron(X, Y)`` (whose column ``ix * Y.shape[1] + iy`` is that atom as
     a vector in column-major order) is never formed. Each step takes the atom
-    of largest |inner product| with the residual, orthonormalises it against
-    the atoms taken (Gram-Schmidt and two re-orthogonalisation passes) and
-    removes its direction from the residual. For a dense, non-separable
-    dictionary D (m by K), pass each signal as an (m, 1) image with
+    of largest |inner product| with the residual and projects the image on
+    the atoms taken. Images of fewer than 256 elements and short runs (under
+    16 atoms below 576 elements, under 8 below 2304, under 4 beyond; a run
+    without a budget counts as long) orthonormalise each atom against those
+    taken (Gram-Schmidt and two re-orthogonalisation passes); the others keep
+    the Cholesky factor of the chosen atoms' Gram matrix, formed from
+    ``Y.T @ Y`` and ``X.T @ X``, and form ``Q`` and ``B`` once at the end
+    (with a mask, always Gram-Schmidt). Where the factor's digits cannot
+    settle a choice the run starts again by Gram-Schmidt, so both give the
+    same atoms in the same order, and :func:`omp_blocks` gives every block
+    the bits it gets alone. For a dense, non-separable dictionary D (m by
+    K), pass each signal as an (m, 1) image with
     ``Y = D`` and ``X = np.ones((1, 1))``: atom ``(iy, 0)`` is ``D[:, iy]``.
 
     Parameters
