@@ -9,10 +9,9 @@
 #define QUENLO_BLOCKS_SOURCE_QUENLO_BLOCKS_H
 
 #include <cstddef>
-#include <vector>
 
-#include "Batch/BlockColumns.h"
-#include "Batch/RunBlocks.h"
+#include "Batch/BatchBlocks.h"
+#include "Batch/BatchSolve.h"
 #include "ColumnStore.h"
 #include "Interruption.h"
 #include "MatrixOperations.h"
@@ -20,7 +19,7 @@
 #include "Quenlo/Source/QuenloWorkspace.h"
 #include "my_types.h"
 
-// The blocks and what every run of the batch shares.
+// The blocks (BatchBlocks) and what every run of the batch shares.
 //
 //   mBlocks       nRows x nColumns x nBlocks, block after block
 //   mDictColumns  nRows x nAtomsColumn;  mDictRows  nColumns x nAtomsRow
@@ -29,14 +28,10 @@
 //   nMaxAtoms     1 .. AtomBound(...), the distinct atoms of each block
 //   vMaxAtoms     nBlocks such budgets, one per block, or null for nMaxAtoms
 //                 (nMaxAtoms is then their largest)
-struct QuenloBlockProblem {
-  double* mBlocks = nullptr;
-  std::size_t nBlocks = 0;
+struct QuenloBlockProblem : BatchBlocks {
   double* mDictColumns = nullptr;
   double* mDictRows = nullptr;
   ulng nRows = 0, nColumns = 0, nAtomsColumn = 0, nAtomsRow = 0;
-  const double* vTolerance = nullptr;
-  bool tolerancePerBlock = false;
   double toleranceShare = 0;
   ulng nMaxAtoms = 0;
   const ulng* vMaxAtoms = nullptr;
@@ -45,76 +40,82 @@ struct QuenloBlockProblem {
   ulng nIterations = 0, nIterationsProj = 0;
 
   std::size_t BlockSize() const { return Elements(nRows, nColumns); }
-  double* Block(std::size_t iBlock) const { return mBlocks + iBlock * BlockSize(); }
+  double* Block(std::size_t iBlock) const { return BlockOf(iBlock, BlockSize()); }
   double Tolerance(std::size_t iBlock) const {
     if (vTolerance == nullptr)
       return Norm(Block(iBlock), static_cast<ulng>(BlockSize()), 1) * toleranceShare;
-    return vTolerance[tolerancePerBlock ? iBlock : 0];
+    return GivenTolerance(iBlock);
   }
   ulng MaxAtoms(std::size_t iBlock) const {
     return vMaxAtoms != nullptr ? vMaxAtoms[iBlock] : nMaxAtoms;
   }
 };
 
-// Where the results go.
-//
-//   mApprox   nRows x nColumns x nBlocks approximations (written whole), or null
-//   vNAtoms   nBlocks counts of distinct atoms, or null
-//   columns   the coefficients; block b's at rows (iRow-1)*nAtomsColumn + iColumn - 1
-struct QuenloBlockResults {
-  double* mApprox = nullptr;
-  double* vNAtoms = nullptr;
-  BlockColumns* columns = nullptr;
-};
+// Where the results go: BatchResults, block b's coefficients at rows
+// (iRow-1)*nAtomsColumn + iColumn - 1.
+using QuenloBlockResults = BatchResults;
 
 // The blocks of a call that ended at or above their tolerance: by the step
 // limit, or on the selection floor (stopped short: no free atom could help).
 struct QuenloBlocksReport {
   std::size_t nStepLimited = 0, nStoppedShort = 0;
+
+  void Add(const QuenloBlocksReport& other) {
+    nStepLimited += other.nStepLimited;
+    nStoppedShort += other.nStoppedShort;
+  }
 };
 
-// What one worker keeps from block to block: the driver's workspace (with
-// the Gram matrices of the dictionaries, formed once), room for a block's
-// atoms, and for its approximation when none is returned.
-struct alignas(64) QuenloBlockWorker {
-  QuenloWorkspace workspace;
-  ScratchArray vIAtomColumn, vIAtomRow, vCoefficients, mApprox;
-  bool prepared = false;
-  QuenloBlocksReport report;
-};
+// The batch engine's Solver of the projected pursuit (BatchSolve.h).
+class QuenloBlockSolver {
+ public:
+  // What one worker keeps from block to block: the driver's workspace (with
+  // the Gram matrices of the dictionaries, formed once) and room for a
+  // block's atoms.
+  struct Worker {
+    QuenloWorkspace workspace;
+    ScratchArray vIAtomColumn, vIAtomRow, vCoefficients;
+    bool prepared = false;
+  };
+  using Report = QuenloBlocksReport;
 
-inline void CodeQuenloBlock(const QuenloBlockProblem& p, const QuenloBlockResults& results,
-                            QuenloBlockWorker& worker, std::size_t iWorker, std::size_t iBlock,
-                            const StopPoll& poll) {
-  if (!worker.prepared) {
-    worker.workspace.Prepare(p.mDictColumns, p.mDictRows, p.nRows, p.nColumns, p.nAtomsColumn,
-                             p.nAtomsRow);
-    worker.vIAtomColumn.Ensure(p.nMaxAtoms);
-    worker.vIAtomRow.Ensure(p.nMaxAtoms);
-    worker.vCoefficients.Ensure(p.nMaxAtoms);
+  explicit QuenloBlockSolver(const QuenloBlockProblem& problem) : p_(problem) {}
+  std::size_t Blocks() const { return p_.nBlocks; }
+  std::size_t BlockSize() const { return p_.BlockSize(); }
+
+  BlockAtoms Solve(Worker& worker, Report& report, std::size_t iBlock, double* mApprox,
+                   const StopPoll& poll) const {
+    Prepare(worker);
+    ulng nChosen = 0, nProjSteps = 0;
+    const QuenloStop why = Quenlo(
+        p_.Block(iBlock), p_.mDictColumns, p_.mDictRows, p_.Tolerance(iBlock),
+        p_.MaxAtoms(iBlock), p_.toleranceProj, p_.projPeriod, p_.nIterations,
+        p_.nIterationsProj, nullptr, nullptr, mApprox, worker.vIAtomColumn.Data(),
+        worker.vIAtomRow.Data(), worker.vCoefficients.Data(), nChosen, 0, p_.nRows,
+        p_.nColumns, p_.nAtomsColumn, p_.nAtomsRow, nProjSteps, worker.workspace, poll);
+    if (why == QuenloStop::kStepLimit) ++report.nStepLimited;
+    if (why == QuenloStop::kSelectionFloor) ++report.nStoppedShort;
+    // A mode that runs no cycle leaves the approximation unwritten: nothing.
+    if (why == QuenloStop::kNoCycle)
+      AllocateElements(mApprox, 0, static_cast<ulng>(p_.BlockSize()));
+    return {nChosen, worker.vIAtomColumn.Data(), worker.vIAtomRow.Data(),
+            worker.vCoefficients.Data(), p_.nAtomsColumn};
+  }
+
+ private:
+  // The worker's first block forms its Gram matrices and makes room.
+  void Prepare(Worker& worker) const {
+    if (worker.prepared) return;
+    worker.workspace.Prepare(p_.mDictColumns, p_.mDictRows, p_.nRows, p_.nColumns,
+                             p_.nAtomsColumn, p_.nAtomsRow);
+    worker.vIAtomColumn.Ensure(p_.nMaxAtoms);
+    worker.vIAtomRow.Ensure(p_.nMaxAtoms);
+    worker.vCoefficients.Ensure(p_.nMaxAtoms);
     worker.prepared = true;
   }
-  double* mApprox = results.mApprox != nullptr ? results.mApprox + iBlock * p.BlockSize()
-                                               : worker.mApprox.Ensure(p.BlockSize());
-  ulng nChosen = 0, nProjSteps = 0;
-  const QuenloStop why =
-      Quenlo(p.Block(iBlock), p.mDictColumns, p.mDictRows, p.Tolerance(iBlock), p.MaxAtoms(iBlock),
-             p.toleranceProj, p.projPeriod, p.nIterations, p.nIterationsProj, nullptr, nullptr,
-             mApprox, worker.vIAtomColumn.Data(), worker.vIAtomRow.Data(),
-             worker.vCoefficients.Data(), nChosen, 0, p.nRows, p.nColumns, p.nAtomsColumn,
-             p.nAtomsRow, nProjSteps, worker.workspace, poll);
-  if (why == QuenloStop::kStepLimit) ++worker.report.nStepLimited;
-  if (why == QuenloStop::kSelectionFloor) ++worker.report.nStoppedShort;
-  // A mode that runs no cycle leaves the approximation unwritten: nothing.
-  if (why == QuenloStop::kNoCycle) AllocateElements(mApprox, 0, static_cast<ulng>(p.BlockSize()));
-  for (ulng k = 0; k < nChosen; ++k) {
-    const std::size_t iColumn = static_cast<std::size_t>(worker.vIAtomColumn.Data()[k]) - 1;
-    const std::size_t iRow = static_cast<std::size_t>(worker.vIAtomRow.Data()[k]) - 1;
-    results.columns->Add(iWorker, iRow * p.nAtomsColumn + iColumn, worker.vCoefficients.Data()[k]);
-  }
-  results.columns->CloseBlock(iWorker, iBlock);
-  if (results.vNAtoms != nullptr) results.vNAtoms[iBlock] = nChosen;
-}
+
+  const QuenloBlockProblem& p_;
+};
 
 // Codes every block on nWorkers workers (the calling thread is one of them
 // and the only one that asks the host about interrupts, through stop).
@@ -122,19 +123,9 @@ inline void CodeQuenloBlock(const QuenloBlockProblem& p, const QuenloBlockResult
 // or above their tolerance. Throws BlockFailed or PursuitInterrupted after
 // every worker has stopped.
 inline QuenloBlocksReport QuenloBlocks(const QuenloBlockProblem& problem,
-                                const QuenloBlockResults& results, std::size_t nWorkers,
-                                StopSource& stop) {
-  std::vector<QuenloBlockWorker> workers(nWorkers);
-  RunBlocks(problem.nBlocks, nWorkers, stop,
-            [&](std::size_t iWorker, std::size_t iBlock, const StopPoll& poll) {
-              CodeQuenloBlock(problem, results, workers[iWorker], iWorker, iBlock, poll);
-            });
-  QuenloBlocksReport report;
-  for (const QuenloBlockWorker& worker : workers) {
-    report.nStepLimited += worker.report.nStepLimited;
-    report.nStoppedShort += worker.report.nStoppedShort;
-  }
-  return report;
+                                       const QuenloBlockResults& results, std::size_t nWorkers,
+                                       StopSource& stop) {
+  return BatchSolve(QuenloBlockSolver(problem), results, nWorkers, stop);
 }
 
 #endif

@@ -9,9 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "Batch/BlasThreads.h"
-#include "Batch/ThreadCount.h"
-#include "Gateway/BlockReaders.h"
+#include "Gateway/BatchGateway.h"
 #include "Gateway/GatewayGuard.h"
 #include "Gateway/GatewaySupport.h"
 #include "QuenloBlocks.h"
@@ -22,42 +20,23 @@ namespace {
 
 constexpr const char* kPlugIn = "QuenloBlocks_Mex";
 
-// One warning for the whole call, however many blocks it concerns.
-void WarnStepLimit(std::size_t nStepLimited, const QuenloBlockProblem& p) {
-  const std::string id = std::string(kPlugIn) + ":stepLimit";
-  mexWarnMsgIdAndTxt(id.c_str(), "%s", QuenloBlocksStepLimitMessage(nStepLimited, p).c_str());
-}
-
-void WarnStoppedShort(std::size_t nStoppedShort, const QuenloBlockProblem& p) {
-  const std::string id = std::string(kPlugIn) + ":toleranceNotReached";
-  mexWarnMsgIdAndTxt(id.c_str(), "%s", QuenloBlocksStoppedShortMessage(nStoppedShort, p).c_str());
-}
-
 void RunQuenloBlocksMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
   const QuenloBlockCall call = ReadQuenloBlockCall(inputs);
   if (nlhs > 3) Refuse(Wording{kReasonNargout, "Wrong number of output arguments"}, 0);
   const QuenloBlockProblem& p = call.problem;
 
-  QuenloBlockResults results;
-  if (nlhs >= 2) results.mApprox = MakeBlockOutput(plhs[1], call.shape);
-  if (nlhs >= 3) results.vNAtoms = SetVar(plhs[2], 1, static_cast<ulng>(p.nBlocks));
-  const std::size_t nWorkers = WorkerCount(call.nThreads, p.nBlocks);
-  BlockColumns columns(p.nBlocks, nWorkers);
-  results.columns = &columns;
-  QuenloBlocksReport report;
-  {
-    const SingleThreadedBlas singleThreadedBlas;
-    StopSource stop = HostStopSource();
-    try {
-      report = QuenloBlocks(p, results, nWorkers, stop);
-    } catch (const BlockFailed& failure) {
-      RefuseFailedBlock(failure, p.nBlocks);
-    }
-  }
-  StoreColumns(plhs[0], columns, Elements(p.nAtomsColumn, p.nAtomsRow));
-  if (report.nStepLimited > 0) WarnStepLimit(report.nStepLimited, p);
-  if (report.nStoppedShort > 0) WarnStoppedShort(report.nStoppedShort, p);
+  const QuenloBlocksReport report = SolveBatchMex(
+      nlhs, plhs, call.shape, p.nBlocks, call.nThreads, Elements(p.nAtomsColumn, p.nAtomsRow),
+      [&](const BatchResults& results, std::size_t nWorkers, StopSource& stop) {
+        return QuenloBlocks(p, results, nWorkers, stop);
+      });
+  // One warning for the whole call, however many blocks it concerns.
+  if (report.nStepLimited > 0)
+    WarnBatch(kPlugIn, "stepLimit", QuenloBlocksStepLimitMessage(report.nStepLimited, p));
+  if (report.nStoppedShort > 0)
+    WarnBatch(kPlugIn, "toleranceNotReached",
+              QuenloBlocksStoppedShortMessage(report.nStoppedShort, p));
 }
 
 }  // namespace

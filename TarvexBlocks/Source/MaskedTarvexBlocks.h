@@ -11,48 +11,61 @@
 #define TARVEX_BLOCKS_SOURCE_MASKED_TARVEX_BLOCKS_H
 
 #include <cstddef>
-#include <vector>
 
+#include "Batch/BatchSolve.h"
 #include "Batch/BlockMasks.h"
-#include "Batch/RunBlocks.h"
 #include "Interruption.h"
 #include "Tarvex/Source/MaskedTarvex.h"
 #include "TarvexBlocks.h"
-
-struct alignas(64) MaskedTarvexBlockWorker {
-  TarvexBlockWorker unmasked;
-  MaskedTarvexWorkspace masked;
-  std::size_t nUnobserved = 0;  // blocks without an observed pixel
-};
-
-inline void CodeMaskedTarvexBlock(const TarvexBlockProblem& p, const BlockMasks& masks,
-                                  const TarvexBlockResults& results,
-                                  MaskedTarvexBlockWorker& worker, std::size_t iWorker,
-                                  std::size_t iBlock, const StopPoll& poll) {
-  double* mMask = worker.masked.Prepare(p.szSpaceY, p.szSpaceX, p.nAtomsY, p.nAtomsX);
-  masks.CopyBlock(iBlock, p.BlockSize(), mMask);
-  if (CountObserved(mMask, p.BlockSize()) == p.BlockSize()) {
-    CodeTarvexBlock(p, results, worker.unmasked, iWorker, iBlock, poll);
-    return;
-  }
-  TarvexWorkspace& w = worker.unmasked.workspace;
-  RequireBlockNormFinite(p, iBlock);
-  const MaskCoverage coverage = MaskedTarvexPursuit(
-      BlockApproximation(p, results, worker.unmasked, iBlock), p.Block(iBlock), p.mDictionaryY,
-      p.mDictionaryX, p.Tolerance(iBlock), p.szSpaceX, p.szSpaceY, p.nAtomsX, p.nAtomsY, p.Budget(iBlock), w,
-      worker.masked, poll);
-  // A block without an observed pixel has a warning of its own.
-  if (coverage == MaskCoverage::kNone)
-    ++worker.nUnobserved;
-  else
-    worker.unmasked.stoppedShort.Add(w.stop, w.ssResidule, p.Tolerance(iBlock));
-  RecordTarvexBlock(p, results, w, iWorker, iBlock);
-}
 
 // What a masked batch has to say beyond its outputs.
 struct MaskedTarvexReport {
   std::size_t nUnobserved = 0;      // blocks without an observed pixel
   StoppedShortCounts stoppedShort;  // blocks that ended above their tolerance
+
+  void Add(const MaskedTarvexReport& other) {
+    nUnobserved += other.nUnobserved;
+    stoppedShort.Add(other.stoppedShort);
+  }
+};
+
+// The batch engine's Solver of the masked orthogonal pursuit (BatchSolve.h).
+class MaskedTarvexBlockSolver {
+ public:
+  struct Worker {
+    TarvexWorkspace workspace;
+    MaskedTarvexWorkspace masked;
+  };
+  using Report = MaskedTarvexReport;
+
+  MaskedTarvexBlockSolver(const TarvexBlockProblem& problem, const BlockMasks& masks)
+      : p_(problem), masks_(masks) {}
+  std::size_t Blocks() const { return p_.nBlocks; }
+  std::size_t BlockSize() const { return p_.BlockSize(); }
+
+  BlockAtoms Solve(Worker& worker, Report& report, std::size_t iBlock, double* mApprox,
+                   const StopPoll& poll) const {
+    double* mMask = worker.masked.Prepare(p_.szSpaceY, p_.szSpaceX, p_.nAtomsY, p_.nAtomsX);
+    masks_.CopyBlock(iBlock, p_.BlockSize(), mMask);
+    if (CountObserved(mMask, p_.BlockSize()) == p_.BlockSize())
+      return CodeTarvexBlock(p_, worker.workspace, report.stoppedShort, iBlock, mApprox, poll);
+    TarvexWorkspace& w = worker.workspace;
+    RequireBlockNormFinite(p_, iBlock);
+    const MaskCoverage coverage = MaskedTarvexPursuit(
+        mApprox, p_.Block(iBlock), p_.mDictionaryY, p_.mDictionaryX, p_.Tolerance(iBlock),
+        p_.szSpaceX, p_.szSpaceY, p_.nAtomsX, p_.nAtomsY, p_.Budget(iBlock), w, worker.masked,
+        poll);
+    // A block without an observed pixel has a warning of its own.
+    if (coverage == MaskCoverage::kNone)
+      ++report.nUnobserved;
+    else
+      report.stoppedShort.Add(w.stop, w.ssResidule, p_.Tolerance(iBlock));
+    return TarvexBlockAtoms(p_, w);
+  }
+
+ private:
+  const TarvexBlockProblem& p_;
+  const BlockMasks& masks_;
 };
 
 // Codes every block on its observed pixels on nWorkers workers, as
@@ -61,17 +74,7 @@ inline MaskedTarvexReport MaskedTarvexBlocks(const TarvexBlockProblem& problem,
                                              const BlockMasks& masks,
                                              const TarvexBlockResults& results,
                                              std::size_t nWorkers, StopSource& stop) {
-  std::vector<MaskedTarvexBlockWorker> workers(nWorkers);
-  RunBlocks(problem.nBlocks, nWorkers, stop,
-            [&](std::size_t iWorker, std::size_t iBlock, const StopPoll& poll) {
-              CodeMaskedTarvexBlock(problem, masks, results, workers[iWorker], iWorker, iBlock,
-                                    poll);
-            });
-  MaskedTarvexReport report;
-  report.stoppedShort = SumStoppedShort(
-      workers, [](const MaskedTarvexBlockWorker& w) { return w.unmasked.stoppedShort; });
-  for (const MaskedTarvexBlockWorker& worker : workers) report.nUnobserved += worker.nUnobserved;
-  return report;
+  return BatchSolve(MaskedTarvexBlockSolver(problem, masks), results, nWorkers, stop);
 }
 
 #endif

@@ -12,18 +12,16 @@
 #define TARVEX_BLOCKS_SOURCE_TARVEX_BLOCKS_H
 
 #include <cstddef>
-#include <vector>
 
-#include "Batch/BlockColumns.h"
-#include "Batch/RunBlocks.h"
-#include "ColumnStore.h"
+#include "Batch/BatchBlocks.h"
+#include "Batch/BatchSolve.h"
 #include "Interruption.h"
 #include "Tarvex/Source/Tarvex.h"
 #include "Tarvex/Source/TarvexArguments.h"
 #include "Tarvex/Source/TarvexWorkspace.h"
 #include "my_types.h"
 
-// The blocks and what every pursuit of the batch shares.
+// The blocks (BatchBlocks) and what every pursuit of the batch shares.
 //
 //   mBlocks       szSpaceY x szSpaceX x nBlocks, block after block
 //   mDictionaryY  szSpaceY x nAtomsY;  mDictionaryX  szSpaceX x nAtomsX
@@ -32,14 +30,10 @@
 //   vNo           nBlocks budgets, one per block (0 for none), or null for No
 //   largestAtomNorm  the largest norm of a separable atom, for the check of
 //                 every block's norm (RequireBlockNormFinite)
-struct TarvexBlockProblem {
-  double* mBlocks = nullptr;
-  std::size_t nBlocks = 0;
+struct TarvexBlockProblem : BatchBlocks {
   double* mDictionaryY = nullptr;
   double* mDictionaryX = nullptr;
   ulng szSpaceY = 0, szSpaceX = 0, nAtomsY = 0, nAtomsX = 0;
-  const double* vTolerance = nullptr;
-  bool tolerancePerBlock = false;
   ulng No = 0;
   const ulng* vNo = nullptr;
   double largestAtomNorm = 0;
@@ -47,23 +41,14 @@ struct TarvexBlockProblem {
   TarvexEngine engine = TarvexEngine::kBySize;
 
   std::size_t BlockSize() const { return Elements(szSpaceY, szSpaceX); }
-  double* Block(std::size_t iBlock) const { return mBlocks + iBlock * BlockSize(); }
-  double Tolerance(std::size_t iBlock) const {
-    return vTolerance[tolerancePerBlock ? iBlock : 0];
-  }
+  double* Block(std::size_t iBlock) const { return BlockOf(iBlock, BlockSize()); }
+  double Tolerance(std::size_t iBlock) const { return GivenTolerance(iBlock); }
   ulng Budget(std::size_t iBlock) const { return vNo != nullptr ? vNo[iBlock] : No; }
 };
 
-// Where the results go.
-//
-//   mApprox   szSpaceY x szSpaceX x nBlocks approximations (written whole), or null
-//   vNAtoms   nBlocks atom counts, or null
-//   columns   the coefficients; block b's at rows (ix-1)*nAtomsY + iy - 1
-struct TarvexBlockResults {
-  double* mApprox = nullptr;
-  double* vNAtoms = nullptr;
-  BlockColumns* columns = nullptr;
-};
+// Where the results go: BatchResults, block b's coefficients at rows
+// (ix-1)*nAtomsY + iy - 1.
+using TarvexBlockResults = BatchResults;
 
 // The atoms a pursuit actually took. A pursuit that found no atom leaves a
 // placeholder of coefficient 0 instead, and a taken atom cannot have
@@ -73,32 +58,9 @@ inline ulng AtomsTaken(const TarvexWorkspace& w) {
   return (w.nChosen == 1 && w.vCn.Data()[0] == 0) ? 0 : w.nChosen;
 }
 
-// What one worker keeps from block to block.
-struct alignas(64) TarvexBlockWorker {
-  TarvexWorkspace workspace;
-  ScratchArray mApprox;  // the block's approximation when none is returned
-  StoppedShortCounts stoppedShort;  // the blocks that ended above their tolerance
-};
-
-// Where block iBlock's approximation goes: its page of the output, or the
-// worker's own scratch when none is returned.
-inline double* BlockApproximation(const TarvexBlockProblem& p, const TarvexBlockResults& results,
-                                  TarvexBlockWorker& worker, std::size_t iBlock) {
-  return results.mApprox != nullptr ? results.mApprox + iBlock * p.BlockSize()
-                                    : worker.mApprox.Ensure(p.BlockSize());
-}
-
-// Hands the atoms of block iBlock's pursuit, left in w, to the outputs.
-inline void RecordTarvexBlock(const TarvexBlockProblem& p, const TarvexBlockResults& results,
-                              const TarvexWorkspace& w, std::size_t iWorker, std::size_t iBlock) {
-  const ulng nTaken = AtomsTaken(w);
-  for (ulng k = 0; k < nTaken; ++k) {
-    const std::size_t iY = static_cast<std::size_t>(w.vIY.Data()[k]) - 1;
-    const std::size_t iX = static_cast<std::size_t>(w.vIX.Data()[k]) - 1;
-    results.columns->Add(iWorker, iX * p.nAtomsY + iY, w.vCn.Data()[k]);
-  }
-  results.columns->CloseBlock(iWorker, iBlock);
-  if (results.vNAtoms != nullptr) results.vNAtoms[iBlock] = nTaken;
+// The atoms of the pursuit left in w, for the batch's outputs.
+inline BlockAtoms TarvexBlockAtoms(const TarvexBlockProblem& p, const TarvexWorkspace& w) {
+  return {AtomsTaken(w), w.vIY.Data(), w.vIX.Data(), w.vCn.Data(), p.nAtomsY};
 }
 
 // Rule 4 of LinearDependence.h for block iBlock, made by its worker where the
@@ -109,27 +71,40 @@ inline void RequireBlockNormFinite(const TarvexBlockProblem& p, std::size_t iBlo
                            p.largestAtomNorm, 1);
 }
 
-inline void CodeTarvexBlock(const TarvexBlockProblem& p, const TarvexBlockResults& results,
-                            TarvexBlockWorker& worker, std::size_t iWorker, std::size_t iBlock,
-                            const StopPoll& poll) {
-  TarvexWorkspace& w = worker.workspace;
+// Block iBlock's pursuit into mApprox, in w; counts the block in stoppedShort
+// when it ended above its tolerance.
+inline BlockAtoms CodeTarvexBlock(const TarvexBlockProblem& p, TarvexWorkspace& w,
+                                  StoppedShortCounts& stoppedShort, std::size_t iBlock,
+                                  double* mApprox, const StopPoll& poll) {
   RequireBlockNormFinite(p, iBlock);
   w.cholesky.engine = p.engine;
   // No initial subspace, so the pursuit cannot meet a duplicate.
-  TarvexPursuit(BlockApproximation(p, results, worker, iBlock), p.Block(iBlock), p.mDictionaryY,
-                p.mDictionaryX, p.Tolerance(iBlock), p.szSpaceX, p.szSpaceY, p.nAtomsX, p.nAtomsY,
-                p.Budget(iBlock), nullptr, nullptr, 0, w, poll);
-  worker.stoppedShort.Add(w.stop, w.ssResidule, p.Tolerance(iBlock));
-  RecordTarvexBlock(p, results, w, iWorker, iBlock);
+  TarvexPursuit(mApprox, p.Block(iBlock), p.mDictionaryY, p.mDictionaryX, p.Tolerance(iBlock),
+                p.szSpaceX, p.szSpaceY, p.nAtomsX, p.nAtomsY, p.Budget(iBlock), nullptr, nullptr,
+                0, w, poll);
+  stoppedShort.Add(w.stop, w.ssResidule, p.Tolerance(iBlock));
+  return TarvexBlockAtoms(p, w);
 }
 
-// The blocks of every worker that stopped short of their tolerance.
-template <class Worker, class Counts>
-StoppedShortCounts SumStoppedShort(const std::vector<Worker>& workers, Counts counts) {
-  StoppedShortCounts total;
-  for (const Worker& worker : workers) total.Add(counts(worker));
-  return total;
-}
+// The batch engine's Solver of the orthogonal pursuit (BatchSolve.h).
+class TarvexBlockSolver {
+ public:
+  struct Worker {
+    TarvexWorkspace workspace;
+  };
+  using Report = StoppedShortCounts;  // the blocks that ended above their tolerance
+
+  explicit TarvexBlockSolver(const TarvexBlockProblem& problem) : p_(problem) {}
+  std::size_t Blocks() const { return p_.nBlocks; }
+  std::size_t BlockSize() const { return p_.BlockSize(); }
+  BlockAtoms Solve(Worker& worker, Report& report, std::size_t iBlock, double* mApprox,
+                   const StopPoll& poll) const {
+    return CodeTarvexBlock(p_, worker.workspace, report, iBlock, mApprox, poll);
+  }
+
+ private:
+  const TarvexBlockProblem& p_;
+};
 
 // Codes every block on nWorkers workers (the calling thread is one of them
 // and the only one that asks the host about interrupts, through stop). Throws
@@ -138,12 +113,7 @@ StoppedShortCounts SumStoppedShort(const std::vector<Worker>& workers, Counts co
 inline StoppedShortCounts TarvexBlocks(const TarvexBlockProblem& problem,
                                        const TarvexBlockResults& results, std::size_t nWorkers,
                                        StopSource& stop) {
-  std::vector<TarvexBlockWorker> workers(nWorkers);
-  RunBlocks(problem.nBlocks, nWorkers, stop,
-            [&](std::size_t iWorker, std::size_t iBlock, const StopPoll& poll) {
-              CodeTarvexBlock(problem, results, workers[iWorker], iWorker, iBlock, poll);
-            });
-  return SumStoppedShort(workers, [](const TarvexBlockWorker& w) { return w.stoppedShort; });
+  return BatchSolve(TarvexBlockSolver(problem), results, nWorkers, stop);
 }
 
 #endif

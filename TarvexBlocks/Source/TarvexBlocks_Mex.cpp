@@ -7,12 +7,9 @@
 // (the coefficients at the end, at their exact size). With masks, every block
 // is coded on its observed pixels (MaskedTarvexBlocks.h).
 #include <cstddef>
-#include <string>
 #include <vector>
 
-#include "Batch/BlasThreads.h"
-#include "Batch/ThreadCount.h"
-#include "Gateway/BlockReaders.h"
+#include "Gateway/BatchGateway.h"
 #include "Gateway/GatewayGuard.h"
 #include "Gateway/GatewaySupport.h"
 #include "MaskedTarvexBlocks.h"
@@ -24,19 +21,6 @@ namespace {
 
 constexpr const char* kPlugIn = "TarvexBlocks_Mex";
 
-// One warning for the whole call, however many blocks it concerns.
-void WarnNoObservedPixel(std::size_t nUnobserved, std::size_t nBlocks) {
-  const std::string id = std::string(kPlugIn) + ":noObservedPixel";
-  mexWarnMsgIdAndTxt(id.c_str(), "%s", NoObservedPixelMessage(nUnobserved, nBlocks).c_str());
-}
-
-// One warning for the whole call, with the number of blocks that ended
-// above their tolerance by each reason.
-void WarnStoppedShort(const StoppedShortCounts& counts, std::size_t nBlocks) {
-  const std::string id = std::string(kPlugIn) + ":toleranceNotReached";
-  mexWarnMsgIdAndTxt(id.c_str(), "%s", StoppedShortMessage(counts, nBlocks).c_str());
-}
-
 void RunTarvexBlocksMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
   TarvexBlockCall call = ReadTarvexBlockCall(inputs);
@@ -44,28 +28,18 @@ void RunTarvexBlocksMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs
   TarvexBlockProblem& p = call.problem;
   if (p.vTolerance == nullptr) p.vTolerance = &call.defaultTolerance;
 
-  TarvexBlockResults results;
-  if (nlhs >= 2) results.mApprox = MakeBlockOutput(plhs[1], call.shape);
-  if (nlhs >= 3) results.vNAtoms = SetVar(plhs[2], 1, static_cast<ulng>(p.nBlocks));
-  const std::size_t nWorkers = WorkerCount(call.nThreads, p.nBlocks);
-  BlockColumns columns(p.nBlocks, nWorkers);
-  results.columns = &columns;
-  MaskedTarvexReport report;
-  {
-    const SingleThreadedBlas singleThreadedBlas;
-    StopSource stop = HostStopSource();
-    try {
-      if (call.masks.Given())
-        report = MaskedTarvexBlocks(p, call.masks, results, nWorkers, stop);
-      else
-        report.stoppedShort = TarvexBlocks(p, results, nWorkers, stop);
-    } catch (const BlockFailed& failure) {
-      RefuseFailedBlock(failure, p.nBlocks);
-    }
-  }
-  StoreColumns(plhs[0], columns, Elements(p.nAtomsY, p.nAtomsX));
-  if (report.nUnobserved > 0) WarnNoObservedPixel(report.nUnobserved, p.nBlocks);
-  if (report.stoppedShort.Total() > 0) WarnStoppedShort(report.stoppedShort, p.nBlocks);
+  const MaskedTarvexReport report = SolveBatchMex(
+      nlhs, plhs, call.shape, p.nBlocks, call.nThreads, Elements(p.nAtomsY, p.nAtomsX),
+      [&](const BatchResults& results, std::size_t nWorkers, StopSource& stop) {
+        if (call.masks.Given()) return MaskedTarvexBlocks(p, call.masks, results, nWorkers, stop);
+        MaskedTarvexReport unmasked;
+        unmasked.stoppedShort = TarvexBlocks(p, results, nWorkers, stop);
+        return unmasked;
+      });
+  if (report.nUnobserved > 0)
+    WarnBatch(kPlugIn, "noObservedPixel", NoObservedPixelMessage(report.nUnobserved, p.nBlocks));
+  if (report.stoppedShort.Total() > 0)
+    WarnBatch(kPlugIn, "toleranceNotReached", StoppedShortMessage(report.stoppedShort, p.nBlocks));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The batch engine without a host: every block once, failures reported for
 // the lowest failed block after all workers stopped, the host asked about
-// interrupts on the calling thread only, columns written in block order, and
+// interrupts on the calling thread only, columns written in block order, each
+// block's results placed by its index whatever the worker count, and
 // the BLAS thread switch restored.
 #include <gtest/gtest.h>
 #include <dlfcn.h>
@@ -11,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "Batch/BatchSolve.h"
 #include "Batch/BlasThreads.h"
 #include "Batch/BlockColumns.h"
 #include "Batch/FirstFailing.h"
@@ -142,6 +144,75 @@ TEST(BlockColumns, WritesBlocksInOrderSortedByRowWithoutZeros) {
   EXPECT_EQ(jc, (std::vector<long>{0, 1, 1, 3, 5}));
   EXPECT_EQ(ir, (std::vector<long>{4, 3, 7, 0, 9}));
   EXPECT_EQ(pr, (std::vector<double>{3.0, 1.5, -2.0, 4.0, 5.0}));
+}
+
+// A solver of made-up blocks over dictionaries of 4 and 3 atoms: block b has
+// the b % 4 atoms (i+1, b % 3 + 1), i = 0 .. b % 4 - 1, listed backwards, of
+// coefficients b + i - 1 (so block 1's only one is 0); its approximation is
+// b everywhere. The atoms live in the worker, as a pursuit's do, and the
+// report counts the blocks and their atoms.
+struct CountingSolver {
+  struct Worker {
+    std::vector<double> vFirst, vSecond, vCoefficients;
+  };
+  struct Report {
+    std::size_t nBlocks = 0, nAtoms = 0;
+    void Add(const Report& other) {
+      nBlocks += other.nBlocks;
+      nAtoms += other.nAtoms;
+    }
+  };
+  std::size_t nBlocks;
+  std::size_t Blocks() const { return nBlocks; }
+  std::size_t BlockSize() const { return 5; }
+  BlockAtoms Solve(Worker& w, Report& report, std::size_t iBlock, double* mApprox,
+                   const StopPoll&) const {
+    for (std::size_t i = 0; i < BlockSize(); ++i) mApprox[i] = static_cast<double>(iBlock);
+    const std::size_t nAtoms = iBlock % 4;
+    w.vFirst.assign(nAtoms, 0);
+    w.vSecond.assign(nAtoms, static_cast<double>(iBlock % 3 + 1));
+    w.vCoefficients.assign(nAtoms, 0);
+    for (std::size_t k = 0; k < nAtoms; ++k) {
+      w.vFirst[k] = static_cast<double>(nAtoms - k);  // not in row order
+      w.vCoefficients[k] = static_cast<double>(iBlock + nAtoms - k) - 2;
+    }
+    ++report.nBlocks;
+    report.nAtoms += nAtoms;
+    return {nAtoms, w.vFirst.data(), w.vSecond.data(), w.vCoefficients.data(), 4};
+  }
+};
+
+TEST(BatchSolve, WritesEveryBlockWhereItsIndexSaysForEveryWorkerCount) {
+  const std::size_t nBlocks = 301;
+  for (std::size_t nWorkers : {1, 3, 8})
+    for (bool withApprox : {false, true}) {
+      SCOPED_TRACE(testing::Message() << nWorkers << " workers, approximation " << withApprox);
+      std::vector<double> approx(withApprox ? 5 * nBlocks : 0, -1), nAtoms(nBlocks, -1);
+      BlockColumns columns(nBlocks, nWorkers);
+      BatchResults results{withApprox ? approx.data() : nullptr, nAtoms.data(), &columns};
+      StopSource stop;
+      const CountingSolver::Report report =
+          BatchSolve(CountingSolver{nBlocks}, results, nWorkers, stop);
+      EXPECT_EQ(report.nBlocks, nBlocks);
+      std::vector<long> jc(nBlocks + 1), ir(columns.Entries());
+      std::vector<double> pr(columns.Entries());
+      columns.Write(jc.data(), ir.data(), pr.data());
+      std::size_t nEntries = 0;
+      for (std::size_t b = 0; b < nBlocks; ++b) {
+        const std::size_t n = b % 4, iSecond = b % 3;
+        ASSERT_EQ(nAtoms[b], static_cast<double>(n)) << "block " << b;
+        if (withApprox) {
+          EXPECT_EQ(approx[5 * b + 4], static_cast<double>(b));
+        }
+        // In row order, without block 1's zero.
+        for (std::size_t i = (b == 1 ? 1 : 0); i < n; ++i, ++nEntries) {
+          EXPECT_EQ(ir[nEntries], static_cast<long>(iSecond * 4 + i));
+          EXPECT_EQ(pr[nEntries], static_cast<double>(b + i) - 1);
+        }
+        EXPECT_EQ(jc[b + 1], static_cast<long>(nEntries)) << "block " << b;
+      }
+      EXPECT_EQ(report.nAtoms, columns.Entries() + 1);
+    }
 }
 
 TEST(FirstFailing, FindsTheLowestFailureForEveryWorkerCount) {

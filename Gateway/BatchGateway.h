@@ -1,0 +1,57 @@
+// Hosted: what every batch plug-in does once its call is read and checked.
+// The outputs asked for are made on the host's thread, the blocks coded by
+// the batch engine (BatchSolve.h) with the host's thread as worker 0 and the
+// BLAS on one thread, a failed block refused by its number, and the
+// coefficients stored at their exact size at the end; the plug-in's own part
+// is reading its call and wording its warnings.
+#ifndef GATEWAY_BATCH_GATEWAY_H
+#define GATEWAY_BATCH_GATEWAY_H
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "Batch/BatchSolve.h"
+#include "Batch/BlasThreads.h"
+#include "Batch/BlockColumns.h"
+#include "Batch/BlockFailure.h"
+#include "Batch/ThreadCount.h"
+#include "BlockReaders.h"
+#include "GatewayGuard.h"
+#include "GatewaySupport.h"
+#include "mex.h"
+
+// The outputs of a batch call [C, A, nAtoms] = plugIn(blocks, ...) as nlhs
+// asks: solve(results, nWorkers, stop) codes the nBlocks blocks of shape on
+// up to nThreads workers into results; C gets nCoefficientRows rows. Returns
+// solve's report, for the plug-in's warnings.
+template <class Solve>
+auto SolveBatchMex(int nlhs, mxArray* plhs[], const BlockShape& shape, std::size_t nBlocks,
+                   std::size_t nThreads, std::size_t nCoefficientRows, const Solve& solve) {
+  BatchResults results;
+  if (nlhs >= 2) results.mApprox = MakeBlockOutput(plhs[1], shape);
+  if (nlhs >= 3) results.vNAtoms = SetVar(plhs[2], 1, static_cast<ulng>(nBlocks));
+  const std::size_t nWorkers = WorkerCount(nThreads, nBlocks);
+  BlockColumns columns(nBlocks, nWorkers);
+  results.columns = &columns;
+  decltype(solve(results, nWorkers, std::declval<StopSource&>())) report{};
+  {
+    const SingleThreadedBlas singleThreadedBlas;
+    StopSource stop = HostStopSource();
+    try {
+      report = solve(results, nWorkers, stop);
+    } catch (const BlockFailed& failure) {
+      RefuseFailedBlock(failure, nBlocks);
+    }
+  }
+  StoreColumns(plhs[0], columns, nCoefficientRows);
+  return report;
+}
+
+// One warning plugIn:what for the whole call, however many blocks it concerns.
+inline void WarnBatch(const char* plugIn, const char* what, const std::string& message) {
+  const std::string id = std::string(plugIn) + ":" + what;
+  mexWarnMsgIdAndTxt(id.c_str(), "%s", message.c_str());
+}
+
+#endif
