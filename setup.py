@@ -41,13 +41,13 @@ FOLDERS = [entry["folder"] for entry in CAPABILITIES if entry["folder"]]
 BINDERS = [entry["python"] for entry in CAPABILITIES if entry["python"]]
 
 # Where the headers are: the repository root (Gateway/, Common/Batch/ and the
-# plug-ins' folders are included from it), the folders the pursuits' headers
-# include from (those of the plug-ins' sources), and the host declarations
-# they name (never called here).
+# plug-ins' folders are included from it) and the folders the pursuits' headers
+# include from (those of the plug-ins' sources). No host's headers: what the
+# extension includes is host-free.
 SOURCE_DIRS = list(dict.fromkeys(str(Path(entry["folder"], source).parent)
                                  for entry in CAPABILITIES if entry["sources"]
                                  for source in entry["sources"].split(",")))
-HEADER_DIRS = ["", "Common"] + SOURCE_DIRS + ["Host/Mex", "Host/MatFile"]
+HEADER_DIRS = ["", "Common"] + SOURCE_DIRS
 
 
 def relative(*parts):
@@ -63,7 +63,7 @@ def headers_in(folders):
 
 def headers():
     """Every header the extension may include, so that a changed one rebuilds it."""
-    return headers_in(["Common", "Gateway", *FOLDERS, "Host", "python/src"]) + [
+    return headers_in(["Common", "Gateway", *FOLDERS, "python/src"]) + [
         relative("capabilities.txt")]
 
 

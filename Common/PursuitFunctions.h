@@ -8,7 +8,11 @@
 // - OneDimensionalOMP, OptimisedOMP, BackwardRemoval, BasisDowndating,
 //   Residuals: building blocks of pursuits over vectors and over several
 //   signals at once, in chosen-first order;
-// - Helpers: small numeric helpers and the MAT-file dump.
+// - Helpers: small numeric helpers;
+// - Hosted/: the forms that call the host: the selections above under their
+//   interface names (ChooseAtomOMP*, ChooseAtomOOMP*), which print their
+//   notes, ValidateIndex, which raises the host error, and the MAT-file dump
+//   SaveToMat. Everything else here is host-free.
 //
 // How the vector blocks make a complete pursuit: orthogonal matching pursuit
 // of a signal f (m doubles) over a dictionary D (m by n), with backward steps.
@@ -52,5 +56,9 @@
 #include "Pursuit/BasisDowndating.h"
 #include "Pursuit/Residuals.h"
 #include "Pursuit/Helpers.h"
+#include "Hosted/OneDimensionalOMP.h"
+#include "Hosted/OptimisedOMP.h"
+#include "Hosted/ValidateIndex.h"
+#include "Hosted/SaveToMat.h"
 
 #endif

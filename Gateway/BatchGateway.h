@@ -16,6 +16,7 @@
 #include "Batch/BlockColumns.h"
 #include "Batch/BlockFailure.h"
 #include "Batch/ThreadCount.h"
+#include "BlockOutputs.h"
 #include "BlockReaders.h"
 #include "GatewayGuard.h"
 #include "GatewaySupport.h"

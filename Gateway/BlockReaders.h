@@ -1,6 +1,6 @@
 // Readers of the batch plug-ins' own inputs (the array of blocks, a bound per
-// block, the thread count) and their outputs (the coefficient matrix, the
-// approximations), with the report of a block that failed.
+// block, the thread count), with the report of a block that failed. Their
+// host outputs are made by BlockOutputs.h.
 //
 // Host-neutral like the other checks: a refusal is a Refusal, which the
 // gateway's guard turns into the host error.
@@ -21,7 +21,6 @@
 #include "Batch/ThreadCount.h"
 #include "FailureReport.h"
 #include "Refusal.h"
-#include "mex.h"
 
 // The blocks of a rows x columns x nBlocks array (a matrix is one block).
 struct BlockShape {
@@ -165,24 +164,6 @@ inline std::size_t ThreadCountOf(const std::vector<Argument>& inputs, std::size_
 // refused, when it is not one): as many as it asks for, or one.
 inline std::size_t CheckWorkers(const std::vector<Argument>& inputs, std::size_t k) {
   return std::max<std::size_t>(1, ThreadCountOf(inputs, k));
-}
-
-// The coefficients as a sparse output of exactly their number of entries.
-inline void StoreColumns(mxArray*& slot, const BlockColumns& columns, std::size_t nRows) {
-  const std::size_t nEntries = columns.Entries();
-  slot = mxCreateSparse(nRows, columns.Blocks(), nEntries, mxREAL);
-  columns.Write(mxGetJc(slot), mxGetIr(slot), mxGetPr(slot));
-}
-
-// The approximations: an output of the blocks' shape, as the blocks array
-// has it (a matrix for one block). Not filled here: each block's worker
-// writes all of its block, so the pages are first touched by the workers, at
-// once, rather than zeroed by the calling thread beforehand.
-inline double* MakeBlockOutput(mxArray*& slot, const BlockShape& shape) {
-  const mwSize dims[3] = {static_cast<mwSize>(shape.rows), static_cast<mwSize>(shape.columns),
-                          static_cast<mwSize>(shape.nBlocks)};
-  slot = mxCreateUninitNumericArray(shape.nBlocks == 1 ? 2 : 3, dims, mxDOUBLE_CLASS, mxREAL);
-  return mxGetPr(slot);
 }
 
 // The refusal that reports a failed block (1-based, as the user counts): the

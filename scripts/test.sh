@@ -9,6 +9,9 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=${JOBS:-$(nproc)}
 
+# Seconds: every host-free header compiles alone without the host's headers.
+JOBS=$jobs scripts/check_host_free.sh
+
 # MATLAB's integer width, with Debian's 64-bit-integer reference BLAS and
 # LAPACK: the C++ tests only (Octave's BLAS takes 32-bit integers).
 cmake -S . -B build-int64 -DBLAS_INT64=ON -DPURSUIT_OCTAVE=OFF -DPURSUIT_BENCHMARKS=OFF \

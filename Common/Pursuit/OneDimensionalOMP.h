@@ -18,13 +18,14 @@
 #include "../MatrixOperations.h"
 #include "../Scratch.h"
 #include "../my_types.h"
-#include "mex.h"
+#include "SelectionNote.h"
 
 // A best score of exactly zero means the residual is orthogonal to every
 // candidate: the pick is arbitrary, which the caller should hear about.
-inline void ReportZeroOMPScore(double maxValue) {
-  if (maxValue == 0.0)
-    mexPrintf("Atom chosen with max(abs(Re*D(:,k:N)) == 0 it is likely to be a mistake!!\n");
+inline SelectionNote NoteOfScore(double maxValue) {
+  SelectionNote note;
+  note.zeroScore = maxValue == 0.0;
+  return note;
 }
 
 // The running-best scan shared by the selections: candidate `first` is taken
@@ -32,7 +33,8 @@ inline void ReportZeroOMPScore(double maxValue) {
 // at all the result is the all-zero outcome (score 0.0 at `first`) rather than
 // a read past the dictionary.
 template <typename ScoreOf>
-inline void TakeLargestScore(lng first, lng end, ScoreOf scoreOf, double& maxValue, ulng& maxIndex) {
+inline void TakeLargestScore(lng first, lng end, ScoreOf scoreOf, double& maxValue,
+                             ulng& maxIndex) {
   maxValue = 0.0;
   maxIndex = static_cast<ulng>(first);
   for (lng i = first; i < end; ++i) {
@@ -67,30 +69,30 @@ inline Scratch<double> CandidateInnerProducts(double* mDictionary, double* vResi
 
 // The candidate with the largest |<vResidule, D(:, i)>|, one inner product per
 // candidate.
-inline void ChooseAtomOMP(double* mDictionary, double* vResidule, lng szSpace, lng nAtoms, lng k,
-                          double& maxValue, ulng& maxIndex) {
+inline SelectionNote SelectAtomOMP(double* mDictionary, double* vResidule, lng szSpace, lng nAtoms,
+                                   lng k, double& maxValue, ulng& maxIndex) {
   const auto scoreOf = [&](lng i) {
     return std::fabs(RealInnerProduct(vResidule, mDictionary + Elements(szSpace, i),
                                       static_cast<ulng>(szSpace), 1, 1));
   };
   TakeLargestScore(k, nAtoms, scoreOf, maxValue, maxIndex);
-  ReportZeroOMPScore(maxValue);
+  return NoteOfScore(maxValue);
 }
 
 // The same selection from all candidate inner products at once, then a scan.
-inline void ChooseAtomOMPv1(double* mDictionary, double* vResidule, lng szSpace, lng nAtoms, lng iK,
-                            double& maxValue, ulng& maxIndex) {
+inline SelectionNote SelectAtomOMPv1(double* mDictionary, double* vResidule, lng szSpace,
+                                     lng nAtoms, lng iK, double& maxValue, ulng& maxIndex) {
   Scratch<double> vInner = CandidateInnerProducts(mDictionary, vResidule, szSpace, nAtoms, iK);
   const auto scoreOf = [&](lng i) { return std::fabs(vInner[static_cast<std::size_t>(i)]); };
   TakeLargestScore(0, nAtoms - iK, scoreOf, maxValue, maxIndex);
-  ReportZeroOMPScore(maxValue);
   maxIndex += static_cast<ulng>(iK);
+  return NoteOfScore(maxValue);
 }
 
 // The same selection from all candidate inner products at once, scanned by
 // the BLAS search for the first largest magnitude.
-inline void ChooseAtomOMPv2(double* mDictionary, double* vResidule, lng szSpace, lng nAtoms, lng iK,
-                            double& maxValue, ulng& maxIndex) {
+inline SelectionNote SelectAtomOMPv2(double* mDictionary, double* vResidule, lng szSpace,
+                                     lng nAtoms, lng iK, double& maxValue, ulng& maxIndex) {
   Scratch<double> vInner = CandidateInnerProducts(mDictionary, vResidule, szSpace, nAtoms, iK);
   maxValue = 0.0;
   maxIndex = static_cast<ulng>(iK);
@@ -99,38 +101,22 @@ inline void ChooseAtomOMPv2(double* mDictionary, double* vResidule, lng szSpace,
     maxValue = std::fabs(vInner[i]);
     maxIndex += i;
   }
-  ReportZeroOMPScore(maxValue);
-}
-
-// Index-only form for callers that keep the dictionary in chosen-first order.
-inline int ChooseAtomOMPSwapping(double* mDictionary, double* vResidule, lng szSpace, lng nAtoms,
-                                 lng k) {
-  double maxValue = 0.0;
-  ulng maxIndex = 0;
-  ChooseAtomOMP(mDictionary, vResidule, szSpace, nAtoms, k, maxValue, maxIndex);
-  return static_cast<int>(maxIndex);
+  return NoteOfScore(maxValue);
 }
 
 // One atom for several signals at once: the candidate with the largest
 // weighted sum of magnitudes sum_s pp[s] * |<residual row s, D(:, i)>|. The
 // weights are used as given; a negative one lowers the score.
-inline void ChooseAtomOMPMl(double* mDictionary, double* mResidule, double* pp, ulng nSignals,
-                            ulng szSpace, ulng nAtoms, ulng k, double& maxValue, ulng& maxIndex) {
+inline SelectionNote SelectAtomOMPMl(double* mDictionary, double* mResidule, double* pp,
+                                     ulng nSignals, ulng szSpace, ulng nAtoms, ulng k,
+                                     double& maxValue, ulng& maxIndex) {
   Scratch<double> vScratch = NewScratch(nSignals);
   const auto scoreOf = [&](lng i) {
-    return WeightedInnerMagnitude(mResidule, mDictionary + Elements(szSpace, i), pp,
-                                  vScratch.get(), nSignals, szSpace);
+    return WeightedInnerMagnitude(mResidule, mDictionary + Elements(szSpace, i), pp, vScratch.get(),
+                                  nSignals, szSpace);
   };
   TakeLargestScore(static_cast<lng>(k), static_cast<lng>(nAtoms), scoreOf, maxValue, maxIndex);
-  ReportZeroOMPScore(maxValue);
-}
-
-inline int ChooseAtomOMPSwappingMl(double* mDictionary, double* mResidule, double* pp,
-                                   ulng nSignals, ulng szSpace, ulng nAtoms, ulng k) {
-  double maxValue = 0.0;
-  ulng maxIndex = 0;
-  ChooseAtomOMPMl(mDictionary, mResidule, pp, nSignals, szSpace, nAtoms, k, maxValue, maxIndex);
-  return static_cast<int>(maxIndex);
+  return NoteOfScore(maxValue);
 }
 
 #endif

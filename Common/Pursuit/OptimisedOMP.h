@@ -16,7 +16,7 @@
 #include "../Scratch.h"
 #include "../my_types.h"
 #include "OneDimensionalOMP.h"
-#include "mex.h"
+#include "SelectionNote.h"
 
 // A component this short lies in the span of the chosen atoms up to rounding;
 // dividing by its norm would only amplify noise.
@@ -32,9 +32,9 @@ inline bool IsUsableCandidate(double normComponent) {
 // maxIndex names the last column looked at (nAtoms - 1), and no column at or
 // beyond nAtoms is ever read.
 template <typename InnerMagnitude>
-inline void ChooseLargestOrthogonalScore(double* mOrthogonalNew, lng szSpace, lng nAtoms, lng k,
-                                         InnerMagnitude innerMagnitude, double& maxValue,
-                                         ulng& maxIndex) {
+inline SelectionNote ChooseLargestOrthogonalScore(double* mOrthogonalNew, lng szSpace, lng nAtoms,
+                                                  lng k, InnerMagnitude innerMagnitude,
+                                                  double& maxValue, ulng& maxIndex) {
   const auto column = [&](lng i) { return mOrthogonalNew + Elements(szSpace, i); };
   const auto normOf = [&](lng i) { return Norm(column(i), static_cast<ulng>(szSpace), 1); };
   maxValue = 0.0;
@@ -42,10 +42,11 @@ inline void ChooseLargestOrthogonalScore(double* mOrthogonalNew, lng szSpace, ln
   double c = 0.0;
   while (!IsUsableCandidate(c) && next < nAtoms) c = normOf(next++);
   maxIndex = static_cast<ulng>(next - 1);
+  SelectionNote note;
   if (IsUsableCandidate(c))
     maxValue = innerMagnitude(column(next - 1)) / c;
   else
-    mexPrintf("Error choosing new atom! Norm of all orthogonal atoms is less than tolerance\n");
+    note.noUsableCandidate = true;
   for (lng i = next; i < nAtoms; ++i) {
     c = normOf(i);
     if (!IsUsableCandidate(c)) continue;
@@ -55,49 +56,32 @@ inline void ChooseLargestOrthogonalScore(double* mOrthogonalNew, lng szSpace, ln
       maxIndex = static_cast<ulng>(i);
     }
   }
-  if (maxValue == 0.0)
-    mexPrintf(
-        "Atom chosen with max(abs(f*Q(:,p))/c(p)) == 0 it is likely to be a mistake!!\n");
+  note.zeroScore = maxValue == 0.0;
+  return note;
 }
 
 // The candidate with the largest |<vSignal, Q(:, p)>| / ||Q(:, p)||.
-inline void ChooseAtomOOMP(double* mOrthogonalNew, double* vSignal, lng szSpace, lng nAtoms, lng k,
-                           double& maxValue, ulng& maxIndex) {
+inline SelectionNote SelectAtomOOMP(double* mOrthogonalNew, double* vSignal, lng szSpace,
+                                    lng nAtoms, lng k, double& maxValue, ulng& maxIndex) {
   const auto innerMagnitude = [&](double* vColumn) {
     return std::fabs(RealInnerProduct(vSignal, vColumn, static_cast<ulng>(szSpace), 1, 1));
   };
-  ChooseLargestOrthogonalScore(mOrthogonalNew, szSpace, nAtoms, k, innerMagnitude, maxValue,
-                               maxIndex);
-}
-
-// Index-only form; a failed choice shows only through the printed messages.
-inline int ChooseAtomOOMPSwapping(double* mOrthogonalNew, double* vSignal, lng szSpace, lng nAtoms,
-                                  lng k) {
-  double maxValue = 0.0;
-  ulng maxIndex = 0;
-  ChooseAtomOOMP(mOrthogonalNew, vSignal, szSpace, nAtoms, k, maxValue, maxIndex);
-  return static_cast<int>(maxIndex);
+  return ChooseLargestOrthogonalScore(mOrthogonalNew, szSpace, nAtoms, k, innerMagnitude, maxValue,
+                                      maxIndex);
 }
 
 // One candidate for several signals (one per row of mSignal) at once, scored
 // by sum_s pp[s] * |<signal row s, Q(:, p)>| / ||Q(:, p)||.
-inline void ChooseAtomOOMPMl(double* mOrthogonalNew, double* mSignal, double* pp, ulng nSignals,
-                             lng szSpace, lng nAtoms, lng k, double& maxValue, ulng& maxIndex) {
+inline SelectionNote SelectAtomOOMPMl(double* mOrthogonalNew, double* mSignal, double* pp,
+                                      ulng nSignals, lng szSpace, lng nAtoms, lng k,
+                                      double& maxValue, ulng& maxIndex) {
   Scratch<double> vScratch = NewScratch(nSignals);
   const auto innerMagnitude = [&](double* vColumn) {
     return WeightedInnerMagnitude(mSignal, vColumn, pp, vScratch.get(), nSignals,
                                   static_cast<ulng>(szSpace));
   };
-  ChooseLargestOrthogonalScore(mOrthogonalNew, szSpace, nAtoms, k, innerMagnitude, maxValue,
-                               maxIndex);
-}
-
-inline int ChooseAtomOOMPSwappingMl(double* mOrthogonalNew, double* mSignal, double* pp,
-                                    ulng nSignals, lng szSpace, lng nAtoms, lng k) {
-  double maxValue = 0.0;
-  ulng maxIndex = 0;
-  ChooseAtomOOMPMl(mOrthogonalNew, mSignal, pp, nSignals, szSpace, nAtoms, k, maxValue, maxIndex);
-  return static_cast<int>(maxIndex);
+  return ChooseLargestOrthogonalScore(mOrthogonalNew, szSpace, nAtoms, k, innerMagnitude, maxValue,
+                                      maxIndex);
 }
 
 // After the unit vector of the newly chosen atom has been placed in column k,

@@ -16,7 +16,6 @@
 #include "../SmallProduct.h"
 #include "../my_types.h"
 #include "PolledProducts.h"
-#include "mex.h"
 
 // Splits a position of a column-major grid with nColumnAtoms rows into its
 // row (iColumnAtom) and column (iRowAtom). nRowAtoms takes no part.
@@ -166,13 +165,6 @@ inline bool IndicesInRange(const double* ind, ulng nAtoms, ulng numInd) {
     if (!(index >= 1.0 && index <= static_cast<double>(nAtoms))) return false;
   }
   return true;
-}
-
-// Returns only when every index is in range (IndicesInRange); otherwise
-// raises the host error.
-inline void ValidateIndex(double* ind, ulng nAtoms, ulng numInd) {
-  if (!IndicesInRange(ind, nAtoms, numInd))
-    mexErrMsgTxt("Demanded index's are out of dictionary!!\n");
 }
 
 #endif

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "Gateway/MexReaders.h"
+#include "Gateway/ArgumentReaders.h"
 #include "MatrixOperations.h"
 #include "Pursuit/SeparableOMP.h"
-#include "Quenlo.h"
+#include "QuenloPursuit.h"
 #include "my_types.h"
 
 inline constexpr double kQuenloToleranceShare = 0.0005;  // of the image's norm

@@ -15,7 +15,7 @@
 #include "ColumnStore.h"
 #include "Interruption.h"
 #include "MatrixOperations.h"
-#include "Quenlo/Source/Quenlo.h"
+#include "Quenlo/Source/QuenloPursuit.h"
 #include "Quenlo/Source/QuenloWorkspace.h"
 #include "my_types.h"
 

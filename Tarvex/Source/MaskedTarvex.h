@@ -22,7 +22,7 @@
 #include "Interruption.h"
 #include "MatrixOperations.h"
 #include "Pursuit/MaskedSeparableOMP.h"
-#include "Tarvex.h"
+#include "TarvexPursuit.h"
 #include "TarvexWorkspace.h"
 #include "my_types.h"
 

@@ -15,7 +15,7 @@
 #include "MatrixOperations.h"
 #include "Pursuit/LinearDependence.h"
 #include "Pursuit/SeparableOMP.h"
-#include "Tarvex.h"
+#include "TarvexPursuit.h"
 #include "my_types.h"
 
 inline constexpr const char* kTarvexExitedEarly = "Error Tarvex exited early see message above!!\n";

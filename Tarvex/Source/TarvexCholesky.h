@@ -60,6 +60,7 @@
 #include "Pursuit/CholeskyOMP.h"
 #include "Pursuit/LinearDependence.h"
 #include "Pursuit/SeparableOMP.h"
+#include "TarvexSteps.h"
 #include "TarvexWorkspace.h"
 #include "my_types.h"
 

@@ -16,7 +16,7 @@
 #include "Batch/BatchBlocks.h"
 #include "Batch/BatchSolve.h"
 #include "Interruption.h"
-#include "Tarvex/Source/Tarvex.h"
+#include "Tarvex/Source/TarvexPursuit.h"
 #include "Tarvex/Source/TarvexArguments.h"
 #include "Tarvex/Source/TarvexWorkspace.h"
 #include "my_types.h"

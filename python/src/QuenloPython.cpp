@@ -19,7 +19,7 @@
 #include "PythonGuard.h"
 #include "PythonStop.h"
 #include "PythonWarning.h"
-#include "Quenlo.h"
+#include "QuenloPursuit.h"
 #include "QuenloArguments.h"
 #include "QuenloWorkspace.h"
 

@@ -16,7 +16,7 @@
 #include "PythonGuard.h"
 #include "PythonStop.h"
 #include "PythonWarning.h"
-#include "Tarvex.h"
+#include "TarvexPursuit.h"
 #include "TarvexArguments.h"
 #include "TarvexWorkspace.h"
 

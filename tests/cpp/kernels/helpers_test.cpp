@@ -12,6 +12,7 @@
 
 #include "HostConsole.h"
 #include "MatrixOperations.h"
+#include "Hosted/SaveToMat.h"
 #include "Pursuit/Helpers.h"
 
 namespace {

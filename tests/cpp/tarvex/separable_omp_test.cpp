@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Hosted/ValidateIndex.h"
 #include "Pursuit/SeparableOMP.h"
 
 namespace {

@@ -1,0 +1,496 @@
+// Matching pursuit over a separable dictionary with interleaved projection
+// passes, and the projection pass itself.
+//
+// Atom (i, j) is mDictColumns(:, i) * mDictRows(:, j)', used as supplied: the
+// coefficient update is the matching-pursuit step for unit-norm atoms, so the
+// caller normalises the dictionaries if that is what it wants. An atom chosen
+// again accumulates into its single coefficient.
+//
+// Inner products are kept up to date by updates (Pursuit/InnerProductUpdates.h)
+// rather than recomputed at every step: one rank-one update of the grid per
+// free step, O(k) per projection step over the k chosen pairs. The residual
+// is still updated at every step; the outputs and the stopping norm come from
+// it. When the Gram matrices would be out of proportion (InnerProductUpdatesPay)
+// every step recomputes from the residual instead, as the selection routines
+// do on their own.
+//
+// When the tracked inner products are recomputed exactly from the residual
+// (re-synchronised), applied in SyncGrid's and SyncPairs' callers:
+//   1. at the start of every cycle (the grid) and of every projection pass
+//      (the chosen pairs), so rounding never carries from one to the next;
+//   2. before a decision that the tracked values cannot settle: when another
+//      candidate is within twice the tracked rounding margin of the best, or
+//      the best is within the margin of a threshold it is compared with
+//      (the selection floor, the projection floor, the pass's tolerance), the
+//      choice is made on recomputed values, so it is the choice the
+//      recomputing path would make on this residual. (Small values beside a
+//      large margin are no reason by themselves: a recomputation from the
+//      residual has an error of the margin's own order, a few rounding units
+//      of the residual's norm.)
+//   3. when the residual norm followed through the updates disagrees with the
+//      exact one by more than rounding allows (UpdateTracker::Agrees): after
+//      every free step, whose norm the stopping test computes anyway, and
+//      every kPassCheckSteps steps of a pass.
+//
+// Host-free: the driver computes only and includes no host header; the
+// library's entry that checks and raises through the host is Quenlo.h.
+#ifndef QUENLO_SOURCE_QUENLO_PURSUIT_H
+#define QUENLO_SOURCE_QUENLO_PURSUIT_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "Conversions.h"
+#include "Interruption.h"
+#include "MatrixOperations.h"
+#include "Pursuit/Helpers.h"
+#include "Pursuit/Residuals.h"
+#include "Pursuit/SeparableOMP.h"
+#include "Pursuit/SeparableSelection.h"
+#include "Pursuit/InnerProductUpdates.h"
+#include "QuenloWorkspace.h"
+#include "Scratch.h"
+#include "my_types.h"
+
+// Below this magnitude a projection step has nothing left to remove.
+constexpr double kProjectionFloor = 1e-11;
+// Below this magnitude a free selection ends the matching-pursuit phase.
+constexpr double kSelectionFloor = 1e-9;
+// Steps of a projection pass between two residual-norm checks: the exact norm
+// costs as much as the step's residual update.
+constexpr ulng kPassCheckSteps = 32;
+
+// Why a run of the driver ended.
+enum class QuenloStop {
+  kTolerance,       // the residual norm fell below the tolerance
+  kAtomBudget,      // nMaxAtoms distinct atoms were taken
+  kSelectionFloor,  // the last cycle found no free pair above kSelectionFloor
+  kStepLimit,       // the matching-pursuit steps ran out, norm still >= tolerance
+  kNoCycle,         // the projection mode leaves no cycle to run
+};
+
+// What a projection pass may use to keep the chosen pairs' inner products by
+// updates: the Gram matrices of the full dictionaries and the 0-based
+// dictionary indices of each pair (pair k is (vIColumn[k], vIRow[k])).
+struct PairGrams {
+  double* mGramColumns;  // nAtomsColumn x nAtomsColumn
+  double* mGramRows;     // nAtomsRow x nAtomsRow
+  ulng nAtomsColumn, nAtomsRow;
+  const ulng* vIColumn;
+  const ulng* vIRow;
+  double largestAtomNorm;
+};
+
+// Scratch of one projection pass of nAtoms pairs, and how it gets its inner
+// products: recomputed at every step when grams is null, else by updates.
+// statistics is never null.
+struct ProjectionWork {
+  double* mResiduleIn;     // nRows x nColumns
+  double* vInnerProducts;  // nAtoms
+  double* mProjected;      // nColumns x nAtoms
+  const PairGrams* grams;
+  QuenloTuning tuning;
+  QuenloStatistics* statistics;
+};
+
+// Whether magnitude lies within margin of threshold.
+inline bool IsNear(double magnitude, double threshold, double margin) {
+  return std::fabs(magnitude - threshold) <= margin;
+}
+
+// The chosen pairs' inner products recomputed from the residual, the best of
+// them in value and k.
+inline void SyncPairs(double* mResidule, double* mDictColumns, double* mDictRows, ulng nRows,
+                      ulng nColumns, ulng nAtoms, const ProjectionWork& work,
+                      UpdateTracker& tracker, double& value, ulng& k) {
+  ChooseAtomProjMP2D(mDictColumns, mDictRows, mResidule, nRows, nColumns, nAtoms, value, k,
+                     work.vInnerProducts, work.mProjected);
+  tracker.Restart(Norm(mResidule, static_cast<ulng>(Elements(nRows, nColumns)), 1));
+}
+
+// The pass's next pair from the tracked inner products, or from recomputed
+// ones when rule 2 of the header says so.
+inline void ChooseTrackedPair(double* mResidule, double* mDictColumns, double* mDictRows,
+                              double tolerance, ulng nRows, ulng nColumns, ulng nAtoms,
+                              const ProjectionWork& work, UpdateTracker& tracker, double& value,
+                              ulng& k) {
+  k = MaxAbs(work.vInnerProducts, nAtoms);
+  value = work.vInnerProducts[k];
+  const double margin = tracker.Margin();
+  const double magnitude = std::fabs(value);
+  if (IsNear(magnitude, kProjectionFloor, margin) || IsNear(magnitude, tolerance, margin) ||
+      HasCloseRival(work.vInnerProducts, nAtoms, k, margin)) {
+    SyncPairs(mResidule, mDictColumns, mDictRows, nRows, nColumns, nAtoms, work, tracker, value, k);
+    ++work.statistics->nDecisionSyncs;
+  }
+}
+
+// The inner products after pair k took value, and rule 3 of the header.
+inline void UpdateTrackedPairs(double* mResidule, double* mDictColumns, double* mDictRows,
+                               ulng nRows, ulng nColumns, ulng nAtoms, const ProjectionWork& work,
+                               UpdateTracker& tracker, double value, ulng k, double& nextValue,
+                               ulng& nextK) {
+  const PairGrams& g = *work.grams;
+  const ulng iColumn = g.vIColumn[k], iRow = g.vIRow[k];
+  UpdatePairInnerProducts(work.vInnerProducts, g.mGramColumns, g.mGramRows, g.nAtomsColumn,
+                          g.nAtomsRow, g.vIColumn, g.vIRow, nAtoms, iColumn, iRow, value);
+  tracker.Step(value, value,
+               g.mGramColumns[Elements(iColumn, g.nAtomsColumn) + iColumn] *
+                   g.mGramRows[Elements(iRow, g.nAtomsRow) + iRow],
+               std::fabs(value));
+  if (tracker.Steps() % kPassCheckSteps != 0) return;
+  if (tracker.Agrees(Norm(mResidule, static_cast<ulng>(Elements(nRows, nColumns)), 1))) return;
+  SyncPairs(mResidule, mDictColumns, mDictRows, nRows, nColumns, nAtoms, work, tracker, nextValue,
+            nextK);
+  ++work.statistics->nConsistencySyncs;
+}
+
+// Matching-pursuit steps restricted to the nAtoms pairs of the compact
+// dictionaries, accumulating into vCoefficients; mApproxImage follows the
+// residual, so approximation plus residual is kept. The pass ends on the step
+// limit, on a step below kProjectionFloor (not applied) or on a step below
+// tolerance (applied). nSteps counts the steps, the last one included. With no
+// pair there is nothing to select from: nothing changes and nSteps is 0.
+// Every step polls stop once.
+//
+//   mResidule      nRows x nColumns, updated
+//   mApproxImage   nRows x nColumns, += (residual at entry - residual at exit)
+//   mDictColumns   nRows x nAtoms, column k the column factor of pair k
+//   mDictRows      nColumns x nAtoms, column k the row factor of pair k
+//   vCoefficients  nAtoms, coefficient k += every value pair k takes
+inline void ProjMP2D(double* mResidule, double* mApproxImage, double* mDictColumns,
+                     double* mDictRows, double* vCoefficients, double tolerance, ulng nIterations,
+                     ulng nRows, ulng nColumns, ulng nAtoms, ulng& nSteps,
+                     const ProjectionWork& work, const StopPoll& stop) {
+  nSteps = 0;
+  if (nAtoms == 0 || nIterations == 0) return;
+  const lng szImage = static_cast<lng>(Elements(nRows, nColumns));
+  CopyElements(mResidule, work.mResiduleIn, szImage);
+  const bool updates = work.grams != nullptr;
+  UpdateTracker tracker(updates ? work.grams->largestAtomNorm : 0.0, work.tuning.marginScale,
+                        work.tuning.checkScale);
+  double value = 0.0;
+  ulng k = 0;
+  if (updates) {
+    SyncPairs(mResidule, mDictColumns, mDictRows, nRows, nColumns, nAtoms, work, tracker, value, k);
+    ++work.statistics->nPassSyncs;
+  }
+  for (ulng i = 0; i < nIterations; ++i) {
+    stop();
+    ++nSteps;
+    if (!updates)
+      ChooseAtomProjMP2D(mDictColumns, mDictRows, mResidule, nRows, nColumns, nAtoms, value, k,
+                         work.vInnerProducts, work.mProjected);
+    else if (tracker.Steps() > 0)
+      ChooseTrackedPair(mResidule, mDictColumns, mDictRows, tolerance, nRows, nColumns, nAtoms,
+                        work, tracker, value, k);
+    if (std::fabs(value) < kProjectionFloor) break;
+    vCoefficients[k] += value;
+    Outer(mResidule, mDictColumns + Elements(k, nRows), mDictRows + Elements(k, nColumns), nRows,
+          nColumns, -value);
+    if (std::fabs(value) < tolerance) break;
+    if (updates)
+      UpdateTrackedPairs(mResidule, mDictColumns, mDictRows, nRows, nColumns, nAtoms, work,
+                         tracker, value, k, value, k);
+  }
+  // One update per pass rather than per step: approximation += residual lost.
+  AddVectors(mApproxImage, work.mResiduleIn, 1.0, szImage, 1, 1);
+  AddVectors(mApproxImage, mResidule, -1.0, szImage, 1, 1);
+}
+
+// The same pass with scratch of its own, recomputing its inner products at
+// every step.
+inline void ProjMP2D(double* mResidule, double* mApproxImage, double* mDictColumns,
+                     double* mDictRows, double* vCoefficients, double tolerance, ulng nIterations,
+                     ulng nRows, ulng nColumns, ulng nAtoms, ulng& nSteps) {
+  nSteps = 0;
+  if (nAtoms == 0) return;
+  Scratch<double> mResiduleIn = NewScratch(Elements(nRows, nColumns));
+  Scratch<double> vInnerProducts = NewScratch(nAtoms);
+  Scratch<double> mProjected = NewScratch(Elements(nColumns, nAtoms));
+  QuenloStatistics statistics;
+  const ProjectionWork work{mResiduleIn.get(), vInnerProducts.get(), mProjected.get(), nullptr,
+                            QuenloTuning{}, &statistics};
+  ProjMP2D(mResidule, mApproxImage, mDictColumns, mDictRows, vCoefficients, tolerance,
+           nIterations, nRows, nColumns, nAtoms, nSteps, work, StopPoll{});
+}
+
+// How projPeriod lays out the run: -1 one cycle of nIterations steps without
+// projection, 0 the same followed by one pass, k > 0 nIterations / k cycles
+// of k steps (the remainder dropped) each followed by a pass, and anything
+// below -1 no cycle at all.
+inline void DeriveProjectionSchedule(lng projPeriod, ulng nIterations, ulng& nStepsPerCycle,
+                                     ulng& nCycles, bool& projectionOn) {
+  nStepsPerCycle = 0;
+  nCycles = 0;
+  projectionOn = false;
+  if (projPeriod < -1) return;
+  projectionOn = projPeriod != -1;
+  if (projPeriod <= 0) {
+    nStepsPerCycle = nIterations;
+    nCycles = 1;
+  } else {
+    nStepsPerCycle = static_cast<ulng>(projPeriod);
+    nCycles = nIterations / nStepsPerCycle;
+  }
+}
+
+// The inputs of one run, as the driver's parameters name them.
+struct QuenloRun {
+  double* mImage;
+  double* mDictColumns;
+  double* mDictRows;
+  double* vIndDictColumn;
+  double* vIndDictRow;
+  double* vIAtomColumn;
+  double* vIAtomRow;
+  double* vCoefficients;
+  ulng numInd, nRows, nColumns, nAtomsColumn, nAtomsRow, nMaxAtoms;
+  double tolerance;
+};
+
+// The pair chosen by a free step, with its signed inner product.
+struct FreeChoice {
+  double value = 0.0;
+  ulng iAtomColumn = 0, iAtomRow = 0, key = 0;
+};
+
+// The grid recomputed from the residual, and the best pair of it.
+inline void SyncGrid(const QuenloRun& run, QuenloWorkspace& workspace, UpdateTracker& tracker,
+                     double normResidule, FreeChoice& choice) {
+  ChooseAtomQuenlo(run.mDictColumns, run.mDictRows, workspace.mResidule.Data(), run.nRows,
+                   run.nColumns, run.nAtomsColumn, run.nAtomsRow, choice.value, choice.iAtomColumn,
+                   choice.iAtomRow, choice.key, workspace.mInnerProducts.Data(),
+                   workspace.mIntermediate.Data());
+  tracker.Restart(normResidule);
+}
+
+// The best free pair: on the recomputing path from the residual; on the
+// update path from the tracked grid, or from a recomputed one when rule 2 of
+// the header says so.
+inline void ChooseFreePair(const QuenloRun& run, QuenloWorkspace& workspace,
+                           UpdateTracker& tracker, double normResidule, FreeChoice& choice) {
+  if (!workspace.UsesUpdates()) {
+    SyncGrid(run, workspace, tracker, normResidule, choice);
+    return;
+  }
+  double* mInnerProducts = workspace.mInnerProducts.Data();
+  const ulng nPairs = static_cast<ulng>(Elements(run.nAtomsColumn, run.nAtomsRow));
+  choice.key = MaxAbs(mInnerProducts, nPairs);
+  choice.value = mInnerProducts[choice.key];
+  CalcIndexYAndX(choice.key, run.nAtomsColumn, run.nAtomsRow, choice.iAtomColumn, choice.iAtomRow);
+  if (tracker.Steps() == 0) return;  // the grid was just recomputed
+  const double margin = tracker.Margin();
+  const double magnitude = std::fabs(choice.value);
+  if (IsNear(magnitude, kSelectionFloor, margin) ||
+      HasCloseRival(mInnerProducts, nPairs, choice.key, margin)) {
+    SyncGrid(run, workspace, tracker, normResidule, choice);
+    ++workspace.statistics.nDecisionSyncs;
+  }
+}
+
+// The pair of the next step. While an initial pair is pending (the one at
+// position nChosen) it is taken whatever its inner product; otherwise the
+// best free pair is, unless its inner product is negligible, in which case
+// false is returned and nothing should change.
+inline bool ChooseNextPair(const QuenloRun& run, QuenloWorkspace& workspace,
+                           UpdateTracker& tracker, double normResidule, ulng nChosen,
+                           FreeChoice& choice) {
+  if (nChosen < run.numInd) {
+    // The indices were validated into 1..atom count, so the conversion is exact.
+    choice.iAtomColumn = static_cast<ulng>(TruncateToLong(run.vIndDictColumn[nChosen]) - 1);
+    choice.iAtomRow = static_cast<ulng>(TruncateToLong(run.vIndDictRow[nChosen]) - 1);
+    choice.key = choice.iAtomColumn + run.nAtomsColumn * choice.iAtomRow;
+    // VectorMatrixVector's bilinear form, through the workspace's short vector.
+    double* vColumn = run.mDictColumns + Elements(choice.iAtomColumn, run.nRows);
+    double* vRow = run.mDictRows + Elements(choice.iAtomRow, run.nColumns);
+    double* vTemp = workspace.vTemp.Data();
+    const lng nRows = static_cast<lng>(run.nRows), nColumns = static_cast<lng>(run.nColumns);
+    if (run.nColumns >= run.nRows) {
+      MultiplyMatrixVector(workspace.mResidule.Data(), vRow, vTemp, nRows, nColumns, 'N');
+      choice.value = RealInnerProduct(vColumn, vTemp, run.nRows, 1, 1);
+    } else {
+      MultiplyMatrixVector(workspace.mResidule.Data(), vColumn, vTemp, nRows, nColumns, 'T');
+      choice.value = RealInnerProduct(vRow, vTemp, run.nColumns, 1, 1);
+    }
+    return true;
+  }
+  ChooseFreePair(run, workspace, tracker, normResidule, choice);
+  return !(std::fabs(choice.value) < kSelectionFloor);
+}
+
+// Credits value to the pair: a pair seen before accumulates; a new one becomes
+// distinct atom nChosen, with its 1-based indices and a copy of its two
+// columns in the compact dictionaries.
+inline void RecordAtom(const QuenloRun& run, QuenloWorkspace& workspace, const FreeChoice& choice,
+                       ulng& nChosen) {
+  const ulng position = workspace.vAtomPosition[choice.key];
+  if (position != 0) {
+    run.vCoefficients[position - 1] += choice.value;
+    return;
+  }
+  const ulng p = nChosen;
+  workspace.ReserveAtom(p, run.nMaxAtoms);
+  run.vCoefficients[p] = choice.value;
+  run.vIAtomColumn[p] = static_cast<double>(choice.iAtomColumn) + 1.0;
+  run.vIAtomRow[p] = static_cast<double>(choice.iAtomRow) + 1.0;
+  CopyElements(run.mDictColumns + Elements(choice.iAtomColumn, run.nRows),
+               workspace.mChosenColumns.Column(p), static_cast<lng>(run.nRows));
+  CopyElements(run.mDictRows + Elements(choice.iAtomRow, run.nColumns),
+               workspace.mChosenRows.Column(p), static_cast<lng>(run.nColumns));
+  // The index lists first: every key set in the table is named by them.
+  workspace.vIColumn.push_back(choice.iAtomColumn);
+  workspace.vIRow.push_back(choice.iAtomRow);
+  workspace.vAtomPosition[choice.key] = p + 1;
+  nChosen = p + 1;
+}
+
+// How a matching-pursuit phase ended.
+struct PhaseEnd {
+  double normResidule;  // after the last step applied, or at the phase's start
+  bool onFloor;         // a free selection fell below kSelectionFloor
+};
+
+// The grid after the step, and rule 3 of the header. largest bounds the
+// magnitude of every tracked value (UpdateTracker::Step).
+inline void UpdateTrackedGrid(const QuenloRun& run, QuenloWorkspace& workspace,
+                              UpdateTracker& tracker, double normResidule, double largest,
+                              FreeChoice& choice) {
+  UpdateInnerProductGrid(workspace.mInnerProducts.Data(), workspace.mGramColumns.Data(),
+                         workspace.mGramRows.Data(), run.nAtomsColumn, run.nAtomsRow,
+                         choice.iAtomColumn, choice.iAtomRow, choice.value);
+  const double* mGramColumns = workspace.mGramColumns.Data();
+  const double* mGramRows = workspace.mGramRows.Data();
+  tracker.Step(choice.value, choice.value,
+               mGramColumns[Elements(choice.iAtomColumn, run.nAtomsColumn) + choice.iAtomColumn] *
+                   mGramRows[Elements(choice.iAtomRow, run.nAtomsRow) + choice.iAtomRow],
+               largest);
+  if (tracker.Agrees(normResidule)) return;
+  SyncGrid(run, workspace, tracker, normResidule, choice);
+  ++workspace.statistics.nConsistencySyncs;
+}
+
+// Up to nSteps matching-pursuit steps of one cycle, each removing its pair
+// from the residual; the phase ends early on a negligible free selection, on
+// the atom budget or on the residual norm falling below tolerance. Every step
+// polls stop once.
+inline PhaseEnd RunMatchingPursuitPhase(const QuenloRun& run, ulng nSteps, ulng& nChosen,
+                                        QuenloWorkspace& workspace, const StopPoll& stop) {
+  double* mResidule = workspace.mResidule.Data();
+  const ulng szImage = static_cast<ulng>(Elements(run.nRows, run.nColumns));
+  PhaseEnd end{Norm(mResidule, szImage, 1), false};
+  UpdateTracker tracker(workspace.largestAtomNorm, workspace.tuning.marginScale,
+                        workspace.tuning.checkScale);
+  // Rule 1 of the header: the grid is recomputed at the start of the cycle,
+  // on the update path only; the recomputing path forms it at every step.
+  FreeChoice choice;
+  if (workspace.UsesUpdates() && nSteps > 0) {
+    SyncGrid(run, workspace, tracker, end.normResidule, choice);
+    ++workspace.statistics.nCycleSyncs;
+  }
+  for (ulng step = 0; step < nSteps; ++step) {
+    stop();
+    ++workspace.statistics.nFreeSteps;
+    const bool initialPair = nChosen < run.numInd;
+    // A free step takes the largest tracked value; an initial pair's may be
+    // any, and every one is at most the longest atom's norm times ||R||.
+    const double normBefore = end.normResidule;
+    if (!ChooseNextPair(run, workspace, tracker, end.normResidule, nChosen, choice)) {
+      end.onFloor = true;
+      break;
+    }
+    RecordAtom(run, workspace, choice, nChosen);
+    Outer(mResidule, run.mDictColumns + Elements(choice.iAtomColumn, run.nRows),
+          run.mDictRows + Elements(choice.iAtomRow, run.nColumns), run.nRows, run.nColumns,
+          -choice.value);
+    end.normResidule = Norm(mResidule, szImage, 1);
+    if (nChosen >= run.nMaxAtoms || end.normResidule < run.tolerance) break;
+    if (workspace.UsesUpdates())
+      UpdateTrackedGrid(run, workspace, tracker, end.normResidule,
+                        initialPair ? workspace.largestAtomNorm * normBefore
+                                    : std::fabs(choice.value),
+                        choice);
+  }
+  return end;
+}
+
+// The cycle's projection pass over the distinct atoms, on the workspace's
+// compact dictionaries; on the update path with the Gram matrices.
+inline void ProjectOnChosen(const QuenloRun& run, double* mApproxImage, double toleranceProj,
+                            ulng nIterationsProj, ulng nChosen, ulng& nSteps,
+                            QuenloWorkspace& workspace, const StopPoll& stop) {
+  const std::size_t capacity = std::max<std::size_t>(workspace.mChosenColumns.Capacity(), 1);
+  const PairGrams grams{workspace.mGramColumns.Data(), workspace.mGramRows.Data(),
+                        run.nAtomsColumn,              run.nAtomsRow,
+                        workspace.vIColumn.data(),     workspace.vIRow.data(),
+                        workspace.largestAtomNorm};
+  const ProjectionWork work{workspace.mResiduleIn.Data(),
+                            workspace.vPairInnerProducts.Ensure(capacity),
+                            workspace.mProjected.Ensure(Elements(run.nColumns, capacity)),
+                            workspace.UsesUpdates() ? &grams : nullptr,
+                            workspace.tuning,
+                            &workspace.statistics};
+  ProjMP2D(workspace.mResidule.Data(), mApproxImage, workspace.mChosenColumns.Data(),
+           workspace.mChosenRows.Data(), run.vCoefficients, toleranceProj, nIterationsProj,
+           run.nRows, run.nColumns, nChosen, nSteps, work, stop);
+}
+
+// Largest number of distinct atoms a run can hold: the smaller of the image
+// size and the number of pairs, in 64 bits so neither product wraps.
+inline std::uint64_t AtomBound(ulng nRows, ulng nColumns, ulng nAtomsColumn, ulng nAtomsRow) {
+  return std::min(std::uint64_t{nRows} * nColumns, std::uint64_t{nAtomsColumn} * nAtomsRow);
+}
+
+// The driver for callers that have checked its arguments: no host function is
+// called, so it may run on any thread, and nothing is allocated per step
+// (the workspace's buffers grow geometrically with the atoms taken, and not
+// at all when the workspace is reused for the same shapes). Parameters as
+// for Quenlo below; preconditions: 1 <= nMaxAtoms <= AtomBound(...), every
+// initial index within its dictionary, no initial pair repeated. Every free
+// step and every projection step polls stop once; a stop request ends the
+// call with PursuitInterrupted, the workspace keeping what it holds. After a
+// run that had a cycle, workspace.mResidule holds the final residual and
+// workspace.statistics says what the run did (which path, how often it
+// re-synchronised). Returns why the run ended.
+inline QuenloStop Quenlo(double* mImage, double* mDictColumns, double* mDictRows, double tolerance,
+                         ulng nMaxAtoms, double toleranceProj, lng projPeriod, ulng nIterations,
+                         ulng nIterationsProj, double* vIndDictColumn, double* vIndDictRow,
+                         double* mApproxImage, double* vIAtomColumn, double* vIAtomRow,
+                         double* vCoefficients, ulng& nChosen, ulng numInd, ulng nRows,
+                         ulng nColumns, ulng nAtomsColumn, ulng nAtomsRow, ulng& nProjSteps,
+                         QuenloWorkspace& workspace, const StopPoll& stop = StopPoll{}) {
+  nChosen = 0;
+  nProjSteps = 0;
+  workspace.statistics = {};
+  ulng nStepsPerCycle = 0, nCycles = 0;
+  bool projectionOn = false;
+  DeriveProjectionSchedule(projPeriod, nIterations, nStepsPerCycle, nCycles, projectionOn);
+  if (nCycles == 0) return QuenloStop::kNoCycle;
+  workspace.Begin(mDictColumns, mDictRows, nRows, nColumns, nAtomsColumn, nAtomsRow);
+  const QuenloRun run{mImage,       mDictColumns, mDictRows, vIndDictColumn, vIndDictRow,
+                      vIAtomColumn, vIAtomRow,    vCoefficients, numInd,     nRows,
+                      nColumns,     nAtomsColumn, nAtomsRow, nMaxAtoms,      tolerance};
+  const lng szImage = static_cast<lng>(Elements(nRows, nColumns));
+  CopyElements(mImage, workspace.mResidule.Data(), szImage);
+  bool lastOnFloor = false;
+  for (ulng cycle = 0; cycle < nCycles; ++cycle) {
+    const PhaseEnd phase = RunMatchingPursuitPhase(run, nStepsPerCycle, nChosen, workspace, stop);
+    lastOnFloor = phase.onFloor;
+    double normResidule = phase.normResidule;
+    CopyElements(mImage, mApproxImage, szImage);
+    AddVectors(mApproxImage, workspace.mResidule.Data(), -1.0, szImage, 1, 1);
+    if (projectionOn) {
+      ulng nSteps = 0;
+      ProjectOnChosen(run, mApproxImage, toleranceProj, nIterationsProj, nChosen, nSteps,
+                      workspace, stop);
+      nProjSteps += nSteps;
+      normResidule = Norm(workspace.mResidule.Data(), static_cast<ulng>(szImage), 1);
+    }
+    if (normResidule < tolerance) return QuenloStop::kTolerance;
+    if (nChosen >= nMaxAtoms) return QuenloStop::kAtomBudget;
+  }
+  return lastOnFloor ? QuenloStop::kSelectionFloor : QuenloStop::kStepLimit;
+}
+
+#endif

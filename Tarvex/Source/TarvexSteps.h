@@ -1,0 +1,157 @@
+// The steps and checks the separable pursuits over the image share: the
+// greedy choice, orthogonalisation and the taking of an atom, the outputs'
+// writing, and the budget and tolerance refusal. Host-free.
+#ifndef TARVEX_SOURCE_TARVEX_STEPS_H
+#define TARVEX_SOURCE_TARVEX_STEPS_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "Conversions.h"
+#include "Interruption.h"
+#include "MatrixOperations.h"
+#include "Pursuit/LinearDependence.h"
+#include "Pursuit/SeparableOMP.h"
+#include "TarvexWorkspace.h"
+#include "my_types.h"
+
+// The most atoms a pursuit can take: no more than the image has elements and
+// no more than there are atom pairs. The pair count is formed in 64 bits
+// because two 32-bit atom counts can wrap to a small product.
+inline ulng AtomLimit(ulng szSpaceYX, ulng nAtomsY, ulng nAtomsX) {
+  const std::uint64_t nAtomsYX = std::uint64_t{nAtomsY} * nAtomsX;
+  return static_cast<ulng>(std::min<std::uint64_t>(szSpaceYX, nAtomsYX));
+}
+
+inline double* ColumnOf(double* matrix, ulng nRows, ulng column) {
+  return matrix + Elements(nRows, column);
+}
+
+// Reads an index that IndicesInRange has accepted, 0-based.
+inline ulng ZeroBasedIndex(double oneBasedIndex) {
+  return TruncateToUlngModular(oneBasedIndex) - 1;
+}
+
+// Only neighbours are compared: a pair repeated further apart passes here and
+// is caught as lying in the span of the atoms before it.
+inline bool SharesIndexWithNext(const double* indY, const double* indX, ulng k, ulng numInd) {
+  if (k + 1 >= numInd) return false;
+  return ZeroBasedIndex(indY[k + 1]) == ZeroBasedIndex(indY[k]) ||
+         ZeroBasedIndex(indX[k + 1]) == ZeroBasedIndex(indX[k]);
+}
+
+// The line printed when the budget, as given and truncated toward zero, is
+// negative or exceeds what the call may take, or when the tolerance is
+// negative (the budget is judged first); empty when both pass. The budget is
+// printed as given (-0.5, 4294967299).
+inline std::string BudgetOrToleranceRefusal(double No, ulng nIterations, double tolerance1) {
+  char line[160];
+  if (!(No >= 0 && std::trunc(No) <= nIterations)) {
+    std::snprintf(line, sizeof line,
+                  "The minimum number of atoms %.15g must be greater than 0 and less than %i!\n",
+                  No, static_cast<lng>(nIterations));
+    return line;
+  }
+  if (tolerance1 < 0) {
+    std::snprintf(line, sizeof line, "Tol is %g is should be positive!\n", tolerance1);
+    return line;
+  }
+  return {};
+}
+
+inline constexpr const char* kDuplicateInitialAtom = "Duplicate entry in initial subspace indices!\n";
+
+// Writes column k of the orthonormal basis as the part of vAtom orthogonal to
+// columns 0..k-1 (one Gram-Schmidt sweep and two passes, because a single
+// sweep loses orthogonality once the basis grows) and returns its norm,
+// unnormalised. stop is polled within the passes over a big basis.
+inline double OrthogonalizeAtom(TarvexWorkspace& w, ulng szSpaceYX, ulng k, const StopPoll& stop) {
+  const lng szSignal = static_cast<lng>(szSpaceYX);
+  double* mOrthogonal = w.mOrthogonal.Data();
+  if (k > 0) {
+    OrthogonalizeOMP(mOrthogonal, w.vAtom.Data(), szSignal, static_cast<lng>(k), w.vAlpha.Data(),
+                     stop);
+    Reorthognalize(mOrthogonal, szSignal, static_cast<lng>(k), 2, w.vAlpha.Data(), stop);
+  } else {
+    CopyElements(w.vAtom.Data(), mOrthogonal, szSignal);
+  }
+  return Norm(ColumnOf(mOrthogonal, szSpaceYX, k), szSpaceYX, 1);
+}
+
+// Takes the atom whose orthogonalised form is in column k, normKthAtom being
+// its norm: normalises the column, brings the biorthogonal basis up to date
+// and removes the new direction from the residual. Returns the squared
+// residual norm. stop as for OrthogonalizeAtom.
+inline double TakeAtom(TarvexWorkspace& w, double* mImage, double normKthAtom, ulng szSpaceYX,
+                       ulng k, const StopPoll& stop) {
+  const lng szSignal = static_cast<lng>(szSpaceYX);
+  double* columnK = w.mOrthogonal.Column(k);
+  Normalize(columnK, szSignal, normKthAtom);
+  CalcBiorthogonal(w.mBeta.Data(), w.vAtom.Data(), columnK, normKthAtom, szSignal,
+                   static_cast<lng>(k), w.vAlpha.Data(), stop);
+  CalcResiduleOMP(w.mResidule.Data(), mImage, columnK, szSignal);
+  const double residuleNorm = Norm(w.mResidule.Data(), szSpaceYX, 1);
+  return residuleNorm * residuleNorm;
+}
+
+// The result of a pursuit that found nothing at all: the caller always
+// receives one atom, here (1, 1) with coefficient 0 and zero bases.
+inline void WritePlaceholderAtom(TarvexWorkspace& w, double* mApproxImage, ulng szSpaceYX) {
+  w.ReserveAtom(0, 1);
+  w.vCn.Data()[0] = 0;
+  w.vIX.Data()[0] = 1;
+  w.vIY.Data()[0] = 1;
+  AllocateElements(mApproxImage, 0, szSpaceYX);
+  AllocateElements(w.mOrthogonal.Data(), 0, szSpaceYX);
+  AllocateElements(w.mBeta.Data(), 0, szSpaceYX);
+  w.nChosen = 1;
+}
+
+// Coefficients from the final biorthogonal basis (earlier columns are revised
+// at every step), and the approximation as image minus residual.
+inline void WriteCoefficientsAndApproximation(TarvexWorkspace& w, double* mApproxImage,
+                                              double* mImage, ulng szSpaceYX, ulng k) {
+  const lng szSignal = static_cast<lng>(szSpaceYX);
+  MultiplyMatrixVector(w.mBeta.Data(), mImage, w.vCn.Data(), szSignal, static_cast<lng>(k), 'T');
+  AddVectors1(w.mResidule.Data(), mImage, -1, szSignal);
+  CopyElements(w.mResidule.Data(), mApproxImage, szSignal);
+}
+
+// Rule 1 of LinearDependence.h once a selection has filled the grid of
+// inner products (or scores) in the workspace and picked its largest: when an
+// atom already taken won, the taken atoms get 0 and the grid is searched
+// again. maxValue, iY and iX are the winner's magnitude and 0-based indices.
+inline void SkipTakenAtoms(TarvexWorkspace& w, ulng nAtomsY, ulng nAtomsX, ulng k,
+                           double& maxValue, ulng& iY, ulng& iX) {
+  if (!IsTaken(w.vIY.Data(), w.vIX.Data(), k, iY, iX)) return;
+  double* mInnerProducts = w.mInnerProducts.Data();
+  ExcludeTakenAtoms(mInnerProducts, nAtomsY, w.vIY.Data(), w.vIX.Data(), k);
+  const ulng iXY = MaxAbs(mInnerProducts, static_cast<ulng>(Elements(nAtomsY, nAtomsX)));
+  maxValue = std::fabs(mInnerProducts[iXY]);
+  CalcIndexYAndX(iXY, nAtomsY, nAtomsX, iY, iX);
+}
+
+// The greedy atom of step k: the largest |inner product| with the residual
+// among the atoms not yet taken. maxValue is its magnitude.
+inline void ChooseGreedyAtom(TarvexWorkspace& w, double* mDictionaryY, double* mDictionaryX,
+                             ulng szSpaceY, ulng szSpaceX, ulng nAtomsY, ulng nAtomsX, ulng k,
+                             double& maxValue, ulng& iChosenAtomY, ulng& iChosenAtomX) {
+  ulng iChosenAtomXY = 0;
+  ChooseAtomTarvex(mDictionaryY, mDictionaryX, w.mResidule.Data(), nAtomsY, nAtomsX, szSpaceY,
+                   szSpaceX, maxValue, iChosenAtomY, iChosenAtomX, iChosenAtomXY,
+                   w.mInnerProducts.Data(), w.mIntermediate.Data());
+  SkipTakenAtoms(w, nAtomsY, nAtomsX, k, maxValue, iChosenAtomY, iChosenAtomX);
+}
+
+// The norm of atom (iY, iX), 0-based: the product of its factors' norms.
+inline double SeparableAtomNorm(double* mDictionaryY, double* mDictionaryX, ulng szSpaceY,
+                                ulng szSpaceX, ulng iY, ulng iX) {
+  return Norm(ColumnOf(mDictionaryY, szSpaceY, iY), szSpaceY, 1) *
+         Norm(ColumnOf(mDictionaryX, szSpaceX, iX), szSpaceX, 1);
+}
+
+#endif
