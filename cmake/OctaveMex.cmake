@@ -34,7 +34,9 @@ function(record_octave_mex name help)
   foreach(property COMPILE_DEFINITIONS COMPILE_OPTIONS INCLUDE_DIRECTORIES LINK_OPTIONS
                    LINK_LIBRARIES CXX_STANDARD CXX_EXTENSIONS)
     string(TOLOWER ${property} key)
-    string(APPEND entry "${key}\t$<TARGET_PROPERTY:${name},${property}>\n")
+    # A folder that adds to a plug-in made in another one leaves CMake's own
+    # markers (::@...) in its link libraries; the package has no use for them.
+    string(APPEND entry "${key}\t$<FILTER:$<TARGET_PROPERTY:${name},${property}>,EXCLUDE,^::@>\n")
   endforeach()
   set_property(GLOBAL APPEND_STRING PROPERTY PURSUIT_MEX_MANIFEST_TEXT "${entry}")
 endfunction()

@@ -19,19 +19,25 @@ if ~exist(outDir, 'dir')
   mkdir(outDir);
 end
 
-plugins = {'Tarvex', 'Quenlo', 'TarvexBlocks', 'QuenloBlocks'};
-sources = cellfun(@(name) ['-I' fullfile(root, name, 'Source')], plugins, ...
-                  'UniformOutput', false);
+% The plug-ins of capabilities.txt; the folders of their sources are on the
+% include path of each.
+plugins = read_capabilities(root);
+sourceDirs = unique(cellfun(@fileparts, [plugins.sources], 'UniformOutput', false), 'stable');
+includes = cellfun(@(folder) ['-I' fullfile(root, folder)], sourceDirs, ...
+                   'UniformOutput', false);
 flags = [{'-largeArrayDims', '-DBLAS_INT64', ...
-          ['-I' fullfile(root, 'Common')], ['-I' root]}, sources, ...
+          ['-I' fullfile(root, 'Common')], ['-I' root]}, includes, ...
          {'CXXFLAGS=$CXXFLAGS -std=c++20 -pthread', ...
           '-lmwblas', '-lmwlapack', '-lmat', '-lmx', '-lut', '-ldl', ...
           '-outdir', outDir}];
 
-for i = 1:numel(plugins)
-  name = plugins{i};
-  mex(flags{:}, fullfile(root, name, 'Source', [name '_Mex.cpp']));
-  copyfile(fullfile(root, name, [name '_Mex.m']), outDir);
+for plugin = plugins
+  sources = cellfun(@(source) fullfile(root, source), plugin.sources, 'UniformOutput', false);
+  mex(flags{:}, sources{:}, '-output', plugin.name);
+  help = fullfile(root, plugin.folder, [plugin.name '.m']);
+  if exist(help, 'file')
+    copyfile(help, outDir);
+  end
 end
 % The Octave functions that go with the plug-ins (image_to_blocks, ...).
 copyfile(fullfile(root, 'octave', '*.m'), outDir);

@@ -10,10 +10,13 @@ cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
 
 hosted='^(Common/Hosted/.*|Common/PursuitFunctions\.h|Tarvex/Source/Tarvex\.h|Quenlo/Source/Quenlo\.h|Gateway/(BatchGateway|BlockOutputs|GatewayGuard|GatewaySupport|HostBinding|MexReaders)\.h)$'
-folders=(Common Gateway Tarvex/Source Quenlo/Source TarvexBlocks/Source QuenloBlocks/Source
-         Learn/Source)
-includes=(-I. -ICommon -ITarvex/Source -IQuenlo/Source -ITarvexBlocks/Source
-          -IQuenloBlocks/Source -ILearn/Source)
+# The folders of the plug-ins' sources, as capabilities.txt lists them.
+sourceDirs=($(awk '!/^#/ && NF == 5 && $3 != "-" {
+                     n = split($3, sources, ",")
+                     for (i = 1; i <= n; i++) { d = $2 "/" sources[i]; sub("/[^/]*$", "", d); print d }
+                   }' capabilities.txt | awk '!seen[$0]++'))
+folders=(Common Gateway "${sourceDirs[@]}")
+includes=(-I. -ICommon $(printf -- '-I%s ' "${sourceDirs[@]}"))
 
 headers=$(find "${folders[@]}" -name '*.h' | sort | grep -Ev "$hosted")
 # -P: one compiler per header, in parallel; a failing one prints its errors.

@@ -38,8 +38,7 @@ scripts/install-deps.sh
 # configuration made for the tests. Only the plug-ins and the Octave
 # functions beside them are needed here.
 cmake -S . -B build >/dev/null
-cmake --build build -j "$(nproc)" --target Tarvex_Mex Quenlo_Mex TarvexBlocks_Mex QuenloBlocks_Mex \
-  LearnSeparable_Mex octave_functions
+cmake --build build -j "$(nproc)" --target octave_plugins octave_functions
 mkdir -p out
 
 # Each block's products are tiny; BLAS threads would only add overhead (the

@@ -12,10 +12,7 @@
 PYBIND11_MODULE(_core, module) {
   module.doc() = "Separable pursuits over numpy arrays (use the package pursuit2d)";
   module.attr("__version__") = PURSUIT2D_VERSION;
-  BindTarvex(module);
-  BindMaskedTarvex(module);
-  BindQuenlo(module);
-  BindBlocks(module);
-  BindLearn(module);
-  BindAssembly(module);
+#define PURSUIT2D_CALL_BINDER(binder) binder(module);
+  PURSUIT2D_BINDINGS(PURSUIT2D_CALL_BINDER)
+#undef PURSUIT2D_CALL_BINDER
 }
