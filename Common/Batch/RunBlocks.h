@@ -58,6 +58,19 @@ class BlockCounter {
   std::size_t nBlocks_, perTake_;
 };
 
+// Returns once nRunning, guarded by mutex and signalled by done, is 0,
+// calling askHost (without the lock) every interval meanwhile.
+template <class AskHost>
+void WaitForNoneRunning(std::mutex& mutex, std::condition_variable& done, const std::size_t& nRunning,
+                        std::chrono::milliseconds interval, const AskHost& askHost) {
+  std::unique_lock<std::mutex> lock(mutex);
+  while (!done.wait_for(lock, interval, [&nRunning] { return nRunning == 0; })) {
+    lock.unlock();
+    askHost();
+    lock.lock();
+  }
+}
+
 // The started threads that are still working, for the calling thread to wait
 // on while it keeps asking the host about interrupts.
 class RunningThreads {
@@ -77,12 +90,7 @@ class RunningThreads {
   // interval meanwhile.
   template <class AskHost>
   void WaitAsking(std::chrono::milliseconds interval, const AskHost& askHost) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    while (!done_.wait_for(lock, interval, [this] { return nRunning_ == 0; })) {
-      lock.unlock();
-      askHost();
-      lock.lock();
-    }
+    WaitForNoneRunning(mutex_, done_, nRunning_, interval, askHost);
   }
 
  private:
@@ -144,12 +152,7 @@ class WorkerPool {
   // every interval meanwhile.
   template <class AskHost>
   void WaitAsking(std::chrono::milliseconds interval, const AskHost& askHost) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    while (!done_.wait_for(lock, interval, [this] { return nRunning_ == 0; })) {
-      lock.unlock();
-      askHost();
-      lock.lock();
-    }
+    WaitForNoneRunning(mutex_, done_, nRunning_, interval, askHost);
   }
 
  private:

@@ -20,43 +20,19 @@
 #include <vector>
 
 #include "TarvexBlocks/Source/TarvexBlocks.h"
+#include "benchmarks/tools/PhotoInputs.h"
 
 namespace {
 
-using Matrix = std::vector<double>;
-
-bool ReadPhoto(const char* path, std::int32_t& rows, std::int32_t& columns, Matrix& values) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in.read(reinterpret_cast<char*>(&rows), 4) || !in.read(reinterpret_cast<char*>(&columns), 4))
-    return false;
-  values.resize(std::size_t(rows) * columns);
-  return bool(in.read(reinterpret_cast<char*>(values.data()),
-                      std::streamsize(values.size() * sizeof(double))));
-}
-
-Matrix DctDictionary(ulng side, ulng nAtoms) {
-  Matrix d(std::size_t(side) * nAtoms);
-  for (ulng f = 0; f < nAtoms; ++f) {
-    double norm = 0;
-    for (ulng s = 0; s < side; ++s) {
-      const double v = std::cos(M_PI * (2.0 * s + 1) * f / (2.0 * nAtoms));
-      d[s + f * side] = v;
-      norm += v * v;
-    }
-    for (ulng s = 0; s < side; ++s) d[s + f * side] /= std::sqrt(norm);
-  }
-  return d;
-}
-
 // nPerSide^2 blocks of side x side whose corners are step apart.
-Matrix Blocks(const Matrix& photo, std::int32_t rows, ulng side, ulng nPerSide, ulng step) {
+Matrix Blocks(const Photo& photo, ulng side, ulng nPerSide, ulng step) {
   Matrix blocks;
   blocks.reserve(std::size_t(side) * side * nPerSide * nPerSide);
   for (ulng bc = 0; bc < nPerSide; ++bc)
     for (ulng br = 0; br < nPerSide; ++br)
       for (ulng c = 0; c < side; ++c)
         for (ulng r = 0; r < side; ++r)
-          blocks.push_back(photo[(br * step + r) + std::size_t(bc * step + c) * rows]);
+          blocks.push_back(photo.values[(br * step + r) + std::size_t(bc * step + c) * photo.rows]);
   return blocks;
 }
 
@@ -122,9 +98,8 @@ void Scaling(const char* label, Matrix& blocks, std::size_t nBlocks, Matrix& d, 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::int32_t rows = 0, columns = 0;
-  Matrix photo;
-  if (argc < 2 || !ReadPhoto(argv[1], rows, columns, photo) || rows < 264 || columns < 264) {
+  Photo input;
+  if (argc < 2 || !ReadPhoto(argv[1], input) || input.rows < 264 || input.columns < 264) {
     std::fprintf(stderr, "usage: block_scaling PHOTO.f64 [nCores [side]]\n");
     return 2;
   }
@@ -133,8 +108,8 @@ int main(int argc, char** argv) {
   const unsigned long onlySide = argc > 3 ? std::strtoul(argv[3], nullptr, 10) : 0;
   const auto wanted = [&](ulng side) { return onlySide == 0 || onlySide == side; };
   Matrix d = DctDictionary(8, 16);
-  Matrix tiles = Blocks(photo, rows, 8, 64, 8);     // 4096 distinct tiles
-  Matrix sliding = Blocks(photo, rows, 8, 256, 1);  // 65,536 overlapping blocks
+  Matrix tiles = Blocks(input, 8, 64, 8);     // 4096 distinct tiles
+  Matrix sliding = Blocks(input, 8, 256, 1);  // 65,536 overlapping blocks
   std::printf("TarvexBlocks, 8x8 blocks of the photograph, 2x DCT, 8 atoms per block, outputs "
               "assembled; best of runs, thread counts interleaved\n");
   if (wanted(8)) {
@@ -147,7 +122,7 @@ int main(int argc, char** argv) {
     if (!wanted(side)) continue;
     Matrix large = DctDictionary(side, 2 * side);
     const ulng nPerSide = 512 / side;
-    Matrix largeTiles = Blocks(photo, rows, side, nPerSide, side);
+    Matrix largeTiles = Blocks(input, side, nPerSide, side);
     const ulng budget = side * side / 8;
     char label[96];
     for (TarvexEngine engine : {TarvexEngine::kGramSchmidt, TarvexEngine::kCoefficientSpace}) {
