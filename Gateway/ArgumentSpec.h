@@ -24,6 +24,11 @@
 #include "Argument.h"
 #include "ArgumentChecks.h"
 
+// What an input may be: a matrix, or an array of blocks of three dimensions
+// (checked with the other inputs), or an input of its own reader (a mask,
+// which may be logical), checked after them all.
+enum class Shape { kMatrix, kBlocks, kOwnReader };
+
 // What an input stands for when it is absent or empty.
 enum class Fallback {
   kRequired,  // nothing: the input must be given
@@ -48,13 +53,17 @@ struct ArgumentSpec {
   double value = std::numeric_limits<double>::quiet_NaN();  // for Fallback::kValue
   const char* stated = nullptr;  // the default as the help file says it; null: not said there
   InputWords words{};
+  Shape shape = Shape::kMatrix;
 };
 
-// A capability's inputs, in their positions, and how many must be given.
+// A capability's inputs, in their positions, how many must be given, and the
+// words of the checks of them all.
 struct CapabilitySpec {
   const char* plugIn;    // the Octave/MATLAB plug-in, whose help file states the defaults
   const char* function;  // the function of pursuit2d._core
   std::span<const ArgumentSpec> arguments;
+  const Wording* nargin;    // too few inputs or too many
+  const char* typeMessage;  // an input that is not real, full and double
 
   constexpr std::size_t MaxInputs() const { return arguments.size(); }
   constexpr std::size_t MinInputs() const {
@@ -77,11 +86,19 @@ constexpr bool InPositionOrder(std::span<const ArgumentSpec> arguments) {
   return true;
 }
 
-// A call of fewer inputs than the capability requires, or of more than it
-// has, refused in the plug-in's words.
-inline void CheckInputCount(const std::vector<Argument>& inputs, const CapabilitySpec& spec,
-                            const Wording& wording) {
-  if (inputs.size() < spec.MinInputs() || inputs.size() > spec.MaxInputs()) Refuse(wording, 0);
+// The checks of every call, in the plug-in's words: the input count, then
+// the type of every input, then its dimensions (those of the inputs that
+// have their own reader are left to it).
+inline void CheckInputs(const std::vector<Argument>& inputs, const CapabilitySpec& spec) {
+  if (inputs.size() < spec.MinInputs() || inputs.size() > spec.MaxInputs()) Refuse(*spec.nargin, 0);
+  int nChecked = 0, blocksPosition = 0;
+  for (; nChecked < static_cast<int>(inputs.size()); ++nChecked) {
+    const ArgumentSpec& argument = spec.arguments[static_cast<std::size_t>(nChecked)];
+    if (argument.shape == Shape::kOwnReader) break;
+    if (argument.shape == Shape::kBlocks) blocksPosition = static_cast<int>(argument.position);
+  }
+  CheckInputTypes(inputs.data(), nChecked, spec.typeMessage);
+  CheckInputDimensions(inputs.data(), nChecked, blocksPosition);
 }
 
 // Input spec of a call, or null when the call has fewer inputs.

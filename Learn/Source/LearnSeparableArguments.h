@@ -47,7 +47,8 @@ inline constexpr Wording kLearnOverflow{
 
 // LearnSeparable_Mex's inputs: the batch orthogonal pursuit's tolerance and
 // budget at their positions.
-inline constexpr ArgumentSpec kLearnPatches{1, "patches", "patches"};
+inline constexpr ArgumentSpec kLearnPatches{
+    .position = 1, .name = "patches", .keyword = "patches", .shape = Shape::kBlocks};
 inline constexpr ArgumentSpec kLearnY{2, "Y0", "Y", Fallback::kComputed, 0,
                                       "the 2x redundant DCT of the side"};
 inline constexpr ArgumentSpec kLearnX{3, "X0", "X", Fallback::kComputed, 0,
@@ -62,7 +63,7 @@ inline constexpr ArgumentSpec kLearnArguments[] = {
     kTarvexBudget, kLearnIterations, kLearnThreads, kLearnVerbose};
 static_assert(InPositionOrder(kLearnArguments));
 inline constexpr CapabilitySpec kLearnSpec{"LearnSeparable_Mex", "learn_separable",
-                                           kLearnArguments};
+                                           kLearnArguments, &kLearnNargin, kTarvexTypeMessage};
 
 struct LearnCall {
   LearnProblem problem;
@@ -142,10 +143,7 @@ inline bool ReadVerbose(const std::vector<Argument>& inputs) {
 // tolerance, which the caller points at defaultTolerance once the call has
 // its final place.
 inline LearnCall ReadLearnCall(const std::vector<Argument>& inputs) {
-  CheckInputCount(inputs, kLearnSpec, kLearnNargin);
-  const int nrhs = static_cast<int>(inputs.size());
-  CheckInputTypes(inputs.data(), nrhs, "Input must be double, real, full,and nonstring");
-  CheckInputDimensions(inputs.data(), nrhs, 1);
+  CheckInputs(inputs, kLearnSpec);
   const Argument& patches = InputOf(inputs, kLearnPatches);
   const BlockShape shape = ShapeOfBlocks(patches);
   if (patches.Empty() || shape.nBlocks == 0) Refuse(kLearnNoPatches, patches.position);

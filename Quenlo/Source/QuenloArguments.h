@@ -75,6 +75,21 @@ inline constexpr QuenloScalarName kQuenloIterationsProjWords{
      kQuenloStepsRule},
     {kReasonTooLarge, "The number of projection steps must be less than 2^32", nullptr,
      kQuenloStepsTooLargeRule}};
+inline constexpr Wording kQuenloNargin{kReasonNargin, "Wrong number of input arguments", nullptr,
+                                       "Quenlo_Mex takes 3 to 11 inputs"};
+inline constexpr Wording kQuenloInitialIndices{
+    kReasonInitialIndices, "Initial indexes should be provided for both dictionaries!\n", nullptr,
+    "must be given with {11} (initial indices for both dictionaries)"};
+inline constexpr Wording kQuenloBudgetTooLarge{
+    kReasonBudget, "Error!",
+    "The minimum number of atoms %.15g must be greater than 0 and less than %i!\n"};
+inline constexpr Wording kQuenloIndexOutOfRange{
+    kReasonIndexOutOfRange, "Demanded index's are out of dictionary!!\n", nullptr,
+    "must index atoms of its dictionary, which has %i"};
+inline constexpr Wording kQuenloDuplicate{kReasonDuplicate,
+                                          "Duplicate entry in initial subspace indices!", nullptr,
+                                          "{10} and {11} must not give an atom pair twice"};
+
 // Quenlo_Mex's inputs; QuenloBlocks_Mex shares all but the image and the
 // initial pairs, at the same positions.
 inline constexpr ArgumentSpec kQuenloImage{1, "image", "image"};
@@ -104,7 +119,10 @@ inline constexpr ArgumentSpec kQuenloArguments[] = {
     kQuenloBudget,         kQuenloToleranceProj, kQuenloProjPeriod, kQuenloIterations,
     kQuenloIterationsProj, kQuenloColumnIndices, kQuenloRowIndices};
 static_assert(InPositionOrder(kQuenloArguments));
-inline constexpr CapabilitySpec kQuenloSpec{"Quenlo_Mex", "quenlo", kQuenloArguments};
+inline constexpr const char* kQuenloTypeMessage = "Input must be double, real, full";
+inline constexpr CapabilitySpec kQuenloSpec{"Quenlo_Mex", "quenlo", kQuenloArguments,
+                                            &kQuenloNargin, kQuenloTypeMessage};
+
 
 // Refuses a dictionary of nAtoms columns of szAtom rows, input number
 // position, with a column whose norm is not 1 within
@@ -123,21 +141,6 @@ inline void RequireUnitNormColumns(const double* mDictionary, ulng szAtom, ulng 
                         kQuenloUnitNormTolerance, static_cast<unsigned>(i + 1), norm));
   }
 }
-
-inline constexpr Wording kQuenloNargin{kReasonNargin, "Wrong number of input arguments", nullptr,
-                                       "Quenlo_Mex takes 3 to 11 inputs"};
-inline constexpr Wording kQuenloInitialIndices{
-    kReasonInitialIndices, "Initial indexes should be provided for both dictionaries!\n", nullptr,
-    "must be given with {11} (initial indices for both dictionaries)"};
-inline constexpr Wording kQuenloBudgetTooLarge{
-    kReasonBudget, "Error!",
-    "The minimum number of atoms %.15g must be greater than 0 and less than %i!\n"};
-inline constexpr Wording kQuenloIndexOutOfRange{
-    kReasonIndexOutOfRange, "Demanded index's are out of dictionary!!\n", nullptr,
-    "must index atoms of its dictionary, which has %i"};
-inline constexpr Wording kQuenloDuplicate{kReasonDuplicate,
-                                          "Duplicate entry in initial subspace indices!", nullptr,
-                                          "{10} and {11} must not give an atom pair twice"};
 
 // A step limit: a count (ReadCount), truncated toward zero.
 inline ulng ReadQuenloStepLimit(const std::vector<Argument>& inputs, const ArgumentSpec& spec,
@@ -166,9 +169,14 @@ struct QuenloArguments {
 inline void ReadQuenloShapes(QuenloArguments& a, const Argument& image, const Argument& columns,
                              const Argument& rows, const Argument* blocks = nullptr,
                              std::size_t nWorkers = 1) {
-  a.mImage = GetImage(image, a.nRows, a.nColumns);
-  a.mDictColumns = GetDict(columns, a.nRows, a.nAtomsColumn);
-  a.mDictRows = GetDict(rows, a.nColumns, a.nAtomsRow);
+  RequireNotEmpty(image, "Image");
+  a.mImage = image.Data();
+  a.nRows = static_cast<ulng>(image.rows);
+  a.nColumns = static_cast<ulng>(image.columns);
+  a.nAtomsColumn = ReadAtoms(columns, a.nRows);
+  a.mDictColumns = columns.Data();
+  a.nAtomsRow = ReadAtoms(rows, a.nColumns);
+  a.mDictRows = rows.Data();
   RequireFiniteBlocks(blocks != nullptr ? *blocks : image, image.Elements(), kQuenloImageNotFinite,
                       nWorkers);
   RequireFinite(columns, kQuenloColumnsNotFinite);
@@ -206,8 +214,10 @@ inline QuenloArguments ReadQuenloArguments(const std::vector<Argument>& inputs) 
   if (columnIndices != nullptr && rowIndices == nullptr)
     Refuse(kQuenloInitialIndices, kQuenloColumnIndices.position);
   if (rowIndices != nullptr) {
-    a.vIndDictColumn = GetVIndDictColumn(*columnIndices, a.nAtomsColumn, a.numInd);
-    a.vIndDictRow = GetVIndDictRow(*rowIndices, a.numInd);
+    a.numInd = ReadColumnIndexCount(*columnIndices, a.nAtomsColumn);
+    CheckRowIndexCount(*rowIndices, a.numInd);
+    a.vIndDictColumn = columnIndices->Data();  // null when empty
+    a.vIndDictRow = rowIndices->Data();
   }
   return a;
 }

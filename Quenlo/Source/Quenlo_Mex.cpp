@@ -33,9 +33,7 @@ void WarnAboveTolerance(const QuenloArguments& a, QuenloStop stop, double normRe
 
 void RunQuenloMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
-  CheckInputCount(inputs, kQuenloSpec, kQuenloNargin);
-  CheckInputTypes(inputs.data(), nrhs, "Input must be double, real, full");
-  CheckInputDimensions(inputs.data(), nrhs);
+  CheckInputs(inputs, kQuenloSpec);
   QuenloArguments a = ReadQuenloArguments(inputs);
   if (static_cast<unsigned>(nlhs) - 4u > 1u) Refuse(kQuenloNargout, 0);
   CheckQuenloPursuitArguments(a);

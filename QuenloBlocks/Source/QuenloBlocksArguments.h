@@ -18,9 +18,13 @@
 #include "Quenlo/Source/QuenloArguments.h"
 #include "QuenloBlocks.h"
 
+inline constexpr Wording kQuenloBlocksNargin{kReasonNargin, "Wrong number of input arguments",
+                                             nullptr, "QuenloBlocks_Mex takes 3 to 10 inputs"};
+
 // QuenloBlocks_Mex's inputs: Quenlo_Mex's dictionaries and scalars at their
 // positions (one tolerance and budget per block allowed), no initial pairs.
-inline constexpr ArgumentSpec kQuenloBlocksBlocks{1, "blocks", "blocks"};
+inline constexpr ArgumentSpec kQuenloBlocksBlocks{
+    .position = 1, .name = "blocks", .keyword = "blocks", .shape = Shape::kBlocks};
 inline constexpr ArgumentSpec kQuenloBlocksTolerance{
     4, "tolerance", "tol", Fallback::kComputed, 0, "0.0005 times the norm of each block",
     kQuenloTolerance.words};
@@ -34,10 +38,8 @@ inline constexpr ArgumentSpec kQuenloBlocksArguments[] = {
     kQuenloIterationsProj, kQuenloBlocksThreads};
 static_assert(InPositionOrder(kQuenloBlocksArguments));
 inline constexpr CapabilitySpec kQuenloBlocksSpec{"QuenloBlocks_Mex", "quenlo_blocks",
-                                                  kQuenloBlocksArguments};
-
-inline constexpr Wording kQuenloBlocksNargin{kReasonNargin, "Wrong number of input arguments",
-                                             nullptr, "QuenloBlocks_Mex takes 3 to 10 inputs"};
+                                                  kQuenloBlocksArguments, &kQuenloBlocksNargin,
+                                                  kQuenloTypeMessage};
 
 struct QuenloBlockCall {
   QuenloBlockProblem problem;
@@ -49,10 +51,7 @@ struct QuenloBlockCall {
 // Every input checked, with Quenlo_Mex's checks and words for what the two
 // share.
 inline QuenloBlockCall ReadQuenloBlockCall(const std::vector<Argument>& inputs) {
-  CheckInputCount(inputs, kQuenloBlocksSpec, kQuenloBlocksNargin);
-  const int nrhs = static_cast<int>(inputs.size());
-  CheckInputTypes(inputs.data(), nrhs, "Input must be double, real, full");
-  CheckInputDimensions(inputs.data(), nrhs, 1);
+  CheckInputs(inputs, kQuenloBlocksSpec);
   // Quenlo_Mex's reading of the first block and of the scalars the blocks
   // share; the tolerance and the budget are read here, one per block allowed.
   const Argument& blocks = InputOf(inputs, kQuenloBlocksBlocks);

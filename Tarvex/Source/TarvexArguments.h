@@ -104,7 +104,9 @@ inline constexpr ArgumentSpec kTarvexArguments[] = {
     kTarvexImage,  kTarvexY,        kTarvexX,        kTarvexTolerance,
     kTarvexBudget, kTarvexIndicesX, kTarvexIndicesY, kTarvexExtra};
 static_assert(InPositionOrder(kTarvexArguments));
-inline constexpr CapabilitySpec kTarvexSpec{"Tarvex_Mex", "tarvex", kTarvexArguments};
+inline constexpr const char* kTarvexTypeMessage = "Input must be double, real, full,and nonstring";
+inline constexpr CapabilitySpec kTarvexSpec{"Tarvex_Mex", "tarvex", kTarvexArguments,
+                                            &kTarvexNargin, kTarvexTypeMessage};
 
 struct TarvexSizes {
   ulng szSpaceY = 0, szSpaceX = 0, szSpaceYX = 0, nAtomsY = 0, nAtomsX = 0;
@@ -136,14 +138,6 @@ inline void RequireSquaredNormFinite(double normImage, double largestAtomNorm,
                                      std::size_t position) {
   if (SquaredNormOverflows(normImage) || SquaredNormOverflows(normImage * largestAtomNorm))
     Refuse(kTarvexOverflow, position);
-}
-
-// Input count (three to eight), then the type and shape of every input.
-inline void CheckTarvexInputs(const std::vector<Argument>& inputs) {
-  CheckInputCount(inputs, kTarvexSpec, kTarvexNargin);
-  const int nrhs = static_cast<int>(inputs.size());
-  CheckInputTypes(inputs.data(), nrhs, "Input must be double, real, full,and nonstring");
-  CheckInputDimensions(inputs.data(), nrhs);
 }
 
 // The sizes of the image and dictionaries, every input finite (the image's

@@ -43,7 +43,7 @@ void WarnStoppedShort(const TarvexWorkspace& w, double tolerance1) {
 
 void RunTarvexMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
-  CheckTarvexInputs(inputs);
+  CheckInputs(inputs, kTarvexSpec);
   const TarvexSizes sizes = ReadTarvexSizes(inputs);
   const double tolerance1 = ReadTarvexTolerance(inputs);
   const double budget = ReadTarvexBudget(inputs);

@@ -23,17 +23,23 @@ inline constexpr Wording kTarvexBlocksNargin{kReasonNargin, "Wrong number of inp
 
 // TarvexBlocks_Mex's inputs: Tarvex_Mex's dictionaries, tolerance and
 // budget at their positions (one tolerance and budget per block allowed).
-inline constexpr ArgumentSpec kTarvexBlocksBlocks{1, "blocks", "blocks"};
+inline constexpr ArgumentSpec kTarvexBlocksBlocks{
+    .position = 1, .name = "blocks", .keyword = "blocks", .shape = Shape::kBlocks};
 inline constexpr ArgumentSpec kTarvexBlocksThreads{6, "nThreads", "n_threads",
                                                    Fallback::kComputed, 0, "every core"};
-inline constexpr ArgumentSpec kTarvexBlocksMasks{7, "masks", "masks", Fallback::kNone, 0,
-                                                 "every pixel known"};
+inline constexpr ArgumentSpec kTarvexBlocksMasks{.position = 7,
+                                                 .name = "masks",
+                                                 .keyword = "masks",
+                                                 .fallback = Fallback::kNone,
+                                                 .stated = "every pixel known",
+                                                 .shape = Shape::kOwnReader};
 inline constexpr ArgumentSpec kTarvexBlocksArguments[] = {
     kTarvexBlocksBlocks, kTarvexY,             kTarvexX,          kTarvexTolerance,
     kTarvexBudget,       kTarvexBlocksThreads, kTarvexBlocksMasks};
 static_assert(InPositionOrder(kTarvexBlocksArguments));
 inline constexpr CapabilitySpec kTarvexBlocksSpec{"TarvexBlocks_Mex", "tarvex_blocks",
-                                                  kTarvexBlocksArguments};
+                                                  kTarvexBlocksArguments, &kTarvexBlocksNargin,
+                                                  kTarvexTypeMessage};
 
 struct TarvexBlockCall {
   TarvexBlockProblem problem;
@@ -94,10 +100,7 @@ inline TarvexBlockCall ReadTarvexBlocks(const TarvexBlockInputs& in) {
 // TarvexBlocks_Mex's call: the input count, every input's type and shape (the
 // masks, which may be logical, by their own reader), then ReadTarvexBlocks.
 inline TarvexBlockCall ReadTarvexBlockCall(const std::vector<Argument>& inputs) {
-  CheckInputCount(inputs, kTarvexBlocksSpec, kTarvexBlocksNargin);
-  const int nNumeric = static_cast<int>(std::min(inputs.size(), kTarvexBlocksMasks.position - 1));
-  CheckInputTypes(inputs.data(), nNumeric, "Input must be double, real, full,and nonstring");
-  CheckInputDimensions(inputs.data(), nNumeric, 1);
+  CheckInputs(inputs, kTarvexBlocksSpec);
   return ReadTarvexBlocks({InputOf(inputs, kTarvexBlocksBlocks), InputOf(inputs, kTarvexY),
                            InputOf(inputs, kTarvexX), GivenInput(inputs, kTarvexTolerance),
                            GivenInput(inputs, kTarvexBudget), GivenInput(inputs, kTarvexBlocksThreads),

@@ -36,28 +36,29 @@ constexpr Wording kImageMaskSize{kReasonMaskSize, "The mask must have the size o
                                  "must have the shape of the image"};
 
 // Tarvex_Mex's first five inputs, then the mask in place of the initial atoms.
-constexpr ArgumentSpec kMaskedTarvexMask{6, "mask", "mask", Fallback::kRequired};
+constexpr ArgumentSpec kMaskedTarvexMask{
+    .position = 6, .name = "mask", .keyword = "mask", .shape = Shape::kOwnReader};
 constexpr ArgumentSpec kMaskedTarvexArguments[] = {kTarvexImage,     kTarvexY,      kTarvexX,
                                                    kTarvexTolerance, kTarvexBudget, kMaskedTarvexMask};
-constexpr CapabilitySpec kMaskedTarvexSpec{"Tarvex_Mex", "tarvex_masked", kMaskedTarvexArguments};
+constexpr CapabilitySpec kMaskedTarvexSpec{"Tarvex_Mex", "tarvex_masked", kMaskedTarvexArguments,
+                                            &kTarvexNargin, kTarvexTypeMessage};
 
 py::tuple RunMaskedTarvex(const ArrayArguments& arguments) {
-  const std::vector<Argument>& all = arguments.Inputs();
-  const std::vector<Argument> inputs(all.begin(), all.begin() + kTarvexBudget.position);
-  CheckTarvexInputs(inputs);
+  const std::vector<Argument>& inputs = arguments.Inputs();
+  CheckInputs(inputs, kMaskedTarvexSpec);
   const TarvexSizes sizes = ReadTarvexSizes(inputs);
   const double tolerance1 = ReadTarvexTolerance(inputs);
   // Judged as given, then truncated: a budget of -1 or 2^32 + 3 is refused,
   // never wrapped to another count.
   const ulng No = CheckTarvexPursuitArguments(sizes, tolerance1, ReadTarvexBudget(inputs),
                                               TarvexInitialSubspace{});
-  const Argument& maskInput = InputOf(all, kMaskedTarvexMask);
+  const Argument& maskInput = InputOf(inputs, kMaskedTarvexMask);
   const bool readable = maskInput.realFullDouble || maskInput.logicals != nullptr;
   const bool ofTheImage = maskInput.nDims == 2 && maskInput.rows == sizes.szSpaceY &&
                           maskInput.columns == sizes.szSpaceX;
   if (readable && !ofTheImage)
     Refuse(kImageMaskSize, maskInput.position, maskInput.rows, maskInput.columns);
-  const BlockMasks mask = ReadBlockMasks(GivenInput(all, kMaskedTarvexMask),
+  const BlockMasks mask = ReadBlockMasks(GivenInput(inputs, kMaskedTarvexMask),
                                          BlockShape{sizes.szSpaceY, sizes.szSpaceX, 1});
   if (!mask.Given()) Refuse(kImageMaskSize, maskInput.position, maskInput.rows, maskInput.columns);
 

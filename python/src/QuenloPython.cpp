@@ -42,9 +42,7 @@ const char* StopName(QuenloStop stop) {
 
 py::tuple RunQuenlo(const ArrayArguments& arguments) {
   const std::vector<Argument>& inputs = arguments.Inputs();
-  const int nrhs = static_cast<int>(inputs.size());
-  CheckInputTypes(inputs.data(), nrhs, "Input must be double, real, full");
-  CheckInputDimensions(inputs.data(), nrhs);
+  CheckInputs(inputs, kQuenloSpec);
   QuenloArguments a = ReadQuenloArguments(inputs);
   CheckQuenloPursuitArguments(a);
 

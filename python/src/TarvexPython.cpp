@@ -29,7 +29,7 @@ py::tuple RunTarvex(py::handle image, py::handle dictionaryY, py::handle diction
                     py::handle tolerance, py::handle budget, py::handle indX, py::handle indY) {
   const ArrayArguments arguments{image, dictionaryY, dictionaryX, tolerance, budget, indX, indY};
   const std::vector<Argument>& inputs = arguments.Inputs();
-  CheckTarvexInputs(inputs);
+  CheckInputs(inputs, kTarvexSpec);
   const TarvexSizes sizes = ReadTarvexSizes(inputs);
   const double tolerance1 = ReadTarvexTolerance(inputs);
   const double budgetGiven = ReadTarvexBudget(inputs);
