@@ -28,10 +28,11 @@
 //       codes block iBlock, writes its approximation whole to mApprox
 //       (BlockSize() elements), notes in Report how the block stopped and
 //       returns the atoms it took (Core/Atoms.h): views into the Worker,
-//       read before its next block. A block that cannot be coded throws; the batch then ends with
-//       BlockFailed for the lowest such block once every worker has stopped
-//       (RunBlocks). Solve runs on any worker, so it never touches the host,
-//       and it polls the StopPoll in its long loops.
+//       read before its next block. A block that cannot be coded throws;
+//       the batch then ends with BlockFailed for the lowest such block once
+//       every worker has stopped (RunBlocks). Solve runs on any worker, so
+//       it never touches the host, and it polls the StopPoll in its long
+//       loops.
 #ifndef COMMON_BATCH_BATCH_SOLVE_H
 #define COMMON_BATCH_BATCH_SOLVE_H
 

@@ -69,6 +69,33 @@ inline void WriteMaskedResults(TarvexWorkspace& w, double* mApproxImage, double*
                     szSpaceX);
 }
 
+// The start of a masked run: the workspaces for its shape, the reciprocal
+// squared norms of the masked atoms, and the residual as the masked image.
+// Returns the masked image's norm.
+inline double StartMaskedRun(const MaskedOmpProblem& problem, TarvexWorkspace& w,
+                             MaskedTarvexWorkspace& masked) {
+  const OmpProblem& omp = problem.omp;
+  double* mMask = ReadOnlyData(problem.mask);
+  const ulng szSpaceY = static_cast<ulng>(omp.image.rows);
+  const ulng szSpaceX = static_cast<ulng>(omp.image.columns);
+  const ulng nAtomsY = static_cast<ulng>(omp.dictionaryY.columns);
+  const ulng nAtomsX = static_cast<ulng>(omp.dictionaryX.columns);
+  const std::size_t szSpaceYX = Elements(szSpaceY, szSpaceX);
+  w.Prepare(szSpaceY, szSpaceX, nAtomsY, nAtomsX);
+  w.ForgetAtoms();
+  SquareElements(omp.dictionaryY.data, masked.mSquaredY.Data(), Elements(szSpaceY, nAtomsY));
+  SquareElements(omp.dictionaryX.data, masked.mSquaredX.Data(), Elements(szSpaceX, nAtomsX));
+  CalcMaskedInverseSquaredNorms(masked.mSquaredY.Data(), masked.mSquaredX.Data(), mMask, nAtomsY,
+                                nAtomsX, szSpaceY, szSpaceX, masked.mInverseSquaredNorms.Data(),
+                                w.mIntermediate.Data());
+  double* mResidule = w.mResidule.Data();
+  CopyElements(ReadOnlyData(omp.image), mResidule, static_cast<lng>(szSpaceYX));
+  MaskElements(mResidule, mMask, szSpaceYX);
+  const double normImage = Norm(mResidule, static_cast<ulng>(szSpaceYX), 1);
+  w.ssResidule = normImage * normImage;
+  return normImage;
+}
+
 // The pursuit of problem into approx (on every pixel). Preconditions as
 // SolveOmp's. A mask of all ones runs SolveOmp itself. The budget is also
 // held to the number of observed pixels, beyond which the masked atoms
@@ -101,18 +128,8 @@ inline MaskedOmpResult SolveMaskedOmp(const MaskedOmpProblem& problem, MatrixVie
   if (nObserved == szSpaceYX) return {SolveOmp(omp, approx, w, stop), MaskCoverage::kAll};
   const ulng nLimit = AtomLimit(static_cast<ulng>(nObserved), nAtomsY, nAtomsX);
   const ulng nIterations = No != 0 ? std::min(No, nLimit) : nLimit;
-  w.Prepare(szSpaceY, szSpaceX, nAtomsY, nAtomsX);
-  w.ForgetAtoms();
-  SquareElements(mDictionaryY, masked.mSquaredY.Data(), Elements(szSpaceY, nAtomsY));
-  SquareElements(mDictionaryX, masked.mSquaredX.Data(), Elements(szSpaceX, nAtomsX));
-  CalcMaskedInverseSquaredNorms(masked.mSquaredY.Data(), masked.mSquaredX.Data(), mMask, nAtomsY,
-                                nAtomsX, szSpaceY, szSpaceX, masked.mInverseSquaredNorms.Data(),
-                                w.mIntermediate.Data());
+  const double normImage = StartMaskedRun(problem, w, masked);
   double* mResidule = w.mResidule.Data();
-  CopyElements(mImage, mResidule, static_cast<lng>(szSpaceYX));
-  MaskElements(mResidule, mMask, szSpaceYX);
-  const double normImage = Norm(mResidule, static_cast<ulng>(szSpaceYX), 1);
-  w.ssResidule = normImage * normImage;
   Stop reason = No != 0 && No <= nLimit ? Stop::kBudget : Stop::kAtomLimit;
   ulng k = 0;
   while (k < nIterations) {
