@@ -44,7 +44,7 @@ void WarnStoppedShort(const OmpResult& result, double tolerance1) {
 
 void RunTarvexMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
-  CheckTarvexInputs(inputs);
+  CheckInputs(inputs, kTarvexSpec);
   const TarvexSizes sizes = ReadTarvexSizes(inputs);
   const double tolerance1 = ReadTarvexTolerance(inputs);
   const double budget = ReadTarvexBudget(inputs);
@@ -57,9 +57,9 @@ void RunTarvexMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   TarvexWorkspace workspace(HostAllocator());
   StopSource interrupt = HostStopSource();
   const OmpResult result =
-      SolveOmp(OmpProblemOf(inputs[0].Data(), inputs[1].Data(), inputs[2].Data(), sizes.szSpaceY,
-                            sizes.szSpaceX, sizes.nAtomsY, sizes.nAtomsX, tolerance1, No,
-                            &initial),
+      SolveOmp(OmpProblemOf(InputOf(inputs, kTarvexImage).Data(), InputOf(inputs, kTarvexY).Data(),
+                            InputOf(inputs, kTarvexX).Data(), sizes.szSpaceY, sizes.szSpaceX,
+                            sizes.nAtomsY, sizes.nAtomsX, tolerance1, No, &initial),
                MatrixView(mApproxImage, sizes.szSpaceY, sizes.szSpaceX), workspace,
                StopPoll{&interrupt, true});
   if (result.stop == Stop::kDuplicate) RefuseTarvexDuplicate();

@@ -1,8 +1,8 @@
 // The orthogonal pursuit for Python:
-//   tarvex(image, Y, X, tol, No, indX, indY)
+//   tarvex(image, Y, X, tol, max_atoms, ix, iy)
 //     -> (approx, iy, ix, B, coef, Q)   (Tarvex_Mex's output order)
-// The arguments are those of Tarvex_Mex, in its positions (None for []),
-// with 1-based initial indices; they are checked by Tarvex_Mex's checks, in
+// The arguments are those of Tarvex_Mex, in its positions or by the keywords
+// of its spec (None for []), with 1-based initial indices; they are checked by Tarvex_Mex's checks, in
 // its order. The pursuit runs without the GIL; iy and ix come back 0-based,
 // Q and B are the workspace's bases, handed to numpy without a copy. A
 // pursuit that stopped short of its tolerance warns as Tarvex_Mex does
@@ -16,6 +16,7 @@
 #include "PythonGuard.h"
 #include "PythonStop.h"
 #include "PythonWarning.h"
+#include "SpecKeywords.h"
 #include "TarvexArguments.h"
 #include "TarvexHostForms.h"
 #include "TarvexOutputs.h"
@@ -30,7 +31,7 @@ py::tuple RunTarvex(py::handle image, py::handle dictionaryY, py::handle diction
                     py::handle tolerance, py::handle budget, py::handle indX, py::handle indY) {
   const ArrayArguments arguments{image, dictionaryY, dictionaryX, tolerance, budget, indX, indY};
   const std::vector<Argument>& inputs = arguments.Inputs();
-  CheckTarvexInputs(inputs);
+  CheckInputs(inputs, kTarvexSpec);
   const TarvexSizes sizes = ReadTarvexSizes(inputs);
   const double tolerance1 = ReadTarvexTolerance(inputs);
   const double budgetGiven = ReadTarvexBudget(inputs);
@@ -45,9 +46,11 @@ py::tuple RunTarvex(py::handle image, py::handle dictionaryY, py::handle diction
   OmpResult result;
   {
     const py::gil_scoped_release released;
-    result = SolveOmp(OmpProblemOf(inputs[0].Data(), inputs[1].Data(), inputs[2].Data(),
-                                   sizes.szSpaceY, sizes.szSpaceX, sizes.nAtomsY, sizes.nAtomsX,
-                                   tolerance1, No, &initial),
+    result = SolveOmp(OmpProblemOf(InputOf(inputs, kTarvexImage).Data(),
+                                   InputOf(inputs, kTarvexY).Data(),
+                                   InputOf(inputs, kTarvexX).Data(), sizes.szSpaceY,
+                                   sizes.szSpaceX, sizes.nAtomsY, sizes.nAtomsX, tolerance1, No,
+                                   &initial),
                       mApproxImage, workspace, StopPoll{&interrupt, true});
   }
   if (result.stop == Stop::kDuplicate) RefuseTarvexDuplicate();
@@ -61,8 +64,9 @@ py::tuple RunTarvex(py::handle image, py::handle dictionaryY, py::handle diction
 }  // namespace
 
 void BindTarvex(py::module_& module) {
-  module.def(
-      "tarvex",
+  // Every input but the eighth, which Tarvex_Mex accepts and ignores.
+  DefineFromSpec<kTarvexSpec, kTarvexExtra.position - 1>(
+      module,
       [](py::handle image, py::handle dictionaryY, py::handle dictionaryX, py::handle tolerance,
          py::handle budget, py::handle indX, py::handle indY) {
         return RunGuarded(kPlugIn, [&] {
