@@ -46,8 +46,8 @@ constexpr ArgumentSpec kMaskedTarvexMask{.position = 6,
                                          .keyword = "mask",
                                          .fallback = Fallback::kNone,
                                          .shape = Shape::kOwnReader};
-constexpr ArgumentSpec kMaskedTarvexArguments[] = {kTarvexImage,     kTarvexY,      kTarvexX,
-                                                   kTarvexTolerance, kTarvexBudget, kMaskedTarvexMask};
+constexpr ArgumentSpec kMaskedTarvexArguments[] = {
+    kTarvexImage, kTarvexY, kTarvexX, kTarvexTolerance, kTarvexBudget, kMaskedTarvexMask};
 constexpr CapabilitySpec kMaskedTarvexSpec{"Tarvex_Mex", "tarvex_masked", kMaskedTarvexArguments,
                                             &kTarvexNargin, kTarvexTypeMessage};
 

@@ -60,7 +60,8 @@ inline void ExportSpec(py::module_& module, const CapabilitySpec& spec) {
     entry["keyword"] = argument.keyword;
     entry["fallback"] = FallbackName(argument.fallback);
     entry["default"] = DefaultOf(argument);
-    entry["stated"] = argument.stated != nullptr ? py::object(py::str(argument.stated)) : py::none();
+    entry["stated"] =
+        argument.stated != nullptr ? py::object(py::str(argument.stated)) : py::none();
     arguments.append(entry);
   }
   py::dict entry;
