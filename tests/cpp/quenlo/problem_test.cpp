@@ -56,7 +56,7 @@ struct Data {
 };
 
 // What a run gave, copied out of the workspace.
-struct Run {
+struct Outcome {
   Stop stop;
   std::vector<std::size_t> iFirst, iSecond;
   Matrix coefficients, approx;
@@ -64,7 +64,7 @@ struct Run {
   double normResidule;
 };
 
-Run Solve(const QuenloProblem& p, QuenloWorkspace& workspace) {
+Outcome Solve(const QuenloProblem& p, QuenloWorkspace& workspace) {
   Matrix approx(p.image.Elements(), std::nan(""));
   const QuenloResult r = SolveQuenlo(p, {approx.data(), p.Rows(), p.Columns()}, workspace);
   return {r.stop,
@@ -76,7 +76,7 @@ Run Solve(const QuenloProblem& p, QuenloWorkspace& workspace) {
           r.normResidule};
 }
 
-void ExpectSameBits(const Run& a, const Run& b) {
+void ExpectSameBits(const Outcome& a, const Outcome& b) {
   EXPECT_EQ(a.stop, b.stop);
   EXPECT_EQ(a.iFirst, b.iFirst);
   EXPECT_EQ(a.iSecond, b.iSecond);
@@ -98,14 +98,14 @@ TEST(QuenloProblem, ADictionaryUpdatedInPlaceGetsFreshGramMatrices) {
     workspace.path = InnerProductPath::kUpdates;
     const QuenloProblem p = d.Problem(0, 30, 200, 1e-3);
     if (prepared) workspace.Prepare(p.dictionary);
-    const Run before = Solve(p, workspace);
+    const Outcome before = Solve(p, workspace);
 
     d.y = other.y;  // same size: assigned in place, at the same address
     ASSERT_EQ(p.dictionary.Y(), d.y.data());
-    const Run after = Solve(p, workspace);
+    const Outcome after = Solve(p, workspace);
     QuenloWorkspace fresh;
     fresh.path = InnerProductPath::kUpdates;
-    const Run expected = Solve(p, fresh);
+    const Outcome expected = Solve(p, fresh);
     ExpectSameBits(after, expected);
     EXPECT_NE(after.coefficients, before.coefficients);
     const std::size_t nGram = std::size_t{16} * 16;
@@ -140,7 +140,7 @@ TEST(QuenloProblem, TheResultSaysWhyTheRunEndedAndHoldsItsAtoms) {
     if (c.zeroImage) std::fill(d.image.begin(), d.image.end(), 0.0);
     const QuenloProblem p = d.Problem(c.projPeriod, c.nMaxAtoms, c.nIterations, c.tolerance);
     QuenloWorkspace workspace;
-    const Run run = Solve(p, workspace);
+    const Outcome run = Solve(p, workspace);
     EXPECT_EQ(run.stop, c.stop);
     for (double v : run.approx) EXPECT_FALSE(std::isnan(v));
     if (c.stop == Stop::kNoCycle) {
@@ -181,7 +181,7 @@ TEST(QuenloProblem, TakesTheInitialPairsFirstZeroBased) {
   p.vIFirst = first;
   p.vISecond = second;
   QuenloWorkspace workspace;
-  const Run run = Solve(p, workspace);
+  const Outcome run = Solve(p, workspace);
   ASSERT_GE(run.iFirst.size(), 3u);
   for (std::size_t k = 0; k < 3; ++k) {
     EXPECT_EQ(run.iFirst[k], first[k]);
