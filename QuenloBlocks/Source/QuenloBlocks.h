@@ -12,11 +12,10 @@
 
 #include "Batch/BatchBlocks.h"
 #include "Batch/BatchSolve.h"
-#include "ColumnStore.h"
+#include "Core/Atoms.h"
+#include "Core/SeparableDictionary.h"
 #include "Interruption.h"
 #include "MatrixOperations.h"
-#include "Core/OneBased.h"
-#include "Core/SeparableDictionary.h"
 #include "Quenlo/Source/QuenloPursuit.h"
 #include "Quenlo/Source/QuenloWorkspace.h"
 #include "my_types.h"
@@ -54,7 +53,7 @@ struct QuenloBlockProblem : BatchBlocks {
 };
 
 // Where the results go: BatchResults, block b's coefficients at rows
-// (iRow-1)*nAtomsColumn + iColumn - 1.
+// iRow * nAtomsColumn + iColumn (0-based).
 using QuenloBlockResults = BatchResults;
 
 // The blocks of a call that ended at or above their tolerance: by the step
@@ -71,13 +70,12 @@ struct QuenloBlocksReport {
 // The batch engine's Solver of the projected pursuit (BatchSolve.h).
 class QuenloBlockSolver {
  public:
-  // What one worker keeps from block to block: the driver's workspace, the
-  // Gram matrices of the dictionaries (formed by its first block, in the
-  // workspace) and room for a block's atoms as the engine reads them.
+  // What one worker keeps from block to block: the driver's workspace, which
+  // holds a block's atoms until the next, and the Gram matrices of the
+  // dictionaries (formed by its first block, in the workspace).
   struct Worker {
     QuenloWorkspace workspace;
     GramsView grams;
-    ScratchArray vIAtomColumn, vIAtomRow;
     bool prepared = false;
   };
   using Report = QuenloBlocksReport;
@@ -88,8 +86,10 @@ class QuenloBlockSolver {
   std::size_t Blocks() const { return p_.nBlocks; }
   std::size_t BlockSize() const { return p_.BlockSize(); }
 
-  BlockAtoms Solve(Worker& worker, Report& report, std::size_t iBlock, double* mApprox,
-                   const StopPoll& poll) const {
+  std::size_t AtomsFirst() const { return p_.nAtomsColumn; }
+
+  AtomsView Solve(Worker& worker, Report& report, std::size_t iBlock, double* mApprox,
+                  const StopPoll& poll) const {
     Prepare(worker);
     const QuenloProblem problem{.image = {p_.Block(iBlock), p_.nRows, p_.nColumns},
                                 .dictionary = dictionary_.WithGrams(worker.grams),
@@ -105,19 +105,14 @@ class QuenloBlockSolver {
         SolveQuenlo(problem, {mApprox, p_.nRows, p_.nColumns}, worker.workspace, poll);
     if (result.stop == Stop::kStepLimit) ++report.nStepLimited;
     if (result.stop == Stop::kSelectionFloor) ++report.nStoppedShort;
-    WriteOneBased(result.atoms.vIFirst, worker.vIAtomColumn.Data());
-    WriteOneBased(result.atoms.vISecond, worker.vIAtomRow.Data());
-    return {result.atoms.Size(), worker.vIAtomColumn.Data(), worker.vIAtomRow.Data(),
-            result.atoms.vCoefficients.data(), p_.nAtomsColumn};
+    return result.atoms;
   }
 
  private:
-  // The worker's first block forms its Gram matrices and makes room.
+  // The worker's first block forms its Gram matrices.
   void Prepare(Worker& worker) const {
     if (worker.prepared) return;
     worker.grams = worker.workspace.Prepare(dictionary_);
-    worker.vIAtomColumn.Ensure(p_.nMaxAtoms);
-    worker.vIAtomRow.Ensure(p_.nMaxAtoms);
     worker.prepared = true;
   }
 

@@ -56,7 +56,8 @@ inline py::array_t<std::int64_t> ZeroBasedIndices(const double* oneBased, std::s
 // 0-based indices as integers.
 inline py::array_t<std::int64_t> IndexArray(std::span<const std::size_t> indices) {
   py::array_t<std::int64_t> array(static_cast<py::ssize_t>(indices.size()));
-  std::copy(indices.begin(), indices.end(), array.mutable_data());
+  std::int64_t* values = array.mutable_data();
+  for (std::size_t k = 0; k < indices.size(); ++k) values[k] = static_cast<std::int64_t>(indices[k]);
   return array;
 }
 
