@@ -152,7 +152,7 @@ def compare_masked_blocks(photo, n_cores):
     side, rms, missing = 8, 5.0, 0.5
     blocks = all_blocks(photo, side)
     n_blocks = blocks.shape[2]
-    D = dct_dictionary(side)
+    D = pursuit2d.overcomplete_dct(side, 2 * side)
     masks = np.random.default_rng(1).random(blocks.shape) >= missing
     n_known = masks.sum(axis=(0, 1))
     means = (blocks * masks).sum(axis=(0, 1)) / np.maximum(n_known, 1)

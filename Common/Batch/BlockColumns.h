@@ -5,13 +5,19 @@
 // own store, sorted by row, and notes for the block where they are; blocks are
 // taken in no fixed order, so the stores are read back in block order when
 // the columns are written. The pairs cost 16 bytes each, as much as the
-// sparse output itself, and no block's basis outlives the block.
+// sparse output itself, and no block's basis outlives the block. The columns
+// are written on as many workers as gathered them: the offsets of the
+// columns first, on the calling thread, then each block's entries by
+// whichever worker takes it, as one pass on one thread took about a twentieth
+// of a batch of 8x8 blocks on 15 workers.
 #ifndef COMMON_BATCH_BLOCK_COLUMNS_H
 #define COMMON_BATCH_BLOCK_COLUMNS_H
 
 #include <algorithm>
 #include <cstddef>
 #include <vector>
+
+#include "RunBlocks.h"
 
 class BlockColumns {
  public:
@@ -52,18 +58,34 @@ class BlockColumns {
     std::size_t offset = 0;
     jc[0] = 0;
     for (std::size_t iBlock = 0; iBlock < placements_.size(); ++iBlock) {
-      const Placement& placement = placements_[iBlock];
-      const Entry* entries = stores_[placement.iWorker].entries.data() + placement.offset;
-      for (std::size_t i = 0; i < placement.nEntries; ++i) {
-        ir[offset + i] = static_cast<Index>(entries[i].row);
-        pr[offset + i] = entries[i].value;
-      }
-      offset += placement.nEntries;
+      offset += placements_[iBlock].nEntries;
       jc[iBlock + 1] = static_cast<Index>(offset);
     }
+    // Short copies stay on the calling thread: waking the workers costs
+    // about as much as copying a few ten thousand entries.
+    const std::size_t nWorkers =
+        std::clamp<std::size_t>(offset / kEntriesPerWorker, 1, std::max<std::size_t>(1, stores_.size()));
+    StopSource unstoppable;  // a copy into memory the caller owns: nothing to stop
+    RunBlocks(placements_.size(), nWorkers, unstoppable,
+              [&](std::size_t, std::size_t iBlock, const StopPoll&) {
+                WriteBlock(iBlock, static_cast<std::size_t>(jc[iBlock]), ir, pr);
+              });
   }
 
  private:
+  static constexpr std::size_t kEntriesPerWorker = 32768;
+
+  // Block iBlock's entries to ir and pr from position offset on.
+  template <class Index>
+  void WriteBlock(std::size_t iBlock, std::size_t offset, Index* ir, double* pr) const {
+    const Placement& placement = placements_[iBlock];
+    const Entry* entries = stores_[placement.iWorker].entries.data() + placement.offset;
+    for (std::size_t i = 0; i < placement.nEntries; ++i) {
+      ir[offset + i] = static_cast<Index>(entries[i].row);
+      pr[offset + i] = entries[i].value;
+    }
+  }
+
   struct Entry {
     std::size_t row;
     double value;

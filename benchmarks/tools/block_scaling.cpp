@@ -2,8 +2,9 @@
 // of the photograph, 2x redundant DCT dictionaries, 8 atoms per block: the
 // blocks coded and their coefficients written as compressed columns, as
 // TarvexBlocks_Mex does, on 1 .. nCores workers. Speed-up and its fraction
-// of linear are against one worker, best of a few runs, the thread counts
-// interleaved; the outputs are checked to be bit-identical across counts.
+// of linear are against one worker, best of several runs (and the median
+// runs beside), the thread counts interleaved; the outputs are checked to be
+// bit-identical across counts.
 //
 //   block_scaling PHOTO.f64 [nCores [side]]
 // With side (8, 16, 24 or 32) only the tables of that block side are made.
@@ -78,21 +79,28 @@ void Scaling(const char* label, Matrix& blocks, std::size_t nBlocks, Matrix& d, 
   std::vector<std::size_t> counts = {1};
   for (std::size_t n : {2, 4, 8}) if (n < nCores) counts.push_back(n);
   counts.push_back(nCores);
-  std::vector<double> best(counts.size(), 1e300);
+  std::vector<std::vector<double>> times(counts.size());
   Output reference, out;
   Run(p, 1, reference);
   bool identical = true;
   for (int run = 0; run < nRuns; ++run)
     for (std::size_t i = 0; i < counts.size(); ++i) {
-      best[i] = std::min(best[i], Run(p, counts[i], out));
+      times[i].push_back(Run(p, counts[i], out));
       identical = identical && out == reference;
     }
+  std::vector<double> best, median;
+  for (std::vector<double>& t : times) {
+    std::sort(t.begin(), t.end());
+    best.push_back(t.front());
+    median.push_back(t[t.size() / 2]);
+  }
   std::printf("%s: %zu blocks, outputs bit-identical across thread counts: %s\n", label, nBlocks,
               identical ? "yes" : "NO");
-  std::printf("%8s %12s %14s %9s %10s\n", "threads", "seconds", "blocks/s", "speed-up", "of linear");
+  std::printf("%8s %12s %14s %9s %10s %17s\n", "threads", "seconds", "blocks/s", "speed-up",
+              "of linear", "median of linear");
   for (std::size_t i = 0; i < counts.size(); ++i)
-    std::printf("%8zu %12.4f %14.0f %9.2f %10.2f\n", counts[i], best[i], nBlocks / best[i],
-                best[0] / best[i], best[0] / best[i] / counts[i]);
+    std::printf("%8zu %12.4f %14.0f %9.2f %10.2f %17.2f\n", counts[i], best[i], nBlocks / best[i],
+                best[0] / best[i], best[0] / best[i] / counts[i], median[0] / median[i] / counts[i]);
 }
 
 }  // namespace
@@ -113,8 +121,8 @@ int main(int argc, char** argv) {
   std::printf("TarvexBlocks, 8x8 blocks of the photograph, 2x DCT, 8 atoms per block, outputs "
               "assembled; best of runs, thread counts interleaved\n");
   if (wanted(8)) {
-    Scaling("tiles", tiles, 4096, d, nCores, 7);
-    Scaling("sliding blocks", sliding, 65536, d, nCores, 5);
+    Scaling("tiles", tiles, 4096, d, nCores, 25);
+    Scaling("sliding blocks", sliding, 65536, d, nCores, 15);
   }
   // Larger blocks, where the cost rule picks the coefficient-space loop
   // for a single image: both loops, to see which wins in a batch.

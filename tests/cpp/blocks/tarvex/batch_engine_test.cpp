@@ -10,6 +10,7 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "Batch/BatchSolve.h"
@@ -144,6 +145,33 @@ TEST(BlockColumns, WritesBlocksInOrderSortedByRowWithoutZeros) {
   EXPECT_EQ(jc, (std::vector<long>{0, 1, 1, 3, 5}));
   EXPECT_EQ(ir, (std::vector<long>{4, 3, 7, 0, 9}));
   EXPECT_EQ(pr, (std::vector<double>{3.0, 1.5, -2.0, 4.0, 5.0}));
+}
+
+// Enough entries for the columns to be written on several workers: the same
+// matrix as from one worker's store, whichever worker gathered each block.
+TEST(BlockColumns, WritesLargeBatchesOnTheirWorkersAsOnOne) {
+  const std::size_t nBlocks = 40000;
+  BlockColumns gathered(nBlocks, 4), alone(nBlocks, 1);
+  for (std::size_t b = 0; b < nBlocks; ++b)
+    for (BlockColumns* columns : {&gathered, &alone}) {
+      const std::size_t iWorker = columns == &gathered ? (b * 7) % 4 : 0;
+      for (std::size_t i = 0; i < b % 5; ++i)
+        columns->Add(iWorker, (b + 3 * i) % 11 + 11 * i, static_cast<double>(b) + 0.25 * i);
+      columns->CloseBlock(iWorker, b);
+    }
+  ASSERT_GT(gathered.Entries(), 2 * 32768u);
+  const auto written = [&](const BlockColumns& columns) {
+    std::vector<long> jc(nBlocks + 1, -1), ir(columns.Entries(), -1);
+    std::vector<double> pr(columns.Entries(), -1);
+    columns.Write(jc.data(), ir.data(), pr.data());
+    return std::make_tuple(jc, ir, pr);
+  };
+  const auto [jc, ir, pr] = written(gathered);
+  EXPECT_EQ(written(alone), std::make_tuple(jc, ir, pr));
+  EXPECT_EQ(jc[nBlocks], static_cast<long>(gathered.Entries()));
+  EXPECT_EQ(jc[8] - jc[7], 2);  // block 7: rows 7 and 21, values 7 and 7.25
+  EXPECT_EQ(ir[jc[7] + 1], 21);
+  EXPECT_EQ(pr[jc[7] + 1], 7.25);
 }
 
 // A solver of made-up blocks over dictionaries of 4 and 3 atoms: block b has
