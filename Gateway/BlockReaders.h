@@ -76,12 +76,13 @@ void CheckBlockBounds(const BlockBounds& bounds, std::size_t nBlocks, const Chec
   }
 }
 
-inline BlockBounds ReadBlockBounds(const std::vector<Argument>& inputs, std::size_t k,
-                                   std::size_t nBlocks, const Wording& notFinite,
+// given: the input, null when it is absent or empty.
+inline BlockBounds ReadBlockBounds(const Argument* given, std::size_t nBlocks,
+                                   const Wording& notFinite,
                                    const Wording& notPerBlock = kBoundsPerBlock) {
   BlockBounds bounds;
-  if (inputs.size() < k || inputs[k - 1].Empty()) return bounds;
-  const Argument& input = inputs[k - 1];
+  if (given == nullptr) return bounds;
+  const Argument& input = *given;
   if (!input.Scalar()) {
     const bool isVector = input.rows == 1 || input.columns == 1;
     if (!isVector || input.Elements() != nBlocks)
@@ -118,10 +119,10 @@ struct BlockBudgets {
 // count, or a Refusal (a negative budget, one beyond reach); the refusal of
 // one block's budget names the block.
 template <class Count>
-BlockBudgets ReadBlockBudgets(const std::vector<Argument>& inputs, std::size_t k,
-                              std::size_t nBlocks, const Wording& notFinite, const Count& count) {
+BlockBudgets ReadBlockBudgets(const Argument* given, std::size_t nBlocks, const Wording& notFinite,
+                              const Count& count) {
   BlockBudgets budgets;
-  const BlockBounds bounds = ReadBlockBounds(inputs, k, nBlocks, notFinite, kBudgetsPerBlock);
+  const BlockBounds bounds = ReadBlockBounds(given, nBlocks, notFinite, kBudgetsPerBlock);
   if (bounds.values == nullptr) return budgets;
   budgets.perBlock = bounds.perBlock;
   budgets.values.reserve(bounds.perBlock ? nBlocks : 1);
@@ -141,20 +142,20 @@ inline constexpr CountWording kThreadCountWording{
 // The number of threads asked for: absent or empty, every core the process
 // may use; otherwise a positive integer below 2^32. The workers started are
 // fewer (WorkerCount), so a huge count costs no more than a large one.
-inline std::size_t ReadThreadCount(const std::vector<Argument>& inputs, std::size_t k) {
-  if (inputs.size() < k || inputs[k - 1].Empty()) return UsableCores();
-  const Argument& input = inputs[k - 1];
+inline std::size_t ReadThreadCount(const Argument* given) {
+  if (given == nullptr) return UsableCores();
+  const Argument& input = *given;
   if (!input.Scalar() || !std::isfinite(input.data[0])) Refuse(kThreadCount, input.position);
   const ulng nThreads = ReadCount(input.data[0], input.position, kThreadCountWording);
   if (nThreads == 0) Refuse(kThreadCount, input.position);
   return nThreads;
 }
 
-// The same, 0 where input k is not a thread count (ReadThreadCount refuses
+// The same, 0 where the input is not a thread count (ReadThreadCount refuses
 // it when it is read in turn).
-inline std::size_t ThreadCountOf(const std::vector<Argument>& inputs, std::size_t k) {
+inline std::size_t ThreadCountOf(const Argument* given) {
   try {
-    return ReadThreadCount(inputs, k);
+    return ReadThreadCount(given);
   } catch (const Refusal&) {
     return 0;
   }
@@ -162,8 +163,8 @@ inline std::size_t ThreadCountOf(const std::vector<Argument>& inputs, std::size_
 
 // The workers that check the blocks before the thread count is read (and
 // refused, when it is not one): as many as it asks for, or one.
-inline std::size_t CheckWorkers(const std::vector<Argument>& inputs, std::size_t k) {
-  return std::max<std::size_t>(1, ThreadCountOf(inputs, k));
+inline std::size_t CheckWorkers(const Argument* given) {
+  return std::max<std::size_t>(1, ThreadCountOf(given));
 }
 
 // The refusal that reports a failed block (1-based, as the user counts): the

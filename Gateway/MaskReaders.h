@@ -37,14 +37,13 @@ inline bool MaskPerBlock(const Argument& input, const BlockShape& shape) {
   return !oneBlock;
 }
 
-// The masks of input k (1-based) for blocks of this shape; absent or empty:
-// none. A mask of doubles holds 0 and 1 only (NaN and Inf refused first, in
+// The masks given (null: absent or empty, none) for blocks of this shape. A
+// mask of doubles holds 0 and 1 only (NaN and Inf refused first, in
 // notFinite's words); a logical mask is taken as it is.
-inline BlockMasks ReadBlockMasks(const std::vector<Argument>& inputs, std::size_t k,
-                                 const BlockShape& shape) {
+inline BlockMasks ReadBlockMasks(const Argument* given, const BlockShape& shape) {
   BlockMasks masks;
-  if (inputs.size() < k || inputs[k - 1].Empty()) return masks;
-  const Argument& input = inputs[k - 1];
+  if (given == nullptr) return masks;
+  const Argument& input = *given;
   if (!input.realFullDouble && input.logicals == nullptr) Refuse(kMaskType, input.position);
   masks.perBlock = MaskPerBlock(input, shape);
   if (input.logicals != nullptr) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Gateway/ArgumentChecks.h"
+#include "Gateway/ArgumentSpec.h"
 #include "Gateway/BlockReaders.h"
 #include "LearnProblem.h"
 #include "RedundantDct.h"
@@ -32,7 +33,7 @@ inline constexpr Wording kLearnZeroAtom{kReasonZeroAtom,
                                         "Every atom of the dictionaries must have a nonzero norm",
                                         "Atom %i of dictionary %c is zero\n",
                                         "must have no zero column"};
-inline constexpr Wording kLearnIterations{kReasonIterationCount,
+inline constexpr Wording kLearnIterationsWords{kReasonIterationCount,
                                           "The number of iterations must be a positive integer",
                                           nullptr, "must be a positive whole number"};
 inline constexpr Wording kLearnVerboseNotScalar{kReasonNotScalar, "verbose must be a finite scalar",
@@ -44,20 +45,34 @@ inline constexpr Wording kLearnOverflow{
     "The squared norms of the patches add up beyond the largest double: scale the patches down",
     nullptr, "must have squared norms that add up to less than the largest double"};
 
-inline constexpr double kLearnDefaultIterations = 10;
+// LearnSeparable_Mex's inputs: the batch orthogonal pursuit's tolerance and
+// budget at their positions.
+inline constexpr ArgumentSpec kLearnPatches{
+    .position = 1, .name = "patches", .keyword = "patches", .shape = Shape::kBlocks};
+inline constexpr ArgumentSpec kLearnY{2, "Y0", "Y", Fallback::kComputed, 0,
+                                      "the 2x redundant DCT of the side"};
+inline constexpr ArgumentSpec kLearnX{3, "X0", "X", Fallback::kComputed, 0,
+                                      "the 2x redundant DCT of the side"};
+inline constexpr ArgumentSpec kLearnIterations{6, "nIterations", "n_iter", Fallback::kValue, 10,
+                                               "10"};
+inline constexpr ArgumentSpec kLearnThreads{7, "nThreads", "n_threads", Fallback::kComputed, 0,
+                                            "every core"};
+inline constexpr ArgumentSpec kLearnVerbose{8, "verbose", "verbose", Fallback::kValue, 0};
+inline constexpr ArgumentSpec kLearnArguments[] = {
+    kLearnPatches, kLearnY,          kLearnX,       kTarvexTolerance,
+    kTarvexBudget, kLearnIterations, kLearnThreads, kLearnVerbose};
+static_assert(InPositionOrder(kLearnArguments));
+inline constexpr CapabilitySpec kLearnSpec{"LearnSeparable_Mex", "learn_separable",
+                                           kLearnArguments, &kLearnNargin, kTarvexTypeMessage};
 
 struct LearnCall {
   LearnProblem problem;
   SeparableDictionary start;  // unit-norm columns
   std::size_t nThreads = 0;
   bool verbose = false;
-  double defaultTolerance = kTarvexDefaultTolerance;
+  double defaultTolerance = kTarvexTolerance.value;
   BlockBudgets budgets;  // problem.vNo points into it (its heap buffer moves with it)
 };
-
-inline const Argument* GivenInput(const std::vector<Argument>& inputs, std::size_t k) {
-  return inputs.size() >= k && !inputs[k - 1].Empty() ? &inputs[k - 1] : nullptr;
-}
 
 // A dictionary as an input: the one given, or the default DCT held in mDct.
 inline Argument DictionaryInput(const Argument* given, ulng szSpace, std::vector<double>& mDct) {
@@ -106,19 +121,19 @@ inline void RequireFiniteEnergy(const Argument& patches) {
 }
 
 // A positive integer below 2^31, default when absent.
-inline ulng ReadIterations(const std::vector<Argument>& inputs, std::size_t k) {
-  const Argument* input = GivenInput(inputs, k);
-  if (input == nullptr) return static_cast<ulng>(kLearnDefaultIterations);
-  if (!input->Scalar()) Refuse(kLearnIterations, input->position);
+inline ulng ReadIterations(const std::vector<Argument>& inputs) {
+  const Argument* input = GivenInput(inputs, kLearnIterations);
+  if (input == nullptr) return static_cast<ulng>(kLearnIterations.value);
+  if (!input->Scalar()) Refuse(kLearnIterationsWords, input->position);
   const double value = input->data[0];
   if (!(value >= 1) || !(value < 2147483648.0) || std::trunc(value) != value)
-    Refuse(kLearnIterations, input->position);
+    Refuse(kLearnIterationsWords, input->position);
   return static_cast<ulng>(value);
 }
 
-inline bool ReadVerbose(const std::vector<Argument>& inputs, std::size_t k) {
-  const Argument* input = GivenInput(inputs, k);
-  if (input == nullptr) return false;
+inline bool ReadVerbose(const std::vector<Argument>& inputs) {
+  const Argument* input = GivenInput(inputs, kLearnVerbose);
+  if (input == nullptr) return kLearnVerbose.value != 0;
   if (!input->Scalar()) Refuse(kLearnVerboseNotScalar, input->position);
   if (!std::isfinite(input->data[0])) Refuse(kLearnVerboseNotFinite, input->position);
   return input->data[0] != 0;
@@ -128,37 +143,31 @@ inline bool ReadVerbose(const std::vector<Argument>& inputs, std::size_t k) {
 // tolerance, which the caller points at defaultTolerance once the call has
 // its final place.
 inline LearnCall ReadLearnCall(const std::vector<Argument>& inputs) {
-  const std::size_t nrhs = inputs.size();
-  if (nrhs < 1 || nrhs > 8) Refuse(kLearnNargin, 0);
-  CheckInputTypes(inputs.data(), static_cast<int>(nrhs),
-                  "Input must be double, real, full,and nonstring");
-  CheckInputDimensions(inputs.data(), static_cast<int>(nrhs), 1);
-  const BlockShape shape = ShapeOfBlocks(inputs[0]);
-  if (inputs[0].Empty() || shape.nBlocks == 0) Refuse(kLearnNoPatches, inputs[0].position);
-  RequireFinite(inputs[0], kLearnPatchesNotFinite);
+  CheckInputs(inputs, kLearnSpec);
+  const Argument& patches = InputOf(inputs, kLearnPatches);
+  const BlockShape shape = ShapeOfBlocks(patches);
+  if (patches.Empty() || shape.nBlocks == 0) Refuse(kLearnNoPatches, patches.position);
+  RequireFinite(patches, kLearnPatchesNotFinite);
 
-  // The coding's own reading, in the batch plug-in's positions, of the
-  // dictionaries scaled to unit norm: the ones the learner codes with.
+  // The batch pursuit's own reading of the dictionaries scaled to unit norm:
+  // the ones the learner codes with.
   LearnCall call;
   std::vector<double> mDctY, mDctX;
-  const Argument givenY = DictionaryInput(GivenInput(inputs, 2), static_cast<ulng>(shape.rows), mDctY);
-  const Argument givenX =
-      DictionaryInput(GivenInput(inputs, 3), static_cast<ulng>(shape.columns), mDctX);
-  call.start.mY = UnitColumns(givenY, mDctY, 'Y');
-  call.start.mX = UnitColumns(givenX, mDctX, 'X');
-  std::vector<Argument> coding(6);
-  coding[0] = inputs[0];
-  coding[1] = givenY;
-  coding[1].data = call.start.mY.data();
-  coding[2] = givenX;
-  coding[2].data = call.start.mX.data();
-  for (std::size_t k = 4; k <= 5 && k <= nrhs; ++k) coding[k - 1] = inputs[k - 1];
-  if (nrhs >= 7) coding[5] = inputs[6];
-  TarvexBlockCall blocks = ReadTarvexBlockCall(coding);
-  RequireFiniteEnergy(inputs[0]);
+  Argument codingY =
+      DictionaryInput(GivenInput(inputs, kLearnY), static_cast<ulng>(shape.rows), mDctY);
+  Argument codingX =
+      DictionaryInput(GivenInput(inputs, kLearnX), static_cast<ulng>(shape.columns), mDctX);
+  call.start.mY = UnitColumns(codingY, mDctY, 'Y');
+  call.start.mX = UnitColumns(codingX, mDctX, 'X');
+  codingY.data = call.start.mY.data();
+  codingX.data = call.start.mX.data();
+  TarvexBlockCall blocks = ReadTarvexBlocks(
+      {patches, codingY, codingX, GivenInput(inputs, kTarvexTolerance),
+       GivenInput(inputs, kTarvexBudget), GivenInput(inputs, kLearnThreads)});
+  RequireFiniteEnergy(patches);
 
   LearnProblem& p = call.problem;
-  p.mPatches = inputs[0].data;
+  p.mPatches = patches.data;
   p.nPatches = blocks.problem.nBlocks;
   p.szSpaceY = blocks.problem.szSpaceY;
   p.szSpaceX = blocks.problem.szSpaceX;
@@ -170,8 +179,8 @@ inline LearnCall ReadLearnCall(const std::vector<Argument>& inputs) {
   call.start.nAtomsY = blocks.problem.nAtomsY;
   call.start.nAtomsX = blocks.problem.nAtomsX;
   call.nThreads = blocks.nThreads;
-  p.nIterations = ReadIterations(inputs, 6);
-  call.verbose = ReadVerbose(inputs, 8);
+  p.nIterations = ReadIterations(inputs);
+  call.verbose = ReadVerbose(inputs);
   return call;
 }
 

@@ -12,15 +12,13 @@
 #include <vector>
 
 #include "Gateway/ArgumentReaders.h"
+#include "Gateway/ArgumentSpec.h"
 #include "MatrixOperations.h"
 #include "Pursuit/SeparableOMP.h"
 #include "QuenloPursuit.h"
 #include "my_types.h"
 
 inline constexpr double kQuenloToleranceShare = 0.0005;  // of the image's norm
-inline constexpr double kQuenloDefaultToleranceProj = 0.001;
-inline constexpr lng kQuenloDefaultProjPeriod = 0;
-inline constexpr ulng kQuenloDefaultIterations = 7000;
 
 inline constexpr const char* kQuenloArrayFiniteRule = "must not contain NaN or Inf";
 inline constexpr const char* kQuenloNotNegativeRule = "must be finite and not negative";
@@ -36,13 +34,6 @@ inline constexpr Wording kQuenloRowsNotFinite{kReasonNotFinite,
                                               "The row dictionary must not contain NaN or Inf",
                                               nullptr, kQuenloArrayFiniteRule};
 
-// Input positions, as Quenlo_Mex and QuenloBlocks_Mex count them.
-inline constexpr std::size_t kQuenloColumnsPosition = 2;
-inline constexpr std::size_t kQuenloRowsPosition = 3;
-inline constexpr std::size_t kQuenloBudgetPosition = 5;
-inline constexpr std::size_t kQuenloColumnIndicesPosition = 10;
-inline constexpr std::size_t kQuenloRowIndicesPosition = 11;
-
 // The matching-pursuit step is the one for unit-norm atoms: with atoms of
 // norm s it removes s^2 times their component, so the coefficients are off by
 // that factor and for s^2 >= 2 the residual grows at every step. Each column
@@ -54,48 +45,30 @@ inline constexpr double kQuenloUnitNormTolerance = 1e-6;
 inline constexpr Wording kQuenloNotUnitNorm{kReasonNotUnitNorm,
                                             "The columns of both dictionaries must have unit norm"};
 
-// Refuses a dictionary of nAtoms columns of szAtom rows, input number
-// position, with a column whose norm is not 1 within
-// kQuenloUnitNormTolerance, naming the first such column.
-inline void RequireUnitNormColumns(const double* mDictionary, ulng szAtom, ulng nAtoms,
-                                   std::size_t position) {
-  const char* name = position == kQuenloColumnsPosition ? "column" : "row";
-  for (ulng i = 0; i < nAtoms; ++i) {
-    const double norm = Norm(const_cast<double*>(mDictionary) + Elements(szAtom, i), szAtom, 1);
-    if (!(std::fabs(norm - 1) <= kQuenloUnitNormTolerance))
-      Refuse(kQuenloNotUnitNorm, position,
-             FormatLine("Column %u of the %s dictionary has norm %.10g; normalise both "
-                        "dictionaries (within %g)\n",
-                        static_cast<unsigned>(i + 1), name, norm, kQuenloUnitNormTolerance),
-             FormatLine("must have columns of norm 1 (within %g); column %u has norm %.10g",
-                        kQuenloUnitNormTolerance, static_cast<unsigned>(i + 1), norm));
-  }
-}
-
 // How the gateway names each optional scalar in its refusals.
 struct QuenloScalarName {
   Wording notFinite;
   Wording negative;  // no reason: a negative value has a meaning
   Wording tooLarge{};  // counts only: 2^32 or more
 };
-inline constexpr QuenloScalarName kQuenloTolerance{
+inline constexpr QuenloScalarName kQuenloToleranceWords{
     {kReasonNotFinite, "The tolerance must be a finite number", nullptr, kQuenloNotNegativeRule},
     {kReasonNegative, "The tolerance must not be negative", nullptr, kQuenloNotNegativeRule}};
-inline constexpr QuenloScalarName kQuenloBudget{
+inline constexpr QuenloScalarName kQuenloBudgetWords{
     {kReasonNotFinite, "The atom budget must be a finite number", nullptr, kQuenloCountRule}, {}};
-inline constexpr QuenloScalarName kQuenloToleranceProj{
+inline constexpr QuenloScalarName kQuenloToleranceProjWords{
     {kReasonNotFinite, "The projection tolerance must be a finite number", nullptr,
      kQuenloNotNegativeRule},
     {kReasonNegative, "The projection tolerance must not be negative", nullptr,
      kQuenloNotNegativeRule}};
-inline constexpr QuenloScalarName kQuenloProjPeriod{
+inline constexpr QuenloScalarName kQuenloProjPeriodWords{
     {kReasonNotFinite, "The projection mode must be a finite number", nullptr, kQuenloCountRule}, {}};
-inline constexpr QuenloScalarName kQuenloIterations{
+inline constexpr QuenloScalarName kQuenloIterationsWords{
     {kReasonNotFinite, "The number of steps must be a finite number", nullptr, kQuenloStepsRule},
     {kReasonNegative, "The number of steps must not be negative", nullptr, kQuenloStepsRule},
     {kReasonTooLarge, "The number of steps must be less than 2^32", nullptr,
      kQuenloStepsTooLargeRule}};
-inline constexpr QuenloScalarName kQuenloIterationsProj{
+inline constexpr QuenloScalarName kQuenloIterationsProjWords{
     {kReasonNotFinite, "The number of projection steps must be a finite number", nullptr,
      kQuenloStepsRule},
     {kReasonNegative, "The number of projection steps must not be negative", nullptr,
@@ -117,31 +90,63 @@ inline constexpr Wording kQuenloDuplicate{kReasonDuplicate,
                                           "Duplicate entry in initial subspace indices!", nullptr,
                                           "{10} and {11} must not give an atom pair twice"};
 
-// A scalar that has passed its reader's shape check: finite, and not negative
-// where that has no meaning.
-inline void CheckQuenloValue(const Argument& input, const QuenloScalarName& name) {
-  RequireFinite(input, name.notFinite);
-  if (name.negative.reason.word != nullptr && input.data[0] < 0)
-    Refuse(name.negative, input.position);
-}
+// Quenlo_Mex's inputs; QuenloBlocks_Mex shares all but the image and the
+// initial pairs, at the same positions.
+inline constexpr ArgumentSpec kQuenloImage{1, "image", "image"};
+inline constexpr ArgumentSpec kQuenloColumns{2, "dictColumns", "Cd"};
+inline constexpr ArgumentSpec kQuenloRows{3, "dictRows", "Rd"};
+inline constexpr ArgumentSpec kQuenloTolerance{
+    4, "tolerance", "tol", Fallback::kComputed, 0, "0.0005 * norm (image, 'fro')",
+    {&kNotScalar, &kQuenloToleranceWords.notFinite, &kQuenloToleranceWords.negative}};
+inline constexpr ArgumentSpec kQuenloBudget{5, "nMaxAtoms", "max_atoms", Fallback::kComputed, 0,
+                                            "numel (image)",
+                                            {&kNotScalar, &kQuenloBudgetWords.notFinite}};
+inline constexpr ArgumentSpec kQuenloToleranceProj{
+    6, "toleranceProj", "proj_tol", Fallback::kValue, 0.001, "0.001",
+    {&kNotScalar, &kQuenloToleranceProjWords.notFinite, &kQuenloToleranceProjWords.negative}};
+inline constexpr ArgumentSpec kQuenloProjPeriod{7, "projPeriod", "mode", Fallback::kValue, 0, "0",
+                                                {&kNotScalar, &kQuenloProjPeriodWords.notFinite}};
+inline constexpr ArgumentSpec kQuenloIterations{
+    8, "nIterations", "steps", Fallback::kValue, 7000, "7000",
+    {&kNotScalar, &kQuenloIterationsWords.notFinite, &kQuenloIterationsWords.negative}};
+inline constexpr ArgumentSpec kQuenloIterationsProj{
+    9, "nIterationsProj", "proj_steps", Fallback::kValue, 7000, "7000",
+    {&kNotScalar, &kQuenloIterationsProjWords.notFinite, &kQuenloIterationsProjWords.negative}};
+inline constexpr ArgumentSpec kQuenloColumnIndices{10, "indDictColumn", "ic", Fallback::kNone};
+inline constexpr ArgumentSpec kQuenloRowIndices{11, "indDictRow", "ir", Fallback::kNone};
+inline constexpr ArgumentSpec kQuenloArguments[] = {
+    kQuenloImage,          kQuenloColumns,       kQuenloRows,       kQuenloTolerance,
+    kQuenloBudget,         kQuenloToleranceProj, kQuenloProjPeriod, kQuenloIterations,
+    kQuenloIterationsProj, kQuenloColumnIndices, kQuenloRowIndices};
+static_assert(InPositionOrder(kQuenloArguments));
+inline constexpr const char* kQuenloTypeMessage = "Input must be double, real, full";
+inline constexpr CapabilitySpec kQuenloSpec{"Quenlo_Mex", "quenlo", kQuenloArguments,
+                                            &kQuenloNargin, kQuenloTypeMessage};
 
-// Input k (1-based) read by the reader that gives its type (GetDouble,
-// Getulng, GetLong), then checked; fallback when it is absent or empty.
-template <typename Value>
-Value ReadQuenloScalar(const std::vector<Argument>& inputs, std::size_t k, Value fallback,
-                       const QuenloScalarName& name, Value (*read)(const Argument&)) {
-  if (inputs.size() < k || inputs[k - 1].Empty()) return fallback;
-  const Value value = read(inputs[k - 1]);
-  CheckQuenloValue(inputs[k - 1], name);
-  return value;
+
+// Refuses a dictionary of nAtoms columns of szAtom rows, input number
+// position, with a column whose norm is not 1 within
+// kQuenloUnitNormTolerance, naming the first such column.
+inline void RequireUnitNormColumns(const double* mDictionary, ulng szAtom, ulng nAtoms,
+                                   std::size_t position) {
+  const char* name = position == kQuenloColumns.position ? "column" : "row";
+  for (ulng i = 0; i < nAtoms; ++i) {
+    const double norm = Norm(const_cast<double*>(mDictionary) + Elements(szAtom, i), szAtom, 1);
+    if (!(std::fabs(norm - 1) <= kQuenloUnitNormTolerance))
+      Refuse(kQuenloNotUnitNorm, position,
+             FormatLine("Column %u of the %s dictionary has norm %.10g; normalise both "
+                        "dictionaries (within %g)\n",
+                        static_cast<unsigned>(i + 1), name, norm, kQuenloUnitNormTolerance),
+             FormatLine("must have columns of norm 1 (within %g); column %u has norm %.10g",
+                        kQuenloUnitNormTolerance, static_cast<unsigned>(i + 1), norm));
+  }
 }
 
 // A step limit: a count (ReadCount), truncated toward zero.
-inline ulng ReadQuenloStepLimit(const std::vector<Argument>& inputs, std::size_t k,
+inline ulng ReadQuenloStepLimit(const std::vector<Argument>& inputs, const ArgumentSpec& spec,
                                 const QuenloScalarName& name) {
-  const double given =
-      ReadQuenloScalar(inputs, k, double{kQuenloDefaultIterations}, name, &GetDouble);
-  return ReadCount(given, k, {name.negative, {}, name.tooLarge});
+  return ReadCount(ReadScalarInput(inputs, spec), spec.position,
+                   {name.negative, {}, name.tooLarge});
 }
 
 struct QuenloArguments {
@@ -158,37 +163,61 @@ struct QuenloArguments {
   ulng numInd = 0;
 };
 
-// blocks: for a batch call, the whole array of blocks, of which inputs[0] is
-// the first block; every block's values are checked then, on nWorkers
-// workers, a refused one named.
-inline QuenloArguments ReadQuenloArguments(const std::vector<Argument>& inputs,
-                                           const Argument* blocks = nullptr,
-                                           std::size_t nWorkers = 1) {
-  const std::size_t nrhs = inputs.size();
+// The image and the dictionaries, every value finite. blocks: for a batch
+// call, the whole array of blocks, of which image is the first block; every
+// block's values are checked then, on nWorkers workers, a refused one named.
+inline void ReadQuenloShapes(QuenloArguments& a, const Argument& image, const Argument& columns,
+                             const Argument& rows, const Argument* blocks = nullptr,
+                             std::size_t nWorkers = 1) {
+  RequireNotEmpty(image, "Image");
+  a.mImage = image.Data();
+  a.nRows = static_cast<ulng>(image.rows);
+  a.nColumns = static_cast<ulng>(image.columns);
+  a.nAtomsColumn = ReadAtoms(columns, a.nRows);
+  a.mDictColumns = columns.Data();
+  a.nAtomsRow = ReadAtoms(rows, a.nColumns);
+  a.mDictRows = rows.Data();
+  RequireFiniteBlocks(blocks != nullptr ? *blocks : image, image.Elements(), kQuenloImageNotFinite,
+                      nWorkers);
+  RequireFinite(columns, kQuenloColumnsNotFinite);
+  RequireFinite(rows, kQuenloRowsNotFinite);
+}
+
+// The projection tolerance, the projection mode and the two step limits.
+inline void ReadQuenloSteps(QuenloArguments& a, const std::vector<Argument>& inputs) {
+  a.toleranceProj = ReadScalarInput(inputs, kQuenloToleranceProj);
+  a.projPeriod = TruncateToLong(ReadScalarInput(inputs, kQuenloProjPeriod));
+  a.nIterations = ReadQuenloStepLimit(inputs, kQuenloIterations, kQuenloIterationsWords);
+  a.nIterationsProj =
+      ReadQuenloStepLimit(inputs, kQuenloIterationsProj, kQuenloIterationsProjWords);
+}
+
+inline ulng ImageElements(const QuenloArguments& a) {
+  return static_cast<ulng>(Elements(a.nRows, a.nColumns));
+}
+
+// Every input of a call of one image, in Quenlo_Mex's order.
+inline QuenloArguments ReadQuenloArguments(const std::vector<Argument>& inputs) {
   QuenloArguments a;
-  a.mImage = GetImage(inputs[0], a.nRows, a.nColumns);
-  a.mDictColumns = GetDict(inputs[1], a.nRows, a.nAtomsColumn);
-  a.mDictRows = GetDict(inputs[2], a.nColumns, a.nAtomsRow);
-  RequireFiniteBlocks(blocks != nullptr ? *blocks : inputs[0], inputs[0].Elements(),
-                      kQuenloImageNotFinite, nWorkers);
-  RequireFinite(inputs[1], kQuenloColumnsNotFinite);
-  RequireFinite(inputs[2], kQuenloRowsNotFinite);
-  const ulng szImage = static_cast<ulng>(Elements(a.nRows, a.nColumns));
+  ReadQuenloShapes(a, InputOf(inputs, kQuenloImage), InputOf(inputs, kQuenloColumns),
+                   InputOf(inputs, kQuenloRows));
   // The image's norm is only worth computing when it is needed.
-  a.tolerance = (nrhs >= 4 && !inputs[3].Empty())
-                    ? ReadQuenloScalar(inputs, 4, 0.0, kQuenloTolerance, &GetDouble)
-                    : Norm(a.mImage, szImage, 1) * kQuenloToleranceShare;
-  a.budget = ReadQuenloScalar(inputs, 5, static_cast<double>(szImage), kQuenloBudget, &GetDouble);
-  a.toleranceProj =
-      ReadQuenloScalar(inputs, 6, kQuenloDefaultToleranceProj, kQuenloToleranceProj, &GetDouble);
-  a.projPeriod =
-      ReadQuenloScalar(inputs, 7, kQuenloDefaultProjPeriod, kQuenloProjPeriod, &GetLong);
-  a.nIterations = ReadQuenloStepLimit(inputs, 8, kQuenloIterations);
-  a.nIterationsProj = ReadQuenloStepLimit(inputs, 9, kQuenloIterationsProj);
-  if (nrhs == 10) Refuse(kQuenloInitialIndices, kQuenloColumnIndicesPosition);
-  if (nrhs == 11) {
-    a.vIndDictColumn = GetVIndDictColumn(inputs[9], a.nAtomsColumn, a.numInd);
-    a.vIndDictRow = GetVIndDictRow(inputs[10], a.numInd);
+  a.tolerance = GivenInput(inputs, kQuenloTolerance) != nullptr
+                    ? ReadScalarInput(inputs, kQuenloTolerance)
+                    : Norm(a.mImage, ImageElements(a), 1) * kQuenloToleranceShare;
+  a.budget = GivenInput(inputs, kQuenloBudget) != nullptr ? ReadScalarInput(inputs, kQuenloBudget)
+                                                          : static_cast<double>(ImageElements(a));
+  ReadQuenloSteps(a, inputs);
+  // The initial pairs are passed together or not at all.
+  const Argument* columnIndices = PassedInput(inputs, kQuenloColumnIndices);
+  const Argument* rowIndices = PassedInput(inputs, kQuenloRowIndices);
+  if (columnIndices != nullptr && rowIndices == nullptr)
+    Refuse(kQuenloInitialIndices, kQuenloColumnIndices.position);
+  if (rowIndices != nullptr) {
+    a.numInd = ReadColumnIndexCount(*columnIndices, a.nAtomsColumn);
+    CheckRowIndexCount(*rowIndices, a.numInd);
+    a.vIndDictColumn = columnIndices->Data();  // null when empty
+    a.vIndDictRow = rowIndices->Data();
   }
   return a;
 }
@@ -212,7 +241,7 @@ inline ulng CheckQuenloBudget(const QuenloArguments& a, double budget) {
   const std::uint64_t minimum = AtomBound(a.nRows, a.nColumns, a.nAtomsColumn, a.nAtomsRow);
   const double largest = std::min(static_cast<double>(minimum), kCountEnd - 1);
   if (!CountWithin(budget, largest))
-    Refuse(kQuenloBudgetTooLarge, kQuenloBudgetPosition,
+    Refuse(kQuenloBudgetTooLarge, kQuenloBudget.position,
            FormatLine(kQuenloBudgetTooLarge.detail, budget, static_cast<int>(largest)),
            FormatLine("must be a whole number from 0 (the largest) to %i, the atoms the pursuit "
                       "can reach",
@@ -227,12 +256,12 @@ inline ulng CheckQuenloBudget(const QuenloArguments& a, double budget) {
 inline void CheckQuenloPursuitArguments(QuenloArguments& a) {
   const ulng nMaxAtoms = CheckQuenloBudget(a, a.budget);
   if (!IndicesInRange(a.vIndDictColumn, a.nAtomsColumn, a.numInd))
-    Refuse(kQuenloIndexOutOfRange, kQuenloColumnIndicesPosition, a.nAtomsColumn);
+    Refuse(kQuenloIndexOutOfRange, kQuenloColumnIndices.position, a.nAtomsColumn);
   if (!IndicesInRange(a.vIndDictRow, a.nAtomsRow, a.numInd))
-    Refuse(kQuenloIndexOutOfRange, kQuenloRowIndicesPosition, a.nAtomsRow);
+    Refuse(kQuenloIndexOutOfRange, kQuenloRowIndices.position, a.nAtomsRow);
   if (HasRepeatedPair(a)) Refuse(kQuenloDuplicate, 0);
-  RequireUnitNormColumns(a.mDictColumns, a.nRows, a.nAtomsColumn, kQuenloColumnsPosition);
-  RequireUnitNormColumns(a.mDictRows, a.nColumns, a.nAtomsRow, kQuenloRowsPosition);
+  RequireUnitNormColumns(a.mDictColumns, a.nRows, a.nAtomsColumn, kQuenloColumns.position);
+  RequireUnitNormColumns(a.mDictRows, a.nColumns, a.nAtomsRow, kQuenloRows.position);
   a.nMaxAtoms = nMaxAtoms;
 }
 

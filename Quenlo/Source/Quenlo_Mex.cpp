@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Gateway/GatewayGuard.h"
-#include "Gateway/MexReaders.h"
+#include "Gateway/GatewaySupport.h"
 #include "QuenloArguments.h"
 #include "MatrixOperations.h"
 #include "Quenlo.h"
@@ -32,11 +32,8 @@ void WarnAboveTolerance(const QuenloArguments& a, QuenloStop stop, double normRe
 }
 
 void RunQuenloMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
-  // Unsigned, so that a negative count is refused as well.
-  if (static_cast<unsigned>(nrhs) - 3u > 8u) Refuse(kQuenloNargin, 0);
   const std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
-  CheckInputTypes(inputs.data(), nrhs, "Input must be double, real, full");
-  CheckInputDimensions(inputs.data(), nrhs);
+  CheckInputs(inputs, kQuenloSpec);
   QuenloArguments a = ReadQuenloArguments(inputs);
   if (static_cast<unsigned>(nlhs) - 4u > 1u) Refuse(kQuenloNargout, 0);
   CheckQuenloPursuitArguments(a);

@@ -13,15 +13,33 @@
 #include <string>
 #include <vector>
 
+#include "Gateway/ArgumentSpec.h"
 #include "Gateway/BlockReaders.h"
 #include "Quenlo/Source/QuenloArguments.h"
 #include "QuenloBlocks.h"
 
-// Inputs 1 to 9 are Quenlo_Mex's, with one tolerance per block allowed.
-inline constexpr std::size_t kQuenloBlocksSingleImageInputs = 9;
-
 inline constexpr Wording kQuenloBlocksNargin{kReasonNargin, "Wrong number of input arguments",
                                              nullptr, "QuenloBlocks_Mex takes 3 to 10 inputs"};
+
+// QuenloBlocks_Mex's inputs: Quenlo_Mex's dictionaries and scalars at their
+// positions (one tolerance and budget per block allowed), no initial pairs.
+inline constexpr ArgumentSpec kQuenloBlocksBlocks{
+    .position = 1, .name = "blocks", .keyword = "blocks", .shape = Shape::kBlocks};
+inline constexpr ArgumentSpec kQuenloBlocksTolerance{
+    4, "tolerance", "tol", Fallback::kComputed, 0, "0.0005 times the norm of each block",
+    kQuenloTolerance.words};
+inline constexpr ArgumentSpec kQuenloBlocksBudget{5, "nMaxAtoms", "max_atoms", Fallback::kComputed,
+                                                  0, "numel of a block", kQuenloBudget.words};
+inline constexpr ArgumentSpec kQuenloBlocksThreads{10, "nThreads", "n_threads",
+                                                   Fallback::kComputed, 0, "every core"};
+inline constexpr ArgumentSpec kQuenloBlocksArguments[] = {
+    kQuenloBlocksBlocks,   kQuenloColumns,       kQuenloRows,       kQuenloBlocksTolerance,
+    kQuenloBlocksBudget,   kQuenloToleranceProj, kQuenloProjPeriod, kQuenloIterations,
+    kQuenloIterationsProj, kQuenloBlocksThreads};
+static_assert(InPositionOrder(kQuenloBlocksArguments));
+inline constexpr CapabilitySpec kQuenloBlocksSpec{"QuenloBlocks_Mex", "quenlo_blocks",
+                                                  kQuenloBlocksArguments, &kQuenloBlocksNargin,
+                                                  kQuenloTypeMessage};
 
 struct QuenloBlockCall {
   QuenloBlockProblem problem;
@@ -33,40 +51,39 @@ struct QuenloBlockCall {
 // Every input checked, with Quenlo_Mex's checks and words for what the two
 // share.
 inline QuenloBlockCall ReadQuenloBlockCall(const std::vector<Argument>& inputs) {
-  const std::size_t nrhs = inputs.size();
-  if (nrhs < 3 || nrhs > 10) Refuse(kQuenloBlocksNargin, 0);
-  CheckInputTypes(inputs.data(), static_cast<int>(nrhs), "Input must be double, real, full");
-  CheckInputDimensions(inputs.data(), static_cast<int>(nrhs), 1);
-  // Quenlo_Mex's reading of the first block, every scalar but the tolerance
-  // and the budget (read here, one per block allowed), and none of the
-  // initial pairs.
-  std::vector<Argument> single(
-      inputs.begin(),
-      inputs.begin() + static_cast<std::ptrdiff_t>(std::min(nrhs, kQuenloBlocksSingleImageInputs)));
-  single[0] = FirstBlock(inputs[0]);
-  if (single.size() >= 4) single[3] = Argument{};
-  if (single.size() >= 5) single[4] = Argument{};
-  QuenloArguments a = ReadQuenloArguments(single, &inputs[0], CheckWorkers(inputs, 10));
+  CheckInputs(inputs, kQuenloBlocksSpec);
+  // Quenlo_Mex's reading of the first block and of the scalars the blocks
+  // share; the tolerance and the budget are read here, one per block allowed.
+  const Argument& blocks = InputOf(inputs, kQuenloBlocksBlocks);
+  const Argument* nThreads = GivenInput(inputs, kQuenloBlocksThreads);
+  QuenloArguments a;
+  ReadQuenloShapes(a, FirstBlock(blocks), InputOf(inputs, kQuenloColumns),
+                   InputOf(inputs, kQuenloRows), &blocks, CheckWorkers(nThreads));
+  ReadQuenloSteps(a, inputs);
 
   QuenloBlockCall call;
-  call.shape = ShapeOfBlocks(inputs[0]);
+  call.shape = ShapeOfBlocks(blocks);
   QuenloBlockProblem& p = call.problem;
   p.nBlocks = call.shape.nBlocks;
-  const BlockBounds tolerances = ReadBlockBounds(inputs, 4, p.nBlocks, kQuenloTolerance.notFinite);
-  CheckBlockBounds(tolerances, p.nBlocks, [&](double tolerance) {
-    if (tolerance < 0) Refuse(kQuenloTolerance.negative, inputs[3].position);
+  const Argument* tolerance = GivenInput(inputs, kQuenloBlocksTolerance);
+  const BlockBounds tolerances =
+      ReadBlockBounds(tolerance, p.nBlocks, *kQuenloBlocksTolerance.words.notFinite);
+  CheckBlockBounds(tolerances, p.nBlocks, [&](double bound) {
+    if (bound < 0) Refuse(*kQuenloBlocksTolerance.words.negative, tolerance->position);
   });
   // Every block's budget judged (0 read as the bound), a refused one named.
-  call.budgets = ReadBlockBudgets(inputs, kQuenloBudgetPosition, p.nBlocks, kQuenloBudget.notFinite,
+  call.budgets = ReadBlockBudgets(GivenInput(inputs, kQuenloBlocksBudget), p.nBlocks,
+                                  *kQuenloBlocksBudget.words.notFinite,
                                   [&](double budget) { return CheckQuenloBudget(a, budget); });
-  call.nThreads = ReadThreadCount(inputs, 10);
+  call.nThreads = ReadThreadCount(nThreads);
   // The workers make room for the largest budget of all (the single-image
   // default when none is given).
-  if (call.budgets.Given()) a.budget = static_cast<double>(call.budgets.Largest());
+  a.budget = call.budgets.Given() ? static_cast<double>(call.budgets.Largest())
+                                  : static_cast<double>(ImageElements(a));
   CheckQuenloPursuitArguments(a);
   p.vMaxAtoms = call.budgets.PerBlock();
 
-  p.mBlocks = inputs[0].Data();
+  p.mBlocks = blocks.Data();
   p.mDictColumns = a.mDictColumns;
   p.mDictRows = a.mDictRows;
   p.nRows = a.nRows;

@@ -12,6 +12,7 @@
 
 #include "Conversions.h"
 #include "Gateway/ArgumentChecks.h"
+#include "Gateway/ArgumentSpec.h"
 #include "MatrixOperations.h"
 #include "Pursuit/LinearDependence.h"
 #include "Pursuit/SeparableOMP.h"
@@ -85,11 +86,27 @@ inline constexpr const char* kTarvexDuplicateRule =
     "{7} and {6} must not give an atom that shares an index with the one before it or lies in "
     "the span of the ones before it";
 
-// Input positions, as Tarvex_Mex and TarvexBlocks_Mex count them.
-inline constexpr std::size_t kTarvexTolerancePosition = 4;
-inline constexpr std::size_t kTarvexBudgetPosition = 5;
-inline constexpr std::size_t kTarvexIndicesXPosition = 6;
-inline constexpr std::size_t kTarvexIndicesYPosition = 7;
+// Tarvex_Mex's inputs; TarvexBlocks_Mex and the learner share the
+// dictionaries, the tolerance and the budget, at the same positions.
+inline constexpr ArgumentSpec kTarvexImage{1, "I", "image"};
+inline constexpr ArgumentSpec kTarvexY{2, "Y", "Y"};
+inline constexpr ArgumentSpec kTarvexX{3, "X", "X"};
+inline constexpr ArgumentSpec kTarvexTolerance{
+    4, "tol", "tol", Fallback::kValue, 6.5, "6.5",
+    {&kTarvexToleranceNotScalar, &kTarvexToleranceNotFinite}};  // not negative: judged after the budget
+inline constexpr ArgumentSpec kTarvexBudget{
+    5, "No", "max_atoms", Fallback::kValue, 0, "0",
+    {&kTarvexBudgetNotScalar, &kTarvexBudgetNotFinite}};  // 0: no budget; judged against the sizes
+inline constexpr ArgumentSpec kTarvexIndicesX{6, "indX", "ix", Fallback::kNone, 0, "none"};
+inline constexpr ArgumentSpec kTarvexIndicesY{7, "indY", "iy", Fallback::kNone};
+inline constexpr ArgumentSpec kTarvexExtra{8, "extra", "extra", Fallback::kNone};  // type checked only
+inline constexpr ArgumentSpec kTarvexArguments[] = {
+    kTarvexImage,  kTarvexY,        kTarvexX,        kTarvexTolerance,
+    kTarvexBudget, kTarvexIndicesX, kTarvexIndicesY, kTarvexExtra};
+static_assert(InPositionOrder(kTarvexArguments));
+inline constexpr const char* kTarvexTypeMessage = "Input must be double, real, full,and nonstring";
+inline constexpr CapabilitySpec kTarvexSpec{"Tarvex_Mex", "tarvex", kTarvexArguments,
+                                            &kTarvexNargin, kTarvexTypeMessage};
 
 struct TarvexSizes {
   ulng szSpaceY = 0, szSpaceX = 0, szSpaceYX = 0, nAtomsY = 0, nAtomsX = 0;
@@ -123,64 +140,51 @@ inline void RequireSquaredNormFinite(double normImage, double largestAtomNorm,
     Refuse(kTarvexOverflow, position);
 }
 
-inline // Input count (three to eight), then the type and shape of every input.
-void CheckTarvexInputs(const std::vector<Argument>& inputs) {
-  const int nrhs = static_cast<int>(inputs.size());
-  if (nrhs < 3 || nrhs > 8) Refuse(kTarvexNargin, 0);
-  CheckInputTypes(inputs.data(), nrhs, "Input must be double, real, full,and nonstring");
-  CheckInputDimensions(inputs.data(), nrhs);
-}
-
 // The sizes of the image and dictionaries, every input finite (the image's
 // norm unchecked: the batch checks each block's on its worker). blocks: for
-// a batch call, the whole array of blocks, of which inputs[0] is the first
+// a batch call, the whole array of blocks, of which image is the first
 // block, checked on nWorkers workers, a refused block named.
-inline TarvexSizes ReadTarvexShapes(const std::vector<Argument>& inputs,
-                                    const Argument* blocks = nullptr, std::size_t nWorkers = 1) {
-  if (inputs[0].Empty()) Refuse(kTarvexEmptyImage, inputs[0].position);
+inline TarvexSizes ReadTarvexShapes(const Argument& image, const Argument& dictionaryY,
+                                    const Argument& dictionaryX, const Argument* blocks = nullptr,
+                                    std::size_t nWorkers = 1) {
+  if (image.Empty()) Refuse(kTarvexEmptyImage, image.position);
   TarvexSizes sizes;
-  sizes.szSpaceY = static_cast<ulng>(inputs[0].rows);
-  sizes.szSpaceX = static_cast<ulng>(inputs[0].columns);
+  sizes.szSpaceY = static_cast<ulng>(image.rows);
+  sizes.szSpaceX = static_cast<ulng>(image.columns);
   sizes.szSpaceYX = static_cast<ulng>(Elements(sizes.szSpaceY, sizes.szSpaceX));
-  sizes.nAtomsY = ReadDictionary(inputs[1], sizes.szSpaceY, kTarvexDictionaryY);
-  sizes.nAtomsX = ReadDictionary(inputs[2], sizes.szSpaceX, kTarvexDictionaryX);
+  sizes.nAtomsY = ReadDictionary(dictionaryY, sizes.szSpaceY, kTarvexDictionaryY);
+  sizes.nAtomsX = ReadDictionary(dictionaryX, sizes.szSpaceX, kTarvexDictionaryX);
   if (std::size_t{sizes.nAtomsY} + sizes.nAtomsX <= 2)
     Refuse(kTarvexDictionarySize, 0, sizes.nAtomsY, sizes.nAtomsX);
-  RequireFiniteBlocks(blocks != nullptr ? *blocks : inputs[0], inputs[0].Elements(),
-                      kTarvexImageNotFinite, nWorkers);
-  RequireFinite(inputs[1], kTarvexDictionaryYNotFinite);
-  RequireFinite(inputs[2], kTarvexDictionaryXNotFinite);
-  sizes.largestAtomNorm = LargestAtomNorm(inputs[1], sizes.szSpaceY, sizes.nAtomsY) *
-                          LargestAtomNorm(inputs[2], sizes.szSpaceX, sizes.nAtomsX);
+  RequireFiniteBlocks(blocks != nullptr ? *blocks : image, image.Elements(), kTarvexImageNotFinite,
+                      nWorkers);
+  RequireFinite(dictionaryY, kTarvexDictionaryYNotFinite);
+  RequireFinite(dictionaryX, kTarvexDictionaryXNotFinite);
+  sizes.largestAtomNorm = LargestAtomNorm(dictionaryY, sizes.szSpaceY, sizes.nAtomsY) *
+                          LargestAtomNorm(dictionaryX, sizes.szSpaceX, sizes.nAtomsX);
   return sizes;
 }
 
 // The sizes of a call of one image, whose squared norm may not overflow
 // either (rule 4 of LinearDependence.h).
 inline TarvexSizes ReadTarvexSizes(const std::vector<Argument>& inputs) {
-  const TarvexSizes sizes = ReadTarvexShapes(inputs);
-  RequireSquaredNormFinite(Norm(inputs[0].Data(), sizes.szSpaceYX, 1), sizes.largestAtomNorm,
-                           inputs[0].position);
+  const Argument& image = InputOf(inputs, kTarvexImage);
+  const TarvexSizes sizes =
+      ReadTarvexShapes(image, InputOf(inputs, kTarvexY), InputOf(inputs, kTarvexX));
+  RequireSquaredNormFinite(Norm(image.Data(), sizes.szSpaceYX, 1), sizes.largestAtomNorm,
+                           image.position);
   return sizes;
 }
 
-inline constexpr double kTarvexDefaultTolerance = 6.5;
-
 inline double ReadTarvexTolerance(const std::vector<Argument>& inputs) {
-  if (inputs.size() < 4 || inputs[3].Empty()) return kTarvexDefaultTolerance;
-  const double tolerance1 = ReadScalar(inputs[3], kTarvexToleranceNotScalar);
-  RequireFinite(inputs[3], kTarvexToleranceNotFinite);
-  return tolerance1;
+  return ReadScalarInput(inputs, kTarvexTolerance);
 }
 
 // The budget as given, 0 (no budget) when absent: judged, and truncated, by
 // CheckTarvexBudget, so that neither a negative one nor one of 2^32 or more
 // is read as another count.
 inline double ReadTarvexBudget(const std::vector<Argument>& inputs) {
-  if (inputs.size() < 5 || inputs[4].Empty()) return 0;
-  const double No = ReadScalar(inputs[4], kTarvexBudgetNotScalar);
-  RequireFinite(inputs[4], kTarvexBudgetNotFinite);
-  return No;
+  return ReadScalarInput(inputs, kTarvexBudget);
 }
 
 // Lengths are compared before they are narrowed, so a huge vector cannot
@@ -191,24 +195,23 @@ inline ulng IndexVectorLength(const Argument& indices, ulng szSpaceYX) {
   return static_cast<ulng>(length);
 }
 
+// indX and indY are passed together or not at all.
 inline TarvexInitialSubspace ReadTarvexInitialSubspace(const std::vector<Argument>& inputs, ulng szSpaceYX) {
-  const std::size_t nrhs = inputs.size();
-  if (nrhs == 6)
-    Refuse(kTarvexIndicesForXAlone, kTarvexIndicesXPosition);
+  const bool passedY = PassedInput(inputs, kTarvexIndicesY) != nullptr;
+  if (PassedInput(inputs, kTarvexIndicesX) != nullptr && !passedY)
+    Refuse(kTarvexIndicesForXAlone, kTarvexIndicesX.position);
   TarvexInitialSubspace initial;
-  if (nrhs > 5 && !inputs[5].Empty()) {
-    initial.numInd = IndexVectorLength(inputs[5], szSpaceYX);
-    initial.indX = inputs[5].Data();
+  if (const Argument* indX = GivenInput(inputs, kTarvexIndicesX)) {
+    initial.numInd = IndexVectorLength(*indX, szSpaceYX);
+    initial.indX = indX->Data();
   }
-  if (nrhs > 6) {
-    if (!inputs[6].Empty()) {
-      const ulng numIndY = IndexVectorLength(inputs[6], szSpaceYX);
-      if (numIndY != initial.numInd)
-        Refuse(kTarvexIndexCountsDiffer, kTarvexIndicesYPosition, initial.numInd, numIndY);
-      initial.indY = inputs[6].Data();
-    } else if (initial.numInd > 0) {
-      Refuse(kTarvexIndicesForXOnly, kTarvexIndicesYPosition);
-    }
+  if (const Argument* indY = GivenInput(inputs, kTarvexIndicesY)) {
+    const ulng numIndY = IndexVectorLength(*indY, szSpaceYX);
+    if (numIndY != initial.numInd)
+      Refuse(kTarvexIndexCountsDiffer, kTarvexIndicesY.position, initial.numInd, numIndY);
+    initial.indY = indY->Data();
+  } else if (passedY && initial.numInd > 0) {
+    Refuse(kTarvexIndicesForXOnly, kTarvexIndicesY.position);
   }
   return initial;
 }
@@ -220,7 +223,7 @@ inline ulng CheckTarvexBudget(const TarvexSizes& sizes, double budget) {
   const ulng limit = AtomLimit(sizes.szSpaceYX, sizes.nAtomsY, sizes.nAtomsX);
   const std::string refusal = BudgetOrToleranceRefusal(budget, limit, 0);
   if (!refusal.empty())
-    Refuse(kTarvexBudgetTooLarge, kTarvexBudgetPosition, refusal,
+    Refuse(kTarvexBudgetTooLarge, kTarvexBudget.position, refusal,
            FormatLine("must be a whole number from 0 (no budget) to %i, the atoms the pursuit "
                       "can reach",
                       static_cast<int>(limit)));
@@ -231,7 +234,7 @@ inline ulng CheckTarvexBudget(const TarvexSizes& sizes, double budget) {
 inline void CheckTarvexTolerance(double tolerance1) {
   const std::string refusal = BudgetOrToleranceRefusal(0, 0, tolerance1);
   if (!refusal.empty())
-    Refuse(kTarvexToleranceNegative, kTarvexTolerancePosition, refusal, kTarvexToleranceRule);
+    Refuse(kTarvexToleranceNegative, kTarvexTolerance.position, refusal, kTarvexToleranceRule);
 }
 
 // What the pursuit takes for granted: a budget within reach, a tolerance of
@@ -242,9 +245,9 @@ inline ulng CheckTarvexPursuitArguments(const TarvexSizes& sizes, double toleran
   const ulng No = CheckTarvexBudget(sizes, budget);
   CheckTarvexTolerance(tolerance1);
   if (!IndicesInRange(initial.indX, sizes.nAtomsX, initial.numInd))
-    Refuse(kTarvexIndexOutOfRange, kTarvexIndicesXPosition, sizes.nAtomsX);
+    Refuse(kTarvexIndexOutOfRange, kTarvexIndicesX.position, sizes.nAtomsX);
   if (!IndicesInRange(initial.indY, sizes.nAtomsY, initial.numInd))
-    Refuse(kTarvexIndexOutOfRange, kTarvexIndicesYPosition, sizes.nAtomsY);
+    Refuse(kTarvexIndexOutOfRange, kTarvexIndicesY.position, sizes.nAtomsY);
   return No;
 }
 

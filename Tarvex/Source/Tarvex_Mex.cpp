@@ -43,7 +43,7 @@ void WarnStoppedShort(const TarvexWorkspace& w, double tolerance1) {
 
 void RunTarvexMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
-  CheckTarvexInputs(inputs);
+  CheckInputs(inputs, kTarvexSpec);
   const TarvexSizes sizes = ReadTarvexSizes(inputs);
   const double tolerance1 = ReadTarvexTolerance(inputs);
   const double budget = ReadTarvexBudget(inputs);
@@ -55,9 +55,10 @@ void RunTarvexMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   TarvexWorkspace workspace(HostAllocator());
   StopSource interrupt = HostStopSource();
   const OmpStop status = TarvexPursuit(
-      mApproxImage, inputs[0].Data(), inputs[1].Data(), inputs[2].Data(), tolerance1,
-      sizes.szSpaceX, sizes.szSpaceY, sizes.nAtomsX, sizes.nAtomsY, No, initial.indY, initial.indX,
-      initial.numInd, workspace, StopPoll{&interrupt, true});
+      mApproxImage, InputOf(inputs, kTarvexImage).Data(), InputOf(inputs, kTarvexY).Data(),
+      InputOf(inputs, kTarvexX).Data(), tolerance1, sizes.szSpaceX, sizes.szSpaceY, sizes.nAtomsX,
+      sizes.nAtomsY, No, initial.indY, initial.indX, initial.numInd, workspace,
+      StopPoll{&interrupt, true});
   if (status == OmpStop::kDuplicate) RefuseTarvexDuplicate();
   StoreOutputs(nlhs, plhs, workspace, sizes);
   if (StoppedShort(status, workspace.ssResidule, tolerance1)) WarnStoppedShort(workspace, tolerance1);

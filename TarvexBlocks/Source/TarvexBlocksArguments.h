@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Batch/BlockMasks.h"
+#include "Gateway/ArgumentSpec.h"
 #include "Gateway/BlockReaders.h"
 #include "Gateway/MaskReaders.h"
 #include "Tarvex/Source/TarvexArguments.h"
@@ -20,53 +21,90 @@
 inline constexpr Wording kTarvexBlocksNargin{kReasonNargin, "Wrong number of input arguments",
                                              nullptr, "TarvexBlocks_Mex takes 3 to 6 inputs"};
 
+// TarvexBlocks_Mex's inputs: Tarvex_Mex's dictionaries, tolerance and
+// budget at their positions (one tolerance and budget per block allowed).
+inline constexpr ArgumentSpec kTarvexBlocksBlocks{
+    .position = 1, .name = "blocks", .keyword = "blocks", .shape = Shape::kBlocks};
+inline constexpr ArgumentSpec kTarvexBlocksThreads{6, "nThreads", "n_threads",
+                                                   Fallback::kComputed, 0, "every core"};
+inline constexpr ArgumentSpec kTarvexBlocksMasks{.position = 7,
+                                                 .name = "masks",
+                                                 .keyword = "masks",
+                                                 .fallback = Fallback::kNone,
+                                                 .stated = "every pixel known",
+                                                 .shape = Shape::kOwnReader};
+inline constexpr ArgumentSpec kTarvexBlocksArguments[] = {
+    kTarvexBlocksBlocks, kTarvexY,             kTarvexX,          kTarvexTolerance,
+    kTarvexBudget,       kTarvexBlocksThreads, kTarvexBlocksMasks};
+static_assert(InPositionOrder(kTarvexBlocksArguments));
+inline constexpr CapabilitySpec kTarvexBlocksSpec{"TarvexBlocks_Mex", "tarvex_blocks",
+                                                  kTarvexBlocksArguments, &kTarvexBlocksNargin,
+                                                  kTarvexTypeMessage};
+
 struct TarvexBlockCall {
   TarvexBlockProblem problem;
   BlockShape shape;
   std::size_t nThreads = 0;
   BlockMasks masks;  // none given: every pixel observed
-  double defaultTolerance = kTarvexDefaultTolerance;
+  double defaultTolerance = kTarvexTolerance.value;
   BlockBudgets budgets;  // problem.vNo points into it (its heap buffer moves with it)
 };
 
-// Every input checked, with Tarvex_Mex's checks and words for what the two
-// share. problem.vTolerance is null for the default tolerance, which the
-// caller points at defaultTolerance once the call has its final place.
-inline TarvexBlockCall ReadTarvexBlockCall(const std::vector<Argument>& inputs) {
-  const int nrhs = static_cast<int>(inputs.size());
-  if (nrhs < 3 || nrhs > 7) Refuse(kTarvexBlocksNargin, 0);
-  // The masks, which may be logical and have three dimensions, are read last.
-  const int nNumeric = std::min(nrhs, 6);
-  CheckInputTypes(inputs.data(), nNumeric, "Input must be double, real, full,and nonstring");
-  CheckInputDimensions(inputs.data(), nNumeric, 1);
-  std::vector<Argument> single = inputs;
-  single[0] = FirstBlock(inputs[0]);
-  const TarvexSizes sizes = ReadTarvexShapes(single, &inputs[0], CheckWorkers(inputs, 6));
+// The inputs of a batch orthogonal pursuit, wherever its caller has them:
+// the array of blocks and the dictionaries, then the optional ones (null
+// when absent or empty).
+struct TarvexBlockInputs {
+  const Argument& blocks;
+  const Argument& dictionaryY;
+  const Argument& dictionaryX;
+  const Argument* tolerances = nullptr;
+  const Argument* budgets = nullptr;
+  const Argument* nThreads = nullptr;
+  const Argument* masks = nullptr;
+};
 
+// Every input checked, with Tarvex_Mex's checks and words for what the two
+// share, the blocks against the dictionaries as its image. problem.vTolerance
+// is null for the default tolerance, which the caller points at
+// defaultTolerance once the call has its final place.
+inline TarvexBlockCall ReadTarvexBlocks(const TarvexBlockInputs& in) {
+  const TarvexSizes sizes = ReadTarvexShapes(FirstBlock(in.blocks), in.dictionaryY,
+                                             in.dictionaryX, &in.blocks, CheckWorkers(in.nThreads));
   TarvexBlockCall call;
-  call.shape = ShapeOfBlocks(inputs[0]);
+  call.shape = ShapeOfBlocks(in.blocks);
   TarvexBlockProblem& p = call.problem;
-  p.mBlocks = inputs[0].Data();
+  p.mBlocks = in.blocks.Data();
   p.nBlocks = call.shape.nBlocks;
-  p.mDictionaryY = inputs[1].Data();
-  p.mDictionaryX = inputs[2].Data();
+  p.mDictionaryY = in.dictionaryY.Data();
+  p.mDictionaryX = in.dictionaryX.Data();
   p.szSpaceY = sizes.szSpaceY;
   p.szSpaceX = sizes.szSpaceX;
   p.nAtomsY = sizes.nAtomsY;
   p.nAtomsX = sizes.nAtomsX;
   p.largestAtomNorm = sizes.largestAtomNorm;
-  const BlockBounds tolerances = ReadBlockBounds(inputs, 4, p.nBlocks, kTarvexToleranceNotFinite);
+  const BlockBounds tolerances =
+      ReadBlockBounds(in.tolerances, p.nBlocks, *kTarvexTolerance.words.notFinite);
   // Every block's budget, then every block's tolerance, as Tarvex_Mex judges them.
-  call.budgets = ReadBlockBudgets(inputs, kTarvexBudgetPosition, p.nBlocks, kTarvexBudgetNotFinite,
+  call.budgets = ReadBlockBudgets(in.budgets, p.nBlocks, *kTarvexBudget.words.notFinite,
                                   [&](double budget) { return CheckTarvexBudget(sizes, budget); });
   CheckBlockBounds(tolerances, p.nBlocks, &CheckTarvexTolerance);
   p.No = call.budgets.Given() ? call.budgets.Largest() : 0;
   p.vNo = call.budgets.PerBlock();
-  call.nThreads = ReadThreadCount(inputs, 6);
+  call.nThreads = ReadThreadCount(in.nThreads);
   p.vTolerance = tolerances.values;  // null: the default, set by the caller
   p.tolerancePerBlock = tolerances.perBlock;
-  call.masks = ReadBlockMasks(inputs, 7, call.shape);
+  call.masks = ReadBlockMasks(in.masks, call.shape);
   return call;
+}
+
+// TarvexBlocks_Mex's call: the input count, every input's type and shape (the
+// masks, which may be logical, by their own reader), then ReadTarvexBlocks.
+inline TarvexBlockCall ReadTarvexBlockCall(const std::vector<Argument>& inputs) {
+  CheckInputs(inputs, kTarvexBlocksSpec);
+  return ReadTarvexBlocks({InputOf(inputs, kTarvexBlocksBlocks), InputOf(inputs, kTarvexY),
+                           InputOf(inputs, kTarvexX), GivenInput(inputs, kTarvexTolerance),
+                           GivenInput(inputs, kTarvexBudget), GivenInput(inputs, kTarvexBlocksThreads),
+                           GivenInput(inputs, kTarvexBlocksMasks)});
 }
 
 #endif

@@ -9,6 +9,7 @@ import scipy.sparse
 from . import _core
 from ._arrays import check_block_layout, default_budget, thread_count
 from ._errors import PursuitWarning, plain_refusals
+from ._spec import default
 
 _BLOCKS_NOTES = """
     Notes
@@ -153,15 +154,19 @@ def omp_blocks(blocks, Y, X, tol=None, max_atoms=None, n_threads=-1, return_appr
     max_atoms = default_budget(tol, max_atoms, blocks, Y, X)
     with plain_refusals(("blocks", blocks), ("Y", Y), ("X", X), ("tol", tol),
                         ("max_atoms", max_atoms), ("n_threads", n_threads), ("masks", masks)):
-        parts = _core.tarvex_blocks(blocks, Y, X, tol, max_atoms, thread_count(n_threads),
-                                    return_approx, masks)
+        parts = _core.tarvex_blocks(blocks, Y, X, tol=tol, max_atoms=max_atoms,
+                                    n_threads=thread_count(n_threads), masks=masks,
+                                    want_approx=return_approx)
     # The orthogonal pursuit's only warning: blocks without a known pixel.
     return _assemble(parts, np.shape(blocks), return_approx, return_n_atoms,
                      "TarvexBlocks_Mex:noObservedPixel")
 
 
-def mp_blocks(blocks, Cd, Rd, tol=None, max_atoms=None, proj_tol=1e-3, mode=0, steps=7000,
-              proj_steps=7000, n_threads=-1, return_approx=False, return_n_atoms=False):
+def mp_blocks(blocks, Cd, Rd, tol=None, max_atoms=None,
+              proj_tol=default("quenlo_blocks", "proj_tol"), mode=default("quenlo_blocks", "mode"),
+              steps=default("quenlo_blocks", "steps"),
+              proj_steps=default("quenlo_blocks", "proj_steps"), n_threads=-1,
+              return_approx=False, return_n_atoms=False):
     """Matching pursuit with projection passes of every block; ``tol`` bounds each block's residual NORM.
 
     Every block is coded as :func:`pursuit2d.mp` codes it alone (no initial
@@ -229,8 +234,10 @@ def mp_blocks(blocks, Cd, Rd, tol=None, max_atoms=None, proj_tol=1e-3, mode=0, s
     with plain_refusals(("blocks", blocks), ("Cd", Cd), ("Rd", Rd), ("tol", tol),
                         ("max_atoms", max_atoms), ("proj_tol", proj_tol), ("mode", mode),
                         ("steps", steps), ("proj_steps", proj_steps), ("n_threads", n_threads)):
-        parts = _core.quenlo_blocks(blocks, Cd, Rd, tol, max_atoms, proj_tol, mode, steps,
-                                    proj_steps, thread_count(n_threads), return_approx)
+        parts = _core.quenlo_blocks(blocks, Cd, Rd, tol=tol, max_atoms=max_atoms,
+                                    proj_tol=proj_tol, mode=mode, steps=steps,
+                                    proj_steps=proj_steps, n_threads=thread_count(n_threads),
+                                    want_approx=return_approx)
     return _assemble(parts, np.shape(blocks), return_approx, return_n_atoms,
                      "QuenloBlocks_Mex:stepLimit")
 

@@ -7,6 +7,7 @@ import numpy as np
 from . import _core
 from ._arrays import _host_shape, check_block_layout, default_budget, thread_count
 from ._errors import plain_refusals
+from ._spec import default
 
 
 class LearnIteration(NamedTuple):
@@ -57,8 +58,9 @@ def _line(number, record):
             f"patch; {record.replaced} atoms replaced")
 
 
-def learn_separable(patches, Y=None, X=None, tol=None, max_atoms=None, n_iter=10, n_threads=-1,
-                    verbose=False, callback: Optional[Callable[[int, LearnIteration], None]] = None):
+def learn_separable(patches, Y=None, X=None, tol=None, max_atoms=None,
+                    n_iter=default("learn_separable", "n_iter"), n_threads=-1, verbose=False,
+                    callback: Optional[Callable[[int, LearnIteration], None]] = None):
     """Learn a separable dictionary (Y, X) from training patches.
 
     Alternates, ``n_iter`` times: coding every patch with the batch
@@ -141,8 +143,9 @@ def learn_separable(patches, Y=None, X=None, tol=None, max_atoms=None, n_iter=10
 
     with plain_refusals(("patches", patches), ("Y", Y), ("X", X), ("tol", tol),
                         ("max_atoms", max_atoms), ("n_iter", n_iter), ("n_threads", n_threads)):
-        Y_learned, X_learned, _ = _core.learn_separable(patches, Y, X, tol, max_atoms, n_iter,
-                                                        thread_count(n_threads), progress)
+        Y_learned, X_learned, _ = _core.learn_separable(
+            patches, Y, X, tol=tol, max_atoms=max_atoms, n_iter=n_iter,
+            n_threads=thread_count(n_threads), progress=progress)
     return LearnResult(Y_learned, X_learned, history)
 
 

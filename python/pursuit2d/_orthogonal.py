@@ -146,7 +146,8 @@ def omp(image, Y, X, tol=None, max_atoms=None, initial=None, mask=None):
     first, second = initial if initial is not None else (None, None)
     with plain_refusals(("image", image), ("Y", Y), ("X", X), ("tol", tol),
                         ("max_atoms", max_atoms), ("initial[1]", second), ("initial[0]", first)):
-        return OmpResult(*_core.tarvex(image, Y, X, tol, max_atoms, indices_x, indices_y))
+        return OmpResult(*_core.tarvex(image, Y, X, tol=tol, max_atoms=max_atoms, ix=indices_x,
+                                       iy=indices_y))
 
 
 def _masked_omp(image, Y, X, tol, max_atoms, initial, mask):
@@ -160,7 +161,8 @@ def _masked_omp(image, Y, X, tol, max_atoms, initial, mask):
         raise error
     with plain_refusals(("image", image), ("Y", Y), ("X", X), ("tol", tol),
                         ("max_atoms", max_atoms), ("mask", mask)):
-        *outputs, any_observed = _core.tarvex_masked(image, Y, X, tol, max_atoms, mask)
+        *outputs, any_observed = _core.tarvex_masked(image, Y, X, tol=tol, max_atoms=max_atoms,
+                                                     mask=mask)
     if not any_observed:
         warnings.warn(PursuitWarning("The mask has no observed pixel: no atom is taken and the "
                                      "approximation is zero",

@@ -6,10 +6,12 @@ from . import _core
 from ._arrays import default_budget, initial_pair
 from ._errors import PursuitWarning, plain_refusals
 from ._results import MpResult
+from ._spec import default
 
 
-def mp(image, Cd, Rd, tol=None, max_atoms=None, proj_tol=1e-3, mode=0, steps=7000,
-       proj_steps=7000, initial=None):
+def mp(image, Cd, Rd, tol=None, max_atoms=None, proj_tol=default("quenlo", "proj_tol"),
+       mode=default("quenlo", "mode"), steps=default("quenlo", "steps"),
+       proj_steps=default("quenlo", "proj_steps"), initial=None):
     """Matching pursuit with projection passes; ``tol`` bounds the residual NORM itself.
 
     The run stops once the Frobenius norm of the residual (not its square)
@@ -111,8 +113,8 @@ def mp(image, Cd, Rd, tol=None, max_atoms=None, proj_tol=1e-3, mode=0, steps=700
                         ("steps", steps), ("proj_steps", proj_steps), ("initial[0]", first),
                         ("initial[1]", second)):
         approx, ic, ir, coef, n_proj_steps, stop, warning = _core.quenlo(
-            image, Cd, Rd, tol, max_atoms, proj_tol, mode, steps, proj_steps, indices_c,
-            indices_r)
+            image, Cd, Rd, tol=tol, max_atoms=max_atoms, proj_tol=proj_tol, mode=mode,
+            steps=steps, proj_steps=proj_steps, ic=indices_c, ir=indices_r)
     if warning:
         warnings.warn(PursuitWarning(warning, identifier="Quenlo_Mex:stepLimit"), stacklevel=2)
     return MpResult(approx, ic, ir, coef, int(n_proj_steps), stop)

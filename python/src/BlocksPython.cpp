@@ -1,10 +1,11 @@
 // The batch pursuits for Python:
-//   tarvex_blocks(blocks, Y, X, tol, No, nThreads, wantApprox, masks)
-//   quenlo_blocks(blocks, Cd, Rd, tol, No, projTol, mode, steps, projSteps, nThreads,
-//                 wantApprox)
+//   tarvex_blocks(blocks, Y, X, tol, max_atoms, n_threads, masks, want_approx)
+//   quenlo_blocks(blocks, Cd, Rd, tol, max_atoms, proj_tol, mode, steps, proj_steps,
+//                 n_threads, want_approx)
 //     -> (data, indices, indptr, nRows, approx or None, nAtoms, warning)
 // The arguments are those of TarvexBlocks_Mex and QuenloBlocks_Mex, in their
-// positions (None for []), checked by their checks; the blocks are coded by
+// positions or by the keywords of their specs (None for []), checked by their
+// checks; want_approx stands for the plug-ins' second output; the blocks are coded by
 // the same host-free drivers on nThreads workers without the GIL. The
 // coefficients come back as the parts of a compressed-column matrix, block b
 // being column b, with indices as narrow as they can be (so scipy takes
@@ -34,6 +35,7 @@
 #include "PythonWarning.h"
 #include "QuenloBlocks.h"
 #include "QuenloBlocksArguments.h"
+#include "SpecKeywords.h"
 #include "TarvexBlocks.h"
 #include "TarvexBlocksArguments.h"
 
@@ -152,11 +154,11 @@ py::tuple RunQuenloBlocks(const ArrayArguments& arguments, bool wantApprox) {
 }  // namespace
 
 void BindBlocks(py::module_& module) {
-  module.def(
-      "tarvex_blocks",
+  DefineFromSpec<kTarvexBlocksSpec, kTarvexBlocksSpec.MaxInputs()>(
+      module,
       [](py::handle blocks, py::handle dictionaryY, py::handle dictionaryX,
-         py::handle tolerance, py::handle budget, py::handle nThreads, bool wantApprox,
-         py::handle masks) {
+         py::handle tolerance, py::handle budget, py::handle nThreads, py::handle masks,
+         bool wantApprox) {
         return RunGuarded("TarvexBlocks_Mex", [&] {
           const ArrayArguments arguments{blocks, dictionaryY, dictionaryX, tolerance,
                                          budget, nThreads,    masks};
@@ -165,10 +167,9 @@ void BindBlocks(py::module_& module) {
       },
       "TarvexBlocks_Mex(blocks, Y, X, tol, No, nThreads, masks); returns ((data, indices, "
       "indptr), nRows, approx or None, nAtoms, warning)",
-      py::arg("blocks"), py::arg("Y"), py::arg("X"), py::arg("tol"), py::arg("No"),
-      py::arg("nThreads"), py::arg("wantApprox"), py::arg("masks") = py::none());
-  module.def(
-      "quenlo_blocks",
+      py::arg("want_approx") = false);
+  DefineFromSpec<kQuenloBlocksSpec, kQuenloBlocksSpec.MaxInputs()>(
+      module,
       [](py::handle blocks, py::handle dictColumns, py::handle dictRows, py::handle tolerance,
          py::handle budget, py::handle toleranceProj, py::handle projPeriod,
          py::handle nIterations, py::handle nIterationsProj, py::handle nThreads,
@@ -181,5 +182,6 @@ void BindBlocks(py::module_& module) {
         });
       },
       "QuenloBlocks_Mex(blocks, Cd, Rd, tol, No, projTol, mode, steps, projSteps, nThreads); "
-      "returns ((data, indices, indptr), nRows, approx or None, nAtoms, warning)");
+      "returns ((data, indices, indptr), nRows, approx or None, nAtoms, warning)",
+      py::arg("want_approx") = false);
 }

@@ -1,8 +1,8 @@
 // The dictionary learner for Python:
-//   learn_separable(patches, Y, X, tol, No, nIterations, nThreads, progress)
+//   learn_separable(patches, Y, X, tol, max_atoms, n_iter, n_threads, progress)
 //     -> (Y, X, history)
-// The arguments are those of LearnSeparable_Mex, in its positions (None for
-// []), checked by its checks; the learner runs without the GIL, and
+// The arguments are those of LearnSeparable_Mex but verbose, in its positions
+// or by the keywords of its spec (None for []), checked by its checks; the learner runs without the GIL, and
 // progress, a callable or None, is called on the calling thread with the GIL
 // after every iteration as progress(iIteration, mseCoded, atomsPerPatch,
 // mseAfterY, mseAfterX, nReplaced). An exception it raises ends the call
@@ -22,6 +22,7 @@
 #include "LearnSeparableArguments.h"
 #include "PythonGuard.h"
 #include "PythonStop.h"
+#include "SpecKeywords.h"
 
 namespace {
 
@@ -86,8 +87,9 @@ py::tuple RunLearnSeparable(const ArrayArguments& arguments, py::handle callback
 }  // namespace
 
 void BindLearn(py::module_& module) {
-  module.def(
-      "learn_separable",
+  // progress stands for verbose, the eighth input.
+  DefineFromSpec<kLearnSpec, kLearnVerbose.position - 1>(
+      module,
       [](py::handle patches, py::handle dictionaryY, py::handle dictionaryX, py::handle tolerance,
          py::handle budget, py::handle nIterations, py::handle nThreads, py::handle callback) {
         return RunGuarded(kPlugIn, [&] {
@@ -97,5 +99,6 @@ void BindLearn(py::module_& module) {
         });
       },
       "LearnSeparable_Mex(patches, Y, X, tol, No, nIterations, nThreads) with a progress "
-      "callable or None; returns (Y, X, history)");
+      "callable or None; returns (Y, X, history)",
+      py::arg("progress") = py::none());
 }

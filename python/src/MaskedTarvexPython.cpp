@@ -1,8 +1,8 @@
 // The masked orthogonal pursuit of one image for Python:
-//   tarvex_masked(image, Y, X, tol, No, mask)
+//   tarvex_masked(image, Y, X, tol, max_atoms, mask)
 //     -> (approx, iy, ix, B, coef, Q, anyObserved)   (Tarvex_Mex's output order)
-// The first five arguments are Tarvex_Mex's, checked by its checks (no
-// initial atoms); the mask, of the image's size, by the batch plug-in's mask
+// The first five arguments are Tarvex_Mex's, in its positions or by their
+// keywords, checked by its checks (no initial atoms); the mask, of the image's size, by the batch plug-in's mask
 // reader. The pursuit (MaskedTarvex.h) runs without the GIL; approx is on
 // every pixel, Q and B are the bases in the inner product of the known
 // pixels (zero on the missing ones), handed to numpy without a copy. A
@@ -21,6 +21,7 @@
 #include "PythonGuard.h"
 #include "PythonStop.h"
 #include "PythonWarning.h"
+#include "SpecKeywords.h"
 #include "TarvexArguments.h"
 #include "TarvexWorkspace.h"
 
@@ -34,21 +35,31 @@ constexpr Wording kImageMaskSize{kReasonMaskSize, "The mask must have the size o
                                  "The mask has %i rows and %i columns\n",
                                  "must have the shape of the image"};
 
+// Tarvex_Mex's first five inputs, then the mask in place of the initial atoms.
+constexpr ArgumentSpec kMaskedTarvexMask{
+    .position = 6, .name = "mask", .keyword = "mask", .shape = Shape::kOwnReader};
+constexpr ArgumentSpec kMaskedTarvexArguments[] = {kTarvexImage,     kTarvexY,      kTarvexX,
+                                                   kTarvexTolerance, kTarvexBudget, kMaskedTarvexMask};
+constexpr CapabilitySpec kMaskedTarvexSpec{"Tarvex_Mex", "tarvex_masked", kMaskedTarvexArguments,
+                                            &kTarvexNargin, kTarvexTypeMessage};
+
 py::tuple RunMaskedTarvex(const ArrayArguments& arguments) {
-  const std::vector<Argument>& all = arguments.Inputs();
-  const std::vector<Argument> inputs(all.begin(), all.begin() + 5);
-  CheckTarvexInputs(inputs);
+  const std::vector<Argument>& inputs = arguments.Inputs();
+  CheckInputs(inputs, kMaskedTarvexSpec);
   const TarvexSizes sizes = ReadTarvexSizes(inputs);
   const double tolerance1 = ReadTarvexTolerance(inputs);
-  const ulng No = ReadTarvexBudget(inputs);
-  CheckTarvexPursuitArguments(sizes, tolerance1, No, TarvexInitialSubspace{});
-  const Argument& maskInput = all[5];
+  // Judged as given, then truncated: a budget of -1 or 2^32 + 3 is refused,
+  // never wrapped to another count.
+  const ulng No = CheckTarvexPursuitArguments(sizes, tolerance1, ReadTarvexBudget(inputs),
+                                              TarvexInitialSubspace{});
+  const Argument& maskInput = InputOf(inputs, kMaskedTarvexMask);
   const bool readable = maskInput.realFullDouble || maskInput.logicals != nullptr;
   const bool ofTheImage = maskInput.nDims == 2 && maskInput.rows == sizes.szSpaceY &&
                           maskInput.columns == sizes.szSpaceX;
   if (readable && !ofTheImage)
     Refuse(kImageMaskSize, maskInput.position, maskInput.rows, maskInput.columns);
-  const BlockMasks mask = ReadBlockMasks(all, 6, BlockShape{sizes.szSpaceY, sizes.szSpaceX, 1});
+  const BlockMasks mask = ReadBlockMasks(GivenInput(inputs, kMaskedTarvexMask),
+                                         BlockShape{sizes.szSpaceY, sizes.szSpaceX, 1});
   if (!mask.Given()) Refuse(kImageMaskSize, maskInput.position, maskInput.rows, maskInput.columns);
 
   py::array_t<double, py::array::f_style> approx = ZeroArray({sizes.szSpaceY, sizes.szSpaceX});
@@ -61,8 +72,9 @@ py::tuple RunMaskedTarvex(const ArrayArguments& arguments) {
   MaskCoverage coverage;
   {
     const py::gil_scoped_release released;
-    coverage = MaskedTarvexPursuit(mApproxImage, inputs[0].Data(), inputs[1].Data(),
-                                   inputs[2].Data(), tolerance1, sizes.szSpaceX, sizes.szSpaceY,
+    coverage = MaskedTarvexPursuit(mApproxImage, InputOf(inputs, kTarvexImage).Data(),
+                                   InputOf(inputs, kTarvexY).Data(),
+                                   InputOf(inputs, kTarvexX).Data(), tolerance1, sizes.szSpaceX, sizes.szSpaceY,
                                    sizes.nAtomsX, sizes.nAtomsY, No, workspace, masked,
                                    StopPoll{&interrupt, true});
   }
@@ -82,8 +94,8 @@ py::tuple RunMaskedTarvex(const ArrayArguments& arguments) {
 }  // namespace
 
 void BindMaskedTarvex(py::module_& module) {
-  module.def(
-      "tarvex_masked",
+  DefineFromSpec<kMaskedTarvexSpec, kMaskedTarvexSpec.MaxInputs()>(
+      module,
       [](py::handle image, py::handle dictionaryY, py::handle dictionaryX, py::handle tolerance,
          py::handle budget, py::handle mask) {
         return RunGuarded(kPlugIn, [&] {

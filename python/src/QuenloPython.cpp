@@ -1,7 +1,8 @@
 // The projected pursuit for Python:
-//   quenlo(image, Cd, Rd, tol, No, projTol, mode, steps, projSteps, indC, indR)
+//   quenlo(image, Cd, Rd, tol, max_atoms, proj_tol, mode, steps, proj_steps, ic, ir)
 //     -> (approx, ic, ir, coef, nProjSteps, stop, warning)
-// The arguments are those of Quenlo_Mex, in its positions (None for []),
+// The arguments are those of Quenlo_Mex, in its positions or by the keywords
+// of its spec (None for []),
 // with 1-based initial indices; they are checked by Quenlo_Mex's checks, in
 // its order. The pursuit runs without the GIL; ic and ir come back 0-based,
 // stop says why the run ended, and warning is Quenlo_Mex's step-limit
@@ -22,6 +23,7 @@
 #include "QuenloPursuit.h"
 #include "QuenloArguments.h"
 #include "QuenloWorkspace.h"
+#include "SpecKeywords.h"
 
 namespace {
 
@@ -40,9 +42,7 @@ const char* StopName(QuenloStop stop) {
 
 py::tuple RunQuenlo(const ArrayArguments& arguments) {
   const std::vector<Argument>& inputs = arguments.Inputs();
-  const int nrhs = static_cast<int>(inputs.size());
-  CheckInputTypes(inputs.data(), nrhs, "Input must be double, real, full");
-  CheckInputDimensions(inputs.data(), nrhs);
+  CheckInputs(inputs, kQuenloSpec);
   QuenloArguments a = ReadQuenloArguments(inputs);
   CheckQuenloPursuitArguments(a);
 
@@ -82,8 +82,8 @@ py::tuple RunQuenlo(const ArrayArguments& arguments) {
 }  // namespace
 
 void BindQuenlo(py::module_& module) {
-  module.def(
-      "quenlo",
+  DefineFromSpec<kQuenloSpec, kQuenloSpec.MaxInputs()>(
+      module,
       [](py::handle image, py::handle dictColumns, py::handle dictRows, py::handle tolerance,
          py::handle budget, py::handle toleranceProj, py::handle projPeriod,
          py::handle nIterations, py::handle nIterationsProj, py::handle indColumn,

@@ -1,8 +1,8 @@
 // The orthogonal pursuit for Python:
-//   tarvex(image, Y, X, tol, No, indX, indY)
+//   tarvex(image, Y, X, tol, max_atoms, ix, iy)
 //     -> (approx, iy, ix, B, coef, Q)   (Tarvex_Mex's output order)
-// The arguments are those of Tarvex_Mex, in its positions (None for []),
-// with 1-based initial indices; they are checked by Tarvex_Mex's checks, in
+// The arguments are those of Tarvex_Mex, in its positions or by the keywords
+// of its spec (None for []), with 1-based initial indices; they are checked by Tarvex_Mex's checks, in
 // its order. The pursuit runs without the GIL; iy and ix come back 0-based,
 // Q and B are the workspace's bases, handed to numpy without a copy. A
 // pursuit that stopped short of its tolerance warns as Tarvex_Mex does
@@ -16,6 +16,7 @@
 #include "PythonGuard.h"
 #include "PythonStop.h"
 #include "PythonWarning.h"
+#include "SpecKeywords.h"
 #include "TarvexPursuit.h"
 #include "TarvexArguments.h"
 #include "TarvexWorkspace.h"
@@ -28,7 +29,7 @@ py::tuple RunTarvex(py::handle image, py::handle dictionaryY, py::handle diction
                     py::handle tolerance, py::handle budget, py::handle indX, py::handle indY) {
   const ArrayArguments arguments{image, dictionaryY, dictionaryX, tolerance, budget, indX, indY};
   const std::vector<Argument>& inputs = arguments.Inputs();
-  CheckTarvexInputs(inputs);
+  CheckInputs(inputs, kTarvexSpec);
   const TarvexSizes sizes = ReadTarvexSizes(inputs);
   const double tolerance1 = ReadTarvexTolerance(inputs);
   const double budgetGiven = ReadTarvexBudget(inputs);
@@ -42,7 +43,8 @@ py::tuple RunTarvex(py::handle image, py::handle dictionaryY, py::handle diction
   OmpStop status;
   {
     const py::gil_scoped_release released;
-    status = TarvexPursuit(mApproxImage, inputs[0].Data(), inputs[1].Data(), inputs[2].Data(),
+    status = TarvexPursuit(mApproxImage, InputOf(inputs, kTarvexImage).Data(),
+                           InputOf(inputs, kTarvexY).Data(), InputOf(inputs, kTarvexX).Data(),
                            tolerance1, sizes.szSpaceX, sizes.szSpaceY, sizes.nAtomsX,
                            sizes.nAtomsY, No, initial.indY, initial.indX, initial.numInd,
                            workspace, StopPoll{&interrupt, true});
@@ -63,8 +65,9 @@ py::tuple RunTarvex(py::handle image, py::handle dictionaryY, py::handle diction
 }  // namespace
 
 void BindTarvex(py::module_& module) {
-  module.def(
-      "tarvex",
+  // Every input but the eighth, which Tarvex_Mex accepts and ignores.
+  DefineFromSpec<kTarvexSpec, kTarvexExtra.position - 1>(
+      module,
       [](py::handle image, py::handle dictionaryY, py::handle dictionaryX, py::handle tolerance,
          py::handle budget, py::handle indX, py::handle indY) {
         return RunGuarded(kPlugIn, [&] {
