@@ -6,7 +6,8 @@
 // blocks are grown by realloc, which the C library does by remapping pages
 // rather than copying them. The memory comes from an allocator the caller
 // chooses: the C heap by default, the host's allocator when the columns are
-// to become a host output without a copy (Release).
+// to become a host output without a copy (Release). Columns of doubles hold
+// the bases; columns of one index each the atoms a pursuit took.
 #ifndef COMMON_COLUMN_STORE_H
 #define COMMON_COLUMN_STORE_H
 
@@ -31,32 +32,33 @@ inline DoubleAllocator HeapAllocator() {
           [](void* data) { std::free(data); }};
 }
 
-class ColumnStore {
+template <class T>
+class ColumnStoreOf {
  public:
-  explicit ColumnStore(std::size_t nRows = 0, DoubleAllocator allocator = HeapAllocator())
+  explicit ColumnStoreOf(std::size_t nRows = 0, DoubleAllocator allocator = HeapAllocator())
       : nRows_(nRows), allocator_(allocator) {}
-  ~ColumnStore() {
+  ~ColumnStoreOf() {
     if (data_ != nullptr) allocator_.release(data_);
   }
-  ColumnStore(ColumnStore&& other) noexcept
+  ColumnStoreOf(ColumnStoreOf&& other) noexcept
       : nRows_(other.nRows_),
         capacity_(std::exchange(other.capacity_, 0)),
         data_(std::exchange(other.data_, nullptr)),
         allocator_(other.allocator_) {}
-  ColumnStore& operator=(ColumnStore&& other) noexcept {
+  ColumnStoreOf& operator=(ColumnStoreOf&& other) noexcept {
     std::swap(nRows_, other.nRows_);
     std::swap(capacity_, other.capacity_);
     std::swap(data_, other.data_);
     std::swap(allocator_, other.allocator_);
     return *this;
   }
-  ColumnStore(const ColumnStore&) = delete;
-  ColumnStore& operator=(const ColumnStore&) = delete;
+  ColumnStoreOf(const ColumnStoreOf&) = delete;
+  ColumnStoreOf& operator=(const ColumnStoreOf&) = delete;
 
   std::size_t Rows() const { return nRows_; }
   std::size_t Capacity() const { return capacity_; }
-  double* Data() const { return data_; }
-  double* Column(std::size_t j) const { return data_ + Elements(nRows_, j); }
+  T* Data() const { return data_; }
+  T* Column(std::size_t j) const { return data_ + Elements(nRows_, j); }
 
   // A new row count drops the columns held (their room is kept when it fits).
   void SetRows(std::size_t nRows) {
@@ -78,7 +80,7 @@ class ColumnStore {
   // Gives up the first nColumns columns, their memory trimmed to fit, to the
   // caller, who frees them with the allocator's release (or hands them to the
   // host). The store is empty afterwards.
-  double* Release(std::size_t nColumns) {
+  T* Release(std::size_t nColumns) {
     if (nColumns < capacity_ && nColumns > 0) Resize(nColumns);
     capacity_ = 0;
     return std::exchange(data_, nullptr);
@@ -86,20 +88,25 @@ class ColumnStore {
 
  private:
   void Resize(std::size_t nColumns) {
-    const std::size_t nDoubles = Elements(nRows_, std::max<std::size_t>(nColumns, 1));
-    if (nDoubles > std::numeric_limits<std::size_t>::max() / sizeof(double))
-      throw OutOfMemory(nDoubles);
-    void* grown = allocator_.reallocate(data_, nDoubles * sizeof(double));
-    if (grown == nullptr) throw OutOfMemory(nDoubles);
-    data_ = static_cast<double*>(grown);
+    const std::size_t nElements = Elements(nRows_, std::max<std::size_t>(nColumns, 1));
+    if (nElements > std::numeric_limits<std::size_t>::max() / sizeof(T))
+      throw OutOfMemory(nElements);
+    void* grown = allocator_.reallocate(data_, nElements * sizeof(T));
+    if (grown == nullptr) throw OutOfMemory(nElements);
+    data_ = static_cast<T*>(grown);
     capacity_ = nColumns;
   }
 
   std::size_t nRows_;
   std::size_t capacity_ = 0;
-  double* data_ = nullptr;
+  T* data_ = nullptr;
   DoubleAllocator allocator_;
 };
+
+// The elements are counted as doubles where a failure is reported.
+static_assert(sizeof(std::size_t) == sizeof(double));
+using ColumnStore = ColumnStoreOf<double>;
+using IndexStore = ColumnStoreOf<std::size_t>;
 
 // Scratch that keeps its room between uses: asking for no more than it holds
 // allocates nothing, so a workspace reused for many pursuits of one shape

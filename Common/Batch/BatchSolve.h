@@ -20,15 +20,19 @@
 //                            void Add(const Report&)
 //   std::size_t Blocks() const      the number of blocks
 //   std::size_t BlockSize() const   the elements of one block
-//   BlockAtoms Solve(Worker&, Report&, std::size_t iBlock, double* mApprox,
-//                    const StopPoll&) const
+//   std::size_t AtomsFirst() const  the atoms of the first dictionary: atom
+//                                   (i, j) is row j * AtomsFirst() + i of a
+//                                   block's column of coefficients
+//   AtomsView Solve(Worker&, Report&, std::size_t iBlock, double* mApprox,
+//                   const StopPoll&) const
 //       codes block iBlock, writes its approximation whole to mApprox
 //       (BlockSize() elements), notes in Report how the block stopped and
-//       returns its atoms: views into the Worker, read before its next
-//       block. A block that cannot be coded throws; the batch then ends with
-//       BlockFailed for the lowest such block once every worker has stopped
-//       (RunBlocks). Solve runs on any worker, so it never touches the host,
-//       and it polls the StopPoll in its long loops.
+//       returns the atoms it took (Core/Atoms.h): views into the Worker,
+//       read before its next block. A block that cannot be coded throws;
+//       the batch then ends with BlockFailed for the lowest such block once
+//       every worker has stopped (RunBlocks). Solve runs on any worker, so
+//       it never touches the host, and it polls the StopPoll in its long
+//       loops.
 #ifndef COMMON_BATCH_BATCH_SOLVE_H
 #define COMMON_BATCH_BATCH_SOLVE_H
 
@@ -36,20 +40,10 @@
 #include <vector>
 
 #include "../ColumnStore.h"
+#include "../Core/Atoms.h"
 #include "../Interruption.h"
 #include "BlockColumns.h"
 #include "RunBlocks.h"
-
-// A block's atoms as the pursuits leave them: nAtoms pairs of 1-based
-// indices into the first and the second dictionary, and their coefficients.
-// Atom (i, j) is row (j-1)*nAtomsFirst + i-1 of the block's column.
-struct BlockAtoms {
-  std::size_t nAtoms = 0;
-  const double* vIndexFirst = nullptr;
-  const double* vIndexSecond = nullptr;
-  const double* vCoefficients = nullptr;
-  std::size_t nAtomsFirst = 0;
-};
 
 // Where the results of a batch go.
 //
@@ -72,16 +66,15 @@ struct alignas(64) BatchWorker {
   typename Solver::Report report;
 };
 
-// Hands block iBlock's atoms, coded on worker iWorker, to the outputs.
-inline void RecordBlockAtoms(const BlockAtoms& atoms, const BatchResults& results,
-                             std::size_t iWorker, std::size_t iBlock) {
-  for (std::size_t k = 0; k < atoms.nAtoms; ++k) {
-    const std::size_t iFirst = static_cast<std::size_t>(atoms.vIndexFirst[k]) - 1;
-    const std::size_t iSecond = static_cast<std::size_t>(atoms.vIndexSecond[k]) - 1;
-    results.columns->Add(iWorker, iSecond * atoms.nAtomsFirst + iFirst, atoms.vCoefficients[k]);
-  }
+// Hands block iBlock's atoms, coded on worker iWorker, to the outputs; the
+// first dictionary has nAtomsFirst atoms.
+inline void RecordBlockAtoms(const AtomsView& atoms, std::size_t nAtomsFirst,
+                             const BatchResults& results, std::size_t iWorker,
+                             std::size_t iBlock) {
+  for (std::size_t k = 0; k < atoms.Size(); ++k)
+    results.columns->Add(iWorker, atoms.LinearIndex(k, nAtomsFirst), atoms.vCoefficients[k]);
   results.columns->CloseBlock(iWorker, iBlock);
-  if (results.vNAtoms != nullptr) results.vNAtoms[iBlock] = static_cast<double>(atoms.nAtoms);
+  if (results.vNAtoms != nullptr) results.vNAtoms[iBlock] = static_cast<double>(atoms.Size());
 }
 
 // Codes every block of solver on nWorkers workers (the calling thread is one
@@ -99,7 +92,7 @@ typename Solver::Report BatchSolve(const Solver& solver, const BatchResults& res
               double* mApprox = results.mApprox != nullptr ? results.mApprox + iBlock * szBlock
                                                            : worker.mApprox.Ensure(szBlock);
               RecordBlockAtoms(solver.Solve(worker.solver, worker.report, iBlock, mApprox, poll),
-                               results, iWorker, iBlock);
+                               solver.AtomsFirst(), results, iWorker, iBlock);
             });
   typename Solver::Report total;
   for (const BatchWorker<Solver>& worker : workers) total.Add(worker.report);

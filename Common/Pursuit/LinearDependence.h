@@ -13,10 +13,10 @@
 //   2. An atom is taken only when its component outside the span of the
 //      atoms taken is more than kNegligibleOrthogonalPart times its own norm
 //      (LiesInSpanOfEarlierAtoms). A greedy atom that fails ends the pursuit
-//      (OmpStop::kLinearDependence): the atoms left to choose from add
+//      (Stop::kLinearDependence): the atoms left to choose from add
 //      nothing the span does not hold up to rounding. A prescribed one is
-//      refused (OmpStop::kDuplicate).
-//   3. No atom correlates, and the pursuit ends (OmpStop::kNoAtomCorrelates),
+//      refused (Stop::kDuplicate).
+//   3. No atom correlates, and the pursuit ends (Stop::kNoAtomCorrelates),
 //      when the largest |<a, R>| is below the absolute floor
 //      kSmallestUsableInnerProduct, or at most the rounding noise of R
 //      against a: kResidualRoundingNoise * sqrt(n) * ||I|| * ||a||
@@ -59,6 +59,7 @@
 #include <cstdio>
 #include <string>
 
+#include "../Core/Stop.h"
 #include "../my_types.h"
 
 // Rule 3's absolute floor: an image of very small values (every inner
@@ -77,31 +78,17 @@ inline constexpr double kResidualRoundingNoise = 8 * DBL_EPSILON;
 // coefficients, which is what an atom so close to the span is worth.
 inline constexpr double kNegligibleOrthogonalPart = 1e-10;
 
-// Why an orthogonal pursuit ended.
-enum class OmpStop {
-  kTolerance,         // the squared residual norm fell below the tolerance
-  kBudget,            // the caller's atom budget was taken
-  kAtomLimit,         // no budget, and every atom or every image dimension was used
-  kLinearDependence,  // rule 2: the best atom lies in the span of those taken
-  kNoAtomCorrelates,  // rule 3: no inner product above the floor or the noise
-  kDuplicate,         // a prescribed atom repeats or lies in the span (refused)
-};
-
 // Rule 1 on the grid of inner products (nAtomsY rows, column-major) before
-// the choice: the k atoms taken so far, as 1-based index pairs, get 0.
-inline void ExcludeTakenAtoms(double* mInnerProducts, ulng nAtomsY, const double* vIY,
-                              const double* vIX, ulng k) {
-  for (ulng j = 0; j < k; ++j) {
-    const std::size_t iY = static_cast<std::size_t>(vIY[j]) - 1;
-    const std::size_t iX = static_cast<std::size_t>(vIX[j]) - 1;
-    mInnerProducts[iX * nAtomsY + iY] = 0.0;
-  }
+// the choice: the k atoms taken so far, as 0-based index pairs, get 0.
+inline void ExcludeTakenAtoms(double* mInnerProducts, ulng nAtomsY, const std::size_t* vIY,
+                              const std::size_t* vIX, ulng k) {
+  for (ulng j = 0; j < k; ++j) mInnerProducts[vIX[j] * nAtomsY + vIY[j]] = 0.0;
 }
 
-// Whether atom (iY, iX), 0-based, is among the k atoms taken (1-based pairs).
-inline bool IsTaken(const double* vIY, const double* vIX, ulng k, ulng iY, ulng iX) {
+// Whether atom (iY, iX) is among the k atoms taken (0-based pairs).
+inline bool IsTaken(const std::size_t* vIY, const std::size_t* vIX, ulng k, ulng iY, ulng iX) {
   for (ulng j = 0; j < k; ++j)
-    if (vIY[j] == static_cast<double>(iY) + 1 && vIX[j] == static_cast<double>(iX) + 1) return true;
+    if (vIY[j] == iY && vIX[j] == iX) return true;
   return false;
 }
 
@@ -124,20 +111,20 @@ inline bool NoAtomCorrelates(double maxValue, double normImage, double normAtom,
 inline bool SquaredNormOverflows(double norm) { return !(norm * norm <= DBL_MAX); }
 
 // Rule 5.
-inline bool StoppedShort(OmpStop stop, double ssResidule, double tolerance) {
-  const bool shortReason = stop == OmpStop::kAtomLimit || stop == OmpStop::kLinearDependence ||
-                           stop == OmpStop::kNoAtomCorrelates;
+inline bool StoppedShort(Stop stop, double ssResidule, double tolerance) {
+  const bool shortReason = stop == Stop::kAtomLimit || stop == Stop::kLinearDependence ||
+                           stop == Stop::kNoAtomCorrelates;
   return shortReason && ssResidule >= tolerance;
 }
 
 // The reason of rule 5, in words.
-inline const char* StopReasonText(OmpStop stop) {
+inline const char* StopReasonText(Stop stop) {
   switch (stop) {
-    case OmpStop::kAtomLimit:
+    case Stop::kAtomLimit:
       return "every atom of the dictionary or dimension of the image is used";
-    case OmpStop::kLinearDependence:
+    case Stop::kLinearDependence:
       return "the remaining atoms lie in the span of those taken (linear dependence)";
-    case OmpStop::kNoAtomCorrelates:
+    case Stop::kNoAtomCorrelates:
       return "no atom correlates with the residual beyond rounding";
     default:
       return "";
@@ -145,7 +132,7 @@ inline const char* StopReasonText(OmpStop stop) {
 }
 
 // The text of the warning of a pursuit that stopped short.
-inline std::string StoppedShortMessage(OmpStop stop, double ssResidule, double tolerance) {
+inline std::string StoppedShortMessage(Stop stop, double ssResidule, double tolerance) {
   char line[256];
   std::snprintf(line, sizeof line,
                 "Tolerance not reached: %s; squared residual norm %g, tolerance %g (%g above it)",
@@ -157,11 +144,11 @@ inline std::string StoppedShortMessage(OmpStop stop, double ssResidule, double t
 struct StoppedShortCounts {
   std::size_t nAtomLimit = 0, nLinearDependence = 0, nNoAtomCorrelates = 0;
 
-  void Add(OmpStop stop, double ssResidule, double tolerance) {
+  void Add(Stop stop, double ssResidule, double tolerance) {
     if (!StoppedShort(stop, ssResidule, tolerance)) return;
-    if (stop == OmpStop::kAtomLimit) ++nAtomLimit;
-    if (stop == OmpStop::kLinearDependence) ++nLinearDependence;
-    if (stop == OmpStop::kNoAtomCorrelates) ++nNoAtomCorrelates;
+    if (stop == Stop::kAtomLimit) ++nAtomLimit;
+    if (stop == Stop::kLinearDependence) ++nLinearDependence;
+    if (stop == Stop::kNoAtomCorrelates) ++nNoAtomCorrelates;
   }
   void Add(const StoppedShortCounts& other) {
     nAtomLimit += other.nAtomLimit;

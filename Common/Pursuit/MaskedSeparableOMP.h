@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "../Core/Atoms.h"
 #include "../MatrixOperations.h"
 #include "../my_types.h"
 #include "SeparableOMP.h"
@@ -135,18 +136,17 @@ inline void ChooseMaskedAtom(double* mDictionaryY, double* mDictionaryX, double*
   CalcIndexYAndX(static_cast<ulng>(maxIndexXY), nAtomsY, nAtomsX, maxIndexY, maxIndexX);
 }
 
-// mImage := sum over k of vCoefficients[k] * Y(:, iY_k) * X(:, iX_k)', the
-// full atoms (not their masked forms), so the missing pixels are filled in.
-// vIY and vIX hold 1-based indices.
+// mImage := sum over k of c_k * Y(:, iY_k) * X(:, iX_k)' over the atoms
+// (first: Y, second: X), the full atoms (not their masked forms), so the
+// missing pixels are filled in.
 inline void AddSeparableAtoms(double* mImage, const double* mDictionaryY,
-                              const double* mDictionaryX, const double* vIY, const double* vIX,
-                              const double* vCoefficients, ulng nChosen, ulng szSpaceY,
+                              const double* mDictionaryX, const AtomsView& atoms, ulng szSpaceY,
                               ulng szSpaceX) {
-  for (ulng k = 0; k < nChosen; ++k) {
-    const double* vY = mDictionaryY + Elements(szSpaceY, static_cast<ulng>(vIY[k]) - 1);
-    const double* vX = mDictionaryX + Elements(szSpaceX, static_cast<ulng>(vIX[k]) - 1);
+  for (std::size_t k = 0; k < atoms.Size(); ++k) {
+    const double* vY = mDictionaryY + Elements(szSpaceY, atoms.vIFirst[k]);
+    const double* vX = mDictionaryX + Elements(szSpaceX, atoms.vISecond[k]);
     for (ulng iX = 0; iX < szSpaceX; ++iX) {
-      const double scale = vCoefficients[k] * vX[iX];
+      const double scale = atoms.vCoefficients[k] * vX[iX];
       double* column = mImage + Elements(szSpaceY, iX);
       for (ulng iY = 0; iY < szSpaceY; ++iY) column[iY] += scale * vY[iY];
     }

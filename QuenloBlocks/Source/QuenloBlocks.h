@@ -9,10 +9,12 @@
 #define QUENLO_BLOCKS_SOURCE_QUENLO_BLOCKS_H
 
 #include <cstddef>
+#include <vector>
 
 #include "Batch/BatchBlocks.h"
 #include "Batch/BatchSolve.h"
 #include "ColumnStore.h"
+#include "Core/Atoms.h"
 #include "Interruption.h"
 #include "MatrixOperations.h"
 #include "Quenlo/Source/QuenloPursuit.h"
@@ -52,7 +54,7 @@ struct QuenloBlockProblem : BatchBlocks {
 };
 
 // Where the results go: BatchResults, block b's coefficients at rows
-// (iRow-1)*nAtomsColumn + iColumn - 1.
+// iRow * nAtomsColumn + iColumn (0-based).
 using QuenloBlockResults = BatchResults;
 
 // The blocks of a call that ended at or above their tolerance: by the step
@@ -71,10 +73,12 @@ class QuenloBlockSolver {
  public:
   // What one worker keeps from block to block: the driver's workspace (with
   // the Gram matrices of the dictionaries, formed once) and room for a
-  // block's atoms.
+  // block's atoms, as the driver writes them (1-based doubles) and as the
+  // batch reads them (0-based).
   struct Worker {
     QuenloWorkspace workspace;
     ScratchArray vIAtomColumn, vIAtomRow, vCoefficients;
+    std::vector<std::size_t> vIFirst, vISecond;
     bool prepared = false;
   };
   using Report = QuenloBlocksReport;
@@ -83,8 +87,10 @@ class QuenloBlockSolver {
   std::size_t Blocks() const { return p_.nBlocks; }
   std::size_t BlockSize() const { return p_.BlockSize(); }
 
-  BlockAtoms Solve(Worker& worker, Report& report, std::size_t iBlock, double* mApprox,
-                   const StopPoll& poll) const {
+  std::size_t AtomsFirst() const { return p_.nAtomsColumn; }
+
+  AtomsView Solve(Worker& worker, Report& report, std::size_t iBlock, double* mApprox,
+                  const StopPoll& poll) const {
     Prepare(worker);
     ulng nChosen = 0, nProjSteps = 0;
     const QuenloStop why = Quenlo(
@@ -98,8 +104,13 @@ class QuenloBlockSolver {
     // A mode that runs no cycle leaves the approximation unwritten: nothing.
     if (why == QuenloStop::kNoCycle)
       AllocateElements(mApprox, 0, static_cast<ulng>(p_.BlockSize()));
-    return {nChosen, worker.vIAtomColumn.Data(), worker.vIAtomRow.Data(),
-            worker.vCoefficients.Data(), p_.nAtomsColumn};
+    for (ulng k = 0; k < nChosen; ++k) {
+      worker.vIFirst[k] = static_cast<std::size_t>(worker.vIAtomColumn.Data()[k]) - 1;
+      worker.vISecond[k] = static_cast<std::size_t>(worker.vIAtomRow.Data()[k]) - 1;
+    }
+    return {{worker.vIFirst.data(), nChosen},
+            {worker.vISecond.data(), nChosen},
+            {worker.vCoefficients.Data(), nChosen}};
   }
 
  private:
@@ -111,6 +122,8 @@ class QuenloBlockSolver {
     worker.vIAtomColumn.Ensure(p_.nMaxAtoms);
     worker.vIAtomRow.Ensure(p_.nMaxAtoms);
     worker.vCoefficients.Ensure(p_.nMaxAtoms);
+    worker.vIFirst.resize(p_.nMaxAtoms);
+    worker.vISecond.resize(p_.nMaxAtoms);
     worker.prepared = true;
   }
 

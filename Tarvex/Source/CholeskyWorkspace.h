@@ -11,10 +11,6 @@
 #include "Pursuit/CholeskyOMP.h"
 #include "my_types.h"
 
-// Which loop a pursuit runs: the one the cost rule picks for its size, or
-// one of the two always (the tests and benchmarks that compare them).
-enum class TarvexEngine { kBySize, kGramSchmidt, kCoefficientSpace };
-
 // The cases of TarvexCholesky.h that hand a run to the Gram-Schmidt loop,
 // numbered as there.
 enum class HandOverReason {
@@ -29,7 +25,6 @@ enum class HandOverReason {
 };
 
 struct CholeskyWorkspace {
-  TarvexEngine engine = TarvexEngine::kBySize;
   ScratchArray mGramY, mGramX;  // Y'Y, X'X
   ScratchArray mCorrelations0;  // Y' * image * X
   ScratchArray mScaled;         // the chosen columns times their coefficients

@@ -10,7 +10,7 @@
 // the tolerance. The approximation is returned on the whole grid: the
 // coefficients times the full atoms, which fills in the missing pixels.
 //
-// Host-free, as TarvexPursuit: the caller has checked the arguments.
+// Host-free, as SolveOmp: the caller has checked the problem.
 #ifndef TARVEX_SOURCE_MASKED_TARVEX_H
 #define TARVEX_SOURCE_MASKED_TARVEX_H
 
@@ -43,6 +43,18 @@ struct MaskedTarvexWorkspace {
 // unmasked one, bit for bit), some, or none (no atom, approximation zero).
 enum class MaskCoverage { kAll, kSome, kNone };
 
+// The pursuit of a masked image: omp's image on the pixels where mask is 1.
+// omp takes no initial atoms; its engine serves a mask of all ones.
+struct MaskedOmpProblem {
+  OmpProblem omp;
+  ConstMatrixView mask;  // szSpaceY x szSpaceX, 0.0 or 1.0
+};
+
+struct MaskedOmpResult {
+  OmpResult omp;
+  MaskCoverage coverage = MaskCoverage::kAll;
+};
+
 // The coefficients from the final biorthogonal basis (whose columns vanish
 // on the missing pixels, so the whole image may be read), and the
 // approximation on the whole grid.
@@ -53,55 +65,72 @@ inline void WriteMaskedResults(TarvexWorkspace& w, double* mApproxImage, double*
   MultiplyMatrixVector(w.mBeta.Data(), mImage, w.vCn.Data(), static_cast<lng>(szSpaceYX),
                        static_cast<lng>(k), 'T');
   std::fill(mApproxImage, mApproxImage + szSpaceYX, 0.0);
-  AddSeparableAtoms(mApproxImage, mDictionaryY, mDictionaryX, w.vIY.Data(), w.vIX.Data(),
-                    w.vCn.Data(), k, szSpaceY, szSpaceX);
+  AddSeparableAtoms(mApproxImage, mDictionaryY, mDictionaryX, w.Result().atoms, szSpaceY,
+                    szSpaceX);
 }
 
-// The pursuit of mImage on the pixels where masked.mMask (filled by the
-// caller after masked.Prepare) is 1. Preconditions as TarvexPursuit's, with no
-// initial atoms. A mask of all ones runs TarvexPursuit itself. The budget is
-// also held to the number of observed pixels, beyond which the masked atoms
-// cannot be independent.
-//
-//   mApproxImage   out, szSpaceY x szSpaceX, on every pixel
-//   mImage         szSpaceY x szSpaceX; its missing pixels are never read into
-//                  the results (any finite value)
-//   workspace      out, as TarvexPursuit's: nChosen, vIY, vIX, vCn (the
-//                  coefficients of the full atoms), and the bases in the
-//                  inner product of the observed pixels: mOrthogonal holds the
-//                  orthonormalised masked atoms, mBeta the basis biorthogonal
-//                  to the masked atoms; both vanish on the missing pixels;
-//                  ssResidule and stop on the observed pixels, as
-//                  TarvexPursuit leaves them
-inline MaskCoverage MaskedTarvexPursuit(double* mApproxImage, double* mImage, double* mDictionaryY,
-                                        double* mDictionaryX, double tolerance1, ulng szSpaceX,
-                                        ulng szSpaceY, ulng nAtomsX, ulng nAtomsY, ulng No,
-                                        TarvexWorkspace& workspace, MaskedTarvexWorkspace& masked,
-                                        const StopPoll& stop = StopPoll{}) {
-  TarvexWorkspace& w = workspace;
+// The start of a masked run: the workspaces for its shape, the reciprocal
+// squared norms of the masked atoms, and the residual as the masked image.
+// Returns the masked image's norm.
+inline double StartMaskedRun(const MaskedOmpProblem& problem, TarvexWorkspace& w,
+                             MaskedTarvexWorkspace& masked) {
+  const OmpProblem& omp = problem.omp;
+  double* mMask = ReadOnlyData(problem.mask);
+  const ulng szSpaceY = static_cast<ulng>(omp.image.rows);
+  const ulng szSpaceX = static_cast<ulng>(omp.image.columns);
+  const ulng nAtomsY = static_cast<ulng>(omp.dictionaryY.columns);
+  const ulng nAtomsX = static_cast<ulng>(omp.dictionaryX.columns);
   const std::size_t szSpaceYX = Elements(szSpaceY, szSpaceX);
-  double* mMask = masked.mMask.Data();
-  const std::size_t nObserved = CountObserved(mMask, szSpaceYX);
-  if (nObserved == szSpaceYX) {
-    TarvexPursuit(mApproxImage, mImage, mDictionaryY, mDictionaryX, tolerance1, szSpaceX, szSpaceY,
-                  nAtomsX, nAtomsY, No, nullptr, nullptr, 0, w, stop);
-    return MaskCoverage::kAll;
-  }
-  const ulng nLimit = AtomLimit(static_cast<ulng>(nObserved), nAtomsY, nAtomsX);
-  const ulng nIterations = No != 0 ? std::min(No, nLimit) : nLimit;
   w.Prepare(szSpaceY, szSpaceX, nAtomsY, nAtomsX);
-  w.nChosen = 0;
-  SquareElements(mDictionaryY, masked.mSquaredY.Data(), Elements(szSpaceY, nAtomsY));
-  SquareElements(mDictionaryX, masked.mSquaredX.Data(), Elements(szSpaceX, nAtomsX));
+  w.ForgetAtoms();
+  SquareElements(omp.dictionaryY.data, masked.mSquaredY.Data(), Elements(szSpaceY, nAtomsY));
+  SquareElements(omp.dictionaryX.data, masked.mSquaredX.Data(), Elements(szSpaceX, nAtomsX));
   CalcMaskedInverseSquaredNorms(masked.mSquaredY.Data(), masked.mSquaredX.Data(), mMask, nAtomsY,
                                 nAtomsX, szSpaceY, szSpaceX, masked.mInverseSquaredNorms.Data(),
                                 w.mIntermediate.Data());
   double* mResidule = w.mResidule.Data();
-  CopyElements(mImage, mResidule, static_cast<lng>(szSpaceYX));
+  CopyElements(ReadOnlyData(omp.image), mResidule, static_cast<lng>(szSpaceYX));
   MaskElements(mResidule, mMask, szSpaceYX);
   const double normImage = Norm(mResidule, static_cast<ulng>(szSpaceYX), 1);
   w.ssResidule = normImage * normImage;
-  OmpStop reason = No != 0 && No <= nLimit ? OmpStop::kBudget : OmpStop::kAtomLimit;
+  return normImage;
+}
+
+// The pursuit of problem into approx (on every pixel). Preconditions as
+// SolveOmp's. A mask of all ones runs SolveOmp itself. The budget is also
+// held to the number of observed pixels, beyond which the masked atoms
+// cannot be independent. The image's missing pixels are never read into the
+// results (any finite value).
+//
+// The result is SolveOmp's, with the coefficients those of the full atoms
+// and the bases in the inner product of the observed pixels: the orthonormal
+// basis of the masked atoms and the basis biorthogonal to them, both zero
+// on the missing pixels; the squared residual norm on the observed pixels.
+// masked is prepared for the problem's shape (MaskedTarvexWorkspace::Prepare).
+inline MaskedOmpResult SolveMaskedOmp(const MaskedOmpProblem& problem, MatrixView approx,
+                                      TarvexWorkspace& workspace, MaskedTarvexWorkspace& masked,
+                                      const StopPoll& stop = StopPoll{}) {
+  TarvexWorkspace& w = workspace;
+  const OmpProblem& omp = problem.omp;
+  double* mApproxImage = approx.data;
+  double* mImage = ReadOnlyData(omp.image);
+  double* mDictionaryY = ReadOnlyData(omp.dictionaryY);
+  double* mDictionaryX = ReadOnlyData(omp.dictionaryX);
+  double* mMask = ReadOnlyData(problem.mask);
+  const ulng szSpaceY = static_cast<ulng>(omp.image.rows);
+  const ulng szSpaceX = static_cast<ulng>(omp.image.columns);
+  const ulng nAtomsY = static_cast<ulng>(omp.dictionaryY.columns);
+  const ulng nAtomsX = static_cast<ulng>(omp.dictionaryX.columns);
+  const ulng No = static_cast<ulng>(omp.budget);
+  const double tolerance1 = omp.tolerance;
+  const std::size_t szSpaceYX = Elements(szSpaceY, szSpaceX);
+  const std::size_t nObserved = CountObserved(mMask, szSpaceYX);
+  if (nObserved == szSpaceYX) return {SolveOmp(omp, approx, w, stop), MaskCoverage::kAll};
+  const ulng nLimit = AtomLimit(static_cast<ulng>(nObserved), nAtomsY, nAtomsX);
+  const ulng nIterations = No != 0 ? std::min(No, nLimit) : nLimit;
+  const double normImage = StartMaskedRun(problem, w, masked);
+  double* mResidule = w.mResidule.Data();
+  Stop reason = No != 0 && No <= nLimit ? Stop::kBudget : Stop::kAtomLimit;
   ulng k = 0;
   while (k < nIterations) {
     stop();
@@ -115,25 +144,25 @@ inline MaskCoverage MaskedTarvexPursuit(double* mApproxImage, double* mImage, do
     // The scores are inner products with the normalised masked atoms.
     if (NoAtomCorrelates(std::sqrt(maxSquaredScore), normImage, 1.0,
                          static_cast<ulng>(nObserved))) {
-      reason = OmpStop::kNoAtomCorrelates;
+      reason = Stop::kNoAtomCorrelates;
       break;
     }
     w.ReserveAtom(k, nIterations);
-    w.vIX.Data()[k] = static_cast<double>(iX) + 1;
-    w.vIY.Data()[k] = static_cast<double>(iY) + 1;
+    w.vIX.Data()[k] = iX;
+    w.vIY.Data()[k] = iY;
     KronAtom(ColumnOf(mDictionaryX, szSpaceX, iX), ColumnOf(mDictionaryY, szSpaceY, iY), szSpaceX,
              szSpaceY, w.vAtom.Data());
     MaskElements(w.vAtom.Data(), mMask, szSpaceYX);
     const double normKthAtom = OrthogonalizeAtom(w, static_cast<ulng>(szSpaceYX), k, stop);
     // Few observed pixels leave room for few independent masked atoms.
     if (LiesInSpanOfEarlierAtoms(normKthAtom, Norm(w.vAtom.Data(), static_cast<ulng>(szSpaceYX), 1))) {
-      reason = OmpStop::kLinearDependence;
+      reason = Stop::kLinearDependence;
       break;
     }
     w.ssResidule = TakeAtom(w, mImage, normKthAtom, static_cast<ulng>(szSpaceYX), k, stop);
     w.nChosen = ++k;
     if (w.ssResidule < tolerance1) {
-      reason = OmpStop::kTolerance;
+      reason = Stop::kTolerance;
       break;
     }
   }
@@ -142,7 +171,7 @@ inline MaskCoverage MaskedTarvexPursuit(double* mApproxImage, double* mImage, do
     WriteMaskedResults(w, mApproxImage, mImage, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX, k);
   else
     WritePlaceholderAtom(w, mApproxImage, static_cast<ulng>(szSpaceYX));
-  return nObserved == 0 ? MaskCoverage::kNone : MaskCoverage::kSome;
+  return {w.Result(), nObserved == 0 ? MaskCoverage::kNone : MaskCoverage::kSome};
 }
 
 #endif

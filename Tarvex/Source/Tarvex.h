@@ -1,11 +1,11 @@
 // Orthogonal matching pursuit of one image over a separable dictionary: the
 // library's entry with caller-sized output arrays.
 //
-// Tarvex checks what the host-free pursuit (TarvexPursuit.h) takes for
-// granted first: it prints the reason and returns 1 for a refused budget or
-// tolerance or a duplicate in the initial subspace, and an invalid initial
-// index ends the whole host call from inside ValidateIndex, so all scratch
-// here is owned and released by that exit too.
+// A thin layer over the host-free pursuit, SolveOmp (TarvexPursuit.h): Tarvex
+// checks what SolveOmp takes for granted first: it prints the reason and
+// returns 1 for a refused budget or tolerance or a duplicate in the initial
+// subspace, and an invalid initial index ends the whole host call from inside
+// ValidateIndex, so all scratch here is owned and released by that exit too.
 #ifndef TARVEX_SOURCE_TARVEX_H
 #define TARVEX_SOURCE_TARVEX_H
 
@@ -15,25 +15,20 @@
 
 #include "Hosted/ValidateIndex.h"
 #include "MatrixOperations.h"
+#include "TarvexHostForms.h"
 #include "TarvexPursuit.h"
 #include "TarvexWorkspace.h"
 #include "mex.h"
 #include "my_types.h"
 
-// Copies the first nChosen results of the workspace into caller arrays.
-inline void CopyResults(const TarvexWorkspace& w, ulng nChosen, ulng szSpaceYX, ulng nAtomsY,
-                        double* vIYBig, double* vIXBig, double* vIXYBig, bool bigIndex,
-                        double* mBeta, double* vCn, double* mOrthogonal) {
-  const std::size_t nBasis = Elements(szSpaceYX, nChosen);
-  std::copy(w.mOrthogonal.Data(), w.mOrthogonal.Data() + nBasis, mOrthogonal);
-  std::copy(w.mBeta.Data(), w.mBeta.Data() + nBasis, mBeta);
-  std::copy(w.vIY.Data(), w.vIY.Data() + nChosen, vIYBig);
-  std::copy(w.vIX.Data(), w.vIX.Data() + nChosen, vIXBig);
-  std::copy(w.vCn.Data(), w.vCn.Data() + nChosen, vCn);
-  // In double: the linear index of a large grid does not fit 32 bits.
-  if (bigIndex)
-    for (ulng k = 0; k < nChosen; ++k)
-      vIXYBig[k] = (vIXBig[k] - 1) * static_cast<double>(nAtomsY) + vIYBig[k];
+// Copies the results into caller arrays.
+inline void CopyResults(const OmpResult& result, ulng nAtomsY, double* vIYBig, double* vIXBig,
+                        double* vIXYBig, bool bigIndex, double* mBeta, double* vCn,
+                        double* mOrthogonal) {
+  std::copy_n(result.orthogonal.data, result.orthogonal.Elements(), mOrthogonal);
+  std::copy_n(result.beta.data, result.beta.Elements(), mBeta);
+  std::copy(result.atoms.vCoefficients.begin(), result.atoms.vCoefficients.end(), vCn);
+  WriteOneBasedAtoms(result.atoms, nAtomsY, vIYBig, vIXBig, bigIndex ? vIXYBig : nullptr);
 }
 
 // Returns 0 and sets nChosen on success; prints the reason and returns 1 when
@@ -58,17 +53,18 @@ inline int Tarvex(double* mApproxImage, double* mImage, double* mDictionaryY, do
     ValidateIndex(indX, nAtomsX, numInd);
     ValidateIndex(indY, nAtomsY, numInd);
   }
+  const InitialAtoms initial = ZeroBasedInitialAtoms(indY, indX, numInd);
   TarvexWorkspace workspace;
-  const OmpStop status =
-      TarvexPursuit(mApproxImage, mImage, mDictionaryY, mDictionaryX, tolerance1, szSpaceX,
-                    szSpaceY, nAtomsX, nAtomsY, No, indY, indX, numInd, workspace);
-  CopyResults(workspace, workspace.nChosen, szSpaceYX, nAtomsY, vIYBig, vIXBig, vIXYBig, bigIndex,
-              mBeta, vCn, mOrthogonal);
-  if (status == OmpStop::kDuplicate) {
+  const OmpResult result =
+      SolveOmp(OmpProblemOf(mImage, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX, nAtomsY,
+                            nAtomsX, tolerance1, No, &initial),
+               MatrixView(mApproxImage, szSpaceY, szSpaceX), workspace);
+  CopyResults(result, nAtomsY, vIYBig, vIXBig, vIXYBig, bigIndex, mBeta, vCn, mOrthogonal);
+  if (result.stop == Stop::kDuplicate) {
     mexPrintf("%s", kDuplicateInitialAtom);
     return 1;
   }
-  nChosen = workspace.nChosen;
+  nChosen = static_cast<ulng>(result.atoms.Size());
   return 0;
 }
 

@@ -252,7 +252,7 @@ inline ulng CheckTarvexPursuitArguments(const TarvexSizes& sizes, double toleran
 }
 
 // The refusal of an initial subspace that the pursuit met with an atom it
-// cannot take (OmpStop::kDuplicate).
+// cannot take (Stop::kDuplicate).
 [[noreturn]] inline void RefuseTarvexDuplicate() {
   Refuse(kTarvexDuplicate, 0, kDuplicateInitialAtom, kTarvexDuplicateRule);
 }

@@ -1,7 +1,7 @@
 // The orthogonal pursuit in coefficient space (Common/Pursuit/CholeskyOMP.h):
 // the same atoms, stopping rules and outputs as the Gram-Schmidt loop of
-// Tarvex.h, with the chosen atoms kept as the Cholesky factor of their Gram
-// matrix and the bases formed once at the end. A step costs O(k^2) in the
+// TarvexPursuit.h, with the chosen atoms kept as the Cholesky factor of their
+// Gram matrix and the bases formed once at the end. A step costs O(k^2) in the
 // factor plus one matrix product for the next selection, instead of nine
 // passes over two N-by-k bases.
 //
@@ -47,8 +47,6 @@
 #ifndef TARVEX_SOURCE_TARVEX_CHOLESKY_H
 #define TARVEX_SOURCE_TARVEX_CHOLESKY_H
 
-//
-// Tarvex.h includes this file where the steps both loops share are defined.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -57,6 +55,7 @@
 #include "CholeskyWorkspace.h"
 #include "Interruption.h"
 #include "MatrixOperations.h"
+#include "OmpProblem.h"
 #include "Pursuit/CholeskyOMP.h"
 #include "Pursuit/LinearDependence.h"
 #include "Pursuit/SeparableOMP.h"
@@ -134,6 +133,20 @@ struct CholeskyProblem {
   // The rows of SubtractChosenAtoms' scratch for either form.
   ulng LargestSide() const { return std::max({szSpaceY, szSpaceX, nAtomsY, nAtomsX}); }
 };
+
+// The sizes and data of problem.
+inline CholeskyProblem CholeskyProblemOf(const OmpProblem& problem) {
+  const ulng szSpaceY = static_cast<ulng>(problem.image.rows);
+  const ulng szSpaceX = static_cast<ulng>(problem.image.columns);
+  return {ReadOnlyData(problem.image),
+          ReadOnlyData(problem.dictionaryY),
+          ReadOnlyData(problem.dictionaryX),
+          szSpaceY,
+          szSpaceX,
+          static_cast<ulng>(problem.dictionaryY.columns),
+          static_cast<ulng>(problem.dictionaryX.columns),
+          static_cast<ulng>(Elements(szSpaceY, szSpaceX))};
+}
 
 // Y'Y, X'X, the correlations with the image (the grid the first selection
 // of the Gram-Schmidt loop forms, by the same products) and the scales.
@@ -291,27 +304,23 @@ inline HandOverReason ChooseCorrelatedAtom(TarvexWorkspace& w, const CholeskyPro
   return HandOverReason::kNone;
 }
 
-// The pursuit of TarvexPursuit (same arguments and preconditions) in
-// coefficient space. kDone: the results are in the workspace and
-// mApproxImage as the Gram-Schmidt loop leaves them, and reason (on entry
-// the reason of a run that takes all nIterations atoms) says why it ended.
-// kHandOver: nothing of the outputs is written; the caller runs the
-// Gram-Schmidt loop instead.
-inline CholeskyOutcome TarvexCholeskyPursuit(double* mApproxImage, double* mImage,
-                                             double* mDictionaryY, double* mDictionaryX,
-                                             double tolerance1, ulng szSpaceX, ulng szSpaceY,
-                                             ulng nAtomsX, ulng nAtomsY, ulng nIterations,
-                                             const double* indY, const double* indX, ulng numInd,
-                                             TarvexWorkspace& w, const StopPoll& stop,
-                                             OmpStop& reason) {
+// The pursuit of SolveOmp (same problem and preconditions) in coefficient
+// space. kDone: the results are in the workspace and mApproxImage as the
+// Gram-Schmidt loop leaves them, and reason (on entry the reason of a run
+// that takes all nIterations atoms) says why it ended. kHandOver: nothing of
+// the outputs is written; the caller runs the Gram-Schmidt loop instead.
+inline CholeskyOutcome TarvexCholeskyPursuit(const OmpProblem& problem, double* mApproxImage,
+                                             ulng nIterations, TarvexWorkspace& w,
+                                             const StopPoll& stop, Stop& reason) {
   CholeskyWorkspace& ch = w.cholesky;
   ++ch.nRuns;
   ch.lastHandOver = HandOverReason::kNone;
-  CholeskyProblem p{mImage, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX, nAtomsY, nAtomsX,
-                    static_cast<ulng>(Elements(szSpaceY, szSpaceX))};
-  w.Prepare(szSpaceY, szSpaceX, nAtomsY, nAtomsX);
-  w.nChosen = 0;
+  CholeskyProblem p = CholeskyProblemOf(problem);
+  w.Prepare(p.szSpaceY, p.szSpaceX, p.nAtomsY, p.nAtomsX);
+  w.ForgetAtoms();
   PrepareCholeskyRun(w, p);
+  const std::size_t numInd = problem.vInitialY.size();
+  const double tolerance = problem.tolerance;
   double squaredProjections = 0;
   ulng k = 0;
   while (k < nIterations) {
@@ -319,15 +328,16 @@ inline CholeskyOutcome TarvexCholeskyPursuit(double* mApproxImage, double* mImag
     const bool prescribed = k < numInd;
     ulng iY = 0, iX = 0;
     if (prescribed) {
-      iY = ZeroBasedIndex(indY[k]);
-      iX = ZeroBasedIndex(indX[k]);
-      if (SharesIndexWithNext(indY, indX, k, numInd)) return HandOverRun(ch, HandOverReason::kSharedIndex);
+      iY = static_cast<ulng>(problem.vInitialY[k]);
+      iX = static_cast<ulng>(problem.vInitialX[k]);
+      if (SharesIndexWithNext(problem.vInitialY, problem.vInitialX, k))
+        return HandOverRun(ch, HandOverReason::kSharedIndex);
     } else {
       bool noAtomCorrelates = false;
       const HandOverReason ambiguous = ChooseCorrelatedAtom(w, p, k, iY, iX, noAtomCorrelates);
       if (ambiguous != HandOverReason::kNone) return HandOverRun(ch, ambiguous);
       if (noAtomCorrelates) {
-        reason = OmpStop::kNoAtomCorrelates;
+        reason = Stop::kNoAtomCorrelates;
         break;
       }
     }
@@ -338,18 +348,18 @@ inline CholeskyOutcome TarvexCholeskyPursuit(double* mApproxImage, double* mImag
     double squaredProjection = 0;
     if (!TakeAtomInFactor(w, p, iY, iX, k, squaredProjection))
       return HandOverRun(ch, HandOverReason::kPivot);
-    w.vIX.Data()[k] = static_cast<double>(iX) + 1;
-    w.vIY.Data()[k] = static_cast<double>(iY) + 1;
+    w.vIX.Data()[k] = iX;
+    w.vIY.Data()[k] = iY;
     squaredProjections += squaredProjection;
     ++k;
     double ssResidule = p.squaredImageNorm - squaredProjections;
-    if (std::fabs(ssResidule - tolerance1) <= kResiduleBand * p.squaredImageNorm) {
+    if (std::fabs(ssResidule - tolerance) <= kResiduleBand * p.squaredImageNorm) {
       ssResidule = ExplicitResiduleSquaredNorm(w, p, k);
-      if (std::fabs(ssResidule - tolerance1) <= kResiduleBand * tolerance1)
+      if (std::fabs(ssResidule - tolerance) <= kResiduleBand * tolerance)
         return HandOverRun(ch, HandOverReason::kResidule);
     }
-    if (ssResidule < tolerance1) {
-      reason = OmpStop::kTolerance;
+    if (ssResidule < tolerance) {
+      reason = Stop::kTolerance;
       break;
     }
   }

@@ -1,9 +1,9 @@
 // Orthogonal matching pursuit of one image over a separable dictionary: the
-// pursuit proper, TarvexPursuit (its steps and the checks its callers make
-// first are in TarvexSteps.h).
+// pursuit proper, SolveOmp (its value types are in OmpProblem.h, its steps
+// and the checks its callers make first in TarvexSteps.h).
 //
 // Host-free: it computes only (it may run on a worker thread) and includes no
-// host header. Its caller has validated the arguments; it leaves its results
+// host header. Its caller has validated the problem; it leaves its results
 // in a caller-owned workspace whose bases grow with the atoms taken. The
 // legacy entry with caller-sized output arrays is Tarvex (Tarvex.h).
 #ifndef TARVEX_SOURCE_TARVEX_PURSUIT_H
@@ -14,9 +14,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Conversions.h"
+#include "Core/MatrixView.h"
 #include "Interruption.h"
 #include "MatrixOperations.h"
+#include "OmpProblem.h"
 #include "Pursuit/LinearDependence.h"
 #include "Pursuit/SeparableOMP.h"
 #include "TarvexCholesky.h"
@@ -24,44 +25,24 @@
 #include "TarvexWorkspace.h"
 #include "my_types.h"
 
-// The pursuit proper. Preconditions (the caller's checks): No <= AtomLimit,
-// tolerance1 >= 0, the numInd initial indices in range, no squared norm that
-// overflows (rule 4 of LinearDependence.h). With 0 <= No the budget is No
-// atoms, 0 meaning none. Returns why it ended (OmpStop::kDuplicate: the
-// initial subspace holds a duplicate, and workspace.nChosen counts the atoms
-// taken before it), also left in workspace.stop; workspace.ssResidule is the
-// squared residual norm then.
-//
-//   mApproxImage   out, szSpaceY x szSpaceX
-//   mImage         szSpaceY x szSpaceX
-//   mDictionaryY   szSpaceY x nAtomsY;  mDictionaryX  szSpaceX x nAtomsX
-//   indY, indX     numInd 1-based initial indices, paired entry by entry
-//   workspace      out: nChosen, the bases (szSpaceY*szSpaceX x nChosen),
-//                  vIY, vIX, vCn (nChosen each), ssResidule, stop
-//   stop           polled once per atom, and within the passes over a big
-//                  basis (PolledProducts.h); throws PursuitInterrupted
-inline OmpStop TarvexPursuit(double* mApproxImage, double* mImage, double* mDictionaryY,
-                             double* mDictionaryX, double tolerance1, ulng szSpaceX,
-                             ulng szSpaceY, ulng nAtomsX, ulng nAtomsY, ulng No,
-                             const double* indY, const double* indX, ulng numInd,
-                             TarvexWorkspace& workspace, const StopPoll& stop = StopPoll{}) {
-  TarvexWorkspace& w = workspace;
+// The Gram-Schmidt loop of SolveOmp: nIterations atoms at most, outOfAtoms
+// the reason when it takes them all.
+inline Stop RunGramSchmidtPursuit(const OmpProblem& problem, double* mApproxImage,
+                                  ulng nIterations, Stop outOfAtoms, TarvexWorkspace& w,
+                                  const StopPoll& stop) {
+  double* mImage = ReadOnlyData(problem.image);
+  double* mDictionaryY = ReadOnlyData(problem.dictionaryY);
+  double* mDictionaryX = ReadOnlyData(problem.dictionaryX);
+  const ulng szSpaceY = static_cast<ulng>(problem.image.rows);
+  const ulng szSpaceX = static_cast<ulng>(problem.image.columns);
+  const ulng nAtomsY = static_cast<ulng>(problem.dictionaryY.columns);
+  const ulng nAtomsX = static_cast<ulng>(problem.dictionaryX.columns);
   const ulng szSpaceYX = static_cast<ulng>(Elements(szSpaceY, szSpaceX));
-  const lng szSignal = static_cast<lng>(szSpaceYX);
-  const ulng nIterations = No != 0 ? No : AtomLimit(szSpaceYX, nAtomsY, nAtomsX);
-  const OmpStop outOfAtoms = No != 0 ? OmpStop::kBudget : OmpStop::kAtomLimit;
-  OmpStop reason = outOfAtoms;
-  // The coefficient-space loop where the cost rule picks it; a run it hands
-  // over starts again here (TarvexCholesky.h).
-  if (UsesCoefficientSpace(w.cholesky.engine, szSpaceY, szSpaceX, nIterations) &&
-      TarvexCholeskyPursuit(mApproxImage, mImage, mDictionaryY, mDictionaryX, tolerance1, szSpaceX,
-                            szSpaceY, nAtomsX, nAtomsY, nIterations, indY, indX, numInd, w, stop,
-                            reason) == CholeskyOutcome::kDone)
-    return w.stop = reason;
-  reason = outOfAtoms;
+  const std::size_t numInd = problem.vInitialY.size();
+  Stop reason = outOfAtoms;
   w.Prepare(szSpaceY, szSpaceX, nAtomsY, nAtomsX);
-  w.nChosen = 0;
-  CopyElements(mImage, w.mResidule.Data(), szSignal);
+  w.ForgetAtoms();
+  CopyElements(mImage, w.mResidule.Data(), static_cast<lng>(szSpaceYX));
   const double normImage = Norm(mImage, szSpaceYX, 1);
   w.ssResidule = normImage * normImage;
   ulng k = 0;
@@ -71,9 +52,9 @@ inline OmpStop TarvexPursuit(double* mApproxImage, double* mImage, double* mDict
     ulng iChosenAtomY = 0, iChosenAtomX = 0;
     double maxValue = 0;
     if (prescribed) {
-      iChosenAtomY = ZeroBasedIndex(indY[k]);
-      iChosenAtomX = ZeroBasedIndex(indX[k]);
-      if (SharesIndexWithNext(indY, indX, k, numInd)) return w.stop = OmpStop::kDuplicate;
+      iChosenAtomY = static_cast<ulng>(problem.vInitialY[k]);
+      iChosenAtomX = static_cast<ulng>(problem.vInitialX[k]);
+      if (SharesIndexWithNext(problem.vInitialY, problem.vInitialX, k)) return Stop::kDuplicate;
     } else {
       ChooseGreedyAtom(w, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX, nAtomsY, nAtomsX, k,
                        maxValue, iChosenAtomY, iChosenAtomX);
@@ -81,24 +62,24 @@ inline OmpStop TarvexPursuit(double* mApproxImage, double* mImage, double* mDict
     const double normAtom = SeparableAtomNorm(mDictionaryY, mDictionaryX, szSpaceY, szSpaceX,
                                               iChosenAtomY, iChosenAtomX);
     if (!prescribed && NoAtomCorrelates(maxValue, normImage, normAtom, szSpaceYX)) {
-      reason = OmpStop::kNoAtomCorrelates;
+      reason = Stop::kNoAtomCorrelates;
       break;
     }
     w.ReserveAtom(k, nIterations);
-    w.vIX.Data()[k] = static_cast<double>(iChosenAtomX) + 1;
-    w.vIY.Data()[k] = static_cast<double>(iChosenAtomY) + 1;
+    w.vIX.Data()[k] = iChosenAtomX;
+    w.vIY.Data()[k] = iChosenAtomY;
     KronAtom(ColumnOf(mDictionaryX, szSpaceX, iChosenAtomX),
              ColumnOf(mDictionaryY, szSpaceY, iChosenAtomY), szSpaceX, szSpaceY, w.vAtom.Data());
     const double normKthAtom = OrthogonalizeAtom(w, szSpaceYX, k, stop);
     if (LiesInSpanOfEarlierAtoms(normKthAtom, normAtom)) {
-      if (prescribed) return w.stop = OmpStop::kDuplicate;
-      reason = OmpStop::kLinearDependence;
+      if (prescribed) return Stop::kDuplicate;
+      reason = Stop::kLinearDependence;
       break;
     }
     w.ssResidule = TakeAtom(w, mImage, normKthAtom, szSpaceYX, k, stop);
     w.nChosen = ++k;
-    if (w.ssResidule < tolerance1) {
-      reason = OmpStop::kTolerance;
+    if (w.ssResidule < problem.tolerance) {
+      reason = Stop::kTolerance;
       break;
     }
   }
@@ -106,7 +87,38 @@ inline OmpStop TarvexPursuit(double* mApproxImage, double* mImage, double* mDict
     WriteCoefficientsAndApproximation(w, mApproxImage, mImage, szSpaceYX, k);
   else
     WritePlaceholderAtom(w, mApproxImage, szSpaceYX);
-  return w.stop = reason;
+  return reason;
+}
+
+// The pursuit of problem: its approximation into approx (szSpaceY x
+// szSpaceX, contiguous), its atoms, bases and end in the workspace, which the
+// result views. stop is polled once per atom, and within the passes over a
+// big basis (PolledProducts.h); it throws PursuitInterrupted.
+//
+// Stop::kDuplicate refuses the problem: an initial atom repeats or lies in
+// the span of those before it. The result then lists the atoms taken before
+// it, and approx is not written.
+inline OmpResult SolveOmp(const OmpProblem& problem, MatrixView approx, TarvexWorkspace& workspace,
+                          const StopPoll& stop = StopPoll{}) {
+  TarvexWorkspace& w = workspace;
+  const ulng szSpaceY = static_cast<ulng>(problem.image.rows);
+  const ulng szSpaceX = static_cast<ulng>(problem.image.columns);
+  const ulng szSpaceYX = static_cast<ulng>(Elements(szSpaceY, szSpaceX));
+  const ulng budget = static_cast<ulng>(problem.budget);
+  const ulng nIterations =
+      budget != 0 ? budget
+                  : AtomLimit(szSpaceYX, static_cast<ulng>(problem.dictionaryY.columns),
+                              static_cast<ulng>(problem.dictionaryX.columns));
+  const Stop outOfAtoms = budget != 0 ? Stop::kBudget : Stop::kAtomLimit;
+  Stop reason = outOfAtoms;
+  // The coefficient-space loop where the cost rule picks it; a run it hands
+  // over starts again here (TarvexCholesky.h).
+  if (!(UsesCoefficientSpace(problem.engine, szSpaceY, szSpaceX, nIterations) &&
+        TarvexCholeskyPursuit(problem, approx.data, nIterations, w, stop, reason) ==
+            CholeskyOutcome::kDone))
+    reason = RunGramSchmidtPursuit(problem, approx.data, nIterations, outOfAtoms, w, stop);
+  w.stop = reason;
+  return w.Result();
 }
 
 #endif

@@ -9,9 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <span>
 #include <string>
 
-#include "Conversions.h"
 #include "Interruption.h"
 #include "MatrixOperations.h"
 #include "Pursuit/LinearDependence.h"
@@ -31,17 +31,12 @@ inline double* ColumnOf(double* matrix, ulng nRows, ulng column) {
   return matrix + Elements(nRows, column);
 }
 
-// Reads an index that IndicesInRange has accepted, 0-based.
-inline ulng ZeroBasedIndex(double oneBasedIndex) {
-  return TruncateToUlngModular(oneBasedIndex) - 1;
-}
-
 // Only neighbours are compared: a pair repeated further apart passes here and
 // is caught as lying in the span of the atoms before it.
-inline bool SharesIndexWithNext(const double* indY, const double* indX, ulng k, ulng numInd) {
-  if (k + 1 >= numInd) return false;
-  return ZeroBasedIndex(indY[k + 1]) == ZeroBasedIndex(indY[k]) ||
-         ZeroBasedIndex(indX[k + 1]) == ZeroBasedIndex(indX[k]);
+inline bool SharesIndexWithNext(std::span<const std::size_t> vInitialY,
+                                std::span<const std::size_t> vInitialX, std::size_t k) {
+  if (k + 1 >= vInitialY.size()) return false;
+  return vInitialY[k + 1] == vInitialY[k] || vInitialX[k + 1] == vInitialX[k];
 }
 
 // The line printed when the budget, as given and truncated toward zero, is
@@ -99,12 +94,13 @@ inline double TakeAtom(TarvexWorkspace& w, double* mImage, double normKthAtom, u
 }
 
 // The result of a pursuit that found nothing at all: the caller always
-// receives one atom, here (1, 1) with coefficient 0 and zero bases.
+// receives one atom, here (0, 0) with coefficient 0 and zero bases.
 inline void WritePlaceholderAtom(TarvexWorkspace& w, double* mApproxImage, ulng szSpaceYX) {
   w.ReserveAtom(0, 1);
   w.vCn.Data()[0] = 0;
-  w.vIX.Data()[0] = 1;
-  w.vIY.Data()[0] = 1;
+  w.vIX.Data()[0] = 0;
+  w.vIY.Data()[0] = 0;
+  w.placeholder = true;
   AllocateElements(mApproxImage, 0, szSpaceYX);
   AllocateElements(w.mOrthogonal.Data(), 0, szSpaceYX);
   AllocateElements(w.mBeta.Data(), 0, szSpaceYX);

@@ -8,6 +8,7 @@
 
 #include "CholeskyWorkspace.h"
 #include "ColumnStore.h"
+#include "OmpProblem.h"
 #include "Pursuit/LinearDependence.h"
 #include "Pursuit/SeparableOMP.h"
 #include "my_types.h"
@@ -18,15 +19,18 @@ struct TarvexWorkspace {
   explicit TarvexWorkspace(DoubleAllocator basisAllocator = HeapAllocator())
       : mOrthogonal(0, basisAllocator), mBeta(0, basisAllocator) {}
 
-  // Results of the last pursuit: nChosen atoms (at least 1), in the order
-  // taken. Columns of the bases have szSpaceY * szSpaceX rows; vIY, vIX are
-  // 1-based indices into dictionaries Y and X; vCn the coefficients.
+    // Results of the last pursuit (read them as Result()): nChosen atoms (at
+  // least 1: the placeholder when none was found), in the order taken.
+  // Columns of the bases have szSpaceY * szSpaceX rows; vIY, vIX are 0-based
+  // indices into dictionaries Y and X; vCn the coefficients.
   ulng nChosen = 0;
+  bool placeholder = false;
   // The squared residual norm the last pursuit ended with, and why it ended.
   double ssResidule = 0;
-  OmpStop stop = OmpStop::kTolerance;
+  Stop stop = Stop::kTolerance;
   ColumnStore mOrthogonal, mBeta;
-  ColumnStore vIY{1}, vIX{1}, vCn{1};
+  IndexStore vIY{1}, vIX{1};
+  ColumnStore vCn{1};
 
   // Scratch, sized by Prepare for one problem shape.
   ScratchArray mResidule, vAtom, mInnerProducts, mIntermediate, vAlpha;
@@ -44,6 +48,22 @@ struct TarvexWorkspace {
     vAtom.Ensure(szSpaceYX);
     mInnerProducts.Ensure(Elements(nAtomsY, nAtomsX));
     mIntermediate.Ensure(SelectionIntermediateSize(nAtomsY, nAtomsX, szSpaceY, szSpaceX));
+  }
+
+  // A new pursuit starts with no atom listed.
+  void ForgetAtoms() {
+    nChosen = 0;
+    placeholder = false;
+  }
+
+  OmpResult Result() const {
+    const std::size_t n = nChosen, szSpaceYX = mOrthogonal.Rows();
+    return {{{vIY.Data(), n}, {vIX.Data(), n}, {vCn.Data(), n}},
+            placeholder ? 0 : n,
+            {mOrthogonal.Data(), szSpaceYX, n},
+            {mBeta.Data(), szSpaceYX, n},
+            stop,
+            ssResidule};
   }
 
   // Room for atom k (0-based) of at most nLimit.

@@ -2,8 +2,8 @@
 //   [mApproxImage, vIYBig, vIXBig, mBetaBig, vCoefficientsBig, mOrthogonalBig, vIXYBig] =
 //       Tarvex_Mex(mImage, mDictionaryY, mDictionaryX, tolerance1, No, indX, indY)
 // Every argument is checked here, in a fixed order, so that a misuse is always
-// reported by the same message; the pursuit itself runs in TarvexPursuit, and
-// its bases become the outputs without a copy.
+// reported by the same message; the pursuit itself runs in SolveOmp
+// (TarvexPursuit.h), and its bases become the outputs without a copy.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -12,6 +12,8 @@
 #include "Gateway/GatewaySupport.h"
 #include "Tarvex.h"
 #include "TarvexArguments.h"
+#include "TarvexHostForms.h"
+#include "TarvexPursuit.h"
 #include "mex.h"
 
 namespace {
@@ -19,26 +21,25 @@ namespace {
 constexpr const char* kPlugIn = "Tarvex_Mex";
 constexpr Wording kTarvexNargout{kReasonNargout, "Wrong number of output arguments!"};
 
-// Outputs 2 to 7 from the workspace; the bases are handed over, not copied.
-void StoreOutputs(int nlhs, mxArray* plhs[], TarvexWorkspace& w, const TarvexSizes& sizes) {
-  const ulng nChosen = w.nChosen;
-  SetVarFrom(plhs[1], w.vIY.Data(), 1, nChosen);
-  SetVarFrom(plhs[2], w.vIX.Data(), 1, nChosen);
+// Outputs 2 to 7 from the result; the bases are handed over, not copied (the
+// result's views of them end there).
+void StoreOutputs(int nlhs, mxArray* plhs[], const OmpResult& result, TarvexWorkspace& w,
+                  const TarvexSizes& sizes) {
+  const ulng nChosen = static_cast<ulng>(result.atoms.Size());
+  double* vIYBig = SetVar(plhs[1], 1, nChosen);
+  double* vIXBig = SetVar(plhs[2], 1, nChosen);
+  double* vIXYBig = nlhs == 7 ? SetVar(plhs[6], 1, nChosen) : nullptr;
+  WriteOneBasedAtoms(result.atoms, sizes.nAtomsY, vIYBig, vIXBig, vIXYBig);
+  SetVarFrom(plhs[4], result.atoms.vCoefficients.data(), 1, nChosen);
   HandOver(plhs[3], w.mBeta.Release(nChosen), sizes.szSpaceYX, nChosen);
-  SetVarFrom(plhs[4], w.vCn.Data(), 1, nChosen);
   HandOver(plhs[5], w.mOrthogonal.Release(nChosen), sizes.szSpaceYX, nChosen);
-  if (nlhs == 7) {
-    // In double: the linear index of a large grid does not fit 32 bits.
-    double* vIXYBig = SetVar(plhs[6], 1, nChosen);
-    for (ulng k = 0; k < nChosen; ++k)
-      vIXYBig[k] = (w.vIX.Data()[k] - 1) * static_cast<double>(sizes.nAtomsY) + w.vIY.Data()[k];
-  }
 }
 
 // The pursuit ended above its tolerance for a reason other than its budget.
-void WarnStoppedShort(const TarvexWorkspace& w, double tolerance1) {
+void WarnStoppedShort(const OmpResult& result, double tolerance1) {
   const std::string id = std::string(kPlugIn) + ":toleranceNotReached";
-  mexWarnMsgIdAndTxt(id.c_str(), "%s", StoppedShortMessage(w.stop, w.ssResidule, tolerance1).c_str());
+  mexWarnMsgIdAndTxt(id.c_str(), "%s",
+                     StoppedShortMessage(result.stop, result.ssResidule, tolerance1).c_str());
 }
 
 void RunTarvexMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
@@ -47,21 +48,23 @@ void RunTarvexMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const TarvexSizes sizes = ReadTarvexSizes(inputs);
   const double tolerance1 = ReadTarvexTolerance(inputs);
   const double budget = ReadTarvexBudget(inputs);
-  const TarvexInitialSubspace initial = ReadTarvexInitialSubspace(inputs, sizes.szSpaceYX);
+  const TarvexInitialSubspace given = ReadTarvexInitialSubspace(inputs, sizes.szSpaceYX);
   if (nlhs <= 5 || nlhs > 7) Refuse(kTarvexNargout, 0);
-  const ulng No = CheckTarvexPursuitArguments(sizes, tolerance1, budget, initial);
+  const ulng No = CheckTarvexPursuitArguments(sizes, tolerance1, budget, given);
+  const InitialAtoms initial = ZeroBasedInitialAtoms(given.indY, given.indX, given.numInd);
 
   double* mApproxImage = SetVar(plhs[0], sizes.szSpaceY, sizes.szSpaceX);
   TarvexWorkspace workspace(HostAllocator());
   StopSource interrupt = HostStopSource();
-  const OmpStop status = TarvexPursuit(
-      mApproxImage, InputOf(inputs, kTarvexImage).Data(), InputOf(inputs, kTarvexY).Data(),
-      InputOf(inputs, kTarvexX).Data(), tolerance1, sizes.szSpaceX, sizes.szSpaceY, sizes.nAtomsX,
-      sizes.nAtomsY, No, initial.indY, initial.indX, initial.numInd, workspace,
-      StopPoll{&interrupt, true});
-  if (status == OmpStop::kDuplicate) RefuseTarvexDuplicate();
-  StoreOutputs(nlhs, plhs, workspace, sizes);
-  if (StoppedShort(status, workspace.ssResidule, tolerance1)) WarnStoppedShort(workspace, tolerance1);
+  const OmpResult result =
+      SolveOmp(OmpProblemOf(InputOf(inputs, kTarvexImage).Data(), InputOf(inputs, kTarvexY).Data(),
+                            InputOf(inputs, kTarvexX).Data(), sizes.szSpaceY, sizes.szSpaceX,
+                            sizes.nAtomsY, sizes.nAtomsX, tolerance1, No, &initial),
+               MatrixView(mApproxImage, sizes.szSpaceY, sizes.szSpaceX), workspace,
+               StopPoll{&interrupt, true});
+  if (result.stop == Stop::kDuplicate) RefuseTarvexDuplicate();
+  StoreOutputs(nlhs, plhs, result, workspace, sizes);
+  if (StoppedShort(result.stop, result.ssResidule, tolerance1)) WarnStoppedShort(result, tolerance1);
 }
 
 }  // namespace

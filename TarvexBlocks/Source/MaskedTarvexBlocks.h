@@ -42,25 +42,26 @@ class MaskedTarvexBlockSolver {
       : p_(problem), masks_(masks) {}
   std::size_t Blocks() const { return p_.nBlocks; }
   std::size_t BlockSize() const { return p_.BlockSize(); }
+  std::size_t AtomsFirst() const { return p_.nAtomsY; }
 
-  BlockAtoms Solve(Worker& worker, Report& report, std::size_t iBlock, double* mApprox,
-                   const StopPoll& poll) const {
+  AtomsView Solve(Worker& worker, Report& report, std::size_t iBlock, double* mApprox,
+                  const StopPoll& poll) const {
     double* mMask = worker.masked.Prepare(p_.szSpaceY, p_.szSpaceX, p_.nAtomsY, p_.nAtomsX);
     masks_.CopyBlock(iBlock, p_.BlockSize(), mMask);
     if (CountObserved(mMask, p_.BlockSize()) == p_.BlockSize())
       return CodeTarvexBlock(p_, worker.workspace, report.stoppedShort, iBlock, mApprox, poll);
-    TarvexWorkspace& w = worker.workspace;
     RequireBlockNormFinite(p_, iBlock);
-    const MaskCoverage coverage = MaskedTarvexPursuit(
-        mApprox, p_.Block(iBlock), p_.mDictionaryY, p_.mDictionaryX, p_.Tolerance(iBlock),
-        p_.szSpaceX, p_.szSpaceY, p_.nAtomsX, p_.nAtomsY, p_.Budget(iBlock), w, worker.masked,
-        poll);
+    const MaskedOmpProblem problem{TarvexBlockOmpProblem(p_, iBlock),
+                                   {mMask, p_.szSpaceY, p_.szSpaceX}};
+    const MaskedOmpResult result =
+        SolveMaskedOmp(problem, MatrixView(mApprox, p_.szSpaceY, p_.szSpaceX), worker.workspace,
+                       worker.masked, poll);
     // A block without an observed pixel has a warning of its own.
-    if (coverage == MaskCoverage::kNone)
+    if (result.coverage == MaskCoverage::kNone)
       ++report.nUnobserved;
     else
-      report.stoppedShort.Add(w.stop, w.ssResidule, p_.Tolerance(iBlock));
-    return TarvexBlockAtoms(p_, w);
+      report.stoppedShort.Add(result.omp.stop, result.omp.ssResidule, p_.Tolerance(iBlock));
+    return result.omp.Taken();
   }
 
  private:

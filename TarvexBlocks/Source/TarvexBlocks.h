@@ -1,13 +1,13 @@
 // Orthogonal matching pursuit of many blocks of one shape over one separable
 // dictionary, block by block on a few workers.
 //
-// Host-free: the caller has validated every argument (as for TarvexPursuit,
-// for each block's tolerance; each block's norm is checked by its worker) and
+// Host-free: the caller has validated every argument (as for SolveOmp, for
+// each block's tolerance; each block's norm is checked by its worker) and
 // made the outputs; the workers only compute and write into memory the
-// caller handed over. Each block's pursuit is the
-// one Tarvex_Mex runs on that block alone, so its atoms, their order and its
-// coefficients are the same; where they are written depends on the block's
-// index only, so the outputs are the same for every number of workers.
+// caller handed over. Each block's pursuit is the one Tarvex_Mex runs on that
+// block alone (SolveOmp), so its atoms, their order and its coefficients are
+// the same; where they are written depends on the block's index only, so the
+// outputs are the same for every number of workers.
 #ifndef TARVEX_BLOCKS_SOURCE_TARVEX_BLOCKS_H
 #define TARVEX_BLOCKS_SOURCE_TARVEX_BLOCKS_H
 
@@ -15,9 +15,12 @@
 
 #include "Batch/BatchBlocks.h"
 #include "Batch/BatchSolve.h"
+#include "Core/Atoms.h"
+#include "Core/MatrixView.h"
 #include "Interruption.h"
 #include "Tarvex/Source/TarvexPursuit.h"
 #include "Tarvex/Source/TarvexArguments.h"
+#include "Tarvex/Source/TarvexHostForms.h"
 #include "Tarvex/Source/TarvexWorkspace.h"
 #include "my_types.h"
 
@@ -47,20 +50,16 @@ struct TarvexBlockProblem : BatchBlocks {
 };
 
 // Where the results go: BatchResults, block b's coefficients at rows
-// (ix-1)*nAtomsY + iy - 1.
+// ix * nAtomsY + iy (0-based).
 using TarvexBlockResults = BatchResults;
 
-// The atoms a pursuit actually took. A pursuit that found no atom leaves a
-// placeholder of coefficient 0 instead, and a taken atom cannot have
-// coefficient 0: a lone atom's coefficient is its inner product with the
-// block, at least the selection floor, over its squared norm.
-inline ulng AtomsTaken(const TarvexWorkspace& w) {
-  return (w.nChosen == 1 && w.vCn.Data()[0] == 0) ? 0 : w.nChosen;
-}
-
-// The atoms of the pursuit left in w, for the batch's outputs.
-inline BlockAtoms TarvexBlockAtoms(const TarvexBlockProblem& p, const TarvexWorkspace& w) {
-  return {AtomsTaken(w), w.vIY.Data(), w.vIX.Data(), w.vCn.Data(), p.nAtomsY};
+// The problem of block iBlock alone.
+inline OmpProblem TarvexBlockOmpProblem(const TarvexBlockProblem& p, std::size_t iBlock) {
+  OmpProblem problem = OmpProblemOf(p.Block(iBlock), p.mDictionaryY, p.mDictionaryX, p.szSpaceY,
+                                    p.szSpaceX, p.nAtomsY, p.nAtomsX, p.Tolerance(iBlock),
+                                    p.Budget(iBlock));
+  problem.engine = p.engine;
+  return problem;
 }
 
 // Rule 4 of LinearDependence.h for block iBlock, made by its worker where the
@@ -72,18 +71,17 @@ inline void RequireBlockNormFinite(const TarvexBlockProblem& p, std::size_t iBlo
 }
 
 // Block iBlock's pursuit into mApprox, in w; counts the block in stoppedShort
-// when it ended above its tolerance.
-inline BlockAtoms CodeTarvexBlock(const TarvexBlockProblem& p, TarvexWorkspace& w,
-                                  StoppedShortCounts& stoppedShort, std::size_t iBlock,
-                                  double* mApprox, const StopPoll& poll) {
+// when it ended above its tolerance. Returns the atoms it took (none for the
+// placeholder of a pursuit that found nothing).
+inline AtomsView CodeTarvexBlock(const TarvexBlockProblem& p, TarvexWorkspace& w,
+                                 StoppedShortCounts& stoppedShort, std::size_t iBlock,
+                                 double* mApprox, const StopPoll& poll) {
   RequireBlockNormFinite(p, iBlock);
-  w.cholesky.engine = p.engine;
   // No initial subspace, so the pursuit cannot meet a duplicate.
-  TarvexPursuit(mApprox, p.Block(iBlock), p.mDictionaryY, p.mDictionaryX, p.Tolerance(iBlock),
-                p.szSpaceX, p.szSpaceY, p.nAtomsX, p.nAtomsY, p.Budget(iBlock), nullptr, nullptr,
-                0, w, poll);
-  stoppedShort.Add(w.stop, w.ssResidule, p.Tolerance(iBlock));
-  return TarvexBlockAtoms(p, w);
+  const OmpResult result = SolveOmp(TarvexBlockOmpProblem(p, iBlock),
+                                    MatrixView(mApprox, p.szSpaceY, p.szSpaceX), w, poll);
+  stoppedShort.Add(result.stop, result.ssResidule, p.Tolerance(iBlock));
+  return result.Taken();
 }
 
 // The batch engine's Solver of the orthogonal pursuit (BatchSolve.h).
@@ -97,7 +95,8 @@ class TarvexBlockSolver {
   explicit TarvexBlockSolver(const TarvexBlockProblem& problem) : p_(problem) {}
   std::size_t Blocks() const { return p_.nBlocks; }
   std::size_t BlockSize() const { return p_.BlockSize(); }
-  BlockAtoms Solve(Worker& worker, Report& report, std::size_t iBlock, double* mApprox,
+  std::size_t AtomsFirst() const { return p_.nAtomsY; }
+  AtomsView Solve(Worker& worker, Report& report, std::size_t iBlock, double* mApprox,
                    const StopPoll& poll) const {
     return CodeTarvexBlock(p_, worker.workspace, report, iBlock, mApprox, poll);
   }

@@ -42,21 +42,21 @@ struct Outputs {
 
 Outputs Pursue(Matrix& image, Matrix& d, ulng side, ulng budget, TarvexEngine engine) {
   TarvexWorkspace w;
-  w.cholesky.engine = engine;
   Outputs out;
   out.approx.assign(image.size(), 0);
   const ulng nAtoms = ulng(d.size() / side);
+  OmpProblem problem =
+      OmpProblemOf(image.data(), d.data(), d.data(), side, side, nAtoms, nAtoms, 0, budget);
+  problem.engine = engine;
   const auto start = std::chrono::steady_clock::now();
-  TarvexPursuit(out.approx.data(), image.data(), d.data(), d.data(), 0, side, side, nAtoms, nAtoms,
-                budget, nullptr, nullptr, 0, w);
+  const OmpResult result = SolveOmp(problem, MatrixView(out.approx.data(), side, side), w);
   out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const std::size_t n = w.nChosen, N = image.size();
-  out.nChosen = w.nChosen;
-  out.iy.assign(w.vIY.Data(), w.vIY.Data() + n);
-  out.ix.assign(w.vIX.Data(), w.vIX.Data() + n);
-  out.cn.assign(w.vCn.Data(), w.vCn.Data() + n);
-  out.q.assign(w.mOrthogonal.Data(), w.mOrthogonal.Data() + N * n);
-  out.b.assign(w.mBeta.Data(), w.mBeta.Data() + N * n);
+  out.nChosen = ulng(result.atoms.Size());
+  out.iy.assign(result.atoms.vIFirst.begin(), result.atoms.vIFirst.end());
+  out.ix.assign(result.atoms.vISecond.begin(), result.atoms.vISecond.end());
+  out.cn.assign(result.atoms.vCoefficients.begin(), result.atoms.vCoefficients.end());
+  out.q.assign(result.orthogonal.data, result.orthogonal.data + result.orthogonal.Elements());
+  out.b.assign(result.beta.data, result.beta.data + result.beta.Elements());
   out.handOver = w.cholesky.lastHandOver;
   return out;
 }

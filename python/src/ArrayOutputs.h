@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "ColumnStore.h"
@@ -50,6 +51,14 @@ inline py::array_t<std::int64_t> ZeroBasedIndices(const double* oneBased, std::s
   std::int64_t* values = indices.mutable_data();
   for (std::size_t k = 0; k < n; ++k) values[k] = static_cast<std::int64_t>(oneBased[k]) - 1;
   return indices;
+}
+
+// 0-based indices as integers.
+inline py::array_t<std::int64_t> IndexArray(std::span<const std::size_t> indices) {
+  py::array_t<std::int64_t> array(static_cast<py::ssize_t>(indices.size()));
+  std::int64_t* values = array.mutable_data();
+  for (std::size_t k = 0; k < indices.size(); ++k) values[k] = static_cast<std::int64_t>(indices[k]);
+  return array;
 }
 
 // Doubles copied into a new vector.

@@ -2,11 +2,12 @@
 //   tarvex_masked(image, Y, X, tol, max_atoms, mask)
 //     -> (approx, iy, ix, B, coef, Q, anyObserved)   (Tarvex_Mex's output order)
 // The first five arguments are Tarvex_Mex's, in its positions or by their
-// keywords, checked by its checks (no initial atoms); the mask, of the image's size, by the batch plug-in's mask
-// reader. The pursuit (MaskedTarvex.h) runs without the GIL; approx is on
-// every pixel, Q and B are the bases in the inner product of the known
-// pixels (zero on the missing ones), handed to numpy without a copy. A
-// pursuit that stopped short of its tolerance warns as the unmasked one does.
+// keywords, checked by its checks (no initial atoms); the mask, of the
+// image's size, by the batch plug-in's mask reader. The pursuit
+// (SolveMaskedOmp, MaskedTarvex.h) runs without the GIL; approx is on every
+// pixel, Q and B are the bases in the inner product of the known pixels
+// (zero on the missing ones), handed to numpy without a copy. A pursuit that
+// stopped short of its tolerance warns as the unmasked one does.
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
@@ -23,6 +24,8 @@
 #include "PythonWarning.h"
 #include "SpecKeywords.h"
 #include "TarvexArguments.h"
+#include "TarvexHostForms.h"
+#include "TarvexOutputs.h"
 #include "TarvexWorkspace.h"
 
 namespace {
@@ -63,32 +66,29 @@ py::tuple RunMaskedTarvex(const ArrayArguments& arguments) {
   if (!mask.Given()) Refuse(kImageMaskSize, maskInput.position, maskInput.rows, maskInput.columns);
 
   py::array_t<double, py::array::f_style> approx = ZeroArray({sizes.szSpaceY, sizes.szSpaceX});
-  double* mApproxImage = approx.mutable_data();
+  const MatrixView mApproxImage(approx.mutable_data(), sizes.szSpaceY, sizes.szSpaceX);
   TarvexWorkspace workspace;
   MaskedTarvexWorkspace masked;
-  mask.CopyBlock(0, sizes.szSpaceYX,
-                 masked.Prepare(sizes.szSpaceY, sizes.szSpaceX, sizes.nAtomsY, sizes.nAtomsX));
+  double* mMask = masked.Prepare(sizes.szSpaceY, sizes.szSpaceX, sizes.nAtomsY, sizes.nAtomsX);
+  mask.CopyBlock(0, sizes.szSpaceYX, mMask);
+  const MaskedOmpProblem problem{
+      OmpProblemOf(InputOf(inputs, kTarvexImage).Data(), InputOf(inputs, kTarvexY).Data(),
+                   InputOf(inputs, kTarvexX).Data(), sizes.szSpaceY, sizes.szSpaceX,
+                   sizes.nAtomsY, sizes.nAtomsX, tolerance1, No),
+      {mMask, sizes.szSpaceY, sizes.szSpaceX}};
   StopSource interrupt = PythonStopSource();
-  MaskCoverage coverage;
+  MaskedOmpResult result;
   {
     const py::gil_scoped_release released;
-    coverage = MaskedTarvexPursuit(mApproxImage, InputOf(inputs, kTarvexImage).Data(),
-                                   InputOf(inputs, kTarvexY).Data(),
-                                   InputOf(inputs, kTarvexX).Data(), tolerance1, sizes.szSpaceX, sizes.szSpaceY,
-                                   sizes.nAtomsX, sizes.nAtomsY, No, workspace, masked,
-                                   StopPoll{&interrupt, true});
+    result = SolveMaskedOmp(problem, mApproxImage, workspace, masked, StopPoll{&interrupt, true});
   }
-  if (coverage != MaskCoverage::kNone &&
-      StoppedShort(workspace.stop, workspace.ssResidule, tolerance1))
+  const bool anyObserved = result.coverage != MaskCoverage::kNone;
+  if (anyObserved && StoppedShort(result.omp.stop, result.omp.ssResidule, tolerance1))
     WarnPursuit(std::string(kPlugIn) + ":toleranceNotReached",
-                StoppedShortMessage(workspace.stop, workspace.ssResidule, tolerance1));
-  const ulng nChosen = workspace.nChosen;
-  py::array iy = ZeroBasedIndices(workspace.vIY.Data(), nChosen);
-  py::array ix = ZeroBasedIndices(workspace.vIX.Data(), nChosen);
-  py::array coef = TakeColumns(workspace.vCn, nChosen, true);
-  py::array orthogonal = TakeColumns(workspace.mOrthogonal, nChosen);
-  py::array beta = TakeColumns(workspace.mBeta, nChosen);
-  return py::make_tuple(approx, iy, ix, beta, coef, orthogonal, coverage != MaskCoverage::kNone);
+                StoppedShortMessage(result.omp.stop, result.omp.ssResidule, tolerance1));
+  const TarvexArrays arrays = TarvexArraysOf(result.omp, workspace);
+  return py::make_tuple(approx, arrays.iy, arrays.ix, arrays.beta, arrays.coef, arrays.orthogonal,
+                        anyObserved);
 }
 
 }  // namespace

@@ -17,8 +17,10 @@
 #include "PythonStop.h"
 #include "PythonWarning.h"
 #include "SpecKeywords.h"
-#include "TarvexPursuit.h"
 #include "TarvexArguments.h"
+#include "TarvexHostForms.h"
+#include "TarvexOutputs.h"
+#include "TarvexPursuit.h"
 #include "TarvexWorkspace.h"
 
 namespace {
@@ -33,33 +35,30 @@ py::tuple RunTarvex(py::handle image, py::handle dictionaryY, py::handle diction
   const TarvexSizes sizes = ReadTarvexSizes(inputs);
   const double tolerance1 = ReadTarvexTolerance(inputs);
   const double budgetGiven = ReadTarvexBudget(inputs);
-  const TarvexInitialSubspace initial = ReadTarvexInitialSubspace(inputs, sizes.szSpaceYX);
-  const ulng No = CheckTarvexPursuitArguments(sizes, tolerance1, budgetGiven, initial);
+  const TarvexInitialSubspace given = ReadTarvexInitialSubspace(inputs, sizes.szSpaceYX);
+  const ulng No = CheckTarvexPursuitArguments(sizes, tolerance1, budgetGiven, given);
+  const InitialAtoms initial = ZeroBasedInitialAtoms(given.indY, given.indX, given.numInd);
 
   py::array_t<double, py::array::f_style> approx = ZeroArray({sizes.szSpaceY, sizes.szSpaceX});
-  double* mApproxImage = approx.mutable_data();
+  const MatrixView mApproxImage(approx.mutable_data(), sizes.szSpaceY, sizes.szSpaceX);
   TarvexWorkspace workspace;
   StopSource interrupt = PythonStopSource();
-  OmpStop status;
+  OmpResult result;
   {
     const py::gil_scoped_release released;
-    status = TarvexPursuit(mApproxImage, InputOf(inputs, kTarvexImage).Data(),
-                           InputOf(inputs, kTarvexY).Data(), InputOf(inputs, kTarvexX).Data(),
-                           tolerance1, sizes.szSpaceX, sizes.szSpaceY, sizes.nAtomsX,
-                           sizes.nAtomsY, No, initial.indY, initial.indX, initial.numInd,
-                           workspace, StopPoll{&interrupt, true});
+    result = SolveOmp(OmpProblemOf(InputOf(inputs, kTarvexImage).Data(),
+                                   InputOf(inputs, kTarvexY).Data(),
+                                   InputOf(inputs, kTarvexX).Data(), sizes.szSpaceY,
+                                   sizes.szSpaceX, sizes.nAtomsY, sizes.nAtomsX, tolerance1, No,
+                                   &initial),
+                      mApproxImage, workspace, StopPoll{&interrupt, true});
   }
-  if (status == OmpStop::kDuplicate) RefuseTarvexDuplicate();
-  if (StoppedShort(status, workspace.ssResidule, tolerance1))
+  if (result.stop == Stop::kDuplicate) RefuseTarvexDuplicate();
+  if (StoppedShort(result.stop, result.ssResidule, tolerance1))
     WarnPursuit(std::string(kPlugIn) + ":toleranceNotReached",
-                StoppedShortMessage(status, workspace.ssResidule, tolerance1));
-  const ulng nChosen = workspace.nChosen;
-  py::array iy = ZeroBasedIndices(workspace.vIY.Data(), nChosen);
-  py::array ix = ZeroBasedIndices(workspace.vIX.Data(), nChosen);
-  py::array coef = TakeColumns(workspace.vCn, nChosen, true);
-  py::array orthogonal = TakeColumns(workspace.mOrthogonal, nChosen);
-  py::array beta = TakeColumns(workspace.mBeta, nChosen);
-  return py::make_tuple(approx, iy, ix, beta, coef, orthogonal);
+                StoppedShortMessage(result.stop, result.ssResidule, tolerance1));
+  const TarvexArrays arrays = TarvexArraysOf(result, workspace);
+  return py::make_tuple(approx, arrays.iy, arrays.ix, arrays.beta, arrays.coef, arrays.orthogonal);
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ std::vector<Problem> Problems() {
 }
 
 struct EngineRun {
-  OmpStop status;
+  Stop status;
   double ssResidule;
   ulng nChosen;
   Matrix approx, iy, ix, cn, q, b;
@@ -153,21 +153,24 @@ struct EngineRun {
 
 EngineRun Pursue(Problem& p, TarvexEngine engine) {
   TarvexWorkspace w;
-  w.cholesky.engine = engine;
   EngineRun run;
   run.approx.assign(p.SizeYX(), std::numeric_limits<double>::quiet_NaN());
-  run.status = TarvexPursuit(run.approx.data(), p.image.data(), p.Y.data(), p.X.data(),
-                             p.tolerance, p.szSpaceX, p.szSpaceY, p.nAtomsX, p.nAtomsY, p.No,
-                             p.indY.data(), p.indX.data(), static_cast<ulng>(p.indY.size()), w);
-  run.nChosen = w.nChosen;
-  run.ssResidule = w.ssResidule;
-  const std::size_t n = w.nChosen, N = p.SizeYX();
-  run.iy.assign(w.vIY.Data(), w.vIY.Data() + n);
-  run.ix.assign(w.vIX.Data(), w.vIX.Data() + n);
-  if (run.status != OmpStop::kDuplicate) {
-    run.cn.assign(w.vCn.Data(), w.vCn.Data() + n);
-    run.q.assign(w.mOrthogonal.Data(), w.mOrthogonal.Data() + N * n);
-    run.b.assign(w.mBeta.Data(), w.mBeta.Data() + N * n);
+  const InitialAtoms initial =
+      ZeroBasedInitialAtoms(p.indY.data(), p.indX.data(), static_cast<ulng>(p.indY.size()));
+  OmpProblem problem = OmpProblemOf(p.image.data(), p.Y.data(), p.X.data(), p.szSpaceY,
+                                    p.szSpaceX, p.nAtomsY, p.nAtomsX, p.tolerance, p.No, &initial);
+  problem.engine = engine;
+  const OmpResult result =
+      SolveOmp(problem, MatrixView(run.approx.data(), p.szSpaceY, p.szSpaceX), w);
+  run.status = result.stop;
+  run.nChosen = static_cast<ulng>(result.atoms.Size());
+  run.ssResidule = result.ssResidule;
+  run.iy.assign(result.atoms.vIFirst.begin(), result.atoms.vIFirst.end());
+  run.ix.assign(result.atoms.vISecond.begin(), result.atoms.vISecond.end());
+  if (run.status != Stop::kDuplicate) {
+    run.cn.assign(result.atoms.vCoefficients.begin(), result.atoms.vCoefficients.end());
+    run.q.assign(result.orthogonal.data, result.orthogonal.data + result.orthogonal.Elements());
+    run.b.assign(result.beta.data, result.beta.data + result.beta.Elements());
   }
   run.handOver = w.cholesky.lastHandOver;
   return run;
@@ -208,7 +211,7 @@ TEST(TarvexEngines, SameAtomsSameOrderSameOutputs) {
     ASSERT_EQ(ch.nChosen, gs.nChosen);
     EXPECT_EQ(ch.iy, gs.iy);
     EXPECT_EQ(ch.ix, gs.ix);
-    if (gs.status == OmpStop::kDuplicate) continue;
+    if (gs.status == Stop::kDuplicate) continue;
     EXPECT_NEAR(ch.ssResidule, gs.ssResidule, 1e-12 * Energy(p.image));
     EXPECT_LE(LargestDifference(ch.approx, gs.approx), 1e-12);
     EXPECT_LE(LargestDifference(ch.cn, gs.cn), 1e-12);

@@ -175,13 +175,14 @@ TEST(BlockColumns, WritesLargeBatchesOnTheirWorkersAsOnOne) {
 }
 
 // A solver of made-up blocks over dictionaries of 4 and 3 atoms: block b has
-// the b % 4 atoms (i+1, b % 3 + 1), i = 0 .. b % 4 - 1, listed backwards, of
+// the b % 4 atoms (i, b % 3), 0-based, i = 0 .. b % 4 - 1, listed backwards, of
 // coefficients b + i - 1 (so block 1's only one is 0); its approximation is
 // b everywhere. The atoms live in the worker, as a pursuit's do, and the
 // report counts the blocks and their atoms.
 struct CountingSolver {
   struct Worker {
-    std::vector<double> vFirst, vSecond, vCoefficients;
+    std::vector<std::size_t> vFirst, vSecond;
+    std::vector<double> vCoefficients;
   };
   struct Report {
     std::size_t nBlocks = 0, nAtoms = 0;
@@ -193,20 +194,21 @@ struct CountingSolver {
   std::size_t nBlocks;
   std::size_t Blocks() const { return nBlocks; }
   std::size_t BlockSize() const { return 5; }
-  BlockAtoms Solve(Worker& w, Report& report, std::size_t iBlock, double* mApprox,
-                   const StopPoll&) const {
+  std::size_t AtomsFirst() const { return 4; }
+  AtomsView Solve(Worker& w, Report& report, std::size_t iBlock, double* mApprox,
+                  const StopPoll&) const {
     for (std::size_t i = 0; i < BlockSize(); ++i) mApprox[i] = static_cast<double>(iBlock);
     const std::size_t nAtoms = iBlock % 4;
     w.vFirst.assign(nAtoms, 0);
-    w.vSecond.assign(nAtoms, static_cast<double>(iBlock % 3 + 1));
+    w.vSecond.assign(nAtoms, iBlock % 3);
     w.vCoefficients.assign(nAtoms, 0);
     for (std::size_t k = 0; k < nAtoms; ++k) {
-      w.vFirst[k] = static_cast<double>(nAtoms - k);  // not in row order
+      w.vFirst[k] = nAtoms - k - 1;  // not in row order
       w.vCoefficients[k] = static_cast<double>(iBlock + nAtoms - k) - 2;
     }
     ++report.nBlocks;
     report.nAtoms += nAtoms;
-    return {nAtoms, w.vFirst.data(), w.vSecond.data(), w.vCoefficients.data(), 4};
+    return {w.vFirst, w.vSecond, w.vCoefficients};
   }
 };
 

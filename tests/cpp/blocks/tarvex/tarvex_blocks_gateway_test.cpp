@@ -30,12 +30,13 @@ Alone CodeAlone(Values block, const mxArray* dictionary, double tolerance, ulng 
   Alone alone;
   TarvexWorkspace w;
   double* d = mxGetPr(dictionary);
-  TarvexPursuit(alone.approx.data(), block.data(), d, d, tolerance, kSide, kSide, kAtoms, kAtoms,
-                No, nullptr, nullptr, 0, w);
+  const OmpResult result =
+      SolveOmp(OmpProblemOf(block.data(), d, d, kSide, kSide, kAtoms, kAtoms, tolerance, No),
+               MatrixView(alone.approx.data(), kSide, kSide), w);
   if (nothingToFind) return alone;
-  alone.nAtoms = w.nChosen;
-  for (ulng k = 0; k < w.nChosen; ++k)
-    alone.coefficients[(w.vIX.Data()[k] - 1) * kAtoms + w.vIY.Data()[k] - 1] = w.vCn.Data()[k];
+  alone.nAtoms = static_cast<double>(result.atoms.Size());
+  for (std::size_t k = 0; k < result.atoms.Size(); ++k)
+    alone.coefficients[result.atoms.LinearIndex(k, kAtoms)] = result.atoms.vCoefficients[k];
   return alone;
 }
 
