@@ -56,23 +56,6 @@ struct ArgumentSpec {
   Shape shape = Shape::kMatrix;
 };
 
-// A capability's inputs, in their positions, how many must be given, and the
-// words of the checks of them all.
-struct CapabilitySpec {
-  const char* plugIn;    // the Octave/MATLAB plug-in, whose help file states the defaults
-  const char* function;  // the function of pursuit2d._core
-  std::span<const ArgumentSpec> arguments;
-  const Wording* nargin;    // too few inputs or too many
-  const char* typeMessage;  // an input that is not real, full and double
-
-  constexpr std::size_t MaxInputs() const { return arguments.size(); }
-  constexpr std::size_t MinInputs() const {
-    std::size_t n = 0;
-    while (n < arguments.size() && arguments[n].fallback == Fallback::kRequired) ++n;
-    return n;
-  }
-};
-
 // Whether every input of a table stands at its own position, the required
 // ones first: a table that passes can be indexed by position.
 constexpr bool InPositionOrder(std::span<const ArgumentSpec> arguments) {
@@ -85,6 +68,37 @@ constexpr bool InPositionOrder(std::span<const ArgumentSpec> arguments) {
   }
   return true;
 }
+
+// A capability's inputs, in their positions, how many must be given, and the
+// words of the checks of them all. Made at compile time only, where a table
+// that is not InPositionOrder does not compile.
+struct CapabilitySpec {
+  const char* plugIn;    // the Octave/MATLAB plug-in, whose help file states the defaults
+  const char* function;  // the function of pursuit2d._core
+  std::span<const ArgumentSpec> arguments;
+  const Wording* nargin;    // too few inputs or too many
+  const char* typeMessage;  // an input that is not real, full and double
+
+  consteval CapabilitySpec(const char* plugIn_, const char* function_,
+                           std::span<const ArgumentSpec> arguments_, const Wording* nargin_,
+                           const char* typeMessage_)
+      : plugIn(plugIn_),
+        function(function_),
+        arguments(arguments_),
+        nargin(nargin_),
+        typeMessage(typeMessage_) {
+    if (!InPositionOrder(arguments))
+      throw "an input out of its position, or a required input after an optional one";
+  }
+
+  constexpr std::size_t MaxInputs() const { return arguments.size(); }
+  constexpr std::size_t MinInputs() const {
+    std::size_t n = 0;
+    while (n < arguments.size() && arguments[n].fallback == Fallback::kRequired) ++n;
+    return n;
+  }
+};
+
 
 // The checks of every call, in the plug-in's words: the input count, then
 // the type of every input, then its dimensions (those of the inputs that

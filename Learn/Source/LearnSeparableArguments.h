@@ -55,13 +55,11 @@ inline constexpr ArgumentSpec kLearnX{3, "X0", "X", Fallback::kComputed, 0,
                                       "the 2x redundant DCT of the side"};
 inline constexpr ArgumentSpec kLearnIterations{6, "nIterations", "n_iter", Fallback::kValue, 10,
                                                "10"};
-inline constexpr ArgumentSpec kLearnThreads{7, "nThreads", "n_threads", Fallback::kComputed, 0,
-                                            "every core"};
+inline constexpr ArgumentSpec kLearnThreads = ThreadCountInput(7);
 inline constexpr ArgumentSpec kLearnVerbose{8, "verbose", "verbose", Fallback::kValue, 0};
 inline constexpr ArgumentSpec kLearnArguments[] = {
     kLearnPatches, kLearnY,          kLearnX,       kTarvexTolerance,
     kTarvexBudget, kLearnIterations, kLearnThreads, kLearnVerbose};
-static_assert(InPositionOrder(kLearnArguments));
 inline constexpr CapabilitySpec kLearnSpec{"LearnSeparable_Mex", "learn_separable",
                                            kLearnArguments, &kLearnNargin, kTarvexTypeMessage};
 

@@ -118,7 +118,6 @@ inline constexpr ArgumentSpec kQuenloArguments[] = {
     kQuenloImage,          kQuenloColumns,       kQuenloRows,       kQuenloTolerance,
     kQuenloBudget,         kQuenloToleranceProj, kQuenloProjPeriod, kQuenloIterations,
     kQuenloIterationsProj, kQuenloColumnIndices, kQuenloRowIndices};
-static_assert(InPositionOrder(kQuenloArguments));
 inline constexpr const char* kQuenloTypeMessage = "Input must be double, real, full";
 inline constexpr CapabilitySpec kQuenloSpec{"Quenlo_Mex", "quenlo", kQuenloArguments,
                                             &kQuenloNargin, kQuenloTypeMessage};

@@ -23,20 +23,16 @@ inline constexpr Wording kQuenloBlocksNargin{kReasonNargin, "Wrong number of inp
 
 // QuenloBlocks_Mex's inputs: Quenlo_Mex's dictionaries and scalars at their
 // positions (one tolerance and budget per block allowed), no initial pairs.
-inline constexpr ArgumentSpec kQuenloBlocksBlocks{
-    .position = 1, .name = "blocks", .keyword = "blocks", .shape = Shape::kBlocks};
 inline constexpr ArgumentSpec kQuenloBlocksTolerance{
     4, "tolerance", "tol", Fallback::kComputed, 0, "0.0005 times the norm of each block",
     kQuenloTolerance.words};
-inline constexpr ArgumentSpec kQuenloBlocksBudget{5, "nMaxAtoms", "max_atoms", Fallback::kComputed,
-                                                  0, "numel of a block", kQuenloBudget.words};
-inline constexpr ArgumentSpec kQuenloBlocksThreads{10, "nThreads", "n_threads",
-                                                   Fallback::kComputed, 0, "every core"};
+inline constexpr ArgumentSpec kQuenloBlocksBudget{
+    5, "nMaxAtoms", "max_atoms", Fallback::kComputed, 0, "numel of a block", kQuenloBudget.words};
+inline constexpr ArgumentSpec kQuenloBlocksThreads = ThreadCountInput(10);
 inline constexpr ArgumentSpec kQuenloBlocksArguments[] = {
-    kQuenloBlocksBlocks,   kQuenloColumns,       kQuenloRows,       kQuenloBlocksTolerance,
+    kBlocksInput,          kQuenloColumns,       kQuenloRows,       kQuenloBlocksTolerance,
     kQuenloBlocksBudget,   kQuenloToleranceProj, kQuenloProjPeriod, kQuenloIterations,
     kQuenloIterationsProj, kQuenloBlocksThreads};
-static_assert(InPositionOrder(kQuenloBlocksArguments));
 inline constexpr CapabilitySpec kQuenloBlocksSpec{"QuenloBlocks_Mex", "quenlo_blocks",
                                                   kQuenloBlocksArguments, &kQuenloBlocksNargin,
                                                   kQuenloTypeMessage};
@@ -54,7 +50,7 @@ inline QuenloBlockCall ReadQuenloBlockCall(const std::vector<Argument>& inputs) 
   CheckInputs(inputs, kQuenloBlocksSpec);
   // Quenlo_Mex's reading of the first block and of the scalars the blocks
   // share; the tolerance and the budget are read here, one per block allowed.
-  const Argument& blocks = InputOf(inputs, kQuenloBlocksBlocks);
+  const Argument& blocks = InputOf(inputs, kBlocksInput);
   const Argument* nThreads = GivenInput(inputs, kQuenloBlocksThreads);
   QuenloArguments a;
   ReadQuenloShapes(a, FirstBlock(blocks), InputOf(inputs, kQuenloColumns),

@@ -103,7 +103,6 @@ inline constexpr ArgumentSpec kTarvexExtra{8, "extra", "extra", Fallback::kNone}
 inline constexpr ArgumentSpec kTarvexArguments[] = {
     kTarvexImage,  kTarvexY,        kTarvexX,        kTarvexTolerance,
     kTarvexBudget, kTarvexIndicesX, kTarvexIndicesY, kTarvexExtra};
-static_assert(InPositionOrder(kTarvexArguments));
 inline constexpr const char* kTarvexTypeMessage = "Input must be double, real, full,and nonstring";
 inline constexpr CapabilitySpec kTarvexSpec{"Tarvex_Mex", "tarvex", kTarvexArguments,
                                             &kTarvexNargin, kTarvexTypeMessage};

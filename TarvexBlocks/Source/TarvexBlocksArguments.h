@@ -23,10 +23,7 @@ inline constexpr Wording kTarvexBlocksNargin{kReasonNargin, "Wrong number of inp
 
 // TarvexBlocks_Mex's inputs: Tarvex_Mex's dictionaries, tolerance and
 // budget at their positions (one tolerance and budget per block allowed).
-inline constexpr ArgumentSpec kTarvexBlocksBlocks{
-    .position = 1, .name = "blocks", .keyword = "blocks", .shape = Shape::kBlocks};
-inline constexpr ArgumentSpec kTarvexBlocksThreads{6, "nThreads", "n_threads",
-                                                   Fallback::kComputed, 0, "every core"};
+inline constexpr ArgumentSpec kTarvexBlocksThreads = ThreadCountInput(6);
 inline constexpr ArgumentSpec kTarvexBlocksMasks{.position = 7,
                                                  .name = "masks",
                                                  .keyword = "masks",
@@ -34,9 +31,8 @@ inline constexpr ArgumentSpec kTarvexBlocksMasks{.position = 7,
                                                  .stated = "every pixel known",
                                                  .shape = Shape::kOwnReader};
 inline constexpr ArgumentSpec kTarvexBlocksArguments[] = {
-    kTarvexBlocksBlocks, kTarvexY,             kTarvexX,          kTarvexTolerance,
-    kTarvexBudget,       kTarvexBlocksThreads, kTarvexBlocksMasks};
-static_assert(InPositionOrder(kTarvexBlocksArguments));
+    kBlocksInput,         kTarvexY,          kTarvexX, kTarvexTolerance, kTarvexBudget,
+    kTarvexBlocksThreads, kTarvexBlocksMasks};
 inline constexpr CapabilitySpec kTarvexBlocksSpec{"TarvexBlocks_Mex", "tarvex_blocks",
                                                   kTarvexBlocksArguments, &kTarvexBlocksNargin,
                                                   kTarvexTypeMessage};
@@ -101,7 +97,7 @@ inline TarvexBlockCall ReadTarvexBlocks(const TarvexBlockInputs& in) {
 // masks, which may be logical, by their own reader), then ReadTarvexBlocks.
 inline TarvexBlockCall ReadTarvexBlockCall(const std::vector<Argument>& inputs) {
   CheckInputs(inputs, kTarvexBlocksSpec);
-  return ReadTarvexBlocks({InputOf(inputs, kTarvexBlocksBlocks), InputOf(inputs, kTarvexY),
+  return ReadTarvexBlocks({InputOf(inputs, kBlocksInput), InputOf(inputs, kTarvexY),
                            InputOf(inputs, kTarvexX), GivenInput(inputs, kTarvexTolerance),
                            GivenInput(inputs, kTarvexBudget), GivenInput(inputs, kTarvexBlocksThreads),
                            GivenInput(inputs, kTarvexBlocksMasks)});

@@ -38,9 +38,14 @@ constexpr Wording kImageMaskSize{kReasonMaskSize, "The mask must have the size o
                                  "The mask has %i rows and %i columns\n",
                                  "must have the shape of the image"};
 
-// Tarvex_Mex's first five inputs, then the mask in place of the initial atoms.
-constexpr ArgumentSpec kMaskedTarvexMask{
-    .position = 6, .name = "mask", .keyword = "mask", .shape = Shape::kOwnReader};
+// Tarvex_Mex's first five inputs, then the mask in place of the initial atoms
+// (optional as the inputs before it are; none is refused as a mask of the
+// wrong size).
+constexpr ArgumentSpec kMaskedTarvexMask{.position = 6,
+                                         .name = "mask",
+                                         .keyword = "mask",
+                                         .fallback = Fallback::kNone,
+                                         .shape = Shape::kOwnReader};
 constexpr ArgumentSpec kMaskedTarvexArguments[] = {kTarvexImage,     kTarvexY,      kTarvexX,
                                                    kTarvexTolerance, kTarvexBudget, kMaskedTarvexMask};
 constexpr CapabilitySpec kMaskedTarvexSpec{"Tarvex_Mex", "tarvex_masked", kMaskedTarvexArguments,

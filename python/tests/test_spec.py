@@ -110,3 +110,29 @@ def test_the_extension_takes_the_spec_s_keywords(problem):
         _core.tarvex(image, Y, tol=1e-3)  # X is required
     with pytest.raises(TypeError):
         _core.quenlo(image, Y, X, tolerance=1e-3)  # the Octave name is not the keyword
+
+
+def numbers_stated_as_defaults(text):
+    """The numbers a docstring entry states as a default ("Default 6.5,")."""
+    number = r"default (?:``)?([-+0-9.e]+?)(?:``)?[,.;)]?(?:\s|$)"
+    for match in re.finditer(number, text, re.IGNORECASE):
+        try:
+            yield float(match.group(1))
+        except ValueError:
+            pass
+
+
+@pytest.mark.parametrize("wrapper, function", WRAPPERS, ids=[f for _, f in WRAPPERS])
+def test_the_wrappers_docstrings_state_the_spec_s_defaults(wrapper, function):
+    """A number the docstring gives as a parameter's default ("Default 6.5,",
+    "default 1e-3") is the spec's, also where the signature says None."""
+    entries = {match.group(1): " ".join(match.group(0).split()) for match in
+               re.finditer(r"(?m)^    (\w+) : [^\n]*\n(?:        [^\n]*\n)*", wrapper.__doc__)}
+    checked = 0
+    for argument in _core.spec[function]["arguments"]:
+        if argument["fallback"] != "value" or argument["keyword"] not in entries:
+            continue
+        for number in numbers_stated_as_defaults(entries[argument["keyword"]]):
+            assert number == argument["default"], (argument["keyword"], number)
+            checked += 1
+    assert checked > 0 or function in ("quenlo_blocks", "learn_separable")
