@@ -75,18 +75,7 @@ py::tuple RunQuenlo(const ArrayArguments& arguments) {
 
 void BindQuenlo(py::module_& module) {
   DefineFromSpec<kQuenloSpec, kQuenloSpec.MaxInputs()>(
-      module,
-      [](py::handle image, py::handle dictColumns, py::handle dictRows, py::handle tolerance,
-         py::handle budget, py::handle toleranceProj, py::handle projPeriod,
-         py::handle nIterations, py::handle nIterationsProj, py::handle indColumn,
-         py::handle indRow) {
-        return RunGuarded(kPlugIn, [&] {
-          const ArrayArguments arguments{image,       dictColumns,     dictRows,  tolerance,
-                                         budget,      toleranceProj,   projPeriod, nIterations,
-                                         nIterationsProj, indColumn, indRow};
-          return RunQuenlo(arguments);
-        });
-      },
+      module, &RunQuenlo,
       "Quenlo_Mex(image, Cd, Rd, tol, No, projTol, mode, steps, projSteps, indC, indR) with "
       "1-based initial indices; returns (approx, ic, ir, coef, nProjSteps, stop, warning), "
       "ic and ir 0-based");
