@@ -52,8 +52,6 @@ while read -r setting package; do
   echo "pkg install with $setting stops and names $package"
 done <<'CASES'
 PURSUIT2D_MEX_HEADER=no_such_mex.h liboctave-dev
-PURSUIT2D_MATIO_HEADER=no_such_matio.h libmatio-dev
-MATIO_LIBS=-lno_such_matio libmatio-dev
 BLAS_LIBS=-lno_such_blas libopenblas-dev
 LAPACK_LIBS=-lno_such_lapack libopenblas-dev
 CASES

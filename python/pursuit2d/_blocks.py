@@ -1,5 +1,6 @@
 """Many blocks of one shape in one call, on every core (TarvexBlocks_Mex,
 QuenloBlocks_Mex)."""
+__all__ = ["omp_blocks", "mp_blocks"]
 import warnings
 
 import numpy as np

@@ -1,4 +1,5 @@
 """Learning a separable dictionary from training patches (LearnSeparable_Mex)."""
+__all__ = ["learn_separable", "LearnResult", "LearnIteration"]
 from typing import Callable, List, NamedTuple, Optional
 
 import numpy as np

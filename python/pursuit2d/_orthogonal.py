@@ -1,4 +1,5 @@
 """Orthogonal matching pursuit over a separable dictionary (Tarvex_Mex)."""
+__all__ = ["omp"]
 import warnings
 
 from . import _core

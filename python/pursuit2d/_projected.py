@@ -1,4 +1,5 @@
 """Matching pursuit with projection passes over a separable dictionary (Quenlo_Mex)."""
+__all__ = ["mp"]
 import warnings
 
 from . import _core

@@ -68,7 +68,7 @@ py::object ApproxOutput(const BlockShape& shape, bool wantApprox, double*& mAppr
                                static_cast<py::ssize_t>(shape.columns),
                                static_cast<py::ssize_t>(shape.nBlocks)});
   mApprox = approx.mutable_data();
-  return std::move(approx);
+  return approx;
 }
 
 // Runs codeBlocks(stop) without the GIL, with the BLAS on one thread per
