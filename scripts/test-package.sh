@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Tests the Octave package as a user gets it: installs the tarball with pkg
 # into a throw-away prefix and package lists, then in fresh Octave sessions
-# loads it, runs `pkg test`, reads every plug-in's help and calls both
-# pursuits on the photograph. First it checks that pkg install stops, naming
+# loads it, runs `pkg test`, reads every plug-in's help and calls every
+# plug-in on the photograph. First it checks that pkg install stops, naming
 # the Debian package, when a header or library the build needs is missing.
 #
 #   scripts/test-package.sh [TARBALL]     default dist/pursuit2d-VERSION.tar.gz
