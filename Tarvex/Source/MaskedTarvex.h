@@ -76,10 +76,8 @@ inline double StartMaskedRun(const MaskedOmpProblem& problem, TarvexWorkspace& w
                              MaskedTarvexWorkspace& masked) {
   const OmpProblem& omp = problem.omp;
   double* mMask = ReadOnlyData(problem.mask);
-  const ulng szSpaceY = static_cast<ulng>(omp.image.rows);
-  const ulng szSpaceX = static_cast<ulng>(omp.image.columns);
-  const ulng nAtomsY = static_cast<ulng>(omp.dictionaryY.columns);
-  const ulng nAtomsX = static_cast<ulng>(omp.dictionaryX.columns);
+  const auto [mImage, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX, nAtomsY, nAtomsX] =
+      ArraysOf(omp);
   const std::size_t szSpaceYX = Elements(szSpaceY, szSpaceX);
   w.Prepare(szSpaceY, szSpaceX, nAtomsY, nAtomsX);
   w.ForgetAtoms();
@@ -89,7 +87,7 @@ inline double StartMaskedRun(const MaskedOmpProblem& problem, TarvexWorkspace& w
                                 nAtomsX, szSpaceY, szSpaceX, masked.mInverseSquaredNorms.Data(),
                                 w.mIntermediate.Data());
   double* mResidule = w.mResidule.Data();
-  CopyElements(ReadOnlyData(omp.image), mResidule, static_cast<lng>(szSpaceYX));
+  CopyElements(mImage, mResidule, static_cast<lng>(szSpaceYX));
   MaskElements(mResidule, mMask, szSpaceYX);
   const double normImage = Norm(mResidule, static_cast<ulng>(szSpaceYX), 1);
   w.ssResidule = normImage * normImage;
@@ -113,14 +111,9 @@ inline MaskedOmpResult SolveMaskedOmp(const MaskedOmpProblem& problem, MatrixVie
   TarvexWorkspace& w = workspace;
   const OmpProblem& omp = problem.omp;
   double* mApproxImage = approx.data;
-  double* mImage = ReadOnlyData(omp.image);
-  double* mDictionaryY = ReadOnlyData(omp.dictionaryY);
-  double* mDictionaryX = ReadOnlyData(omp.dictionaryX);
+  const auto [mImage, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX, nAtomsY, nAtomsX] =
+      ArraysOf(omp);
   double* mMask = ReadOnlyData(problem.mask);
-  const ulng szSpaceY = static_cast<ulng>(omp.image.rows);
-  const ulng szSpaceX = static_cast<ulng>(omp.image.columns);
-  const ulng nAtomsY = static_cast<ulng>(omp.dictionaryY.columns);
-  const ulng nAtomsX = static_cast<ulng>(omp.dictionaryX.columns);
   const ulng No = static_cast<ulng>(omp.budget);
   const double tolerance1 = omp.tolerance;
   const std::size_t szSpaceYX = Elements(szSpaceY, szSpaceX);

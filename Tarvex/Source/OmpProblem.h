@@ -11,6 +11,7 @@
 #include "Core/Atoms.h"
 #include "Core/MatrixView.h"
 #include "Core/Stop.h"
+#include "my_types.h"
 
 // Which loop a pursuit runs: the one the cost rule picks for its size
 // (TarvexCholesky.h), or one of the two always (the tests and benchmarks
@@ -57,6 +58,24 @@ struct OmpResult {
 // only read as double*: the one place a view's constant data is passed so.
 inline double* ReadOnlyData(const ConstMatrixView& matrix) {
   return const_cast<double*>(matrix.data);
+}
+
+// The problem's data and sizes as the step functions take them.
+struct OmpArrays {
+  double* mImage;
+  double* mDictionaryY;
+  double* mDictionaryX;
+  ulng szSpaceY, szSpaceX, nAtomsY, nAtomsX;
+};
+
+inline OmpArrays ArraysOf(const OmpProblem& problem) {
+  return {ReadOnlyData(problem.image),
+          ReadOnlyData(problem.dictionaryY),
+          ReadOnlyData(problem.dictionaryX),
+          static_cast<ulng>(problem.image.rows),
+          static_cast<ulng>(problem.image.columns),
+          static_cast<ulng>(problem.dictionaryY.columns),
+          static_cast<ulng>(problem.dictionaryX.columns)};
 }
 
 #endif

@@ -136,16 +136,9 @@ struct CholeskyProblem {
 
 // The sizes and data of problem.
 inline CholeskyProblem CholeskyProblemOf(const OmpProblem& problem) {
-  const ulng szSpaceY = static_cast<ulng>(problem.image.rows);
-  const ulng szSpaceX = static_cast<ulng>(problem.image.columns);
-  return {ReadOnlyData(problem.image),
-          ReadOnlyData(problem.dictionaryY),
-          ReadOnlyData(problem.dictionaryX),
-          szSpaceY,
-          szSpaceX,
-          static_cast<ulng>(problem.dictionaryY.columns),
-          static_cast<ulng>(problem.dictionaryX.columns),
-          static_cast<ulng>(Elements(szSpaceY, szSpaceX))};
+  const OmpArrays a = ArraysOf(problem);
+  return {a.mImage,   a.mDictionaryY, a.mDictionaryX, a.szSpaceY, a.szSpaceX,
+          a.nAtomsY,  a.nAtomsX,      static_cast<ulng>(Elements(a.szSpaceY, a.szSpaceX))};
 }
 
 // Y'Y, X'X, the correlations with the image (the grid the first selection

@@ -30,13 +30,8 @@
 inline Stop RunGramSchmidtPursuit(const OmpProblem& problem, double* mApproxImage,
                                   ulng nIterations, Stop outOfAtoms, TarvexWorkspace& w,
                                   const StopPoll& stop) {
-  double* mImage = ReadOnlyData(problem.image);
-  double* mDictionaryY = ReadOnlyData(problem.dictionaryY);
-  double* mDictionaryX = ReadOnlyData(problem.dictionaryX);
-  const ulng szSpaceY = static_cast<ulng>(problem.image.rows);
-  const ulng szSpaceX = static_cast<ulng>(problem.image.columns);
-  const ulng nAtomsY = static_cast<ulng>(problem.dictionaryY.columns);
-  const ulng nAtomsX = static_cast<ulng>(problem.dictionaryX.columns);
+  const auto [mImage, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX, nAtomsY, nAtomsX] =
+      ArraysOf(problem);
   const ulng szSpaceYX = static_cast<ulng>(Elements(szSpaceY, szSpaceX));
   const std::size_t numInd = problem.vInitialY.size();
   Stop reason = outOfAtoms;

@@ -4,6 +4,7 @@
 // dictionary changed in place between two calls on one workspace.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -100,7 +101,7 @@ TEST(QuenloProblem, ADictionaryUpdatedInPlaceGetsFreshGramMatrices) {
     if (prepared) workspace.Prepare(p.dictionary);
     const Outcome before = Solve(p, workspace);
 
-    d.y = other.y;  // same size: assigned in place, at the same address
+    std::copy(other.y.begin(), other.y.end(), d.y.begin());  // in place, at the same address
     ASSERT_EQ(p.dictionary.Y(), d.y.data());
     const Outcome after = Solve(p, workspace);
     QuenloWorkspace fresh;
