@@ -54,15 +54,16 @@ add_custom_target(octave_plugins)
 # given, its help file NAME.m beside it.
 function(add_octave_mex name)
   cmake_parse_arguments(ARG "" "HELP" "" ${ARGN})
-  set(sources ${ARG_UNPARSED_ARGUMENTS} ${CMAKE_SOURCE_DIR}/Host/MatFile/MatFile.cpp)
+  set(sources ${ARG_UNPARSED_ARGUMENTS})
   add_library(${name} MODULE ${sources})
   set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".mex"
                         LIBRARY_OUTPUT_DIRECTORY ${PURSUIT_MEX_DIR})
-  # Octave's mex.h first, then our MAT-file layer (Octave has no MAT-file API).
+  # Octave's mex.h first, then the declarations of our MAT-file layer (Octave
+  # has no MAT-file API), which the library's interface names for SaveToMat.
+  # No plug-in calls SaveToMat, so none links the layer or libmatio.
   target_include_directories(${name} PRIVATE ${OCTAVE_INCLUDE_DIR} ${OCTAVE_INCLUDE_PARENT}
-                             ${CMAKE_SOURCE_DIR}/Host/MatFile ${MATIO_INCLUDE_DIR}
-                             ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE pursuit_common ${MATIO_LIBRARY})
+                             ${CMAKE_SOURCE_DIR}/Host/MatFile ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE pursuit_common)
   # The gateway code asks Octave itself for its interrupt and error types.
   target_compile_definitions(${name} PRIVATE PURSUIT_HOST_OCTAVE)
   # Export mexFunction only; Octave resolves its own symbols at load time.

@@ -5,10 +5,11 @@ function build_mex()
 %   The plug-ins and their help files are written to build/matlab/.
 %
 %   MATLAB's BLAS and LAPACK (libmwblas, libmwlapack) take 64-bit integers,
-%   hence -DBLAS_INT64; the MAT-file operations come from MATLAB's own libmat,
-%   and the interrupt state (utIsInterruptPending, polled so that Ctrl-C
-%   stops a running pursuit) from libut. The batch plug-ins use threads and
-%   look up OpenBLAS's thread control at run time (-ldl).
+%   hence -DBLAS_INT64; the interrupt state (utIsInterruptPending, polled so
+%   that Ctrl-C stops a running pursuit) comes from libut. MATLAB's mat.h
+%   declares the MAT-file operations of SaveToMat, which no plug-in calls, so
+%   none links libmat. The batch plug-ins use threads and look up OpenBLAS's
+%   thread control at run time (-ldl).
 %
 %   This script is untested: MATLAB is not available on the machines where
 %   the project is developed and tested (they use GNU Octave).
@@ -28,7 +29,7 @@ includes = cellfun(@(folder) ['-I' fullfile(root, folder)], sourceDirs, ...
 flags = [{'-largeArrayDims', '-DBLAS_INT64', ...
           ['-I' fullfile(root, 'Common')], ['-I' root]}, includes, ...
          {'CXXFLAGS=$CXXFLAGS -std=c++20 -pthread', ...
-          '-lmwblas', '-lmwlapack', '-lmat', '-lmx', '-lut', '-ldl', ...
+          '-lmwblas', '-lmwlapack', '-lmx', '-lut', '-ldl', ...
           '-outdir', outDir}];
 
 for plugin = plugins

@@ -11,27 +11,23 @@
 #
 # What is probed follows the build: the compiler, Octave's flags and the BLAS
 # and LAPACK libraries come from mkoctfile (which takes BLAS_LIBS and
-# LAPACK_LIBS from the environment, as the Makefile does), libmatio from
-# MATIO_LIBS (default -lmatio, as in the Makefile). The headers probed may be
-# renamed with PURSUIT2D_MEX_HEADER and PURSUIT2D_MATIO_HEADER, which is how
-# the package test stands in for a machine without them.
+# LAPACK_LIBS from the environment, as the Makefile does). The header probed
+# may be renamed with PURSUIT2D_MEX_HEADER, which is how the package test
+# stands in for a machine without it.
 set -u
 
 octavePackage="liboctave-dev"
 blasPackage="libopenblas-dev | libblas-dev"
 lapackPackage="libopenblas-dev | liblapack-dev"
-matioPackage="libmatio-dev"
 compilerPackage="g++"
 
 if [ "${1:-}" = "--list" ]; then
-  echo "$octavePackage, $blasPackage, $lapackPackage, $matioPackage"
+  echo "$octavePackage, $blasPackage, $lapackPackage"
   exit 0
 fi
 
 mkoctfile=${1:-mkoctfile}
 mexHeader=${PURSUIT2D_MEX_HEADER:-mex.h}
-matioHeader=${PURSUIT2D_MATIO_HEADER:-matio.h}
-matioLibs=${MATIO_LIBS:--lmatio}
 work=$(mktemp -d "${TMPDIR:-/tmp}/pursuit2d-check.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
 missing=""
@@ -87,8 +83,6 @@ else
   fi
   Links dgemm_ $blasLibs || RecordMissing "$blasPackage" "BLAS, $blasLibs"
   Links dgesvd_ $lapackLibs $blasLibs || RecordMissing "$lapackPackage" "LAPACK, $lapackLibs"
-  Compiles "$matioHeader" || RecordMissing "$matioPackage" "$matioHeader"
-  Links Mat_Open $matioLibs || RecordMissing "$matioPackage" "libmatio, $matioLibs"
 fi
 
 if [ -n "$missing" ]; then

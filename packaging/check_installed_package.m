@@ -2,18 +2,24 @@
 ## @deftypefn {} {} check_installed_package (@var{name}, @var{imagePath})
 ## Checks the loaded package @var{name} as a user meets it: every plug-in its
 ## INDEX lists is a MEX file of the package with its help, every function
-## has its help, and both pursuits approximate a crop of the photograph at
-## @var{imagePath} to the tolerance asked (and the batch plug-ins, where
-## there, as the single-image ones do).  Errors on the first failure.
+## has its help, both pursuits approximate a crop of the photograph at
+## @var{imagePath} to the tolerance asked, the batch plug-ins code its blocks
+## as the single-image ones do, and the learner learns from its patches.
+## Every plug-in of the INDEX is called: one that no check here calls is a
+## failure that names it.  Errors on the first failure.
 ## @end deftypefn
 
 function check_installed_package (name, imagePath)
   [descriptions, ~] = pkg ("describe", name);
   installedDir = pkg ("list", name){1}.dir;
+  plugins = {};
   for category = descriptions{1}.provides
     for iFunction = 1:numel (category{1}.functions)
       check_help (category{1}.functions{iFunction}, category{1}.category, installedDir);
     endfor
+    if (strcmp (category{1}.category, "Plug-ins"))
+      plugins = [plugins, category{1}.functions];
+    endif
   endfor
   helpText = evalc ("help Tarvex_Mex");
   assert (! isempty (strfind (helpText, "Orthogonal matching pursuit of an image")));
@@ -31,23 +37,55 @@ function check_installed_package (name, imagePath)
   [approx, iColumn, ~, ~] = Quenlo_Mex (crop, dictionary, dictionary, tolerance, [], tolerance / 100, 0);
   assert (norm (crop - approx, "fro") <= tolerance);
   printf ("Quenlo_Mex: %d atoms, PSNR %.2f dB\n", numel (iColumn), psnr_of (crop, approx));
+  called = {"Tarvex_Mex", "Quenlo_Mex"};
 
   ## The batch plug-ins, where the package has them, code each 8x8 block of
-  ## the crop as the single-image plug-ins code it alone.
+  ## the crop as the single-image plug-ins code it alone; the learner learns
+  ## from its patches.
   if (exist ("image_to_blocks") == 2)
     blocks = image_to_blocks (crop, 8);
     dictionary = overcomplete_dct (8, 16);
     squaredTolerance = 64 * 255^2 / 10^3;
     tolerance = sqrt (squaredTolerance);
-    check_batch ("TarvexBlocks_Mex", "Tarvex_Mex", 6, blocks, dictionary, {squaredTolerance});
-    check_batch ("QuenloBlocks_Mex", "Quenlo_Mex", 4, blocks, dictionary,
-                 {tolerance, [], tolerance / 100, 0});
+    called = [called, check_batch("TarvexBlocks_Mex", "Tarvex_Mex", 6, blocks, dictionary,
+                                  {squaredTolerance})];
+    called = [called, check_batch("QuenloBlocks_Mex", "Quenlo_Mex", 4, blocks, dictionary,
+                                  {tolerance, [], tolerance / 100, 0})];
+    called = [called, check_learner("LearnSeparable_Mex", crop, squaredTolerance)];
   endif
+
+  notCalled = setdiff (plugins, called);
+  if (! isempty (notCalled))
+    error ("check_installed_package: no check calls the plug-in %s", strjoin (notCalled, ", "));
+  endif
+endfunction
+
+## learnerName learns unit-norm factors of the 8x8 DCT's sizes from the
+## mean-free overlapping patches of the crop, its least-squares updates never
+## raising the error of the coding they start from.  Returns learnerName, or
+## {} when the package has no such plug-in.
+function called = check_learner (learnerName, crop, squaredTolerance)
+  called = {};
+  if (exist (learnerName) != 3)
+    return;
+  endif
+  patches = image_to_blocks (crop, 8, 4);
+  patches -= mean (mean (patches, 1), 2);
+  [Y, X, history] = feval (learnerName, patches, [], [], squaredTolerance, [], 2);
+  assert (size (Y), [8 16]);
+  assert (size (X), [8 16]);
+  assert (sumsq ([Y, X], 1), ones (1, 32), 1e-12);
+  assert (history(:, 4) <= history(:, 1) * (1 + 1e-10));
+  printf ("%s: 2 iterations on %d patches of 8x8, mean squared error %.2f, then %.2f\n",
+          learnerName, size (patches, 3), history(1, 1), history(end, 4));
+  called = {learnerName};
 endfunction
 
 ## batchName coding every block at once gives the approximation that
 ## singleName (called with nOutputs outputs) gives for each block alone.
-function check_batch (batchName, singleName, nOutputs, blocks, dictionary, arguments)
+## Returns batchName, or {} when the package has no such plug-in.
+function called = check_batch (batchName, singleName, nOutputs, blocks, dictionary, arguments)
+  called = {};
   if (exist (batchName) != 3)
     return;
   endif
@@ -59,6 +97,7 @@ function check_batch (batchName, singleName, nOutputs, blocks, dictionary, argum
   endfor
   printf ("%s: %d blocks of 8x8, each as %s codes it alone\n", batchName,
           size (blocks, 3), singleName);
+  called = {batchName};
 endfunction
 
 ## A plug-in must resolve to its MEX file inside the package, a function to

@@ -39,8 +39,8 @@ ReadManifest () {
 }
 
 # CheckLinkLibraries PLUGIN: the package links what src/Makefile names
-# (libmatio, and the BLAS and LAPACK that mkoctfile reports, which
-# pursuit_common stands for), mkoctfile's threads and OpenMP, and the C
+# (the BLAS and LAPACK that mkoctfile reports, which pursuit_common stands
+# for), mkoctfile's threads and OpenMP, and the C
 # library's own parts (SystemLibraries); a plug-in that links anything else
 # stops the packaging rather than fail to build or load.
 CheckLinkLibraries () {
@@ -48,7 +48,7 @@ CheckLinkLibraries () {
   while IFS= read -r library; do
     IsSystemLibrary "$library" && continue
     case $library in
-      pursuit_common|*/libmatio.so*|*/libmatio.a|matio|Threads::Threads|OpenMP::OpenMP_CXX) ;;
+      pursuit_common|Threads::Threads|OpenMP::OpenMP_CXX) ;;
       *) echo "$1 links $library, which the package's build does not: add it to" \
               "packaging/Makefile and packaging/check-build-deps.sh" >&2
          return 1 ;;
@@ -161,11 +161,12 @@ WritePluginsMk () {
 # ListPackageSources: what src/ needs, relative to the source folder, one a
 # line: the shared folders whole, each plug-in's source folders whole, every
 # header the sources include from the repository (as the compiler lists
-# them), and every file a flag names.
+# them: the MAT-file declarations of Host/MatFile among them, not its
+# definitions, which no plug-in links), and every file a flag names.
 ListPackageSources () {
   local plugin source
   {
-    printf '%s\n' Common Gateway Host/MatFile
+    printf '%s\n' Common Gateway
     for plugin in "${plugins[@]}"; do
       while IFS= read -r source; do
         RepoRelative "$(dirname "$source")"

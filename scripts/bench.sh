@@ -34,8 +34,8 @@ scripts/install-deps.sh
 echo "cores: $(nproc)"
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPURSUIT_SANITIZE=OFF -DPURSUIT_OCTAVE=ON \
       -DPURSUIT_BENCHMARKS=ON -DPURSUIT_TESTS=OFF >/dev/null
-cmake --build build-bench -j "$(nproc)" --target pursuit_benchmarks tarvex_memory tarvex_engines \
-      block_scaling octave_plugins octave_functions
+cmake --build build-bench -j "${JOBS:-$(nproc)}" --target benchmark_programs octave_plugins \
+      octave_functions
 # One BLAS thread: the plug-ins run single-threaded inside the host, and
 # thread start-up would blur the small cases.
 export OPENBLAS_NUM_THREADS=1

@@ -12,11 +12,13 @@
 #   out/inpainting.png       masked | inpainted, three masks
 #   out/rate_distortion.png  PSNR against atoms per block, both pursuits
 #
-#   scripts/example.sh [IMAGE] [BLOCK]
+#   [JOBS=N] scripts/example.sh [IMAGE] [BLOCK]
 #
 # IMAGE defaults to the shipped data/camera.png; BLOCK is the block side in
 # pixels of the coding and the sweep (default 8; 16 works too). The
-# denoising and the inpainting always work on 8x8 patches.
+# denoising and the inpainting always work on 8x8 patches. JOBS (default
+# every core) is how many compilers the build runs at once, as for
+# scripts/test.sh.
 set -euo pipefail
 
 usage="usage: $0 [IMAGE] [BLOCK]"
@@ -38,7 +40,7 @@ scripts/install-deps.sh
 # configuration made for the tests. Only the plug-ins and the Octave
 # functions beside them are needed here.
 cmake -S . -B build >/dev/null
-cmake --build build -j "$(nproc)" --target octave_plugins octave_functions
+cmake --build build -j "${JOBS:-$(nproc)}" --target octave_plugins octave_functions
 mkdir -p out
 
 # Each block's products are tiny; BLAS threads would only add overhead (the

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Tests the Octave package as a user gets it: installs the tarball with pkg
 # into a throw-away prefix and package lists, then in fresh Octave sessions
-# loads it, runs `pkg test`, reads every plug-in's help and calls both
-# pursuits on the photograph. First it checks that pkg install stops, naming
+# loads it, runs `pkg test`, reads every plug-in's help and calls every
+# plug-in on the photograph. First it checks that pkg install stops, naming
 # the Debian package, when a header or library the build needs is missing.
 #
 #   scripts/test-package.sh [TARBALL]     default dist/pursuit2d-VERSION.tar.gz
@@ -52,8 +52,6 @@ while read -r setting package; do
   echo "pkg install with $setting stops and names $package"
 done <<'CASES'
 PURSUIT2D_MEX_HEADER=no_such_mex.h liboctave-dev
-PURSUIT2D_MATIO_HEADER=no_such_matio.h libmatio-dev
-MATIO_LIBS=-lno_such_matio libmatio-dev
 BLAS_LIBS=-lno_such_blas libopenblas-dev
 LAPACK_LIBS=-lno_such_lapack libopenblas-dev
 CASES

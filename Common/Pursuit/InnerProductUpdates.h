@@ -21,26 +21,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "../Core/SeparableDictionary.h"
 #include "../MatrixOperations.h"
 #include "../my_types.h"
-
-// mGram := mDict' * mDict, nAtoms x nAtoms, for the nLength x nAtoms mDict.
-inline void FormGram(double* mDict, ulng nLength, ulng nAtoms, double* mGram) {
-  if (nLength == 0) {
-    std::fill_n(mGram, Elements(nAtoms, nAtoms), 0.0);
-    return;
-  }
-  MatrixMultiply(mDict, mDict, mGram, static_cast<int>(nLength), static_cast<int>(nAtoms),
-                 static_cast<int>(nAtoms), 'T', 'N');
-}
-
-// Largest diagonal entry of the nAtoms x nAtoms Gram matrix: the square of the
-// longest atom factor.
-inline double LargestGramDiagonal(const double* mGram, ulng nAtoms) {
-  double largest = 0.0;
-  for (ulng i = 0; i < nAtoms; ++i) largest = std::max(largest, mGram[Elements(i, nAtoms) + i]);
-  return largest;
-}
 
 // The grid after removing value times atom (iAtomColumn, iAtomRow):
 //   mInnerProducts := mInnerProducts - value * G_C(:, iAtomColumn) * G_R(iAtomRow, :)

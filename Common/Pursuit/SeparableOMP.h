@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "../Core/SeparableDictionary.h"
 #include "../MatrixOperations.h"
 #include "../Scratch.h"
 #include "../SmallProduct.h"
@@ -26,15 +27,16 @@ inline void CalcIndexYAndX(ulng indexYX, ulng nColumnAtoms, ulng /*nRowAtoms*/, 
 }
 
 // Doubles of scratch that ChooseAtomTarvex needs besides the grid of
-// nAtomsY * nAtomsX inner products: the intermediate of the cheaper order.
+// nAtomsY * nAtomsX inner products: the intermediate of the smaller order.
 inline std::size_t SelectionIntermediateSize(ulng nAtomsY, ulng nAtomsX, ulng szSpaceY,
                                              ulng szSpaceX) {
-  return std::min(Elements(nAtomsY, szSpaceX), Elements(szSpaceY, nAtomsX));
+  return GridIntermediateSize(nAtomsY, nAtomsX, szSpaceY, szSpaceX,
+                              GridOrder::kSmallerIntermediate);
 }
 
 // The grid Y' * R * X of inner products of the residual with every atom,
 // formed in the association order with the smaller intermediate (Y' * R on
-// a tie).
+// a tie), the orthogonal pursuits' rule (GridOrder).
 //
 //   mDictionaryY     szSpaceY x nAtomsY
 //   mDictionaryX     szSpaceX x nAtomsX
@@ -44,19 +46,8 @@ inline std::size_t SelectionIntermediateSize(ulng nAtomsY, ulng nAtomsX, ulng sz
 inline void CalcInnerProductGrid(double* mDictionaryY, double* mDictionaryX, double* mResidule,
                                  ulng nAtomsY, ulng nAtomsX, ulng szSpaceY, ulng szSpaceX,
                                  double* mInnerProducts, double* mIntermediate) {
-  const std::uint64_t szA = std::uint64_t{nAtomsY} * szSpaceX;  // size of Y' * R
-  const std::uint64_t szB = std::uint64_t{szSpaceY} * nAtomsX;  // size of R * X
-  if (szA <= szB) {
-    MultiplySmallOrBlas(mDictionaryY, mResidule, mIntermediate, szSpaceY, nAtomsY, szSpaceX, 'T',
-                        'N');
-    MultiplySmallOrBlas(mIntermediate, mDictionaryX, mInnerProducts, nAtomsY, szSpaceX, nAtomsX,
-                        'N', 'N');
-  } else {
-    MultiplySmallOrBlas(mResidule, mDictionaryX, mIntermediate, szSpaceY, szSpaceX, nAtomsX, 'N',
-                        'N');
-    MultiplySmallOrBlas(mDictionaryY, mIntermediate, mInnerProducts, szSpaceY, nAtomsY, nAtomsX,
-                        'T', 'N');
-  }
+  FormInnerProductGrid(mDictionaryY, mDictionaryX, mResidule, nAtomsY, nAtomsX, szSpaceY,
+                       szSpaceX, mInnerProducts, mIntermediate, GridOrder::kSmallerIntermediate);
 }
 
 // The atom whose inner product with the residual is largest in magnitude, and

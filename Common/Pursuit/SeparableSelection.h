@@ -15,19 +15,18 @@
 #include "SeparableOMP.h"
 
 // Doubles of scratch that ChooseAtomQuenlo needs besides the grid: the
-// intermediate of the association order MatrixMultiplyABC takes, Cd' * R
+// intermediate of the order with fewer multiplications, Cd' * R
 // (nAtomsColumn x nColumns) or R * Rd (nRows x nAtomsRow).
 inline std::size_t QuenloIntermediateSize(ulng nRows, ulng nColumns, ulng nAtomsColumn,
                                           ulng nAtomsRow) {
-  return MultipliesLeftFirst(nAtomsColumn, nRows, nColumns, nAtomsRow)
-             ? Elements(nAtomsColumn, nColumns)
-             : Elements(nRows, nAtomsRow);
+  return GridIntermediateSize(nAtomsColumn, nAtomsRow, nRows, nColumns,
+                              GridOrder::kFewerMultiplications);
 }
 
 // The best pair over the whole dictionary: iAtomColumnRow is its column-major
 // place in the nAtomsColumn-by-nAtomsRow grid of inner products, split into
-// iAtomColumn (the fast index) and iAtomRow. The grid is formed by the same
-// two products, in the same order, as MatrixMultiplyABC forms it.
+// iAtomColumn (the fast index) and iAtomRow. The grid is formed in the order
+// with fewer multiplications, as MatrixMultiplyABC would form it (GridOrder).
 //
 //   mDictColumns     nRows x nAtomsColumn
 //   mDictRows        nColumns x nAtomsRow
@@ -38,16 +37,8 @@ inline void ChooseAtomQuenlo(double* mDictColumns, double* mDictRows, double* mR
                              ulng nColumns, ulng nAtomsColumn, ulng nAtomsRow,
                              double& maxInnerProduct, ulng& iAtomColumn, ulng& iAtomRow,
                              ulng& iAtomColumnRow, double* mInnerProducts, double* mIntermediate) {
-  if (MultipliesLeftFirst(nAtomsColumn, nRows, nColumns, nAtomsRow)) {
-    MultiplySmallOrBlas(mDictColumns, mResidule, mIntermediate, nRows, nAtomsColumn, nColumns,
-                        'T', 'N');
-    MultiplySmallOrBlas(mIntermediate, mDictRows, mInnerProducts, nAtomsColumn, nColumns,
-                        nAtomsRow, 'N', 'N');
-  } else {
-    MultiplySmallOrBlas(mResidule, mDictRows, mIntermediate, nRows, nColumns, nAtomsRow, 'N', 'N');
-    MultiplySmallOrBlas(mDictColumns, mIntermediate, mInnerProducts, nRows, nAtomsColumn,
-                        nAtomsRow, 'T', 'N');
-  }
+  FormInnerProductGrid(mDictColumns, mDictRows, mResidule, nAtomsColumn, nAtomsRow, nRows,
+                       nColumns, mInnerProducts, mIntermediate, GridOrder::kFewerMultiplications);
   iAtomColumnRow = MaxAbs(mInnerProducts, static_cast<ulng>(Elements(nAtomsColumn, nAtomsRow)));
   maxInnerProduct = mInnerProducts[iAtomColumnRow];
   CalcIndexYAndX(iAtomColumnRow, nAtomsColumn, nAtomsRow, iAtomColumn, iAtomRow);

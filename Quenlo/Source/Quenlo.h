@@ -1,17 +1,86 @@
 // Matching pursuit over a separable dictionary with interleaved projection
-// passes: the library's entry, which checks the budget and the initial
-// indices through the host and runs the host-free driver (QuenloPursuit.h).
+// passes: the library's entries in the pointer-and-size form, over the
+// host-free driver SolveQuenlo (QuenloPursuit.h). One runs on any thread on
+// checked arguments; the other checks the budget and the initial indices
+// through the host first. Both take and give 1-based indices as doubles and
+// leave the approximation untouched when no cycle runs.
 #ifndef QUENLO_SOURCE_QUENLO_H
 #define QUENLO_SOURCE_QUENLO_H
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
+#include "Core/OneBased.h"
 #include "PursuitFunctions.h"
 #include "QuenloPursuit.h"
 #include "QuenloWorkspace.h"
 #include "mex.h"
 #include "my_types.h"
+
+// Why a run of these entries ended: the reasons of Stop that the projected
+// pursuit gives, under the names these entries have always returned.
+enum class QuenloStop {
+  kTolerance,       // the residual norm fell below the tolerance
+  kAtomBudget,      // nMaxAtoms distinct atoms were taken
+  kSelectionFloor,  // the last cycle found no free pair above kSelectionFloor
+  kStepLimit,       // the matching-pursuit steps ran out, norm still >= tolerance
+  kNoCycle,         // the projection mode leaves no cycle to run
+};
+
+inline QuenloStop QuenloStopOf(Stop stop) {
+  switch (stop) {
+    case Stop::kTolerance: return QuenloStop::kTolerance;
+    case Stop::kBudget: return QuenloStop::kAtomBudget;
+    case Stop::kSelectionFloor: return QuenloStop::kSelectionFloor;
+    case Stop::kStepLimit: return QuenloStop::kStepLimit;
+    default: return QuenloStop::kNoCycle;
+  }
+}
+
+// SolveQuenlo on arguments checked as for it (QuenloProblem's
+// preconditions), the outputs in the caller's arrays. Parameters, and the
+// room the outputs need, as for Quenlo below. Returns why the run ended.
+inline QuenloStop Quenlo(double* mImage, double* mDictColumns, double* mDictRows, double tolerance,
+                         ulng nMaxAtoms, double toleranceProj, lng projPeriod, ulng nIterations,
+                         ulng nIterationsProj, double* vIndDictColumn, double* vIndDictRow,
+                         double* mApproxImage, double* vIAtomColumn, double* vIAtomRow,
+                         double* vCoefficients, ulng& nChosen, ulng numInd, ulng nRows,
+                         ulng nColumns, ulng nAtomsColumn, ulng nAtomsRow, ulng& nProjSteps,
+                         QuenloWorkspace& workspace, const StopPoll& stop = StopPoll{}) {
+  nChosen = 0;
+  nProjSteps = 0;
+  ulng nStepsPerCycle = 0, nCycles = 0;
+  bool projectionOn = false;
+  DeriveProjectionSchedule(projPeriod, nIterations, nStepsPerCycle, nCycles, projectionOn);
+  if (nCycles == 0) {
+    workspace.statistics = {};
+    return QuenloStop::kNoCycle;
+  }
+  std::vector<std::size_t> vIFirst, vISecond;
+  ReadOneBased(vIndDictColumn, numInd, vIFirst);
+  ReadOneBased(vIndDictRow, numInd, vISecond);
+  const QuenloProblem problem{
+      .image = {mImage, nRows, nColumns},
+      .dictionary = SeparableDictionaryView({mDictColumns, nRows, nAtomsColumn},
+                                        {mDictRows, nColumns, nAtomsRow}),
+      .tolerance = tolerance,
+      .nMaxAtoms = nMaxAtoms,
+      .toleranceProj = toleranceProj,
+      .projPeriod = projPeriod,
+      .nIterations = nIterations,
+      .nIterationsProj = nIterationsProj,
+      .vIFirst = vIFirst,
+      .vISecond = vISecond};
+  const QuenloResult result =
+      SolveQuenlo(problem, {mApproxImage, nRows, nColumns}, workspace, stop);
+  nChosen = static_cast<ulng>(result.atoms.Size());
+  nProjSteps = result.nProjSteps;
+  WriteOneBased(result.atoms.vIFirst, vIAtomColumn);
+  WriteOneBased(result.atoms.vISecond, vIAtomRow);
+  std::copy(result.atoms.vCoefficients.begin(), result.atoms.vCoefficients.end(), vCoefficients);
+  return QuenloStopOf(result.stop);
+}
 
 // Matching pursuit over the separable dictionary, with projection passes as
 // projPeriod says (DeriveProjectionSchedule). The numInd initial pairs

@@ -32,8 +32,10 @@
 //      every free step, whose norm the stopping test computes anyway, and
 //      every kPassCheckSteps steps of a pass.
 //
-// Host-free: the driver computes only and includes no host header; the
-// library's entry that checks and raises through the host is Quenlo.h.
+// The driver, SolveQuenlo, takes a QuenloProblem and gives a QuenloResult
+// (QuenloProblem.h). Host-free: it computes only and includes no host header;
+// the library's entries in the pointer-and-size form, one of which checks and
+// raises through the host, are in Quenlo.h.
 #ifndef QUENLO_SOURCE_QUENLO_PURSUIT_H
 #define QUENLO_SOURCE_QUENLO_PURSUIT_H
 
@@ -41,7 +43,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "Conversions.h"
 #include "Interruption.h"
 #include "MatrixOperations.h"
 #include "Pursuit/Helpers.h"
@@ -49,6 +50,7 @@
 #include "Pursuit/SeparableOMP.h"
 #include "Pursuit/SeparableSelection.h"
 #include "Pursuit/InnerProductUpdates.h"
+#include "QuenloProblem.h"
 #include "QuenloWorkspace.h"
 #include "Scratch.h"
 #include "my_types.h"
@@ -60,15 +62,6 @@ constexpr double kSelectionFloor = 1e-9;
 // Steps of a projection pass between two residual-norm checks: the exact norm
 // costs as much as the step's residual update.
 constexpr ulng kPassCheckSteps = 32;
-
-// Why a run of the driver ended.
-enum class QuenloStop {
-  kTolerance,       // the residual norm fell below the tolerance
-  kAtomBudget,      // nMaxAtoms distinct atoms were taken
-  kSelectionFloor,  // the last cycle found no free pair above kSelectionFloor
-  kStepLimit,       // the matching-pursuit steps ran out, norm still >= tolerance
-  kNoCycle,         // the projection mode leaves no cycle to run
-};
 
 // What a projection pass may use to keep the chosen pairs' inner products by
 // updates: the Gram matrices of the full dictionaries and the 0-based
@@ -236,19 +229,6 @@ inline void DeriveProjectionSchedule(lng projPeriod, ulng nIterations, ulng& nSt
   }
 }
 
-// The inputs of one run, as the driver's parameters name them.
-struct QuenloRun {
-  double* mImage;
-  double* mDictColumns;
-  double* mDictRows;
-  double* vIndDictColumn;
-  double* vIndDictRow;
-  double* vIAtomColumn;
-  double* vIAtomRow;
-  double* vCoefficients;
-  ulng numInd, nRows, nColumns, nAtomsColumn, nAtomsRow, nMaxAtoms;
-  double tolerance;
-};
 
 // The pair chosen by a free step, with its signed inner product.
 struct FreeChoice {
@@ -257,36 +237,59 @@ struct FreeChoice {
 };
 
 // The grid recomputed from the residual, and the best pair of it.
-inline void SyncGrid(const QuenloRun& run, QuenloWorkspace& workspace, UpdateTracker& tracker,
+inline void SyncGrid(const QuenloProblem& p, QuenloWorkspace& workspace, UpdateTracker& tracker,
                      double normResidule, FreeChoice& choice) {
-  ChooseAtomQuenlo(run.mDictColumns, run.mDictRows, workspace.mResidule.Data(), run.nRows,
-                   run.nColumns, run.nAtomsColumn, run.nAtomsRow, choice.value, choice.iAtomColumn,
-                   choice.iAtomRow, choice.key, workspace.mInnerProducts.Data(),
-                   workspace.mIntermediate.Data());
+  const SeparableDictionaryView& d = p.dictionary;
+  ChooseAtomQuenlo(d.Y(), d.X(), workspace.mResidule.Data(), p.Rows(), p.Columns(), d.AtomsY(),
+                   d.AtomsX(), choice.value, choice.iAtomColumn, choice.iAtomRow, choice.key,
+                   workspace.mInnerProducts.Data(), workspace.mIntermediate.Data());
   tracker.Restart(normResidule);
 }
 
 // The best free pair: on the recomputing path from the residual; on the
 // update path from the tracked grid, or from a recomputed one when rule 2 of
 // the header says so.
-inline void ChooseFreePair(const QuenloRun& run, QuenloWorkspace& workspace,
+inline void ChooseFreePair(const QuenloProblem& p, QuenloWorkspace& workspace,
                            UpdateTracker& tracker, double normResidule, FreeChoice& choice) {
   if (!workspace.UsesUpdates()) {
-    SyncGrid(run, workspace, tracker, normResidule, choice);
+    SyncGrid(p, workspace, tracker, normResidule, choice);
     return;
   }
   double* mInnerProducts = workspace.mInnerProducts.Data();
-  const ulng nPairs = static_cast<ulng>(Elements(run.nAtomsColumn, run.nAtomsRow));
+  const ulng nAtomsColumn = p.dictionary.AtomsY();
+  const ulng nPairs = static_cast<ulng>(p.dictionary.Pairs());
   choice.key = MaxAbs(mInnerProducts, nPairs);
   choice.value = mInnerProducts[choice.key];
-  CalcIndexYAndX(choice.key, run.nAtomsColumn, run.nAtomsRow, choice.iAtomColumn, choice.iAtomRow);
+  CalcIndexYAndX(choice.key, nAtomsColumn, p.dictionary.AtomsX(), choice.iAtomColumn,
+                 choice.iAtomRow);
   if (tracker.Steps() == 0) return;  // the grid was just recomputed
   const double margin = tracker.Margin();
   const double magnitude = std::fabs(choice.value);
   if (IsNear(magnitude, kSelectionFloor, margin) ||
       HasCloseRival(mInnerProducts, nPairs, choice.key, margin)) {
-    SyncGrid(run, workspace, tracker, normResidule, choice);
+    SyncGrid(p, workspace, tracker, normResidule, choice);
     ++workspace.statistics.nDecisionSyncs;
+  }
+}
+
+// Initial pair k, whatever its inner product: VectorMatrixVector's bilinear
+// form, through the workspace's short vector.
+inline void ChooseInitialPair(const QuenloProblem& p, QuenloWorkspace& workspace, ulng k,
+                              FreeChoice& choice) {
+  const SeparableDictionaryView& d = p.dictionary;
+  choice.iAtomColumn = static_cast<ulng>(p.vIFirst[k]);
+  choice.iAtomRow = static_cast<ulng>(p.vISecond[k]);
+  choice.key = choice.iAtomColumn + d.AtomsY() * choice.iAtomRow;
+  double* vColumn = d.AtomY(choice.iAtomColumn);
+  double* vRow = d.AtomX(choice.iAtomRow);
+  double* vTemp = workspace.vTemp.Data();
+  const lng nRows = static_cast<lng>(p.Rows()), nColumns = static_cast<lng>(p.Columns());
+  if (p.Columns() >= p.Rows()) {
+    MultiplyMatrixVector(workspace.mResidule.Data(), vRow, vTemp, nRows, nColumns, 'N');
+    choice.value = RealInnerProduct(vColumn, vTemp, p.Rows(), 1, 1);
+  } else {
+    MultiplyMatrixVector(workspace.mResidule.Data(), vColumn, vTemp, nRows, nColumns, 'T');
+    choice.value = RealInnerProduct(vRow, vTemp, p.Columns(), 1, 1);
   }
 }
 
@@ -294,56 +297,41 @@ inline void ChooseFreePair(const QuenloRun& run, QuenloWorkspace& workspace,
 // position nChosen) it is taken whatever its inner product; otherwise the
 // best free pair is, unless its inner product is negligible, in which case
 // false is returned and nothing should change.
-inline bool ChooseNextPair(const QuenloRun& run, QuenloWorkspace& workspace,
+inline bool ChooseNextPair(const QuenloProblem& p, QuenloWorkspace& workspace,
                            UpdateTracker& tracker, double normResidule, ulng nChosen,
                            FreeChoice& choice) {
-  if (nChosen < run.numInd) {
-    // The indices were validated into 1..atom count, so the conversion is exact.
-    choice.iAtomColumn = static_cast<ulng>(TruncateToLong(run.vIndDictColumn[nChosen]) - 1);
-    choice.iAtomRow = static_cast<ulng>(TruncateToLong(run.vIndDictRow[nChosen]) - 1);
-    choice.key = choice.iAtomColumn + run.nAtomsColumn * choice.iAtomRow;
-    // VectorMatrixVector's bilinear form, through the workspace's short vector.
-    double* vColumn = run.mDictColumns + Elements(choice.iAtomColumn, run.nRows);
-    double* vRow = run.mDictRows + Elements(choice.iAtomRow, run.nColumns);
-    double* vTemp = workspace.vTemp.Data();
-    const lng nRows = static_cast<lng>(run.nRows), nColumns = static_cast<lng>(run.nColumns);
-    if (run.nColumns >= run.nRows) {
-      MultiplyMatrixVector(workspace.mResidule.Data(), vRow, vTemp, nRows, nColumns, 'N');
-      choice.value = RealInnerProduct(vColumn, vTemp, run.nRows, 1, 1);
-    } else {
-      MultiplyMatrixVector(workspace.mResidule.Data(), vColumn, vTemp, nRows, nColumns, 'T');
-      choice.value = RealInnerProduct(vRow, vTemp, run.nColumns, 1, 1);
-    }
+  if (nChosen < p.InitialPairs()) {
+    ChooseInitialPair(p, workspace, nChosen, choice);
     return true;
   }
-  ChooseFreePair(run, workspace, tracker, normResidule, choice);
+  ChooseFreePair(p, workspace, tracker, normResidule, choice);
   return !(std::fabs(choice.value) < kSelectionFloor);
 }
 
 // Credits value to the pair: a pair seen before accumulates; a new one becomes
-// distinct atom nChosen, with its 1-based indices and a copy of its two
-// columns in the compact dictionaries.
-inline void RecordAtom(const QuenloRun& run, QuenloWorkspace& workspace, const FreeChoice& choice,
-                       ulng& nChosen) {
+// distinct atom nChosen, with its indices, its coefficient and a copy of its
+// two columns in the compact dictionaries.
+inline void RecordAtom(const QuenloProblem& p, QuenloWorkspace& workspace,
+                       const FreeChoice& choice, ulng& nChosen) {
   const ulng position = workspace.vAtomPosition[choice.key];
   if (position != 0) {
-    run.vCoefficients[position - 1] += choice.value;
+    *workspace.vCoefficients.Column(position - 1) += choice.value;
     return;
   }
-  const ulng p = nChosen;
-  workspace.ReserveAtom(p, run.nMaxAtoms);
-  run.vCoefficients[p] = choice.value;
-  run.vIAtomColumn[p] = static_cast<double>(choice.iAtomColumn) + 1.0;
-  run.vIAtomRow[p] = static_cast<double>(choice.iAtomRow) + 1.0;
-  CopyElements(run.mDictColumns + Elements(choice.iAtomColumn, run.nRows),
-               workspace.mChosenColumns.Column(p), static_cast<lng>(run.nRows));
-  CopyElements(run.mDictRows + Elements(choice.iAtomRow, run.nColumns),
-               workspace.mChosenRows.Column(p), static_cast<lng>(run.nColumns));
+  const ulng k = nChosen;
+  workspace.ReserveAtom(k, p.nMaxAtoms);
+  *workspace.vCoefficients.Column(k) = choice.value;
+  CopyElements(p.dictionary.AtomY(choice.iAtomColumn), workspace.mChosenColumns.Column(k),
+               static_cast<lng>(p.Rows()));
+  CopyElements(p.dictionary.AtomX(choice.iAtomRow), workspace.mChosenRows.Column(k),
+               static_cast<lng>(p.Columns()));
   // The index lists first: every key set in the table is named by them.
   workspace.vIColumn.push_back(choice.iAtomColumn);
   workspace.vIRow.push_back(choice.iAtomRow);
-  workspace.vAtomPosition[choice.key] = p + 1;
-  nChosen = p + 1;
+  workspace.vIFirst.push_back(choice.iAtomColumn);
+  workspace.vISecond.push_back(choice.iAtomRow);
+  workspace.vAtomPosition[choice.key] = k + 1;
+  nChosen = k + 1;
 }
 
 // How a matching-pursuit phase ended.
@@ -354,20 +342,19 @@ struct PhaseEnd {
 
 // The grid after the step, and rule 3 of the header. largest bounds the
 // magnitude of every tracked value (UpdateTracker::Step).
-inline void UpdateTrackedGrid(const QuenloRun& run, QuenloWorkspace& workspace,
+inline void UpdateTrackedGrid(const QuenloProblem& p, QuenloWorkspace& workspace,
                               UpdateTracker& tracker, double normResidule, double largest,
                               FreeChoice& choice) {
-  UpdateInnerProductGrid(workspace.mInnerProducts.Data(), workspace.mGramColumns.Data(),
-                         workspace.mGramRows.Data(), run.nAtomsColumn, run.nAtomsRow,
-                         choice.iAtomColumn, choice.iAtomRow, choice.value);
-  const double* mGramColumns = workspace.mGramColumns.Data();
-  const double* mGramRows = workspace.mGramRows.Data();
+  const ulng nAtomsColumn = p.dictionary.AtomsY(), nAtomsRow = p.dictionary.AtomsX();
+  const GramsView& g = workspace.grams;
+  UpdateInnerProductGrid(workspace.mInnerProducts.Data(), g.mGramY, g.mGramX, nAtomsColumn,
+                         nAtomsRow, choice.iAtomColumn, choice.iAtomRow, choice.value);
   tracker.Step(choice.value, choice.value,
-               mGramColumns[Elements(choice.iAtomColumn, run.nAtomsColumn) + choice.iAtomColumn] *
-                   mGramRows[Elements(choice.iAtomRow, run.nAtomsRow) + choice.iAtomRow],
+               g.mGramY[Elements(choice.iAtomColumn, nAtomsColumn) + choice.iAtomColumn] *
+                   g.mGramX[Elements(choice.iAtomRow, nAtomsRow) + choice.iAtomRow],
                largest);
   if (tracker.Agrees(normResidule)) return;
-  SyncGrid(run, workspace, tracker, normResidule, choice);
+  SyncGrid(p, workspace, tracker, normResidule, choice);
   ++workspace.statistics.nConsistencySyncs;
 }
 
@@ -375,41 +362,40 @@ inline void UpdateTrackedGrid(const QuenloRun& run, QuenloWorkspace& workspace,
 // from the residual; the phase ends early on a negligible free selection, on
 // the atom budget or on the residual norm falling below tolerance. Every step
 // polls stop once.
-inline PhaseEnd RunMatchingPursuitPhase(const QuenloRun& run, ulng nSteps, ulng& nChosen,
+inline PhaseEnd RunMatchingPursuitPhase(const QuenloProblem& p, ulng nSteps, ulng& nChosen,
                                         QuenloWorkspace& workspace, const StopPoll& stop) {
   double* mResidule = workspace.mResidule.Data();
-  const ulng szImage = static_cast<ulng>(Elements(run.nRows, run.nColumns));
+  const ulng szImage = static_cast<ulng>(Elements(p.Rows(), p.Columns()));
   PhaseEnd end{Norm(mResidule, szImage, 1), false};
-  UpdateTracker tracker(workspace.largestAtomNorm, workspace.tuning.marginScale,
+  const double largestAtomNorm = workspace.grams.largestAtomNorm;
+  UpdateTracker tracker(largestAtomNorm, workspace.tuning.marginScale,
                         workspace.tuning.checkScale);
   // Rule 1 of the header: the grid is recomputed at the start of the cycle,
   // on the update path only; the recomputing path forms it at every step.
   FreeChoice choice;
   if (workspace.UsesUpdates() && nSteps > 0) {
-    SyncGrid(run, workspace, tracker, end.normResidule, choice);
+    SyncGrid(p, workspace, tracker, end.normResidule, choice);
     ++workspace.statistics.nCycleSyncs;
   }
   for (ulng step = 0; step < nSteps; ++step) {
     stop();
     ++workspace.statistics.nFreeSteps;
-    const bool initialPair = nChosen < run.numInd;
+    const bool initialPair = nChosen < p.InitialPairs();
     // A free step takes the largest tracked value; an initial pair's may be
     // any, and every one is at most the longest atom's norm times ||R||.
     const double normBefore = end.normResidule;
-    if (!ChooseNextPair(run, workspace, tracker, end.normResidule, nChosen, choice)) {
+    if (!ChooseNextPair(p, workspace, tracker, end.normResidule, nChosen, choice)) {
       end.onFloor = true;
       break;
     }
-    RecordAtom(run, workspace, choice, nChosen);
-    Outer(mResidule, run.mDictColumns + Elements(choice.iAtomColumn, run.nRows),
-          run.mDictRows + Elements(choice.iAtomRow, run.nColumns), run.nRows, run.nColumns,
-          -choice.value);
+    RecordAtom(p, workspace, choice, nChosen);
+    Outer(mResidule, p.dictionary.AtomY(choice.iAtomColumn), p.dictionary.AtomX(choice.iAtomRow),
+          p.Rows(), p.Columns(), -choice.value);
     end.normResidule = Norm(mResidule, szImage, 1);
-    if (nChosen >= run.nMaxAtoms || end.normResidule < run.tolerance) break;
+    if (nChosen >= p.nMaxAtoms || end.normResidule < p.tolerance) break;
     if (workspace.UsesUpdates())
-      UpdateTrackedGrid(run, workspace, tracker, end.normResidule,
-                        initialPair ? workspace.largestAtomNorm * normBefore
-                                    : std::fabs(choice.value),
+      UpdateTrackedGrid(p, workspace, tracker, end.normResidule,
+                        initialPair ? largestAtomNorm * normBefore : std::fabs(choice.value),
                         choice);
   }
   return end;
@@ -417,23 +403,26 @@ inline PhaseEnd RunMatchingPursuitPhase(const QuenloRun& run, ulng nSteps, ulng&
 
 // The cycle's projection pass over the distinct atoms, on the workspace's
 // compact dictionaries; on the update path with the Gram matrices.
-inline void ProjectOnChosen(const QuenloRun& run, double* mApproxImage, double toleranceProj,
-                            ulng nIterationsProj, ulng nChosen, ulng& nSteps,
-                            QuenloWorkspace& workspace, const StopPoll& stop) {
+inline void ProjectOnChosen(const QuenloProblem& p, double* mApproxImage, ulng nChosen,
+                            ulng& nSteps, QuenloWorkspace& workspace, const StopPoll& stop) {
   const std::size_t capacity = std::max<std::size_t>(workspace.mChosenColumns.Capacity(), 1);
-  const PairGrams grams{workspace.mGramColumns.Data(), workspace.mGramRows.Data(),
-                        run.nAtomsColumn,              run.nAtomsRow,
-                        workspace.vIColumn.data(),     workspace.vIRow.data(),
-                        workspace.largestAtomNorm};
+  const GramsView& g = workspace.grams;
+  const PairGrams grams{g.mGramY,
+                        g.mGramX,
+                        p.dictionary.AtomsY(),
+                        p.dictionary.AtomsX(),
+                        workspace.vIColumn.data(),
+                        workspace.vIRow.data(),
+                        g.largestAtomNorm};
   const ProjectionWork work{workspace.mResiduleIn.Data(),
                             workspace.vPairInnerProducts.Ensure(capacity),
-                            workspace.mProjected.Ensure(Elements(run.nColumns, capacity)),
+                            workspace.mProjected.Ensure(Elements(p.Columns(), capacity)),
                             workspace.UsesUpdates() ? &grams : nullptr,
                             workspace.tuning,
                             &workspace.statistics};
   ProjMP2D(workspace.mResidule.Data(), mApproxImage, workspace.mChosenColumns.Data(),
-           workspace.mChosenRows.Data(), run.vCoefficients, toleranceProj, nIterationsProj,
-           run.nRows, run.nColumns, nChosen, nSteps, work, stop);
+           workspace.mChosenRows.Data(), workspace.vCoefficients.Data(), p.toleranceProj,
+           p.nIterationsProj, p.Rows(), p.Columns(), nChosen, nSteps, work, stop);
 }
 
 // Largest number of distinct atoms a run can hold: the smaller of the image
@@ -442,55 +431,62 @@ inline std::uint64_t AtomBound(ulng nRows, ulng nColumns, ulng nAtomsColumn, uln
   return std::min(std::uint64_t{nRows} * nColumns, std::uint64_t{nAtomsColumn} * nAtomsRow);
 }
 
-// The driver for callers that have checked its arguments: no host function is
-// called, so it may run on any thread, and nothing is allocated per step
-// (the workspace's buffers grow geometrically with the atoms taken, and not
-// at all when the workspace is reused for the same shapes). Parameters as
-// for Quenlo below; preconditions: 1 <= nMaxAtoms <= AtomBound(...), every
-// initial index within its dictionary, no initial pair repeated. Every free
-// step and every projection step polls stop once; a stop request ends the
-// call with PursuitInterrupted, the workspace keeping what it holds. After a
-// run that had a cycle, workspace.mResidule holds the final residual and
-// workspace.statistics says what the run did (which path, how often it
-// re-synchronised). Returns why the run ended.
-inline QuenloStop Quenlo(double* mImage, double* mDictColumns, double* mDictRows, double tolerance,
-                         ulng nMaxAtoms, double toleranceProj, lng projPeriod, ulng nIterations,
-                         ulng nIterationsProj, double* vIndDictColumn, double* vIndDictRow,
-                         double* mApproxImage, double* vIAtomColumn, double* vIAtomRow,
-                         double* vCoefficients, ulng& nChosen, ulng numInd, ulng nRows,
-                         ulng nColumns, ulng nAtomsColumn, ulng nAtomsRow, ulng& nProjSteps,
-                         QuenloWorkspace& workspace, const StopPoll& stop = StopPoll{}) {
-  nChosen = 0;
-  nProjSteps = 0;
+// The result of a run that had no cycle: no atom, so a zero approximation and
+// the image for residual.
+inline QuenloResult NoCycleResult(const QuenloProblem& p, const MatrixView& mApproxImage) {
+  const ulng szImage = static_cast<ulng>(mApproxImage.Elements());
+  AllocateElements(mApproxImage.data, 0, szImage);
+  QuenloResult result;
+  result.stop = Stop::kNoCycle;
+  result.normResidule = Norm(p.image.data, szImage, 1);
+  return result;
+}
+
+// The projected pursuit of one checked problem (QuenloProblem's
+// preconditions). No host function is called, so it may run on any thread,
+// and nothing is allocated per step (the workspace's buffers grow
+// geometrically with the atoms taken, and not at all when the workspace is
+// reused for the same shapes). mApproxImage (nRows x nColumns, contiguous)
+// gets image - residual after the last cycle. Every free step and every
+// projection step polls stop once; a stop request ends the call with
+// PursuitInterrupted, the workspace keeping what it holds. After a run that
+// had a cycle, workspace.mResidule holds the final residual; workspace.statistics
+// says what the run did (which path, how often it re-synchronised).
+inline QuenloResult SolveQuenlo(const QuenloProblem& p, const MatrixView& mApproxImage,
+                                QuenloWorkspace& workspace, const StopPoll& stop = StopPoll{}) {
   workspace.statistics = {};
   ulng nStepsPerCycle = 0, nCycles = 0;
   bool projectionOn = false;
-  DeriveProjectionSchedule(projPeriod, nIterations, nStepsPerCycle, nCycles, projectionOn);
-  if (nCycles == 0) return QuenloStop::kNoCycle;
-  workspace.Begin(mDictColumns, mDictRows, nRows, nColumns, nAtomsColumn, nAtomsRow);
-  const QuenloRun run{mImage,       mDictColumns, mDictRows, vIndDictColumn, vIndDictRow,
-                      vIAtomColumn, vIAtomRow,    vCoefficients, numInd,     nRows,
-                      nColumns,     nAtomsColumn, nAtomsRow, nMaxAtoms,      tolerance};
-  const lng szImage = static_cast<lng>(Elements(nRows, nColumns));
+  DeriveProjectionSchedule(p.projPeriod, p.nIterations, nStepsPerCycle, nCycles, projectionOn);
+  if (nCycles == 0) return NoCycleResult(p, mApproxImage);
+  workspace.Begin(p.dictionary);
+  double* mImage = p.image.data;
+  double* mApprox = mApproxImage.data;
+  const lng szImage = static_cast<lng>(Elements(p.Rows(), p.Columns()));
   CopyElements(mImage, workspace.mResidule.Data(), szImage);
+  QuenloResult result;
+  ulng nChosen = 0;
   bool lastOnFloor = false;
   for (ulng cycle = 0; cycle < nCycles; ++cycle) {
-    const PhaseEnd phase = RunMatchingPursuitPhase(run, nStepsPerCycle, nChosen, workspace, stop);
+    const PhaseEnd phase = RunMatchingPursuitPhase(p, nStepsPerCycle, nChosen, workspace, stop);
     lastOnFloor = phase.onFloor;
-    double normResidule = phase.normResidule;
-    CopyElements(mImage, mApproxImage, szImage);
-    AddVectors(mApproxImage, workspace.mResidule.Data(), -1.0, szImage, 1, 1);
+    result.normResidule = phase.normResidule;
+    CopyElements(mImage, mApprox, szImage);
+    AddVectors(mApprox, workspace.mResidule.Data(), -1.0, szImage, 1, 1);
     if (projectionOn) {
       ulng nSteps = 0;
-      ProjectOnChosen(run, mApproxImage, toleranceProj, nIterationsProj, nChosen, nSteps,
-                      workspace, stop);
-      nProjSteps += nSteps;
-      normResidule = Norm(workspace.mResidule.Data(), static_cast<ulng>(szImage), 1);
+      ProjectOnChosen(p, mApprox, nChosen, nSteps, workspace, stop);
+      result.nProjSteps += nSteps;
+      result.normResidule = Norm(workspace.mResidule.Data(), static_cast<ulng>(szImage), 1);
     }
-    if (normResidule < tolerance) return QuenloStop::kTolerance;
-    if (nChosen >= nMaxAtoms) return QuenloStop::kAtomBudget;
+    result.stop = result.normResidule < p.tolerance ? Stop::kTolerance
+                  : nChosen >= p.nMaxAtoms          ? Stop::kBudget
+                  : lastOnFloor                     ? Stop::kSelectionFloor
+                                                    : Stop::kStepLimit;
+    if (result.stop == Stop::kTolerance || result.stop == Stop::kBudget) break;
   }
-  return lastOnFloor ? QuenloStop::kSelectionFloor : QuenloStop::kStepLimit;
+  result.atoms = workspace.Atoms(nChosen);
+  return result;
 }
 
 #endif

@@ -3,18 +3,23 @@
 // allocate nothing after the first.
 //
 // The buffers that grow with the atoms taken (the compact dictionaries of the
-// chosen pairs, their indices and inner products) grow geometrically; the rest
-// is sized by the image and the dictionaries. The Gram matrices of the
-// dictionaries are formed by each call, or once for many calls after Prepare.
+// chosen pairs, their indices, coefficients and inner products) grow
+// geometrically; the rest is sized by the image and the dictionaries. The Gram
+// matrices of the dictionaries are those that come with them, or formed here
+// and kept for the following calls while the dictionaries' content stays the
+// same (GramKey).
 #ifndef QUENLO_SOURCE_QUENLO_WORKSPACE_H
 #define QUENLO_SOURCE_QUENLO_WORKSPACE_H
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "ColumnStore.h"
+#include "Core/Atoms.h"
+#include "Core/SeparableDictionary.h"
 #include "Pursuit/InnerProductUpdates.h"
 #include "Pursuit/SeparableSelection.h"
 #include "my_types.h"
@@ -71,52 +76,58 @@ struct QuenloWorkspace {
   // products and the intermediate of its product, the short vector of a
   // bilinear form.
   ScratchArray mResidule, mResiduleIn, mInnerProducts, mIntermediate, vTemp;
-  // Per dictionary pair: G_C = Cd' * Cd and G_R = Rd' * Rd, and the square
-  // root of the product of their largest diagonal entries (the longest atom).
+  // G_C = Cd' * Cd and G_R = Rd' * Rd when formed here, kept from call to call.
   ScratchArray mGramColumns, mGramRows;
-  double largestAtomNorm = 0.0;
+  // The Gram matrices of the run (the dictionary's own, or the two above),
+  // on the update path only.
+  GramsView grams;
   // 1-based position of each pair (key iColumn + nAtomsColumn * iRow) among
   // the distinct atoms, 0 for none.
   std::vector<ulng> vAtomPosition;
-  // Growing with the distinct atoms: their columns, their 0-based indices, and
-  // the inner products and scratch of a projection pass.
+  // Growing with the distinct atoms: their columns, their 0-based indices (in
+  // 32 bits for the pass's gathers of Gram entries, and as the run's atoms),
+  // their coefficients, and the inner products and scratch of a projection pass.
   ColumnStore mChosenColumns, mChosenRows;
   std::vector<ulng> vIColumn, vIRow;
+  std::vector<std::size_t> vIFirst, vISecond;
+  ColumnStore vCoefficients = ColumnStore(1);
   ScratchArray vPairInnerProducts, mProjected;
 
-  // Forms the Gram matrices of these dictionaries and keeps them for every
-  // following call with the same dictionaries (same addresses and shapes),
-  // until the next Prepare or Forget. The caller promises that their values
-  // do not change in between.
+  // Forms the Gram matrices of these dictionaries now, if the path takes
+  // them, for this and every following call with the same dictionary content,
+  // and returns them (none on the recomputing path).
+  GramsView Prepare(const SeparableDictionaryView& dictionary) {
+    const ulng nRows = dictionary.SpaceY(), nColumns = dictionary.SpaceX();
+    if (!ChoosesUpdates(nRows, nColumns, dictionary.AtomsY(), dictionary.AtomsX())) return {};
+    return GramsFor(dictionary);
+  }
   void Prepare(double* mDictColumns, double* mDictRows, ulng nRows, ulng nColumns,
                ulng nAtomsColumn, ulng nAtomsRow) {
-    Forget();
-    if (!ChoosesUpdates(nRows, nColumns, nAtomsColumn, nAtomsRow)) return;
-    FormGrams(mDictColumns, mDictRows, nRows, nColumns, nAtomsColumn, nAtomsRow);
-    cached_ = {mDictColumns, mDictRows, nRows, nColumns, nAtomsColumn, nAtomsRow};
+    Prepare(SeparableDictionaryView({mDictColumns, nRows, nAtomsColumn},
+                                {mDictRows, nColumns, nAtomsRow}));
   }
-  void Forget() { cached_ = {}; }
+  // The next call forms its Gram matrices afresh.
+  void Forget() { gramKey_.Forget(); }
 
   // Sets up one call: room for the shape, the position table cleared of the
   // last call's atoms, the path chosen and the Gram matrices in place.
-  void Begin(double* mDictColumns, double* mDictRows, ulng nRows, ulng nColumns, ulng nAtomsColumn,
-             ulng nAtomsRow) {
+  void Begin(const SeparableDictionaryView& dictionary) {
+    const ulng nRows = dictionary.SpaceY(), nColumns = dictionary.SpaceX();
+    const ulng nAtomsColumn = dictionary.AtomsY(), nAtomsRow = dictionary.AtomsX();
     const std::size_t szImage = Elements(nRows, nColumns);
     mResidule.Ensure(szImage);
     mResiduleIn.Ensure(szImage);
-    mInnerProducts.Ensure(Elements(nAtomsColumn, nAtomsRow));
+    mInnerProducts.Ensure(dictionary.Pairs());
     mIntermediate.Ensure(QuenloIntermediateSize(nRows, nColumns, nAtomsColumn, nAtomsRow));
     vTemp.Ensure(std::min(nRows, nColumns));
-    ClearPositions(Elements(nAtomsColumn, nAtomsRow), nAtomsColumn);
+    ClearPositions(dictionary.Pairs(), nAtomsColumn);
     mChosenColumns.SetRows(nRows);
     mChosenRows.SetRows(nColumns);
     updates_ = ChoosesUpdates(nRows, nColumns, nAtomsColumn, nAtomsRow);
     statistics.updatesUsed = updates_;
-    const Dictionaries asked{mDictColumns, mDictRows, nRows, nColumns, nAtomsColumn, nAtomsRow};
-    if (updates_ && !(cached_ == asked)) {
-      Forget();  // the buffers are about to hold other matrices
-      FormGrams(mDictColumns, mDictRows, nRows, nColumns, nAtomsColumn, nAtomsRow);
-    }
+    grams = {};
+    if (updates_)
+      grams = dictionary.Grams().Formed() ? dictionary.Grams() : GramsFor(dictionary);
   }
 
   bool UsesUpdates() const { return updates_; }
@@ -126,37 +137,37 @@ struct QuenloWorkspace {
     const std::size_t n = std::size_t{p} + 1;
     mChosenColumns.Reserve(n, nLimit);
     mChosenRows.Reserve(n, nLimit);
-    vIColumn.reserve(mChosenColumns.Capacity());
-    vIRow.reserve(mChosenColumns.Capacity());
+    vCoefficients.Reserve(n, nLimit);
+    const std::size_t capacity = mChosenColumns.Capacity();
+    vIColumn.reserve(capacity);
+    vIRow.reserve(capacity);
+    vIFirst.reserve(capacity);
+    vISecond.reserve(capacity);
+  }
+
+  // The first nAtoms distinct atoms of the run.
+  AtomsView Atoms(ulng nAtoms) const {
+    return {std::span<const std::size_t>(vIFirst.data(), nAtoms),
+            std::span<const std::size_t>(vISecond.data(), nAtoms),
+            std::span<const double>(vCoefficients.Data(), nAtoms)};
   }
 
  private:
-  // The dictionaries the Gram matrices were formed from.
-  struct Dictionaries {
-    double* mDictColumns = nullptr;
-    double* mDictRows = nullptr;
-    ulng nRows = 0, nColumns = 0, nAtomsColumn = 0, nAtomsRow = 0;
-    bool operator==(const Dictionaries& o) const {
-      return mDictColumns != nullptr && mDictColumns == o.mDictColumns &&
-             mDictRows == o.mDictRows && nRows == o.nRows && nColumns == o.nColumns &&
-             nAtomsColumn == o.nAtomsColumn && nAtomsRow == o.nAtomsRow;
-    }
-  };
-
   bool ChoosesUpdates(ulng nRows, ulng nColumns, ulng nAtomsColumn, ulng nAtomsRow) const {
     if (path == InnerProductPath::kAuto)
       return InnerProductUpdatesPay(nRows, nColumns, nAtomsColumn, nAtomsRow);
     return path == InnerProductPath::kUpdates;
   }
 
-  void FormGrams(double* mDictColumns, double* mDictRows, ulng nRows, ulng nColumns,
-                 ulng nAtomsColumn, ulng nAtomsRow) {
-    double* mGramColumnsData = mGramColumns.Ensure(Elements(nAtomsColumn, nAtomsColumn));
-    double* mGramRowsData = mGramRows.Ensure(Elements(nAtomsRow, nAtomsRow));
-    FormGram(mDictColumns, nRows, nAtomsColumn, mGramColumnsData);
-    FormGram(mDictRows, nColumns, nAtomsRow, mGramRowsData);
-    largestAtomNorm = std::sqrt(LargestGramDiagonal(mGramColumnsData, nAtomsColumn) *
-                                LargestGramDiagonal(mGramRowsData, nAtomsRow));
+  // The Gram matrices kept here, formed again unless they were formed from
+  // the same content.
+  GramsView GramsFor(const SeparableDictionaryView& dictionary) {
+    if (gramKey_.Matches(dictionary)) return kept_;
+    gramKey_.Forget();  // the buffers are about to hold other matrices
+    kept_ = dictionary.FormGrams(mGramColumns.Ensure(Elements(dictionary.AtomsY(), dictionary.AtomsY())),
+                                 mGramRows.Ensure(Elements(dictionary.AtomsX(), dictionary.AtomsX())));
+    gramKey_.Remember(dictionary);
+    return kept_;
   }
 
   // Only the entries of the last call's atoms are non-zero, so a table of the
@@ -172,9 +183,12 @@ struct QuenloWorkspace {
     positionsAtomsColumn_ = nAtomsColumn;
     vIColumn.clear();
     vIRow.clear();
+    vIFirst.clear();
+    vISecond.clear();
   }
 
-  Dictionaries cached_;
+  GramKey gramKey_;
+  GramsView kept_;
   bool updates_ = false;
   ulng positionsAtomsColumn_ = 0;  // the grid's height the table's keys were made with
 };

@@ -4,15 +4,16 @@
 //     nIterations, nIterationsProj, indDictColumn, indDictRow)
 // Every argument is checked before any work is done; inputs 4 to 9 take
 // their default when absent or empty, so [] holds the place of a default.
-#include <algorithm>
-#include <cstdint>
+#include <cstddef>
 #include <vector>
 
 #include "Gateway/GatewayGuard.h"
 #include "Gateway/GatewaySupport.h"
 #include "QuenloArguments.h"
 #include "MatrixOperations.h"
-#include "Quenlo.h"
+#include "Core/OneBased.h"
+#include "QuenloCall.h"
+#include "QuenloPursuit.h"
 #include "mex.h"
 #include "my_types.h"
 
@@ -23,12 +24,13 @@ constexpr Wording kQuenloNargout{kReasonNargout, "Wrong number of output argumen
 // The step limit or the selection floor ended the run with the residual norm
 // still at or above the tolerance: a result the caller may not want, so it is
 // said.
-void WarnAboveTolerance(const QuenloArguments& a, QuenloStop stop, double normResidule) {
-  if (stop == QuenloStop::kStepLimit)
-    mexWarnMsgIdAndTxt("Quenlo_Mex:stepLimit", "%s", QuenloStepLimitMessage(a, normResidule).c_str());
+void WarnAboveTolerance(const QuenloArguments& a, const QuenloResult& result) {
+  if (result.stop == Stop::kStepLimit)
+    mexWarnMsgIdAndTxt("Quenlo_Mex:stepLimit", "%s",
+                       QuenloStepLimitMessage(a, result.normResidule).c_str());
   else
     mexWarnMsgIdAndTxt("Quenlo_Mex:toleranceNotReached", "%s",
-                       QuenloStoppedShortMessage(normResidule, a.tolerance).c_str());
+                       QuenloStoppedShortMessage(result.normResidule, a.tolerance).c_str());
 }
 
 void RunQuenloMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
@@ -38,30 +40,22 @@ void RunQuenloMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   if (static_cast<unsigned>(nlhs) - 4u > 1u) Refuse(kQuenloNargout, 0);
   CheckQuenloPursuitArguments(a);
 
+  std::vector<std::size_t> vIFirst, vISecond;
+  const QuenloProblem problem = QuenloProblemOf(a, vIFirst, vISecond);
   double* mApproxImage = SetVar(plhs[0], a.nRows, a.nColumns);
-  // Room for the atoms the run can take: no more than the budget, and no
-  // more than its matching-pursuit steps, each of which adds one at most.
-  const ulng room = std::min(a.nMaxAtoms, a.nIterations);
-  Scratch<double> vIAtomColumn = NewScratch(room);
-  Scratch<double> vIAtomRow = NewScratch(room);
-  Scratch<double> vCoefficients = NewScratch(room);
-  ulng nChosen = 0, nProjSteps = 0;
   QuenloWorkspace workspace;
   StopSource interrupt = HostStopSource();
-  const QuenloStop stop = Quenlo(
-      a.mImage, a.mDictColumns, a.mDictRows, a.tolerance, a.nMaxAtoms, a.toleranceProj,
-      a.projPeriod, a.nIterations, a.nIterationsProj, a.vIndDictColumn, a.vIndDictRow,
-      mApproxImage, vIAtomColumn.get(), vIAtomRow.get(), vCoefficients.get(), nChosen, a.numInd,
-      a.nRows, a.nColumns, a.nAtomsColumn, a.nAtomsRow, nProjSteps, workspace,
-      StopPoll{&interrupt, true});
-  // Only a run that had a cycle leaves a residual.
-  if (stop == QuenloStop::kStepLimit || stop == QuenloStop::kSelectionFloor)
-    WarnAboveTolerance(a, stop, Norm(workspace.mResidule.Data(), static_cast<ulng>(Elements(a.nRows, a.nColumns)), 1));
+  const QuenloResult result = SolveQuenlo(problem, {mApproxImage, a.nRows, a.nColumns}, workspace,
+                                          StopPoll{&interrupt, true});
+  if (result.stop == Stop::kStepLimit || result.stop == Stop::kSelectionFloor)
+    WarnAboveTolerance(a, result);
 
-  SetVarFrom(plhs[1], vIAtomColumn.get(), 1, nChosen);
-  SetVarFrom(plhs[2], vIAtomRow.get(), 1, nChosen);
-  SetVarFrom(plhs[3], vCoefficients.get(), 1, nChosen);
-  if (nlhs == 5) SetVar(plhs[4], 1, 1)[0] = static_cast<double>(nProjSteps);
+  const AtomsView& atoms = result.atoms;
+  const ulng nChosen = static_cast<ulng>(atoms.Size());
+  WriteOneBased(atoms.vIFirst, SetVar(plhs[1], 1, nChosen));
+  WriteOneBased(atoms.vISecond, SetVar(plhs[2], 1, nChosen));
+  SetVarFrom(plhs[3], atoms.vCoefficients.data(), 1, nChosen);
+  if (nlhs == 5) SetVar(plhs[4], 1, 1)[0] = static_cast<double>(result.nProjSteps);
 }
 
 }  // namespace

@@ -9,12 +9,11 @@
 #define QUENLO_BLOCKS_SOURCE_QUENLO_BLOCKS_H
 
 #include <cstddef>
-#include <vector>
 
 #include "Batch/BatchBlocks.h"
 #include "Batch/BatchSolve.h"
-#include "ColumnStore.h"
 #include "Core/Atoms.h"
+#include "Core/SeparableDictionary.h"
 #include "Interruption.h"
 #include "MatrixOperations.h"
 #include "Quenlo/Source/QuenloPursuit.h"
@@ -71,19 +70,19 @@ struct QuenloBlocksReport {
 // The batch engine's Solver of the projected pursuit (BatchSolve.h).
 class QuenloBlockSolver {
  public:
-  // What one worker keeps from block to block: the driver's workspace (with
-  // the Gram matrices of the dictionaries, formed once) and room for a
-  // block's atoms, as the driver writes them (1-based doubles) and as the
-  // batch reads them (0-based).
+  // What one worker keeps from block to block: the driver's workspace, which
+  // holds a block's atoms until the next, and the Gram matrices of the
+  // dictionaries (formed by its first block, in the workspace).
   struct Worker {
     QuenloWorkspace workspace;
-    ScratchArray vIAtomColumn, vIAtomRow, vCoefficients;
-    std::vector<std::size_t> vIFirst, vISecond;
+    GramsView grams;
     bool prepared = false;
   };
   using Report = QuenloBlocksReport;
 
-  explicit QuenloBlockSolver(const QuenloBlockProblem& problem) : p_(problem) {}
+  explicit QuenloBlockSolver(const QuenloBlockProblem& problem)
+      : p_(problem), dictionary_({p_.mDictColumns, p_.nRows, p_.nAtomsColumn},
+                                 {p_.mDictRows, p_.nColumns, p_.nAtomsRow}) {}
   std::size_t Blocks() const { return p_.nBlocks; }
   std::size_t BlockSize() const { return p_.BlockSize(); }
 
@@ -92,42 +91,33 @@ class QuenloBlockSolver {
   AtomsView Solve(Worker& worker, Report& report, std::size_t iBlock, double* mApprox,
                   const StopPoll& poll) const {
     Prepare(worker);
-    ulng nChosen = 0, nProjSteps = 0;
-    const QuenloStop why = Quenlo(
-        p_.Block(iBlock), p_.mDictColumns, p_.mDictRows, p_.Tolerance(iBlock),
-        p_.MaxAtoms(iBlock), p_.toleranceProj, p_.projPeriod, p_.nIterations,
-        p_.nIterationsProj, nullptr, nullptr, mApprox, worker.vIAtomColumn.Data(),
-        worker.vIAtomRow.Data(), worker.vCoefficients.Data(), nChosen, 0, p_.nRows,
-        p_.nColumns, p_.nAtomsColumn, p_.nAtomsRow, nProjSteps, worker.workspace, poll);
-    if (why == QuenloStop::kStepLimit) ++report.nStepLimited;
-    if (why == QuenloStop::kSelectionFloor) ++report.nStoppedShort;
-    // A mode that runs no cycle leaves the approximation unwritten: nothing.
-    if (why == QuenloStop::kNoCycle)
-      AllocateElements(mApprox, 0, static_cast<ulng>(p_.BlockSize()));
-    for (ulng k = 0; k < nChosen; ++k) {
-      worker.vIFirst[k] = static_cast<std::size_t>(worker.vIAtomColumn.Data()[k]) - 1;
-      worker.vISecond[k] = static_cast<std::size_t>(worker.vIAtomRow.Data()[k]) - 1;
-    }
-    return {{worker.vIFirst.data(), nChosen},
-            {worker.vISecond.data(), nChosen},
-            {worker.vCoefficients.Data(), nChosen}};
+    const QuenloProblem problem{.image = {p_.Block(iBlock), p_.nRows, p_.nColumns},
+                                .dictionary = dictionary_.WithGrams(worker.grams),
+                                .tolerance = p_.Tolerance(iBlock),
+                                .nMaxAtoms = p_.MaxAtoms(iBlock),
+                                .toleranceProj = p_.toleranceProj,
+                                .projPeriod = p_.projPeriod,
+                                .nIterations = p_.nIterations,
+                                .nIterationsProj = p_.nIterationsProj,
+                                .vIFirst = {},
+                                .vISecond = {}};
+    const QuenloResult result =
+        SolveQuenlo(problem, {mApprox, p_.nRows, p_.nColumns}, worker.workspace, poll);
+    if (result.stop == Stop::kStepLimit) ++report.nStepLimited;
+    if (result.stop == Stop::kSelectionFloor) ++report.nStoppedShort;
+    return result.atoms;
   }
 
  private:
-  // The worker's first block forms its Gram matrices and makes room.
+  // The worker's first block forms its Gram matrices.
   void Prepare(Worker& worker) const {
     if (worker.prepared) return;
-    worker.workspace.Prepare(p_.mDictColumns, p_.mDictRows, p_.nRows, p_.nColumns,
-                             p_.nAtomsColumn, p_.nAtomsRow);
-    worker.vIAtomColumn.Ensure(p_.nMaxAtoms);
-    worker.vIAtomRow.Ensure(p_.nMaxAtoms);
-    worker.vCoefficients.Ensure(p_.nMaxAtoms);
-    worker.vIFirst.resize(p_.nMaxAtoms);
-    worker.vISecond.resize(p_.nMaxAtoms);
+    worker.grams = worker.workspace.Prepare(dictionary_);
     worker.prepared = true;
   }
 
   const QuenloBlockProblem& p_;
+  SeparableDictionaryView dictionary_;
 };
 
 // Codes every block on nWorkers workers (the calling thread is one of them

@@ -91,15 +91,17 @@ inline constexpr const char* kTarvexDuplicateRule =
 inline constexpr ArgumentSpec kTarvexImage{1, "I", "image"};
 inline constexpr ArgumentSpec kTarvexY{2, "Y", "Y"};
 inline constexpr ArgumentSpec kTarvexX{3, "X", "X"};
+// The tolerance's sign is judged after the budget (CheckTarvexPursuitArguments).
 inline constexpr ArgumentSpec kTarvexTolerance{
     4, "tol", "tol", Fallback::kValue, 6.5, "6.5",
-    {&kTarvexToleranceNotScalar, &kTarvexToleranceNotFinite}};  // not negative: judged after the budget
+    {&kTarvexToleranceNotScalar, &kTarvexToleranceNotFinite}};
 inline constexpr ArgumentSpec kTarvexBudget{
     5, "No", "max_atoms", Fallback::kValue, 0, "0",
     {&kTarvexBudgetNotScalar, &kTarvexBudgetNotFinite}};  // 0: no budget; judged against the sizes
 inline constexpr ArgumentSpec kTarvexIndicesX{6, "indX", "ix", Fallback::kNone, 0, "none"};
 inline constexpr ArgumentSpec kTarvexIndicesY{7, "indY", "iy", Fallback::kNone};
-inline constexpr ArgumentSpec kTarvexExtra{8, "extra", "extra", Fallback::kNone};  // type checked only
+// Accepted when it passes the type check, and otherwise ignored.
+inline constexpr ArgumentSpec kTarvexExtra{8, "extra", "extra", Fallback::kNone};
 inline constexpr ArgumentSpec kTarvexArguments[] = {
     kTarvexImage,  kTarvexY,        kTarvexX,        kTarvexTolerance,
     kTarvexBudget, kTarvexIndicesX, kTarvexIndicesY, kTarvexExtra};

@@ -10,6 +10,7 @@
 
 #include "Conversions.h"
 #include "Core/Atoms.h"
+#include "Core/OneBased.h"
 #include "OmpProblem.h"
 #include "my_types.h"
 
@@ -57,10 +58,8 @@ inline OmpProblem OmpProblemOf(const double* mImage, const double* mDictionaryY,
 // grid does not fit 32 bits.
 inline void WriteOneBasedAtoms(const AtomsView& atoms, std::size_t nAtomsY, double* vIY,
                                double* vIX, double* vIXY) {
-  for (std::size_t k = 0; k < atoms.Size(); ++k) {
-    vIY[k] = static_cast<double>(atoms.vIFirst[k]) + 1;
-    vIX[k] = static_cast<double>(atoms.vISecond[k]) + 1;
-  }
+  WriteOneBased(atoms.vIFirst, vIY);
+  WriteOneBased(atoms.vISecond, vIX);
   if (vIXY == nullptr) return;
   for (std::size_t k = 0; k < atoms.Size(); ++k)
     vIXY[k] = (vIX[k] - 1) * static_cast<double>(nAtomsY) + vIY[k];

@@ -97,10 +97,10 @@ inline TarvexBlockCall ReadTarvexBlocks(const TarvexBlockInputs& in) {
 // masks, which may be logical, by their own reader), then ReadTarvexBlocks.
 inline TarvexBlockCall ReadTarvexBlockCall(const std::vector<Argument>& inputs) {
   CheckInputs(inputs, kTarvexBlocksSpec);
-  return ReadTarvexBlocks({InputOf(inputs, kBlocksInput), InputOf(inputs, kTarvexY),
-                           InputOf(inputs, kTarvexX), GivenInput(inputs, kTarvexTolerance),
-                           GivenInput(inputs, kTarvexBudget), GivenInput(inputs, kTarvexBlocksThreads),
-                           GivenInput(inputs, kTarvexBlocksMasks)});
+  return ReadTarvexBlocks(
+      {InputOf(inputs, kBlocksInput), InputOf(inputs, kTarvexY), InputOf(inputs, kTarvexX),
+       GivenInput(inputs, kTarvexTolerance), GivenInput(inputs, kTarvexBudget),
+       GivenInput(inputs, kTarvexBlocksThreads), GivenInput(inputs, kTarvexBlocksMasks)});
 }
 
 #endif

@@ -34,18 +34,31 @@ Arrays of real numbers (floating or integer) are accepted; Fortran-ordered
 float64 arrays are read without a copy, others are copied once into Fortran
 order (never transposed).
 """
+import importlib
+import pkgutil
+
 from . import _core
-from ._assembly import blocks_to_image, image_to_blocks
-from ._blocks import mp_blocks, omp_blocks
-from ._dictionaries import overcomplete_dct
-from ._errors import PursuitError, PursuitTypeError, PursuitWarning
-from ._learn import LearnIteration, LearnResult, learn_separable
-from ._orthogonal import omp
-from ._projected import mp
-from ._results import MpResult, OmpResult
 
 __version__ = _core.__version__
 
-__all__ = ["omp", "mp", "omp_blocks", "mp_blocks", "image_to_blocks", "blocks_to_image", "overcomplete_dct",
-           "OmpResult", "MpResult", "PursuitError", "PursuitTypeError",
-           "PursuitWarning", "learn_separable", "LearnResult", "LearnIteration", "__version__"]
+
+def _export_modules():
+    """Imports each private module of the package (one per capability's
+    functions, and those they share) and takes the names its ``__all__``
+    offers into the package, so that a new capability's module is exported
+    by being there. Returns the names, module by module in the order of the
+    modules' names; a name two modules offer is refused."""
+    names = []
+    for found in pkgutil.iter_modules(__path__):
+        if not found.name.startswith("_"):
+            continue  # public submodules (pursuit2d.dask) are imported on their own
+        module = importlib.import_module(f".{found.name}", __name__)
+        for name in getattr(module, "__all__", ()):
+            if name in names:
+                raise ImportError(f"pursuit2d: {name} is offered by two modules")
+            globals()[name] = getattr(module, name)
+            names.append(name)
+    return names
+
+
+__all__ = _export_modules() + ["__version__"]

@@ -3,6 +3,7 @@ Octave functions image_to_blocks and blocks_to_image do (same positions,
 same order, same arithmetic), in the batch functions' (rows, cols, n)
 layout. The work is done by the extension, on several threads when it is
 large, without the GIL."""
+__all__ = ["image_to_blocks", "blocks_to_image"]
 import numbers
 import os
 

@@ -1,5 +1,6 @@
 """Many blocks of one shape in one call, on every core (TarvexBlocks_Mex,
 QuenloBlocks_Mex)."""
+__all__ = ["omp_blocks", "mp_blocks"]
 import warnings
 
 import numpy as np
@@ -7,8 +8,8 @@ import scipy.sparse
 
 from . import _core
 from ._arrays import check_block_layout, default_budget, thread_count
-from ._errors import PursuitWarning, plain_refusals
-from ._spec import default
+from ._errors import PursuitWarning
+from ._spec import default, refusals
 
 _BLOCKS_NOTES = """
     Notes
@@ -151,11 +152,10 @@ def omp_blocks(blocks, Y, X, tol=None, max_atoms=None, n_threads=-1, return_appr
     """
     check_block_layout(blocks, Y, X, "TarvexBlocks_Mex")
     max_atoms = default_budget(tol, max_atoms, blocks, Y, X)
-    with plain_refusals(("blocks", blocks), ("Y", Y), ("X", X), ("tol", tol),
-                        ("max_atoms", max_atoms), ("n_threads", n_threads), ("masks", masks)):
-        parts = _core.tarvex_blocks(blocks, Y, X, tol=tol, max_atoms=max_atoms,
-                                    n_threads=thread_count(n_threads), masks=masks,
-                                    want_approx=return_approx)
+    given = dict(blocks=blocks, Y=Y, X=X, tol=tol, max_atoms=max_atoms,
+                 n_threads=thread_count(n_threads), masks=masks)
+    with refusals("tarvex_blocks", given, shown={"n_threads": n_threads}):
+        parts = _core.tarvex_blocks(**given, want_approx=return_approx)
     # The orthogonal pursuit's only warning: blocks without a known pixel.
     return _assemble(parts, np.shape(blocks), return_approx, return_n_atoms,
                      "TarvexBlocks_Mex:noObservedPixel")
@@ -230,13 +230,11 @@ def mp_blocks(blocks, Cd, Rd, tol=None, max_atoms=None,
     """
     check_block_layout(blocks, Cd, Rd, "QuenloBlocks_Mex")
     max_atoms = default_budget(tol, max_atoms, blocks, Cd, Rd)
-    with plain_refusals(("blocks", blocks), ("Cd", Cd), ("Rd", Rd), ("tol", tol),
-                        ("max_atoms", max_atoms), ("proj_tol", proj_tol), ("mode", mode),
-                        ("steps", steps), ("proj_steps", proj_steps), ("n_threads", n_threads)):
-        parts = _core.quenlo_blocks(blocks, Cd, Rd, tol=tol, max_atoms=max_atoms,
-                                    proj_tol=proj_tol, mode=mode, steps=steps,
-                                    proj_steps=proj_steps, n_threads=thread_count(n_threads),
-                                    want_approx=return_approx)
+    given = dict(blocks=blocks, Cd=Cd, Rd=Rd, tol=tol, max_atoms=max_atoms, proj_tol=proj_tol,
+                 mode=mode, steps=steps, proj_steps=proj_steps,
+                 n_threads=thread_count(n_threads))
+    with refusals("quenlo_blocks", given, shown={"n_threads": n_threads}):
+        parts = _core.quenlo_blocks(**given, want_approx=return_approx)
     return _assemble(parts, np.shape(blocks), return_approx, return_n_atoms,
                      "QuenloBlocks_Mex:stepLimit")
 

@@ -1,4 +1,5 @@
 """The dictionary of the examples and tests: the overcomplete DCT."""
+__all__ = ["overcomplete_dct"]
 import numbers
 
 import numpy as np

@@ -7,6 +7,7 @@ line the plug-in prints (when there is one), then its error message. The
 rule and the plug-in's words both come from the plug-ins' argument checks,
 which the module shares; ``identifier`` is the plug-in's error identifier.
 """
+__all__ = ["PursuitError", "PursuitTypeError", "PursuitWarning"]
 import contextlib
 import numbers
 import re

@@ -1,12 +1,12 @@
 """Learning a separable dictionary from training patches (LearnSeparable_Mex)."""
+__all__ = ["learn_separable", "LearnResult", "LearnIteration"]
 from typing import Callable, List, NamedTuple, Optional
 
 import numpy as np
 
 from . import _core
 from ._arrays import _host_shape, check_block_layout, default_budget, thread_count
-from ._errors import plain_refusals
-from ._spec import default
+from ._spec import default, refusals
 
 
 class LearnIteration(NamedTuple):
@@ -140,11 +140,10 @@ def learn_separable(patches, Y=None, X=None, tol=None, max_atoms=None,
         if callback is not None:
             callback(i, record)
 
-    with plain_refusals(("patches", patches), ("Y", Y), ("X", X), ("tol", tol),
-                        ("max_atoms", max_atoms), ("n_iter", n_iter), ("n_threads", n_threads)):
-        Y_learned, X_learned, _ = _core.learn_separable(
-            patches, Y, X, tol=tol, max_atoms=max_atoms, n_iter=n_iter,
-            n_threads=thread_count(n_threads), progress=progress)
+    given = dict(patches=patches, Y=Y, X=X, tol=tol, max_atoms=max_atoms, n_iter=n_iter,
+                 n_threads=thread_count(n_threads))
+    with refusals("learn_separable", given, shown={"n_threads": n_threads}):
+        Y_learned, X_learned, _ = _core.learn_separable(**given, progress=progress)
     return LearnResult(Y_learned, X_learned, history)
 
 

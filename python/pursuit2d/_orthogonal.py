@@ -1,10 +1,12 @@
 """Orthogonal matching pursuit over a separable dictionary (Tarvex_Mex)."""
+__all__ = ["omp"]
 import warnings
 
 from . import _core
 from ._arrays import default_budget, initial_pair
-from ._errors import PursuitError, PursuitWarning, plain_refusals
+from ._errors import PursuitError, PursuitWarning
 from ._results import OmpResult
+from ._spec import refusals
 
 
 def omp(image, Y, X, tol=None, max_atoms=None, initial=None, mask=None):
@@ -143,10 +145,10 @@ def omp(image, Y, X, tol=None, max_atoms=None, initial=None, mask=None):
         return _masked_omp(image, Y, X, tol, max_atoms, initial, mask)
     indices_y, indices_x = initial_pair(initial, "iy", "ix")
     first, second = initial if initial is not None else (None, None)
-    with plain_refusals(("image", image), ("Y", Y), ("X", X), ("tol", tol),
-                        ("max_atoms", max_atoms), ("initial[1]", second), ("initial[0]", first)):
-        return OmpResult(*_core.tarvex(image, Y, X, tol=tol, max_atoms=max_atoms, ix=indices_x,
-                                       iy=indices_y))
+    given = dict(image=image, Y=Y, X=X, tol=tol, max_atoms=max_atoms, ix=indices_x, iy=indices_y)
+    with refusals("tarvex", given, names={"iy": "initial[0]", "ix": "initial[1]"},
+                  shown={"iy": first, "ix": second}):
+        return OmpResult(*_core.tarvex(**given))
 
 
 def _masked_omp(image, Y, X, tol, max_atoms, initial, mask):
@@ -158,10 +160,9 @@ def _masked_omp(image, Y, X, tol, max_atoms, initial, mask):
                              rule="cannot be given with a mask")
         error.argument = "initial"
         raise error
-    with plain_refusals(("image", image), ("Y", Y), ("X", X), ("tol", tol),
-                        ("max_atoms", max_atoms), ("mask", mask)):
-        *outputs, any_observed = _core.tarvex_masked(image, Y, X, tol=tol, max_atoms=max_atoms,
-                                                     mask=mask)
+    given = dict(image=image, Y=Y, X=X, tol=tol, max_atoms=max_atoms, mask=mask)
+    with refusals("tarvex_masked", given):
+        *outputs, any_observed = _core.tarvex_masked(**given)
     if not any_observed:
         warnings.warn(PursuitWarning("The mask has no observed pixel: no atom is taken and the "
                                      "approximation is zero",

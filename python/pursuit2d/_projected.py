@@ -1,11 +1,12 @@
 """Matching pursuit with projection passes over a separable dictionary (Quenlo_Mex)."""
+__all__ = ["mp"]
 import warnings
 
 from . import _core
 from ._arrays import default_budget, initial_pair
-from ._errors import PursuitWarning, plain_refusals
+from ._errors import PursuitWarning
 from ._results import MpResult
-from ._spec import default
+from ._spec import default, refusals
 
 
 def mp(image, Cd, Rd, tol=None, max_atoms=None, proj_tol=default("quenlo", "proj_tol"),
@@ -107,13 +108,11 @@ def mp(image, Cd, Rd, tol=None, max_atoms=None, proj_tol=default("quenlo", "proj
     indices_c, indices_r = initial_pair(initial, "ic", "ir")
     max_atoms = default_budget(tol, max_atoms, image, Cd, Rd)
     first, second = initial if initial is not None else (None, None)
-    with plain_refusals(("image", image), ("Cd", Cd), ("Rd", Rd), ("tol", tol),
-                        ("max_atoms", max_atoms), ("proj_tol", proj_tol), ("mode", mode),
-                        ("steps", steps), ("proj_steps", proj_steps), ("initial[0]", first),
-                        ("initial[1]", second)):
-        approx, ic, ir, coef, n_proj_steps, stop, warning = _core.quenlo(
-            image, Cd, Rd, tol=tol, max_atoms=max_atoms, proj_tol=proj_tol, mode=mode,
-            steps=steps, proj_steps=proj_steps, ic=indices_c, ir=indices_r)
+    given = dict(image=image, Cd=Cd, Rd=Rd, tol=tol, max_atoms=max_atoms, proj_tol=proj_tol,
+                 mode=mode, steps=steps, proj_steps=proj_steps, ic=indices_c, ir=indices_r)
+    with refusals("quenlo", given, names={"ic": "initial[0]", "ir": "initial[1]"},
+                  shown={"ic": first, "ir": second}):
+        approx, ic, ir, coef, n_proj_steps, stop, warning = _core.quenlo(**given)
     if warning:
         warnings.warn(PursuitWarning(warning, identifier="Quenlo_Mex:stepLimit"), stacklevel=2)
     return MpResult(approx, ic, ir, coef, int(n_proj_steps), stop)

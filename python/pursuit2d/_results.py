@@ -3,6 +3,7 @@ plug-ins' output order, so that a call ported from Octave unpacks the same
 arrays (``[A, iy, ix, B, c, Q] = Tarvex_Mex (I, Y, X, tol)`` is
 ``A, iy, ix, B, c, Q = omp(I, Y, X, tol)``; ``[A, ic, ir, c, nProj] =
 Quenlo_Mex (...)`` is ``A, ic, ir, c, nProj, stop = mp(...)``)."""
+__all__ = ["OmpResult", "MpResult"]
 from typing import NamedTuple
 
 import numpy as np

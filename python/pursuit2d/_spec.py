@@ -3,6 +3,7 @@ states them once (position, name, keyword, default), as
 ``_core.spec[function]``. The wrappers take their defaults from here, so a
 default is written in one place for every host."""
 from . import _core
+from ._errors import plain_refusals
 
 
 def arguments(function):
@@ -18,3 +19,20 @@ def default(function, keyword):
         if argument["keyword"] == keyword:
             return argument["default"]
     raise KeyError(f"_core.{function} has no input {keyword!r}")
+
+
+def refusals(function, given, names=None, shown=None):
+    """Names the argument of a refusal of ``_core.<function>(**given)`` raised inside.
+
+    The refusal's position picks the input of the spec; it is named by its
+    keyword, or by ``names[keyword]`` where the public function calls it
+    otherwise (``"initial[0]"``), and shown with the value the caller gave:
+    ``shown[keyword]`` where the function passes on another one (1-based
+    indices, None for ``n_threads=-1``), else ``given[keyword]``. The call
+    itself stays in the public function, to which the extension's warnings
+    are attributed.
+    """
+    names, shown = names or {}, shown or {}
+    return plain_refusals(*[(names.get(argument["keyword"], argument["keyword"]),
+                             shown.get(argument["keyword"], given.get(argument["keyword"])))
+                            for argument in arguments(function)])

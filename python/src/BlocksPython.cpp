@@ -68,7 +68,7 @@ py::object ApproxOutput(const BlockShape& shape, bool wantApprox, double*& mAppr
                                static_cast<py::ssize_t>(shape.columns),
                                static_cast<py::ssize_t>(shape.nBlocks)});
   mApprox = approx.mutable_data();
-  return std::move(approx);
+  return approx;
 }
 
 // Runs codeBlocks(stop) without the GIL, with the BLAS on one thread per
@@ -154,33 +154,13 @@ py::tuple RunQuenloBlocks(const ArrayArguments& arguments, bool wantApprox) {
 }  // namespace
 
 void BindBlocks(py::module_& module) {
-  DefineFromSpec<kTarvexBlocksSpec, kTarvexBlocksSpec.MaxInputs()>(
-      module,
-      [](py::handle blocks, py::handle dictionaryY, py::handle dictionaryX,
-         py::handle tolerance, py::handle budget, py::handle nThreads, py::handle masks,
-         bool wantApprox) {
-        return RunGuarded("TarvexBlocks_Mex", [&] {
-          const ArrayArguments arguments{blocks, dictionaryY, dictionaryX, tolerance,
-                                         budget, nThreads,    masks};
-          return RunTarvexBlocks(arguments, wantApprox);
-        });
-      },
+  DefineFromSpec<kTarvexBlocksSpec, kTarvexBlocksSpec.MaxInputs(), bool>(
+      module, &RunTarvexBlocks,
       "TarvexBlocks_Mex(blocks, Y, X, tol, No, nThreads, masks); returns ((data, indices, "
       "indptr), nRows, approx or None, nAtoms, warning)",
       py::arg("want_approx") = false);
-  DefineFromSpec<kQuenloBlocksSpec, kQuenloBlocksSpec.MaxInputs()>(
-      module,
-      [](py::handle blocks, py::handle dictColumns, py::handle dictRows, py::handle tolerance,
-         py::handle budget, py::handle toleranceProj, py::handle projPeriod,
-         py::handle nIterations, py::handle nIterationsProj, py::handle nThreads,
-         bool wantApprox) {
-        return RunGuarded("QuenloBlocks_Mex", [&] {
-          const ArrayArguments arguments{blocks,      dictColumns,     dictRows,   tolerance,
-                                         budget,      toleranceProj,   projPeriod, nIterations,
-                                         nIterationsProj, nThreads};
-          return RunQuenloBlocks(arguments, wantApprox);
-        });
-      },
+  DefineFromSpec<kQuenloBlocksSpec, kQuenloBlocksSpec.MaxInputs(), bool>(
+      module, &RunQuenloBlocks,
       "QuenloBlocks_Mex(blocks, Cd, Rd, tol, No, projTol, mode, steps, projSteps, nThreads); "
       "returns ((data, indices, indptr), nRows, approx or None, nAtoms, warning)",
       py::arg("want_approx") = false);

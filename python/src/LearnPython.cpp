@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr const char* kPlugIn = "LearnSeparable_Mex";
-
 py::array_t<double, py::array::f_style> MatrixOf(const std::vector<double>& values,
                                                  std::size_t rows, std::size_t columns) {
   py::array_t<double, py::array::f_style> matrix = ZeroArray({rows, columns});
@@ -88,16 +86,8 @@ py::tuple RunLearnSeparable(const ArrayArguments& arguments, py::handle callback
 
 void BindLearn(py::module_& module) {
   // progress stands for verbose, the eighth input.
-  DefineFromSpec<kLearnSpec, kLearnVerbose.position - 1>(
-      module,
-      [](py::handle patches, py::handle dictionaryY, py::handle dictionaryX, py::handle tolerance,
-         py::handle budget, py::handle nIterations, py::handle nThreads, py::handle callback) {
-        return RunGuarded(kPlugIn, [&] {
-          const ArrayArguments arguments{patches, dictionaryY, dictionaryX, tolerance,
-                                         budget,  nIterations, nThreads};
-          return RunLearnSeparable(arguments, callback);
-        });
-      },
+  DefineFromSpec<kLearnSpec, kLearnVerbose.position - 1, py::handle>(
+      module, &RunLearnSeparable,
       "LearnSeparable_Mex(patches, Y, X, tol, No, nIterations, nThreads) with a progress "
       "callable or None; returns (Y, X, history)",
       py::arg("progress") = py::none());

@@ -46,8 +46,8 @@ constexpr ArgumentSpec kMaskedTarvexMask{.position = 6,
                                          .keyword = "mask",
                                          .fallback = Fallback::kNone,
                                          .shape = Shape::kOwnReader};
-constexpr ArgumentSpec kMaskedTarvexArguments[] = {kTarvexImage,     kTarvexY,      kTarvexX,
-                                                   kTarvexTolerance, kTarvexBudget, kMaskedTarvexMask};
+constexpr ArgumentSpec kMaskedTarvexArguments[] = {
+    kTarvexImage, kTarvexY, kTarvexX, kTarvexTolerance, kTarvexBudget, kMaskedTarvexMask};
 constexpr CapabilitySpec kMaskedTarvexSpec{"Tarvex_Mex", "tarvex_masked", kMaskedTarvexArguments,
                                             &kTarvexNargin, kTarvexTypeMessage};
 
@@ -99,15 +99,7 @@ py::tuple RunMaskedTarvex(const ArrayArguments& arguments) {
 }  // namespace
 
 void BindMaskedTarvex(py::module_& module) {
-  DefineFromSpec<kMaskedTarvexSpec, kMaskedTarvexSpec.MaxInputs()>(
-      module,
-      [](py::handle image, py::handle dictionaryY, py::handle dictionaryX, py::handle tolerance,
-         py::handle budget, py::handle mask) {
-        return RunGuarded(kPlugIn, [&] {
-          const ArrayArguments arguments{image, dictionaryY, dictionaryX, tolerance, budget, mask};
-          return RunMaskedTarvex(arguments);
-        });
-      },
+  DefineFromSpec<kMaskedTarvexSpec, kMaskedTarvexSpec.MaxInputs()>(module, &RunMaskedTarvex,
       "Tarvex_Mex(image, Y, X, tol, No) on the pixels where mask is 1; returns (approx, iy, ix, "
       "B, coef, Q, anyObserved), iy and ix 0-based");
 }

@@ -12,7 +12,9 @@
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "ArrayArguments.h"
 #include "ArrayOutputs.h"
@@ -20,24 +22,25 @@
 #include "PythonGuard.h"
 #include "PythonStop.h"
 #include "PythonWarning.h"
-#include "QuenloPursuit.h"
 #include "QuenloArguments.h"
-#include "QuenloWorkspace.h"
+#include "QuenloCall.h"
+#include "QuenloPursuit.h"
 #include "SpecKeywords.h"
 
 namespace {
 
 constexpr const char* kPlugIn = "Quenlo_Mex";
 
-const char* StopName(QuenloStop stop) {
+// The names the Python layer has always been given.
+const char* StopName(Stop stop) {
   switch (stop) {
-    case QuenloStop::kTolerance: return "tolerance";
-    case QuenloStop::kAtomBudget: return "atomBudget";
-    case QuenloStop::kSelectionFloor: return "selectionFloor";
-    case QuenloStop::kStepLimit: return "stepLimit";
-    case QuenloStop::kNoCycle: return "noCycle";
+    case Stop::kTolerance: return "tolerance";
+    case Stop::kBudget: return "atomBudget";
+    case Stop::kSelectionFloor: return "selectionFloor";
+    case Stop::kStepLimit: return "stepLimit";
+    case Stop::kNoCycle: return "noCycle";
+    default: return "unknown";
   }
-  return "unknown";
 }
 
 py::tuple RunQuenlo(const ArrayArguments& arguments) {
@@ -46,55 +49,33 @@ py::tuple RunQuenlo(const ArrayArguments& arguments) {
   QuenloArguments a = ReadQuenloArguments(inputs);
   CheckQuenloPursuitArguments(a);
 
+  std::vector<std::size_t> vIFirst, vISecond;
+  const QuenloProblem problem = QuenloProblemOf(a, vIFirst, vISecond);
   py::array_t<double, py::array::f_style> approx = ZeroArray({a.nRows, a.nColumns});
-  double* mApproxImage = approx.mutable_data();
-  // Room for the budget, which never exceeds the image size.
-  Scratch<double> vIAtomColumn = NewScratch(a.nMaxAtoms);
-  Scratch<double> vIAtomRow = NewScratch(a.nMaxAtoms);
-  Scratch<double> vCoefficients = NewScratch(a.nMaxAtoms);
-  ulng nChosen = 0, nProjSteps = 0;
+  const MatrixView mApproxImage(approx.mutable_data(), a.nRows, a.nColumns);
   QuenloWorkspace workspace;
   StopSource interrupt = PythonStopSource();
-  QuenloStop stop;
+  QuenloResult result;
   std::string warning, stoppedShort;
   {
     const py::gil_scoped_release released;
-    stop = Quenlo(a.mImage, a.mDictColumns, a.mDictRows, a.tolerance, a.nMaxAtoms,
-                  a.toleranceProj, a.projPeriod, a.nIterations, a.nIterationsProj,
-                  a.vIndDictColumn, a.vIndDictRow, mApproxImage, vIAtomColumn.get(),
-                  vIAtomRow.get(), vCoefficients.get(), nChosen, a.numInd, a.nRows, a.nColumns,
-                  a.nAtomsColumn, a.nAtomsRow, nProjSteps, workspace, StopPoll{&interrupt, true});
-    // Only a run that had a cycle leaves a residual.
-    const auto normResidule = [&] {
-      return Norm(workspace.mResidule.Data(), static_cast<ulng>(Elements(a.nRows, a.nColumns)), 1);
-    };
-    if (stop == QuenloStop::kStepLimit) warning = QuenloStepLimitMessage(a, normResidule());
-    if (stop == QuenloStop::kSelectionFloor)
-      stoppedShort = QuenloStoppedShortMessage(normResidule(), a.tolerance);
+    result = SolveQuenlo(problem, mApproxImage, workspace, StopPoll{&interrupt, true});
+    if (result.stop == Stop::kStepLimit) warning = QuenloStepLimitMessage(a, result.normResidule);
+    if (result.stop == Stop::kSelectionFloor)
+      stoppedShort = QuenloStoppedShortMessage(result.normResidule, a.tolerance);
   }
   if (!stoppedShort.empty()) WarnPursuit(std::string(kPlugIn) + ":toleranceNotReached", stoppedShort);
-  return py::make_tuple(approx, ZeroBasedIndices(vIAtomColumn.get(), nChosen),
-                        ZeroBasedIndices(vIAtomRow.get(), nChosen),
-                        VectorOf(vCoefficients.get(), nChosen), nProjSteps, StopName(stop),
-                        warning);
+  const AtomsView& atoms = result.atoms;
+  return py::make_tuple(approx, IndexArray(atoms.vIFirst), IndexArray(atoms.vISecond),
+                        VectorOf(atoms.vCoefficients.data(), atoms.Size()), result.nProjSteps,
+                        StopName(result.stop), warning);
 }
 
 }  // namespace
 
 void BindQuenlo(py::module_& module) {
   DefineFromSpec<kQuenloSpec, kQuenloSpec.MaxInputs()>(
-      module,
-      [](py::handle image, py::handle dictColumns, py::handle dictRows, py::handle tolerance,
-         py::handle budget, py::handle toleranceProj, py::handle projPeriod,
-         py::handle nIterations, py::handle nIterationsProj, py::handle indColumn,
-         py::handle indRow) {
-        return RunGuarded(kPlugIn, [&] {
-          const ArrayArguments arguments{image,       dictColumns,     dictRows,  tolerance,
-                                         budget,      toleranceProj,   projPeriod, nIterations,
-                                         nIterationsProj, indColumn, indRow};
-          return RunQuenlo(arguments);
-        });
-      },
+      module, &RunQuenlo,
       "Quenlo_Mex(image, Cd, Rd, tol, No, projTol, mode, steps, projSteps, indC, indR) with "
       "1-based initial indices; returns (approx, ic, ir, coef, nProjSteps, stop, warning), "
       "ic and ir 0-based");

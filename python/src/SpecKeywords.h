@@ -13,7 +13,9 @@
 #include <cstddef>
 #include <utility>
 
+#include "ArrayArguments.h"
 #include "Gateway/ArgumentSpec.h"
+#include "PythonGuard.h"
 
 namespace py = pybind11;
 
@@ -58,7 +60,8 @@ inline void ExportSpec(py::module_& module, const CapabilitySpec& spec) {
     entry["keyword"] = argument.keyword;
     entry["fallback"] = FallbackName(argument.fallback);
     entry["default"] = DefaultOf(argument);
-    entry["stated"] = argument.stated != nullptr ? py::object(py::str(argument.stated)) : py::none();
+    entry["stated"] =
+        argument.stated != nullptr ? py::object(py::str(argument.stated)) : py::none();
     arguments.append(entry);
   }
   py::dict entry;
@@ -67,15 +70,29 @@ inline void ExportSpec(py::module_& module, const CapabilitySpec& spec) {
   module.attr("spec")[spec.function] = entry;
 }
 
-// Defines spec.function, taking the spec's first nInputs inputs in their
-// positions, by their keywords, then the host's own extra arguments.
-template <const CapabilitySpec& kSpec, std::size_t nInputs, class Function, class... Extra>
-void DefineFromSpec(py::module_& module, Function&& function, const char* doc,
-                    Extra&&... extra) {
+template <std::size_t>
+using InputHandle = py::handle;
+
+// Defines spec.function as run(arguments, extra...): arguments the spec's
+// first nInputs inputs, in their positions or by their keywords, read as
+// the plug-in reads its inputs (ArrayArguments); extra the host's own
+// arguments after them, of the types Extra, named by extraKeywords. Every
+// failure reaches Python as the plug-in's (RunGuarded).
+template <const CapabilitySpec& kSpec, std::size_t nInputs, class... Extra, class Run,
+          class... ExtraKeywords>
+void DefineFromSpec(py::module_& module, const Run& run, const char* doc,
+                    ExtraKeywords&&... extraKeywords) {
   static_assert(nInputs <= kSpec.MaxInputs());
   [&]<std::size_t... I>(std::index_sequence<I...>) {
-    module.def(kSpec.function, std::forward<Function>(function), doc, SpecKeyword<kSpec, I>()...,
-               std::forward<Extra>(extra)...);
+    module.def(
+        kSpec.function,
+        [run](InputHandle<I>... inputs, Extra... extra) {
+          return RunGuarded(kSpec.plugIn, [&] {
+            const ArrayArguments arguments{inputs...};
+            return run(arguments, extra...);
+          });
+        },
+        doc, SpecKeyword<kSpec, I>()..., std::forward<ExtraKeywords>(extraKeywords)...);
   }(std::make_index_sequence<nInputs>{});
   ExportSpec(module, kSpec);
 }

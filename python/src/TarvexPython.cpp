@@ -27,9 +27,7 @@ namespace {
 
 constexpr const char* kPlugIn = "Tarvex_Mex";
 
-py::tuple RunTarvex(py::handle image, py::handle dictionaryY, py::handle dictionaryX,
-                    py::handle tolerance, py::handle budget, py::handle indX, py::handle indY) {
-  const ArrayArguments arguments{image, dictionaryY, dictionaryX, tolerance, budget, indX, indY};
+py::tuple RunTarvex(const ArrayArguments& arguments) {
   const std::vector<Argument>& inputs = arguments.Inputs();
   CheckInputs(inputs, kTarvexSpec);
   const TarvexSizes sizes = ReadTarvexSizes(inputs);
@@ -66,13 +64,7 @@ py::tuple RunTarvex(py::handle image, py::handle dictionaryY, py::handle diction
 void BindTarvex(py::module_& module) {
   // Every input but the eighth, which Tarvex_Mex accepts and ignores.
   DefineFromSpec<kTarvexSpec, kTarvexExtra.position - 1>(
-      module,
-      [](py::handle image, py::handle dictionaryY, py::handle dictionaryX, py::handle tolerance,
-         py::handle budget, py::handle indX, py::handle indY) {
-        return RunGuarded(kPlugIn, [&] {
-          return RunTarvex(image, dictionaryY, dictionaryX, tolerance, budget, indX, indY);
-        });
-      },
+      module, &RunTarvex,
       "Tarvex_Mex(image, Y, X, tol, No, indX, indY) with 1-based initial indices; "
       "returns (approx, iy, ix, B, coef, Q), iy and ix 0-based");
 }

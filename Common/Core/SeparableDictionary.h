@@ -1,0 +1,194 @@
+// A separable dictionary as the pursuits read it: views of the column
+// dictionary Y (szSpaceY x nAtomsY, atoms as long as the image is tall) and
+// the row dictionary X (szSpaceX x nAtomsX, as long as it is wide); atom
+// (i, j) is Y(:, i) * X(:, j)'. (The learner's own SeparableDictionary owns
+// the factors it learns.) The inner products of an image R with every atom
+// are the grid Y' * R * X, which every pursuit forms here
+// (FormInnerProductGrid), so no atom is ever formed. The Gram matrices Y' * Y
+// and X' * X, which the projected pursuit's update path uses, travel with the
+// views once a caller has formed them; a workspace that keeps them from call
+// to call recognises the dictionaries by their content (GramKey), never by
+// their addresses, so a dictionary updated in place gets fresh ones.
+//
+// Host-free: beside the standard library this header includes the kernels
+// only. The views are read, never written; they are of mutable doubles
+// because the kernels take plain pointers.
+#ifndef COMMON_CORE_SEPARABLE_DICTIONARY_H
+#define COMMON_CORE_SEPARABLE_DICTIONARY_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "../MatrixOperations.h"
+#include "../SmallProduct.h"
+#include "../my_types.h"
+#include "MatrixView.h"
+
+// Which association order forms the grid Y' * R * X: (Y' * R) * X (left
+// first) or Y' * (R * X). Each pursuit keeps the rule it has always had,
+// because the grid's rounding follows the order and so, on near ties, the
+// atoms chosen:
+//   kSmallerIntermediate   left first when Y' * R has no more elements than
+//                          R * X (the orthogonal pursuits);
+//   kFewerMultiplications  left first when it costs no more multiplications
+//                          (MultipliesLeftFirst, the rule of MatrixMultiplyABC;
+//                          the projected pursuit).
+// On a square image the two are one rule (both ask nAtomsY <= nAtomsX); they
+// part only on other shapes, e.g. a 12 x 5 image over 24 + 7 atoms.
+enum class GridOrder { kSmallerIntermediate, kFewerMultiplications };
+
+// Whether the grid is formed left first. Counted in 64 bits: the counts only
+// steer the order and must not wrap.
+inline bool GridLeftFirst(ulng nAtomsY, ulng nAtomsX, ulng szSpaceY, ulng szSpaceX,
+                          GridOrder order) {
+  if (order == GridOrder::kFewerMultiplications)
+    return MultipliesLeftFirst(nAtomsY, szSpaceY, szSpaceX, nAtomsX);
+  return std::uint64_t{nAtomsY} * szSpaceX <= std::uint64_t{szSpaceY} * nAtomsX;
+}
+
+// Doubles of scratch the grid needs besides itself: the intermediate of the
+// order taken, Y' * R (nAtomsY x szSpaceX) or R * X (szSpaceY x nAtomsX).
+inline std::size_t GridIntermediateSize(ulng nAtomsY, ulng nAtomsX, ulng szSpaceY, ulng szSpaceX,
+                                        GridOrder order) {
+  return GridLeftFirst(nAtomsY, nAtomsX, szSpaceY, szSpaceX, order)
+             ? Elements(nAtomsY, szSpaceX)
+             : Elements(szSpaceY, nAtomsX);
+}
+
+// The grid Y' * R * X of inner products of R with every atom, by two products
+// in the order the rule gives.
+//
+//   mDictionaryY     szSpaceY x nAtomsY
+//   mDictionaryX     szSpaceX x nAtomsX
+//   mResidule        szSpaceY x szSpaceX
+//   mInnerProducts   out, nAtomsY x nAtomsX
+//   mIntermediate    scratch, GridIntermediateSize(...) doubles
+inline void FormInnerProductGrid(double* mDictionaryY, double* mDictionaryX, double* mResidule,
+                                 ulng nAtomsY, ulng nAtomsX, ulng szSpaceY, ulng szSpaceX,
+                                 double* mInnerProducts, double* mIntermediate, GridOrder order) {
+  if (GridLeftFirst(nAtomsY, nAtomsX, szSpaceY, szSpaceX, order)) {
+    MultiplySmallOrBlas(mDictionaryY, mResidule, mIntermediate, szSpaceY, nAtomsY, szSpaceX, 'T',
+                        'N');
+    MultiplySmallOrBlas(mIntermediate, mDictionaryX, mInnerProducts, nAtomsY, szSpaceX, nAtomsX,
+                        'N', 'N');
+  } else {
+    MultiplySmallOrBlas(mResidule, mDictionaryX, mIntermediate, szSpaceY, szSpaceX, nAtomsX, 'N',
+                        'N');
+    MultiplySmallOrBlas(mDictionaryY, mIntermediate, mInnerProducts, szSpaceY, nAtomsY, nAtomsX,
+                        'T', 'N');
+  }
+}
+
+// mGram := mDict' * mDict, nAtoms x nAtoms, for the nLength x nAtoms mDict.
+inline void FormGram(double* mDict, ulng nLength, ulng nAtoms, double* mGram) {
+  if (nLength == 0) {
+    std::fill_n(mGram, Elements(nAtoms, nAtoms), 0.0);
+    return;
+  }
+  MatrixMultiply(mDict, mDict, mGram, static_cast<int>(nLength), static_cast<int>(nAtoms),
+                 static_cast<int>(nAtoms), 'T', 'N');
+}
+
+// Largest diagonal entry of the nAtoms x nAtoms Gram matrix: the square of the
+// longest atom factor.
+inline double LargestGramDiagonal(const double* mGram, ulng nAtoms) {
+  double largest = 0.0;
+  for (ulng i = 0; i < nAtoms; ++i) largest = std::max(largest, mGram[Elements(i, nAtoms) + i]);
+  return largest;
+}
+
+// The Gram matrices of a dictionary pair, held by whoever formed them, and
+// the norm of the longest atom: the square root of the product of their
+// largest diagonal entries.
+struct GramsView {
+  double* mGramY = nullptr;  // nAtomsY x nAtomsY
+  double* mGramX = nullptr;  // nAtomsX x nAtomsX
+  double largestAtomNorm = 0.0;
+
+  bool Formed() const { return mGramY != nullptr; }
+};
+
+class SeparableDictionaryView {
+ public:
+  SeparableDictionaryView() = default;
+  // Both views with contiguous columns (the kernels take no column distance).
+  SeparableDictionaryView(MatrixView y, MatrixView x, GramsView grams = {})
+      : y_(y), x_(x), grams_(grams) {}
+
+  double* Y() const { return y_.data; }
+  double* X() const { return x_.data; }
+  double* AtomY(ulng i) const { return y_.Column(i); }
+  double* AtomX(ulng j) const { return x_.Column(j); }
+  ulng SpaceY() const { return static_cast<ulng>(y_.rows); }
+  ulng SpaceX() const { return static_cast<ulng>(x_.rows); }
+  ulng AtomsY() const { return static_cast<ulng>(y_.columns); }
+  ulng AtomsX() const { return static_cast<ulng>(x_.columns); }
+  std::size_t Pairs() const { return Elements(AtomsY(), AtomsX()); }
+
+  // The Gram matrices that came with the views; none unless a caller gave
+  // them (WithGrams).
+  const GramsView& Grams() const { return grams_; }
+  SeparableDictionaryView WithGrams(const GramsView& grams) const { return {y_, x_, grams}; }
+
+  // Forms Y' * Y into mGramY (AtomsY()^2 doubles) and X' * X into mGramX
+  // (AtomsX()^2 doubles), the caller's storage.
+  GramsView FormGrams(double* mGramY, double* mGramX) const {
+    FormGram(Y(), SpaceY(), AtomsY(), mGramY);
+    FormGram(X(), SpaceX(), AtomsX(), mGramX);
+    return {mGramY, mGramX,
+            std::sqrt(LargestGramDiagonal(mGramY, AtomsY()) * LargestGramDiagonal(mGramX, AtomsX()))};
+  }
+
+  std::size_t GridIntermediateSize(GridOrder order) const {
+    return ::GridIntermediateSize(AtomsY(), AtomsX(), SpaceY(), SpaceX(), order);
+  }
+  // The grid Y' * R * X (FormInnerProductGrid) of the SpaceY() x SpaceX() R.
+  void FormGrid(double* mResidule, double* mInnerProducts, double* mIntermediate,
+                GridOrder order) const {
+    FormInnerProductGrid(Y(), X(), mResidule, AtomsY(), AtomsX(), SpaceY(), SpaceX(),
+                         mInnerProducts, mIntermediate, order);
+  }
+
+ private:
+  MatrixView y_, x_;
+  GramsView grams_;
+};
+
+// What Gram matrices were formed from: a copy of both dictionaries, compared
+// bit for bit. A dictionary changed in place (a learner's update) is so never
+// taken for the one the Gram matrices belong to, and the same content at
+// another address is recognised. The copy costs a pass over the dictionaries
+// per comparison, far below forming the Gram matrices again.
+class GramKey {
+ public:
+  bool Matches(const SeparableDictionaryView& d) const {
+    return held_ && SameShape(d) && SameValues(y_, d.Y()) && SameValues(x_, d.X());
+  }
+  // Keeps d's content; allocates only when it is larger than any before.
+  void Remember(const SeparableDictionaryView& d) {
+    spaceY_ = d.SpaceY(), spaceX_ = d.SpaceX(), atomsY_ = d.AtomsY(), atomsX_ = d.AtomsX();
+    y_.assign(d.Y(), d.Y() + Elements(spaceY_, atomsY_));
+    x_.assign(d.X(), d.X() + Elements(spaceX_, atomsX_));
+    held_ = true;
+  }
+  void Forget() { held_ = false; }
+
+ private:
+  bool SameShape(const SeparableDictionaryView& d) const {
+    return spaceY_ == d.SpaceY() && spaceX_ == d.SpaceX() && atomsY_ == d.AtomsY() &&
+           atomsX_ == d.AtomsX();
+  }
+  static bool SameValues(const std::vector<double>& held, const double* values) {
+    return held.empty() || std::memcmp(held.data(), values, held.size() * sizeof(double)) == 0;
+  }
+
+  std::vector<double> y_, x_;
+  ulng spaceY_ = 0, spaceX_ = 0, atomsY_ = 0, atomsX_ = 0;
+  bool held_ = false;
+};
+
+#endif

@@ -1,0 +1,35 @@
+// The problem of a host call to the projected pursuit, made from its
+// arguments once QuenloArguments.h has read and checked them: what the
+// gateway and the Python binder hand the driver.
+//
+// Host-free.
+#ifndef QUENLO_SOURCE_QUENLO_CALL_H
+#define QUENLO_SOURCE_QUENLO_CALL_H
+
+#include <cstddef>
+#include <vector>
+
+#include "Core/OneBased.h"
+#include "QuenloArguments.h"
+#include "QuenloProblem.h"
+
+// The initial pairs, made 0-based, are kept in the caller's vIFirst and
+// vISecond, which the problem views.
+inline QuenloProblem QuenloProblemOf(const QuenloArguments& a, std::vector<std::size_t>& vIFirst,
+                                     std::vector<std::size_t>& vISecond) {
+  ReadOneBased(a.vIndDictColumn, a.numInd, vIFirst);
+  ReadOneBased(a.vIndDictRow, a.numInd, vISecond);
+  return {.image = {a.mImage, a.nRows, a.nColumns},
+          .dictionary = SeparableDictionaryView({a.mDictColumns, a.nRows, a.nAtomsColumn},
+                                            {a.mDictRows, a.nColumns, a.nAtomsRow}),
+          .tolerance = a.tolerance,
+          .nMaxAtoms = a.nMaxAtoms,
+          .toleranceProj = a.toleranceProj,
+          .projPeriod = a.projPeriod,
+          .nIterations = a.nIterations,
+          .nIterationsProj = a.nIterationsProj,
+          .vIFirst = vIFirst,
+          .vISecond = vISecond};
+}
+
+#endif
