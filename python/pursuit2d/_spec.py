@@ -21,7 +21,7 @@ def default(function, keyword):
     raise KeyError(f"_core.{function} has no input {keyword!r}")
 
 
-def refusals(function, given, names=None, shown=None):
+class refusals:
     """Names the argument of a refusal of ``_core.<function>(**given)`` raised inside.
 
     The refusal's position picks the input of the spec; it is named by its
@@ -30,9 +30,24 @@ def refusals(function, given, names=None, shown=None):
     ``shown[keyword]`` where the function passes on another one (1-based
     indices, None for ``n_threads=-1``), else ``given[keyword]``. The call
     itself stays in the public function, to which the extension's warnings
-    are attributed.
+    are attributed. The names are made only for a refusal, so that a call
+    that succeeds pays nothing for them.
     """
-    names, shown = names or {}, shown or {}
-    return plain_refusals(*[(names.get(argument["keyword"], argument["keyword"]),
-                             shown.get(argument["keyword"], given.get(argument["keyword"])))
-                            for argument in arguments(function)])
+
+    __slots__ = ("function", "given", "names", "shown")
+
+    def __init__(self, function, given, names=None, shown=None):
+        self.function, self.given = function, given
+        self.names, self.shown = names or {}, shown or {}
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, kind, error, traceback):
+        if error is None:
+            return False
+        keywords = [argument["keyword"] for argument in arguments(self.function)]
+        named = [(self.names.get(k, k), self.shown.get(k, self.given.get(k))) for k in keywords]
+        manager = plain_refusals(*named)
+        manager.__enter__()
+        return manager.__exit__(kind, error, traceback)
