@@ -16,7 +16,7 @@
 
 #include "Argument.h"
 #include "ArgumentChecks.h"
-#include "ArgumentSpec.h"
+#include "ArgumentTable.h"
 #include "Batch/BlockColumns.h"
 #include "Batch/BlockFailure.h"
 #include "Batch/ThreadCount.h"
@@ -24,12 +24,12 @@
 #include "Refusal.h"
 
 // The first input of every batch call: the array of blocks.
-inline constexpr ArgumentSpec kBlocksInput{
+inline constexpr ArgumentRow kBlocksInput{
     .position = 1, .name = "blocks", .keyword = "blocks", .shape = Shape::kBlocks};
 
 // The thread count of a batch call, input number position: every core when
 // absent (ReadThreadCount).
-constexpr ArgumentSpec ThreadCountInput(std::size_t position) {
+constexpr ArgumentRow ThreadCountInput(std::size_t position) {
   return {position, "nThreads", "n_threads", Fallback::kComputed, 0, "every core"};
 }
 

@@ -1,7 +1,7 @@
 // Hosted: the readers of ArgumentReaders.h in their legacy form over host
 // arrays, which return a pointer into the array and its sizes. No gateway
 // reads its inputs so (they read Arguments, through their capability's
-// spec); this form is kept for callers of the seed's interface.
+// table); this form is kept for callers of the seed's interface.
 #ifndef GATEWAY_MEX_READERS_H
 #define GATEWAY_MEX_READERS_H
 

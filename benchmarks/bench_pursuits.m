@@ -195,8 +195,8 @@ function remove_old_plugin (folder)
   rmdir (folder, "s");
 endfunction
 
-function child_main (spec, image)
-  words = strsplit (spec, " ");
+function child_main (table, image)
+  words = strsplit (table, " ");
   if (strcmp (words{1}, "Quenlo_Mex_old"))
     add_old_plugin ();
   endif

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "Gateway/ArgumentChecks.h"
-#include "Gateway/ArgumentSpec.h"
+#include "Gateway/ArgumentTable.h"
 #include "Gateway/BlockReaders.h"
 #include "LearnProblem.h"
 #include "RedundantDct.h"
@@ -47,20 +47,20 @@ inline constexpr Wording kLearnOverflow{
 
 // LearnSeparable_Mex's inputs: the batch orthogonal pursuit's tolerance and
 // budget at their positions.
-inline constexpr ArgumentSpec kLearnPatches{
+inline constexpr ArgumentRow kLearnPatches{
     .position = 1, .name = "patches", .keyword = "patches", .shape = Shape::kBlocks};
-inline constexpr ArgumentSpec kLearnY{2, "Y0", "Y", Fallback::kComputed, 0,
+inline constexpr ArgumentRow kLearnY{2, "Y0", "Y", Fallback::kComputed, 0,
                                       "the 2x redundant DCT of the side"};
-inline constexpr ArgumentSpec kLearnX{3, "X0", "X", Fallback::kComputed, 0,
+inline constexpr ArgumentRow kLearnX{3, "X0", "X", Fallback::kComputed, 0,
                                       "the 2x redundant DCT of the side"};
-inline constexpr ArgumentSpec kLearnIterations{6, "nIterations", "n_iter", Fallback::kValue, 10,
+inline constexpr ArgumentRow kLearnIterations{6, "nIterations", "n_iter", Fallback::kValue, 10,
                                                "10"};
-inline constexpr ArgumentSpec kLearnThreads = ThreadCountInput(7);
-inline constexpr ArgumentSpec kLearnVerbose{8, "verbose", "verbose", Fallback::kValue, 0};
-inline constexpr ArgumentSpec kLearnArguments[] = {
+inline constexpr ArgumentRow kLearnThreads = ThreadCountInput(7);
+inline constexpr ArgumentRow kLearnVerbose{8, "verbose", "verbose", Fallback::kValue, 0};
+inline constexpr ArgumentRow kLearnArguments[] = {
     kLearnPatches, kLearnY,          kLearnX,       kTarvexTolerance,
     kTarvexBudget, kLearnIterations, kLearnThreads, kLearnVerbose};
-inline constexpr CapabilitySpec kLearnSpec{"LearnSeparable_Mex", "learn_separable",
+inline constexpr ArgumentTable kLearnTable{"LearnSeparable_Mex", "learn_separable",
                                            kLearnArguments, &kLearnNargin, kTarvexTypeMessage};
 
 struct LearnCall {
@@ -141,7 +141,7 @@ inline bool ReadVerbose(const std::vector<Argument>& inputs) {
 // tolerance, which the caller points at defaultTolerance once the call has
 // its final place.
 inline LearnCall ReadLearnCall(const std::vector<Argument>& inputs) {
-  CheckInputs(inputs, kLearnSpec);
+  CheckInputs(inputs, kLearnTable);
   const Argument& patches = InputOf(inputs, kLearnPatches);
   const BlockShape shape = ShapeOfBlocks(patches);
   if (patches.Empty() || shape.nBlocks == 0) Refuse(kLearnNoPatches, patches.position);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Gateway/ArgumentReaders.h"
-#include "Gateway/ArgumentSpec.h"
+#include "Gateway/ArgumentTable.h"
 #include "MatrixOperations.h"
 #include "Pursuit/SeparableOMP.h"
 #include "QuenloPursuit.h"
@@ -92,34 +92,34 @@ inline constexpr Wording kQuenloDuplicate{kReasonDuplicate,
 
 // Quenlo_Mex's inputs; QuenloBlocks_Mex shares all but the image and the
 // initial pairs, at the same positions.
-inline constexpr ArgumentSpec kQuenloImage{1, "image", "image"};
-inline constexpr ArgumentSpec kQuenloColumns{2, "dictColumns", "Cd"};
-inline constexpr ArgumentSpec kQuenloRows{3, "dictRows", "Rd"};
-inline constexpr ArgumentSpec kQuenloTolerance{
+inline constexpr ArgumentRow kQuenloImage{1, "image", "image"};
+inline constexpr ArgumentRow kQuenloColumns{2, "dictColumns", "Cd"};
+inline constexpr ArgumentRow kQuenloRows{3, "dictRows", "Rd"};
+inline constexpr ArgumentRow kQuenloTolerance{
     4, "tolerance", "tol", Fallback::kComputed, 0, "0.0005 * norm (image, 'fro')",
     {&kNotScalar, &kQuenloToleranceWords.notFinite, &kQuenloToleranceWords.negative}};
-inline constexpr ArgumentSpec kQuenloBudget{5, "nMaxAtoms", "max_atoms", Fallback::kComputed, 0,
+inline constexpr ArgumentRow kQuenloBudget{5, "nMaxAtoms", "max_atoms", Fallback::kComputed, 0,
                                             "numel (image)",
                                             {&kNotScalar, &kQuenloBudgetWords.notFinite}};
-inline constexpr ArgumentSpec kQuenloToleranceProj{
+inline constexpr ArgumentRow kQuenloToleranceProj{
     6, "toleranceProj", "proj_tol", Fallback::kValue, 0.001, "0.001",
     {&kNotScalar, &kQuenloToleranceProjWords.notFinite, &kQuenloToleranceProjWords.negative}};
-inline constexpr ArgumentSpec kQuenloProjPeriod{7, "projPeriod", "mode", Fallback::kValue, 0, "0",
+inline constexpr ArgumentRow kQuenloProjPeriod{7, "projPeriod", "mode", Fallback::kValue, 0, "0",
                                                 {&kNotScalar, &kQuenloProjPeriodWords.notFinite}};
-inline constexpr ArgumentSpec kQuenloIterations{
+inline constexpr ArgumentRow kQuenloIterations{
     8, "nIterations", "steps", Fallback::kValue, 7000, "7000",
     {&kNotScalar, &kQuenloIterationsWords.notFinite, &kQuenloIterationsWords.negative}};
-inline constexpr ArgumentSpec kQuenloIterationsProj{
+inline constexpr ArgumentRow kQuenloIterationsProj{
     9, "nIterationsProj", "proj_steps", Fallback::kValue, 7000, "7000",
     {&kNotScalar, &kQuenloIterationsProjWords.notFinite, &kQuenloIterationsProjWords.negative}};
-inline constexpr ArgumentSpec kQuenloColumnIndices{10, "indDictColumn", "ic", Fallback::kNone};
-inline constexpr ArgumentSpec kQuenloRowIndices{11, "indDictRow", "ir", Fallback::kNone};
-inline constexpr ArgumentSpec kQuenloArguments[] = {
+inline constexpr ArgumentRow kQuenloColumnIndices{10, "indDictColumn", "ic", Fallback::kNone};
+inline constexpr ArgumentRow kQuenloRowIndices{11, "indDictRow", "ir", Fallback::kNone};
+inline constexpr ArgumentRow kQuenloArguments[] = {
     kQuenloImage,          kQuenloColumns,       kQuenloRows,       kQuenloTolerance,
     kQuenloBudget,         kQuenloToleranceProj, kQuenloProjPeriod, kQuenloIterations,
     kQuenloIterationsProj, kQuenloColumnIndices, kQuenloRowIndices};
 inline constexpr const char* kQuenloTypeMessage = "Input must be double, real, full";
-inline constexpr CapabilitySpec kQuenloSpec{"Quenlo_Mex", "quenlo", kQuenloArguments,
+inline constexpr ArgumentTable kQuenloTable{"Quenlo_Mex", "quenlo", kQuenloArguments,
                                             &kQuenloNargin, kQuenloTypeMessage};
 
 
@@ -142,9 +142,9 @@ inline void RequireUnitNormColumns(const double* mDictionary, ulng szAtom, ulng 
 }
 
 // A step limit: a count (ReadCount), truncated toward zero.
-inline ulng ReadQuenloStepLimit(const std::vector<Argument>& inputs, const ArgumentSpec& spec,
+inline ulng ReadQuenloStepLimit(const std::vector<Argument>& inputs, const ArgumentRow& row,
                                 const QuenloScalarName& name) {
-  return ReadCount(ReadScalarInput(inputs, spec), spec.position,
+  return ReadCount(ReadScalarInput(inputs, row), row.position,
                    {name.negative, {}, name.tooLarge});
 }
 

@@ -35,7 +35,7 @@ void WarnAboveTolerance(const QuenloArguments& a, const QuenloResult& result) {
 
 void RunQuenloMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
-  CheckInputs(inputs, kQuenloSpec);
+  CheckInputs(inputs, kQuenloTable);
   QuenloArguments a = ReadQuenloArguments(inputs);
   if (static_cast<unsigned>(nlhs) - 4u > 1u) Refuse(kQuenloNargout, 0);
   CheckQuenloPursuitArguments(a);

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "Gateway/ArgumentSpec.h"
+#include "Gateway/ArgumentTable.h"
 #include "Gateway/BlockReaders.h"
 #include "Quenlo/Source/QuenloArguments.h"
 #include "QuenloBlocks.h"
@@ -23,17 +23,17 @@ inline constexpr Wording kQuenloBlocksNargin{kReasonNargin, "Wrong number of inp
 
 // QuenloBlocks_Mex's inputs: Quenlo_Mex's dictionaries and scalars at their
 // positions (one tolerance and budget per block allowed), no initial pairs.
-inline constexpr ArgumentSpec kQuenloBlocksTolerance{
+inline constexpr ArgumentRow kQuenloBlocksTolerance{
     4, "tolerance", "tol", Fallback::kComputed, 0, "0.0005 times the norm of each block",
     kQuenloTolerance.words};
-inline constexpr ArgumentSpec kQuenloBlocksBudget{
+inline constexpr ArgumentRow kQuenloBlocksBudget{
     5, "nMaxAtoms", "max_atoms", Fallback::kComputed, 0, "numel of a block", kQuenloBudget.words};
-inline constexpr ArgumentSpec kQuenloBlocksThreads = ThreadCountInput(10);
-inline constexpr ArgumentSpec kQuenloBlocksArguments[] = {
+inline constexpr ArgumentRow kQuenloBlocksThreads = ThreadCountInput(10);
+inline constexpr ArgumentRow kQuenloBlocksArguments[] = {
     kBlocksInput,          kQuenloColumns,       kQuenloRows,       kQuenloBlocksTolerance,
     kQuenloBlocksBudget,   kQuenloToleranceProj, kQuenloProjPeriod, kQuenloIterations,
     kQuenloIterationsProj, kQuenloBlocksThreads};
-inline constexpr CapabilitySpec kQuenloBlocksSpec{"QuenloBlocks_Mex", "quenlo_blocks",
+inline constexpr ArgumentTable kQuenloBlocksTable{"QuenloBlocks_Mex", "quenlo_blocks",
                                                   kQuenloBlocksArguments, &kQuenloBlocksNargin,
                                                   kQuenloTypeMessage};
 
@@ -47,7 +47,7 @@ struct QuenloBlockCall {
 // Every input checked, with Quenlo_Mex's checks and words for what the two
 // share.
 inline QuenloBlockCall ReadQuenloBlockCall(const std::vector<Argument>& inputs) {
-  CheckInputs(inputs, kQuenloBlocksSpec);
+  CheckInputs(inputs, kQuenloBlocksTable);
   // Quenlo_Mex's reading of the first block and of the scalars the blocks
   // share; the tolerance and the budget are read here, one per block allowed.
   const Argument& blocks = InputOf(inputs, kBlocksInput);

@@ -12,7 +12,7 @@
 
 #include "Conversions.h"
 #include "Gateway/ArgumentChecks.h"
-#include "Gateway/ArgumentSpec.h"
+#include "Gateway/ArgumentTable.h"
 #include "MatrixOperations.h"
 #include "Pursuit/LinearDependence.h"
 #include "Pursuit/SeparableOMP.h"
@@ -88,25 +88,25 @@ inline constexpr const char* kTarvexDuplicateRule =
 
 // Tarvex_Mex's inputs; TarvexBlocks_Mex and the learner share the
 // dictionaries, the tolerance and the budget, at the same positions.
-inline constexpr ArgumentSpec kTarvexImage{1, "I", "image"};
-inline constexpr ArgumentSpec kTarvexY{2, "Y", "Y"};
-inline constexpr ArgumentSpec kTarvexX{3, "X", "X"};
+inline constexpr ArgumentRow kTarvexImage{1, "I", "image"};
+inline constexpr ArgumentRow kTarvexY{2, "Y", "Y"};
+inline constexpr ArgumentRow kTarvexX{3, "X", "X"};
 // The tolerance's sign is judged after the budget (CheckTarvexPursuitArguments).
-inline constexpr ArgumentSpec kTarvexTolerance{
+inline constexpr ArgumentRow kTarvexTolerance{
     4, "tol", "tol", Fallback::kValue, 6.5, "6.5",
     {&kTarvexToleranceNotScalar, &kTarvexToleranceNotFinite}};
-inline constexpr ArgumentSpec kTarvexBudget{
+inline constexpr ArgumentRow kTarvexBudget{
     5, "No", "max_atoms", Fallback::kValue, 0, "0",
     {&kTarvexBudgetNotScalar, &kTarvexBudgetNotFinite}};  // 0: no budget; judged against the sizes
-inline constexpr ArgumentSpec kTarvexIndicesX{6, "indX", "ix", Fallback::kNone, 0, "none"};
-inline constexpr ArgumentSpec kTarvexIndicesY{7, "indY", "iy", Fallback::kNone};
+inline constexpr ArgumentRow kTarvexIndicesX{6, "indX", "ix", Fallback::kNone, 0, "none"};
+inline constexpr ArgumentRow kTarvexIndicesY{7, "indY", "iy", Fallback::kNone};
 // Accepted when it passes the type check, and otherwise ignored.
-inline constexpr ArgumentSpec kTarvexExtra{8, "extra", "extra", Fallback::kNone};
-inline constexpr ArgumentSpec kTarvexArguments[] = {
+inline constexpr ArgumentRow kTarvexExtra{8, "extra", "extra", Fallback::kNone};
+inline constexpr ArgumentRow kTarvexArguments[] = {
     kTarvexImage,  kTarvexY,        kTarvexX,        kTarvexTolerance,
     kTarvexBudget, kTarvexIndicesX, kTarvexIndicesY, kTarvexExtra};
 inline constexpr const char* kTarvexTypeMessage = "Input must be double, real, full,and nonstring";
-inline constexpr CapabilitySpec kTarvexSpec{"Tarvex_Mex", "tarvex", kTarvexArguments,
+inline constexpr ArgumentTable kTarvexTable{"Tarvex_Mex", "tarvex", kTarvexArguments,
                                             &kTarvexNargin, kTarvexTypeMessage};
 
 struct TarvexSizes {

@@ -44,7 +44,7 @@ void WarnStoppedShort(const OmpResult& result, double tolerance1) {
 
 void RunTarvexMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
-  CheckInputs(inputs, kTarvexSpec);
+  CheckInputs(inputs, kTarvexTable);
   const TarvexSizes sizes = ReadTarvexSizes(inputs);
   const double tolerance1 = ReadTarvexTolerance(inputs);
   const double budget = ReadTarvexBudget(inputs);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Batch/BlockMasks.h"
-#include "Gateway/ArgumentSpec.h"
+#include "Gateway/ArgumentTable.h"
 #include "Gateway/BlockReaders.h"
 #include "Gateway/MaskReaders.h"
 #include "Tarvex/Source/TarvexArguments.h"
@@ -23,17 +23,17 @@ inline constexpr Wording kTarvexBlocksNargin{kReasonNargin, "Wrong number of inp
 
 // TarvexBlocks_Mex's inputs: Tarvex_Mex's dictionaries, tolerance and
 // budget at their positions (one tolerance and budget per block allowed).
-inline constexpr ArgumentSpec kTarvexBlocksThreads = ThreadCountInput(6);
-inline constexpr ArgumentSpec kTarvexBlocksMasks{.position = 7,
+inline constexpr ArgumentRow kTarvexBlocksThreads = ThreadCountInput(6);
+inline constexpr ArgumentRow kTarvexBlocksMasks{.position = 7,
                                                  .name = "masks",
                                                  .keyword = "masks",
                                                  .fallback = Fallback::kNone,
                                                  .stated = "every pixel known",
                                                  .shape = Shape::kOwnReader};
-inline constexpr ArgumentSpec kTarvexBlocksArguments[] = {
+inline constexpr ArgumentRow kTarvexBlocksArguments[] = {
     kBlocksInput,         kTarvexY,          kTarvexX, kTarvexTolerance, kTarvexBudget,
     kTarvexBlocksThreads, kTarvexBlocksMasks};
-inline constexpr CapabilitySpec kTarvexBlocksSpec{"TarvexBlocks_Mex", "tarvex_blocks",
+inline constexpr ArgumentTable kTarvexBlocksTable{"TarvexBlocks_Mex", "tarvex_blocks",
                                                   kTarvexBlocksArguments, &kTarvexBlocksNargin,
                                                   kTarvexTypeMessage};
 
@@ -96,7 +96,7 @@ inline TarvexBlockCall ReadTarvexBlocks(const TarvexBlockInputs& in) {
 // TarvexBlocks_Mex's call: the input count, every input's type and shape (the
 // masks, which may be logical, by their own reader), then ReadTarvexBlocks.
 inline TarvexBlockCall ReadTarvexBlockCall(const std::vector<Argument>& inputs) {
-  CheckInputs(inputs, kTarvexBlocksSpec);
+  CheckInputs(inputs, kTarvexBlocksTable);
   return ReadTarvexBlocks(
       {InputOf(inputs, kBlocksInput), InputOf(inputs, kTarvexY), InputOf(inputs, kTarvexX),
        GivenInput(inputs, kTarvexTolerance), GivenInput(inputs, kTarvexBudget),

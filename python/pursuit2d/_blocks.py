@@ -9,7 +9,7 @@ import scipy.sparse
 from . import _core
 from ._arrays import check_block_layout, default_budget, thread_count
 from ._errors import PursuitWarning
-from ._spec import default, refusals
+from ._argument_table import default, refusals
 
 _BLOCKS_NOTES = """
     Notes

@@ -6,7 +6,7 @@ import numpy as np
 
 from . import _core
 from ._arrays import _host_shape, check_block_layout, default_budget, thread_count
-from ._spec import default, refusals
+from ._argument_table import default, refusals
 
 
 class LearnIteration(NamedTuple):

@@ -6,7 +6,7 @@ from . import _core
 from ._arrays import default_budget, initial_pair
 from ._errors import PursuitError, PursuitWarning
 from ._results import OmpResult
-from ._spec import refusals
+from ._argument_table import refusals
 
 
 def omp(image, Y, X, tol=None, max_atoms=None, initial=None, mask=None):

@@ -6,7 +6,7 @@ from . import _core
 from ._arrays import default_budget, initial_pair
 from ._errors import PursuitWarning
 from ._results import MpResult
-from ._spec import default, refusals
+from ._argument_table import default, refusals
 
 
 def mp(image, Cd, Rd, tol=None, max_atoms=None, proj_tol=default("quenlo", "proj_tol"),

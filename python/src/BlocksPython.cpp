@@ -4,7 +4,7 @@
 //                 n_threads, want_approx)
 //     -> (data, indices, indptr, nRows, approx or None, nAtoms, warning)
 // The arguments are those of TarvexBlocks_Mex and QuenloBlocks_Mex, in their
-// positions or by the keywords of their specs (None for []), checked by their
+// positions or by the keywords of their tables (None for []), checked by their
 // checks; want_approx stands for the plug-ins' second output; the blocks are coded by
 // the same host-free drivers on nThreads workers without the GIL. The
 // coefficients come back as the parts of a compressed-column matrix, block b
@@ -35,7 +35,7 @@
 #include "PythonWarning.h"
 #include "QuenloBlocks.h"
 #include "QuenloBlocksArguments.h"
-#include "SpecKeywords.h"
+#include "TableKeywords.h"
 #include "TarvexBlocks.h"
 #include "TarvexBlocksArguments.h"
 
@@ -154,12 +154,12 @@ py::tuple RunQuenloBlocks(const ArrayArguments& arguments, bool wantApprox) {
 }  // namespace
 
 void BindBlocks(py::module_& module) {
-  DefineFromSpec<kTarvexBlocksSpec, kTarvexBlocksSpec.MaxInputs(), bool>(
+  DefineFromTable<kTarvexBlocksTable, kTarvexBlocksTable.MaxInputs(), bool>(
       module, &RunTarvexBlocks,
       "TarvexBlocks_Mex(blocks, Y, X, tol, No, nThreads, masks); returns ((data, indices, "
       "indptr), nRows, approx or None, nAtoms, warning)",
       py::arg("want_approx") = false);
-  DefineFromSpec<kQuenloBlocksSpec, kQuenloBlocksSpec.MaxInputs(), bool>(
+  DefineFromTable<kQuenloBlocksTable, kQuenloBlocksTable.MaxInputs(), bool>(
       module, &RunQuenloBlocks,
       "QuenloBlocks_Mex(blocks, Cd, Rd, tol, No, projTol, mode, steps, projSteps, nThreads); "
       "returns ((data, indices, indptr), nRows, approx or None, nAtoms, warning)",

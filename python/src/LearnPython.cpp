@@ -2,7 +2,7 @@
 //   learn_separable(patches, Y, X, tol, max_atoms, n_iter, n_threads, progress)
 //     -> (Y, X, history)
 // The arguments are those of LearnSeparable_Mex but verbose, in its positions
-// or by the keywords of its spec (None for []), checked by its checks; the learner runs without the GIL, and
+// or by the keywords of its table (None for []), checked by its checks; the learner runs without the GIL, and
 // progress, a callable or None, is called on the calling thread with the GIL
 // after every iteration as progress(iIteration, mseCoded, atomsPerPatch,
 // mseAfterY, mseAfterX, nReplaced). An exception it raises ends the call
@@ -22,7 +22,7 @@
 #include "LearnSeparableArguments.h"
 #include "PythonGuard.h"
 #include "PythonStop.h"
-#include "SpecKeywords.h"
+#include "TableKeywords.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ py::tuple RunLearnSeparable(const ArrayArguments& arguments, py::handle callback
 
 void BindLearn(py::module_& module) {
   // progress stands for verbose, the eighth input.
-  DefineFromSpec<kLearnSpec, kLearnVerbose.position - 1, py::handle>(
+  DefineFromTable<kLearnTable, kLearnVerbose.position - 1, py::handle>(
       module, &RunLearnSeparable,
       "LearnSeparable_Mex(patches, Y, X, tol, No, nIterations, nThreads) with a progress "
       "callable or None; returns (Y, X, history)",

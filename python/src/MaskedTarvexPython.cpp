@@ -22,7 +22,7 @@
 #include "PythonGuard.h"
 #include "PythonStop.h"
 #include "PythonWarning.h"
-#include "SpecKeywords.h"
+#include "TableKeywords.h"
 #include "TarvexArguments.h"
 #include "TarvexHostForms.h"
 #include "TarvexOutputs.h"
@@ -41,19 +41,19 @@ constexpr Wording kImageMaskSize{kReasonMaskSize, "The mask must have the size o
 // Tarvex_Mex's first five inputs, then the mask in place of the initial atoms
 // (optional as the inputs before it are; none is refused as a mask of the
 // wrong size).
-constexpr ArgumentSpec kMaskedTarvexMask{.position = 6,
+constexpr ArgumentRow kMaskedTarvexMask{.position = 6,
                                          .name = "mask",
                                          .keyword = "mask",
                                          .fallback = Fallback::kNone,
                                          .shape = Shape::kOwnReader};
-constexpr ArgumentSpec kMaskedTarvexArguments[] = {
+constexpr ArgumentRow kMaskedTarvexArguments[] = {
     kTarvexImage, kTarvexY, kTarvexX, kTarvexTolerance, kTarvexBudget, kMaskedTarvexMask};
-constexpr CapabilitySpec kMaskedTarvexSpec{"Tarvex_Mex", "tarvex_masked", kMaskedTarvexArguments,
+constexpr ArgumentTable kMaskedTarvexTable{"Tarvex_Mex", "tarvex_masked", kMaskedTarvexArguments,
                                             &kTarvexNargin, kTarvexTypeMessage};
 
 py::tuple RunMaskedTarvex(const ArrayArguments& arguments) {
   const std::vector<Argument>& inputs = arguments.Inputs();
-  CheckInputs(inputs, kMaskedTarvexSpec);
+  CheckInputs(inputs, kMaskedTarvexTable);
   const TarvexSizes sizes = ReadTarvexSizes(inputs);
   const double tolerance1 = ReadTarvexTolerance(inputs);
   // Judged as given, then truncated: a budget of -1 or 2^32 + 3 is refused,
@@ -99,7 +99,7 @@ py::tuple RunMaskedTarvex(const ArrayArguments& arguments) {
 }  // namespace
 
 void BindMaskedTarvex(py::module_& module) {
-  DefineFromSpec<kMaskedTarvexSpec, kMaskedTarvexSpec.MaxInputs()>(module, &RunMaskedTarvex,
+  DefineFromTable<kMaskedTarvexTable, kMaskedTarvexTable.MaxInputs()>(module, &RunMaskedTarvex,
       "Tarvex_Mex(image, Y, X, tol, No) on the pixels where mask is 1; returns (approx, iy, ix, "
       "B, coef, Q, anyObserved), iy and ix 0-based");
 }

@@ -2,7 +2,7 @@
 //   quenlo(image, Cd, Rd, tol, max_atoms, proj_tol, mode, steps, proj_steps, ic, ir)
 //     -> (approx, ic, ir, coef, nProjSteps, stop, warning)
 // The arguments are those of Quenlo_Mex, in its positions or by the keywords
-// of its spec (None for []),
+// of its table (None for []),
 // with 1-based initial indices; they are checked by Quenlo_Mex's checks, in
 // its order. The pursuit runs without the GIL; ic and ir come back 0-based,
 // stop says why the run ended, and warning is Quenlo_Mex's step-limit
@@ -25,7 +25,7 @@
 #include "QuenloArguments.h"
 #include "QuenloCall.h"
 #include "QuenloPursuit.h"
-#include "SpecKeywords.h"
+#include "TableKeywords.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ const char* StopName(Stop stop) {
 
 py::tuple RunQuenlo(const ArrayArguments& arguments) {
   const std::vector<Argument>& inputs = arguments.Inputs();
-  CheckInputs(inputs, kQuenloSpec);
+  CheckInputs(inputs, kQuenloTable);
   QuenloArguments a = ReadQuenloArguments(inputs);
   CheckQuenloPursuitArguments(a);
 
@@ -74,7 +74,7 @@ py::tuple RunQuenlo(const ArrayArguments& arguments) {
 }  // namespace
 
 void BindQuenlo(py::module_& module) {
-  DefineFromSpec<kQuenloSpec, kQuenloSpec.MaxInputs()>(
+  DefineFromTable<kQuenloTable, kQuenloTable.MaxInputs()>(
       module, &RunQuenlo,
       "Quenlo_Mex(image, Cd, Rd, tol, No, projTol, mode, steps, projSteps, indC, indR) with "
       "1-based initial indices; returns (approx, ic, ir, coef, nProjSteps, stop, warning), "

@@ -2,7 +2,7 @@
 //   tarvex(image, Y, X, tol, max_atoms, ix, iy)
 //     -> (approx, iy, ix, B, coef, Q)   (Tarvex_Mex's output order)
 // The arguments are those of Tarvex_Mex, in its positions or by the keywords
-// of its spec (None for []), with 1-based initial indices; they are checked by Tarvex_Mex's checks, in
+// of its table (None for []), with 1-based initial indices; they are checked by Tarvex_Mex's checks, in
 // its order. The pursuit runs without the GIL; iy and ix come back 0-based,
 // Q and B are the workspace's bases, handed to numpy without a copy. A
 // pursuit that stopped short of its tolerance warns as Tarvex_Mex does
@@ -16,7 +16,7 @@
 #include "PythonGuard.h"
 #include "PythonStop.h"
 #include "PythonWarning.h"
-#include "SpecKeywords.h"
+#include "TableKeywords.h"
 #include "TarvexArguments.h"
 #include "TarvexHostForms.h"
 #include "TarvexOutputs.h"
@@ -29,7 +29,7 @@ constexpr const char* kPlugIn = "Tarvex_Mex";
 
 py::tuple RunTarvex(const ArrayArguments& arguments) {
   const std::vector<Argument>& inputs = arguments.Inputs();
-  CheckInputs(inputs, kTarvexSpec);
+  CheckInputs(inputs, kTarvexTable);
   const TarvexSizes sizes = ReadTarvexSizes(inputs);
   const double tolerance1 = ReadTarvexTolerance(inputs);
   const double budgetGiven = ReadTarvexBudget(inputs);
@@ -63,7 +63,7 @@ py::tuple RunTarvex(const ArrayArguments& arguments) {
 
 void BindTarvex(py::module_& module) {
   // Every input but the eighth, which Tarvex_Mex accepts and ignores.
-  DefineFromSpec<kTarvexSpec, kTarvexExtra.position - 1>(
+  DefineFromTable<kTarvexTable, kTarvexExtra.position - 1>(
       module, &RunTarvex,
       "Tarvex_Mex(image, Y, X, tol, No, indX, indY) with 1-based initial indices; "
       "returns (approx, iy, ix, B, coef, Q), iy and ix 0-based");

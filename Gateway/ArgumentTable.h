@@ -3,9 +3,10 @@
 // Python module's keyword for it, and what an absent or empty input stands
 // for, as a number the readers use and as the words the help file says it
 // in. The gateways find their inputs through it (InputOf, GivenInput), the
-// Python binder names its keywords from it (python/src/SpecKeywords.h) and
-// exports it as pursuit2d._core.spec, from which the Python wrappers take
-// their defaults and against which a test reads the help files' defaults.
+// Python binder names its keywords from it (python/src/TableKeywords.h) and
+// exports it as pursuit2d._core.argument_tables, from which the Python
+// wrappers take their defaults and against which a test reads the help
+// files' defaults.
 //
 // Each scalar input carries the words of its own checks (a matrix given,
 // NaN or Inf, a negative value where that has no meaning), which
@@ -13,8 +14,8 @@
 // the others (a budget against the atoms within reach, indices against
 // their dictionary) stays with the capability's readers
 // (<Capability>Arguments.h), next to its table.
-#ifndef GATEWAY_ARGUMENT_SPEC_H
-#define GATEWAY_ARGUMENT_SPEC_H
+#ifndef GATEWAY_ARGUMENT_TABLE_H
+#define GATEWAY_ARGUMENT_TABLE_H
 
 #include <cstddef>
 #include <limits>
@@ -45,7 +46,7 @@ struct InputWords {
   const Wording* negative = nullptr;
 };
 
-struct ArgumentSpec {
+struct ArgumentRow {
   std::size_t position;  // 1-based, in the Octave/MATLAB call
   const char* name;      // as the call and its help file name it
   const char* keyword;   // as the Python module (pursuit2d._core) names it
@@ -58,7 +59,7 @@ struct ArgumentSpec {
 
 // Whether every input of a table stands at its own position, the required
 // ones first: a table that passes can be indexed by position.
-constexpr bool InPositionOrder(std::span<const ArgumentSpec> arguments) {
+constexpr bool InPositionOrder(std::span<const ArgumentRow> arguments) {
   bool optionalSeen = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     if (arguments[i].position != i + 1) return false;
@@ -72,15 +73,15 @@ constexpr bool InPositionOrder(std::span<const ArgumentSpec> arguments) {
 // A capability's inputs, in their positions, how many must be given, and the
 // words of the checks of them all. Made at compile time only, where a table
 // that is not InPositionOrder does not compile.
-struct CapabilitySpec {
+struct ArgumentTable {
   const char* plugIn;    // the Octave/MATLAB plug-in, whose help file states the defaults
   const char* function;  // the function of pursuit2d._core
-  std::span<const ArgumentSpec> arguments;
+  std::span<const ArgumentRow> arguments;
   const Wording* nargin;    // too few inputs or too many
   const char* typeMessage;  // an input that is not real, full and double
 
-  consteval CapabilitySpec(const char* plugIn_, const char* function_,
-                           std::span<const ArgumentSpec> arguments_, const Wording* nargin_,
+  consteval ArgumentTable(const char* plugIn_, const char* function_,
+                           std::span<const ArgumentRow> arguments_, const Wording* nargin_,
                            const char* typeMessage_)
       : plugIn(plugIn_),
         function(function_),
@@ -103,44 +104,44 @@ struct CapabilitySpec {
 // The checks of every call, in the plug-in's words: the input count, then
 // the type of every input, then its dimensions (those of the inputs that
 // have their own reader are left to it).
-inline void CheckInputs(const std::vector<Argument>& inputs, const CapabilitySpec& spec) {
-  if (inputs.size() < spec.MinInputs() || inputs.size() > spec.MaxInputs()) Refuse(*spec.nargin, 0);
+inline void CheckInputs(const std::vector<Argument>& inputs, const ArgumentTable& table) {
+  if (inputs.size() < table.MinInputs() || inputs.size() > table.MaxInputs()) Refuse(*table.nargin, 0);
   int nChecked = 0, blocksPosition = 0;
   for (; nChecked < static_cast<int>(inputs.size()); ++nChecked) {
-    const ArgumentSpec& argument = spec.arguments[static_cast<std::size_t>(nChecked)];
+    const ArgumentRow& argument = table.arguments[static_cast<std::size_t>(nChecked)];
     if (argument.shape == Shape::kOwnReader) break;
     if (argument.shape == Shape::kBlocks) blocksPosition = static_cast<int>(argument.position);
   }
-  CheckInputTypes(inputs.data(), nChecked, spec.typeMessage);
+  CheckInputTypes(inputs.data(), nChecked, table.typeMessage);
   CheckInputDimensions(inputs.data(), nChecked, blocksPosition);
 }
 
-// Input spec of a call, or null when the call has fewer inputs.
-inline const Argument* PassedInput(const std::vector<Argument>& inputs, const ArgumentSpec& spec) {
-  return inputs.size() >= spec.position ? &inputs[spec.position - 1] : nullptr;
+// Input row of a call, or null when the call has fewer inputs.
+inline const Argument* PassedInput(const std::vector<Argument>& inputs, const ArgumentRow& row) {
+  return inputs.size() >= row.position ? &inputs[row.position - 1] : nullptr;
 }
 
-// Input spec of a call when it is given: passed, and not the empty
+// Input row of a call when it is given: passed, and not the empty
 // placeholder that stands for its default.
-inline const Argument* GivenInput(const std::vector<Argument>& inputs, const ArgumentSpec& spec) {
-  const Argument* input = PassedInput(inputs, spec);
+inline const Argument* GivenInput(const std::vector<Argument>& inputs, const ArgumentRow& row) {
+  const Argument* input = PassedInput(inputs, row);
   return input != nullptr && !input->Empty() ? input : nullptr;
 }
 
 // A required input, which the input count check has made sure is passed.
-inline const Argument& InputOf(const std::vector<Argument>& inputs, const ArgumentSpec& spec) {
-  return inputs[spec.position - 1];
+inline const Argument& InputOf(const std::vector<Argument>& inputs, const ArgumentRow& row) {
+  return inputs[row.position - 1];
 }
 
 // An optional scalar input checked in its own words, in their order (one
 // number, finite, not negative), as given; absent or empty, its fallback
 // value.
-inline double ReadScalarInput(const std::vector<Argument>& inputs, const ArgumentSpec& spec) {
-  const Argument* input = GivenInput(inputs, spec);
-  if (input == nullptr) return spec.value;
-  const double value = ReadScalar(*input, *spec.words.notScalar);
-  if (spec.words.notFinite != nullptr) RequireFinite(*input, *spec.words.notFinite);
-  if (spec.words.negative != nullptr && value < 0) Refuse(*spec.words.negative, input->position);
+inline double ReadScalarInput(const std::vector<Argument>& inputs, const ArgumentRow& row) {
+  const Argument* input = GivenInput(inputs, row);
+  if (input == nullptr) return row.value;
+  const double value = ReadScalar(*input, *row.words.notScalar);
+  if (row.words.notFinite != nullptr) RequireFinite(*input, *row.words.notFinite);
+  if (row.words.negative != nullptr && value < 0) Refuse(*row.words.negative, input->position);
   return value;
 }
 

@@ -1,6 +1,6 @@
-"""The extension's argument specs: each capability's inputs as its C++ table
+"""The extension's argument tables: each capability's inputs as its C++ table
 states them once (position, name, keyword, default), as
-``_core.spec[function]``. The wrappers take their defaults from here, so a
+``_core.argument_tables[function]``. The wrappers take their defaults from here, so a
 default is written in one place for every host."""
 from . import _core
 from ._errors import plain_refusals
@@ -8,7 +8,7 @@ from ._errors import plain_refusals
 
 def arguments(function):
     """The inputs of ``_core.<function>``, in their positions, as dicts."""
-    return _core.spec[function]["arguments"]
+    return _core.argument_tables[function]["arguments"]
 
 
 def default(function, keyword):
@@ -24,7 +24,7 @@ def default(function, keyword):
 class refusals:
     """Names the argument of a refusal of ``_core.<function>(**given)`` raised inside.
 
-    The refusal's position picks the input of the spec; it is named by its
+    The refusal's position picks the input of the table; it is named by its
     keyword, or by ``names[keyword]`` where the public function calls it
     otherwise (``"initial[0]"``), and shown with the value the caller gave:
     ``shown[keyword]`` where the function passes on another one (1-based

@@ -1,5 +1,5 @@
-"""Each capability's argument spec, written once in C++ and exported as
-pursuit2d._core.spec: the help files state its defaults, the Python
+"""Each capability's argument table, written once in C++ and exported as
+pursuit2d._core.argument_tables: the help files state its defaults, the Python
 wrappers take theirs from it, and the extension takes its keywords."""
 import inspect
 import re
@@ -12,7 +12,7 @@ import pursuit2d
 from pursuit2d import _core
 
 ROOT = Path(__file__).resolve().parents[2]
-SPECS = sorted(_core.spec.items())
+TABLES = sorted(_core.argument_tables.items())
 
 
 def help_files():
@@ -55,12 +55,12 @@ def states_default(text, stated):
     return re.search(pattern, text, re.IGNORECASE) is not None
 
 
-@pytest.mark.parametrize("function, spec", SPECS, ids=[name for name, _ in SPECS])
-def test_the_help_files_state_the_defaults_of_the_spec(function, spec):
-    for argument in spec["arguments"]:
+@pytest.mark.parametrize("function, table", TABLES, ids=[name for name, _ in TABLES])
+def test_the_help_files_state_the_defaults_of_the_table(function, table):
+    for argument in table["arguments"]:
         if argument["stated"] is None:
             continue
-        text = entry(spec["plug_in"], argument["name"])
+        text = entry(table["plug_in"], argument["name"])
         # "as for Quenlo_Mex": that plug-in's help states it
         referred = re.search(r"as for (\w+_Mex)", text)
         if not states_default(text, argument["stated"]) and referred:
@@ -71,12 +71,12 @@ def test_the_help_files_state_the_defaults_of_the_spec(function, spec):
 
 
 def test_every_table_lists_its_inputs_in_their_positions_with_distinct_keywords():
-    for function, spec in SPECS:
-        arguments = spec["arguments"]
+    for function, table in TABLES:
+        arguments = table["arguments"]
         assert [a["position"] for a in arguments] == list(range(1, len(arguments) + 1)), function
         keywords = [a["keyword"] for a in arguments]
         assert len(set(keywords)) == len(keywords), function
-        assert spec["plug_in"] in HELP_FILES, function
+        assert table["plug_in"] in HELP_FILES, function
 
 
 # The public functions and the _core function each of them calls.
@@ -86,11 +86,11 @@ WRAPPERS = [(pursuit2d.omp, "tarvex"), (pursuit2d.mp, "quenlo"),
 
 
 @pytest.mark.parametrize("wrapper, function", WRAPPERS, ids=[f for _, f in WRAPPERS])
-def test_the_wrappers_defaults_are_the_spec_s(wrapper, function):
-    """A public parameter named as an input of the spec, with a default other
-    than None (which stands for the input's own default), has the spec's."""
+def test_the_wrappers_defaults_are_the_table_s(wrapper, function):
+    """A public parameter named as an input of the table, with a default other
+    than None (which stands for the input's own default), has the table's."""
     parameters = inspect.signature(wrapper).parameters
-    for argument in _core.spec[function]["arguments"]:
+    for argument in _core.argument_tables[function]["arguments"]:
         parameter = parameters.get(argument["keyword"])
         if parameter is None or parameter.default in (None, inspect.Parameter.empty) \
                 or argument["keyword"] == "n_threads":
@@ -100,7 +100,7 @@ def test_the_wrappers_defaults_are_the_spec_s(wrapper, function):
             assert type(parameter.default) is type(argument["default"]), argument["keyword"]
 
 
-def test_the_extension_takes_the_spec_s_keywords(problem):
+def test_the_extension_takes_the_table_s_keywords(problem):
     image, Y, X = problem
     positional = _core.tarvex(image, Y, X, 1e-3, 5, None, None)
     by_keyword = _core.tarvex(image=image, X=X, Y=Y, max_atoms=5, tol=1e-3)
@@ -123,13 +123,13 @@ def numbers_stated_as_defaults(text):
 
 
 @pytest.mark.parametrize("wrapper, function", WRAPPERS, ids=[f for _, f in WRAPPERS])
-def test_the_wrappers_docstrings_state_the_spec_s_defaults(wrapper, function):
+def test_the_wrappers_docstrings_state_the_table_s_defaults(wrapper, function):
     """A number the docstring gives as a parameter's default ("Default 6.5,",
-    "default 1e-3") is the spec's, also where the signature says None."""
+    "default 1e-3") is the table's, also where the signature says None."""
     entries = {match.group(1): " ".join(match.group(0).split()) for match in
                re.finditer(r"(?m)^    (\w+) : [^\n]*\n(?:        [^\n]*\n)*", wrapper.__doc__)}
     checked = 0
-    for argument in _core.spec[function]["arguments"]:
+    for argument in _core.argument_tables[function]["arguments"]:
         if argument["fallback"] != "value" or argument["keyword"] not in entries:
             continue
         for number in numbers_stated_as_defaults(entries[argument["keyword"]]):
