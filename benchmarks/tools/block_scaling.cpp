@@ -6,10 +6,25 @@
 // runs beside), the thread counts interleaved; the outputs are checked to be
 // bit-identical across counts.
 //
+// On a machine whose cores do not all run at the speed of the fastest (a
+// virtual machine whose cores share the host's with other guests, say),
+// linear is out of reach for any program. So each batch on n threads is
+// followed by what n threads reach on their own at that moment: n
+// single-worker batches of n-th of the blocks each, one per thread, started
+// together, each timed from its own start (its wake-up left out), their
+// rates summed. "independent" is that summed rate's fraction of linear, and
+// "batch / independent" the batch's rate over the summed rate of the same
+// round, the median over the rounds: what the batch's sharing of the work
+// costs (waking its pool's threads, the block counter, the output assembly). Every call on n
+// workers follows calls on fewer, so its pool's threads have been asleep; the
+// row "b2b" is a call on nCores workers right after another, as in a loop
+// over images.
+//
 //   block_scaling PHOTO.f64 [nCores [side]]
 // With side (8, 16, 24 or 32) only the tables of that block side are made.
 // PHOTO.f64 as for tarvex_engines.
 #include <algorithm>
+#include <barrier>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +32,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -63,6 +79,58 @@ double Run(TarvexBlockProblem& p, std::size_t nWorkers, Output& out) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// n threads that each code their own share of a problem's blocks on one
+// worker, started together by Round, which returns their summed rate in
+// blocks per second. The threads live as long as the object, so no round
+// pays for starting them.
+class IndependentThreads {
+ public:
+  IndependentThreads(const TarvexBlockProblem& p, std::size_t n) : sync_(std::ptrdiff_t(n) + 1) {
+    for (std::size_t i = 0; i < n; ++i) {
+      TarvexBlockProblem share = p;
+      share.mBlocks = p.mBlocks + i * (p.nBlocks / n) * p.BlockSize();
+      share.nBlocks = p.nBlocks / n + (i + 1 == n ? p.nBlocks % n : 0);
+      shares_.push_back(share);
+    }
+    seconds_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) threads_.emplace_back([this, i] { Serve(i); });
+  }
+  ~IndependentThreads() {
+    stopping_ = true;
+    sync_.arrive_and_wait();
+    for (std::thread& thread : threads_) thread.join();
+  }
+  double Round() {
+    sync_.arrive_and_wait();  // start
+    sync_.arrive_and_wait();  // all done
+    double rate = 0;
+    for (std::size_t i = 0; i < shares_.size(); ++i) rate += shares_[i].nBlocks / seconds_[i];
+    return rate;
+  }
+
+ private:
+  void Serve(std::size_t i) {
+    Output out;
+    for (;;) {
+      sync_.arrive_and_wait();
+      if (stopping_) return;
+      seconds_[i] = Run(shares_[i], 1, out);
+      sync_.arrive_and_wait();
+    }
+  }
+
+  std::vector<TarvexBlockProblem> shares_;
+  std::vector<double> seconds_;
+  std::barrier<> sync_;
+  bool stopping_ = false;  // written between rounds, read after the barrier
+  std::vector<std::thread> threads_;
+};
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
 void Scaling(const char* label, Matrix& blocks, std::size_t nBlocks, Matrix& d, std::size_t nCores,
              int nRuns, ulng side = 8, ulng budget = 8,
              TarvexEngine engine = TarvexEngine::kBySize) {
@@ -79,28 +147,49 @@ void Scaling(const char* label, Matrix& blocks, std::size_t nBlocks, Matrix& d, 
   std::vector<std::size_t> counts = {1};
   for (std::size_t n : {2, 4, 8}) if (n < nCores) counts.push_back(n);
   counts.push_back(nCores);
-  std::vector<std::vector<double>> times(counts.size());
+  std::vector<std::vector<double>> times(counts.size()), independent(counts.size()),
+      paired(counts.size());
+  std::vector<double> followed;  // nCores workers again right after a call on as many
+  std::vector<std::unique_ptr<IndependentThreads>> alone(counts.size());
+  for (std::size_t i = 1; i < counts.size(); ++i)
+    alone[i] = std::make_unique<IndependentThreads>(p, counts[i]);
   Output reference, out;
   Run(p, 1, reference);
   bool identical = true;
   for (int run = 0; run < nRuns; ++run)
     for (std::size_t i = 0; i < counts.size(); ++i) {
-      times[i].push_back(Run(p, counts[i], out));
+      const double seconds = Run(p, counts[i], out);
+      times[i].push_back(seconds);
       identical = identical && out == reference;
+      if (i == 0) continue;
+      if (i + 1 == counts.size()) followed.push_back(Run(p, counts[i], out));
+      const double rate = alone[i]->Round();
+      independent[i].push_back(rate);
+      paired[i].push_back(nBlocks / seconds / rate);
     }
-  std::vector<double> best, median;
-  for (std::vector<double>& t : times) {
-    std::sort(t.begin(), t.end());
-    best.push_back(t.front());
-    median.push_back(t[t.size() / 2]);
-  }
   std::printf("%s: %zu blocks, outputs bit-identical across thread counts: %s\n", label, nBlocks,
               identical ? "yes" : "NO");
-  std::printf("%8s %12s %14s %9s %10s %17s\n", "threads", "seconds", "blocks/s", "speed-up",
-              "of linear", "median of linear");
-  for (std::size_t i = 0; i < counts.size(); ++i)
-    std::printf("%8zu %12.4f %14.0f %9.2f %10.2f %17.2f\n", counts[i], best[i], nBlocks / best[i],
-                best[0] / best[i], best[0] / best[i] / counts[i], median[0] / median[i] / counts[i]);
+  std::printf("%11s %10s %12s %9s %10s %8s %12s %8s %12s\n", "threads", "seconds", "blocks/s",
+              "speed-up", "of linear", "median", "independent", "median",
+              "batch/indep.");
+  const double best1 = *std::min_element(times[0].begin(), times[0].end());
+  const double median1 = Median(times[0]);
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    const double best = *std::min_element(times[i].begin(), times[i].end());
+    std::printf("%11zu %10.4f %12.0f %9.2f %10.2f %8.2f", counts[i], best, nBlocks / best,
+                best1 / best, best1 / best / counts[i], median1 / Median(times[i]) / counts[i]);
+    if (i == 0) {
+      std::printf("\n");
+      continue;
+    }
+    const double linear = double(counts[i]) * nBlocks / best1;
+    std::printf(" %12.2f %8.2f %12.2f\n",
+                *std::max_element(independent[i].begin(), independent[i].end()) / linear,
+                Median(independent[i]) * median1 / (double(counts[i]) * nBlocks), Median(paired[i]));
+  }
+  const double best = *std::min_element(followed.begin(), followed.end());
+  std::printf("%8zu b2b %10.4f %12.0f %9.2f %10.2f %8.2f\n", nCores, best, nBlocks / best, best1 / best,
+              best1 / best / nCores, median1 / Median(followed) / nCores);
 }
 
 }  // namespace
