@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "../Interruption.h"
 #include "../MatrixOperations.h"
 #include "../SmallProduct.h"
 #include "../SmallVector.h"
@@ -146,29 +147,36 @@ inline constexpr double kRepairableOrthogonalityLoss = 1e-2;
 // squared condition number of D) down to rounding level. With the combined
 // factor R2 * R, B = Q * (R2 R)^-T, the basis with B'D = I in the span of D.
 // Returns false, with Q and B unusable, when the first pass lost more than
-// kRepairableOrthogonalityLoss.
+// kRepairableOrthogonalityLoss. Each of the four products of the size of the
+// bases (about szSignal k^2 multiply-adds: seconds for a large image and a
+// thousand atoms, as long as the pursuit's steps together) is followed by a
+// poll, so that a stop is heard while they are formed.
 //
 //   mQ        szSignal x k: the chosen atoms D on entry, Q on return
 //   mB        szSignal x k, out
 //   vPackedR  the packed factor of the k atoms
 //   mR, mR2   scratch, k x k each
 inline bool FormBasesFromFactor(double* mQ, double* mB, const double* vPackedR, ulng szSignal,
-                                ulng k, double* mR, double* mR2) {
+                                ulng k, double* mR, double* mR2, const StopPoll& poll) {
   const std::size_t n = k;
   std::fill(mR, mR + n * n, 0.0);
   for (std::size_t j = 0; j < n; ++j)
     std::copy(vPackedR + PackedColumnStart(j), vPackedR + PackedColumnStart(j) + j + 1, mR + j * n);
   RightTriangularSolveBLAS(mR, k, mQ, szSignal, k, 'N');
+  poll();
   GramUpperBLAS(mQ, szSignal, k, mR2);
+  poll();
   for (std::size_t j = 0; j < n; ++j)
     for (std::size_t i = 0; i <= j; ++i)
       if (!(std::fabs(mR2[j * n + i] - (i == j ? 1.0 : 0.0)) <= kRepairableOrthogonalityLoss))
         return false;
   if (CholeskyUpperLapack(mR2, k) != 0) return false;
   RightTriangularSolveBLAS(mR2, k, mQ, szSignal, k, 'N');
+  poll();
   LeftTriangularMultiplyBLAS(mR2, mR, k);
   std::copy(mQ, mQ + Elements(szSignal, k), mB);
   RightTriangularSolveBLAS(mR, k, mB, szSignal, k, 'T');
+  poll();
   return true;
 }
 

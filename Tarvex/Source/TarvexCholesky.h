@@ -236,9 +236,10 @@ inline bool TakeAtomInFactor(TarvexWorkspace& w, const CholeskyProblem& p, ulng 
 // The outputs of the k >= 1 atoms taken: both bases from the factor, the
 // coefficients and the approximation as the Gram-Schmidt loop writes them.
 // Returns false (case 7) when the bases cannot be formed from the factor.
-// w.ssResidule gets the squared norm of the residual formed from Q.
+// w.ssResidule gets the squared norm of the residual formed from Q. stop is
+// polled while the bases are formed.
 inline bool WriteCholeskyResults(TarvexWorkspace& w, const CholeskyProblem& p,
-                                 double* mApproxImage, ulng k) {
+                                 double* mApproxImage, ulng k, const StopPoll& stop) {
   CholeskyWorkspace& ch = w.cholesky;
   w.ReserveAtom(k - 1, k);
   for (ulng j = 0; j < k; ++j)
@@ -246,7 +247,7 @@ inline bool WriteCholeskyResults(TarvexWorkspace& w, const CholeskyProblem& p,
              w.mOrthogonal.Column(j));
   const std::size_t nFactor = Elements(k, k);
   if (!FormBasesFromFactor(w.mOrthogonal.Data(), w.mBeta.Data(), ch.vPackedR.Data(), p.szSpaceYX,
-                           k, ch.mR.Ensure(nFactor), ch.mR2.Ensure(nFactor)))
+                           k, ch.mR.Ensure(nFactor), ch.mR2.Ensure(nFactor), stop))
     return false;
   const lng szSignal = static_cast<lng>(p.szSpaceYX);
   double* vProjections = ch.vCoefficients.Data();
@@ -361,7 +362,7 @@ inline CholeskyOutcome TarvexCholeskyPursuit(const OmpProblem& problem, double* 
     w.ssResidule = p.squaredImageNorm;
     return CholeskyOutcome::kDone;
   }
-  if (!WriteCholeskyResults(w, p, mApproxImage, k)) return HandOverRun(ch, HandOverReason::kBases);
+  if (!WriteCholeskyResults(w, p, mApproxImage, k, stop)) return HandOverRun(ch, HandOverReason::kBases);
   return CholeskyOutcome::kDone;
 }
 
