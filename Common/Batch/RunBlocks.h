@@ -108,18 +108,9 @@ inline constexpr std::chrono::milliseconds kHostPollInterval{20};
 // the first nHelpers runs it once with its helper number 1 .. nHelpers, and
 // WaitAsking returns when all have. One job at a time: the caller holds
 // Busy() from Start to the end of WaitAsking.
-//
-// A helper done with a job first watches for the next one, yielding its core
-// to anything else that wants it, for a tenth of the time since the job was
-// started (at most kWatchLimit), and only then sleeps: calls that follow each other
-// closely (a loop over images, the columns' write after the blocks) find it
-// awake, where waking a sleeping thread took 60 to 200 microseconds on the
-// virtual machines we measured (milliseconds at times). The tenth bounds
-// what the watching costs the machine at a tenth of the call's work.
 class WorkerPool {
  public:
   using Job = void (*)(void* context, std::size_t iHelper);
-  using Clock = std::chrono::steady_clock;
 
   // The pool of this process, made on first use. A forked child has none
   // of its parent's threads and gets a pool of its own.
@@ -143,7 +134,7 @@ class WorkerPool {
       try {
         threads_.reserve(nHelpers);
         while (threads_.size() < nHelpers)
-          threads_.emplace_back(&WorkerPool::Serve, this, threads_.size() + 1, generation_.load());
+          threads_.emplace_back(&WorkerPool::Serve, this, threads_.size() + 1, generation_);
       } catch (const std::system_error&) {
       } catch (const std::bad_alloc&) {
       }
@@ -151,8 +142,7 @@ class WorkerPool {
       job_ = job;
       context_ = context;
       nWanted_ = nRunning_ = nHelpers;
-      started_ = Clock::now();
-      generation_.fetch_add(1, std::memory_order_release);
+      ++generation_;
     }
     wake_.notify_all();
     return nHelpers;
@@ -187,51 +177,32 @@ class WorkerPool {
     for (std::thread& thread : threads_) thread.join();
   }
 
-  static constexpr std::chrono::microseconds kWatchLimit{1000};
-
   // Helper iHelper's life: a job of a generation after the one it was
   // started in, when it is among the job's helpers.
   void Serve(std::size_t iHelper, std::uint64_t seen) {
-    Clock::duration watch{0};
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-      if (watch > Clock::duration::zero() && !stopping_ && generation_ == seen) {
-        lock.unlock();
-        WatchForJob(seen, watch);
-        lock.lock();
-      }
       wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
       if (stopping_) return;
       seen = generation_;
-      watch = Clock::duration::zero();
       if (iHelper > nWanted_) continue;
       const Job job = job_;
       void* context = context_;
-      const Clock::time_point start = started_;
       lock.unlock();
       job(context, iHelper);
-      watch = std::min<Clock::duration>(kWatchLimit, (Clock::now() - start) / 10);
       lock.lock();
       if (--nRunning_ == 0) done_.notify_all();
     }
-  }
-
-  // Returns when a job after generation seen is started or watch has passed.
-  void WatchForJob(std::uint64_t seen, Clock::duration watch) const {
-    const Clock::time_point end = Clock::now() + watch;
-    while (generation_.load(std::memory_order_acquire) == seen && Clock::now() < end)
-      std::this_thread::yield();
   }
 
   std::mutex busy_;
   std::mutex mutex_;
   std::condition_variable wake_, done_;
   std::vector<std::thread> threads_;
-  std::atomic<std::uint64_t> generation_{0};  // changed under mutex_, watched without it
+  std::uint64_t generation_ = 0;
   std::size_t nWanted_ = 0, nRunning_ = 0;
   Job job_ = nullptr;
   void* context_ = nullptr;
-  Clock::time_point started_;
   bool stopping_ = false;
 };
 
