@@ -9,16 +9,21 @@
 // On a machine whose cores do not all run at the speed of the fastest (a
 // virtual machine whose cores share the host's with other guests, say),
 // linear is out of reach for any program. So each batch on n threads is
-// followed by what n threads reach on their own at that moment: n
-// single-worker batches of n-th of the blocks each, one per thread, started
-// together, each timed from its own start (its wake-up left out), their
-// rates summed. "independent" is that summed rate's fraction of linear, and
-// "batch / independent" the batch's rate over the summed rate of the same
-// round, the median over the rounds: what the batch's sharing of the work
-// costs (waking its pool's threads, the block counter, the output assembly). Every call on n
-// workers follows calls on fewer, so its pool's threads have been asleep; the
-// row "b2b" is a call on nCores workers right after another, as in a loop
-// over images.
+// paired with what n threads reach on their own at that moment: n
+// single-worker batches of an n-th of the blocks each, one per thread,
+// released together, each timed from the release to its own end (a thread
+// the machine wakes late counts, as in the batch; one that runs slowly
+// holds up no other), and their rate taken as the blocks over their
+// thread-seconds shared out evenly (n blocks / sum of the threads' times:
+// what the threads would reach if the work were balanced among them,
+// whichever share holds the cheap blocks); the pair's order alternates from
+// round to round. "independent" is that rate's fraction of linear, and
+// "batch/indep." the batch's rate over its pair's, the median over the
+// rounds: what the batch's sharing of the work costs (waking
+// its pool's threads, the block counter, the output assembly). Every call on
+// n workers follows calls on fewer, so its pool's threads have been asleep;
+// the row "b2b" is a call on nCores workers right after another, as in a
+// loop over images.
 //
 //   block_scaling PHOTO.f64 [nCores [side]]
 // With side (8, 16, 24 or 32) only the tables of that block side are made.
@@ -80,8 +85,8 @@ double Run(TarvexBlockProblem& p, std::size_t nWorkers, Output& out) {
 }
 
 // n threads that each code their own share of a problem's blocks on one
-// worker, started together by Round, which returns their summed rate in
-// blocks per second. The threads live as long as the object, so no round
+// worker, started together by Round, which returns their rate in blocks per
+// second balanced over them (see the top). The threads live as long as the object, so no round
 // pays for starting them.
 class IndependentThreads {
  public:
@@ -101,11 +106,15 @@ class IndependentThreads {
     for (std::thread& thread : threads_) thread.join();
   }
   double Round() {
+    release_ = std::chrono::steady_clock::now();
     sync_.arrive_and_wait();  // start
     sync_.arrive_and_wait();  // all done
-    double rate = 0;
-    for (std::size_t i = 0; i < shares_.size(); ++i) rate += shares_[i].nBlocks / seconds_[i];
-    return rate;
+    double threadSeconds = 0, nBlocks = 0;
+    for (std::size_t i = 0; i < shares_.size(); ++i) {
+      threadSeconds += seconds_[i];
+      nBlocks += shares_[i].nBlocks;
+    }
+    return nBlocks * shares_.size() / threadSeconds;
   }
 
  private:
@@ -114,13 +123,15 @@ class IndependentThreads {
     for (;;) {
       sync_.arrive_and_wait();
       if (stopping_) return;
-      seconds_[i] = Run(shares_[i], 1, out);
+      Run(shares_[i], 1, out);
+      seconds_[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - release_).count();
       sync_.arrive_and_wait();
     }
   }
 
   std::vector<TarvexBlockProblem> shares_;
   std::vector<double> seconds_;
+  std::chrono::steady_clock::time_point release_;  // written before the start, read after it
   std::barrier<> sync_;
   bool stopping_ = false;  // written between rounds, read after the barrier
   std::vector<std::thread> threads_;
@@ -158,12 +169,16 @@ void Scaling(const char* label, Matrix& blocks, std::size_t nBlocks, Matrix& d, 
   bool identical = true;
   for (int run = 0; run < nRuns; ++run)
     for (std::size_t i = 0; i < counts.size(); ++i) {
+      // Whichever of the two runs second gains a little (its cores are
+      // awake): every other round the independent threads go first.
+      const bool independentFirst = i > 0 && run % 2 == 1;
+      const double rateBefore = independentFirst ? alone[i]->Round() : 0;
       const double seconds = Run(p, counts[i], out);
       times[i].push_back(seconds);
       identical = identical && out == reference;
       if (i == 0) continue;
       if (i + 1 == counts.size()) followed.push_back(Run(p, counts[i], out));
-      const double rate = alone[i]->Round();
+      const double rate = independentFirst ? rateBefore : alone[i]->Round();
       independent[i].push_back(rate);
       paired[i].push_back(nBlocks / seconds / rate);
     }
