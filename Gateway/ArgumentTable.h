@@ -100,7 +100,6 @@ struct ArgumentTable {
   }
 };
 
-
 // The checks of every call, in the plug-in's words: the input count, then
 // the type of every input, then its dimensions (those of the inputs that
 // have their own reader are left to it).

@@ -47,7 +47,7 @@ void GridUpdate(benchmark::State& state) {
 struct PairUpdateCase {
   ulng side, nAtoms, nAtomsPerSide;
   std::vector<double> mGram, vInnerProducts;
-  std::vector<ulng> vIColumn, vIRow;
+  std::vector<std::size_t> vIColumn, vIRow;
 };
 
 PairUpdateCase MakePairUpdateCase(const benchmark::State& state) {

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -44,7 +45,8 @@ inline void UpdateInnerProductGrid(double* mInnerProducts, double* mGramColumns,
 //   vInnerProducts[k] -= value * G_C(vIColumn[k], iAtomColumn) * G_R(iAtomRow, vIRow[k])
 inline void UpdatePairInnerProducts(double* vInnerProducts, const double* mGramColumns,
                                     const double* mGramRows, ulng nAtomsColumn, ulng nAtomsRow,
-                                    const ulng* vIColumn, const ulng* vIRow, ulng nPairs,
+                                    const std::size_t* vIColumn, const std::size_t* vIRow,
+                                    ulng nPairs,
                                     ulng iAtomColumn, ulng iAtomRow, double value) {
   const double* vGramColumn = mGramColumns + Elements(iAtomColumn, nAtomsColumn);
   const double* vGramRow = mGramRows + Elements(iAtomRow, nAtomsRow);

@@ -70,8 +70,8 @@ struct PairGrams {
   double* mGramColumns;  // nAtomsColumn x nAtomsColumn
   double* mGramRows;     // nAtomsRow x nAtomsRow
   ulng nAtomsColumn, nAtomsRow;
-  const ulng* vIColumn;
-  const ulng* vIRow;
+  const std::size_t* vIColumn;
+  const std::size_t* vIRow;
   double largestAtomNorm;
 };
 
@@ -125,7 +125,7 @@ inline void UpdateTrackedPairs(double* mResidule, double* mDictColumns, double* 
                                UpdateTracker& tracker, double value, ulng k, double& nextValue,
                                ulng& nextK) {
   const PairGrams& g = *work.grams;
-  const ulng iColumn = g.vIColumn[k], iRow = g.vIRow[k];
+  const ulng iColumn = static_cast<ulng>(g.vIColumn[k]), iRow = static_cast<ulng>(g.vIRow[k]);
   UpdatePairInnerProducts(work.vInnerProducts, g.mGramColumns, g.mGramRows, g.nAtomsColumn,
                           g.nAtomsRow, g.vIColumn, g.vIRow, nAtoms, iColumn, iRow, value);
   tracker.Step(value, value,
@@ -326,8 +326,6 @@ inline void RecordAtom(const QuenloProblem& p, QuenloWorkspace& workspace,
   CopyElements(p.dictionary.AtomX(choice.iAtomRow), workspace.mChosenRows.Column(k),
                static_cast<lng>(p.Columns()));
   // The index lists first: every key set in the table is named by them.
-  workspace.vIColumn.push_back(choice.iAtomColumn);
-  workspace.vIRow.push_back(choice.iAtomRow);
   workspace.vIFirst.push_back(choice.iAtomColumn);
   workspace.vISecond.push_back(choice.iAtomRow);
   workspace.vAtomPosition[choice.key] = k + 1;
@@ -411,8 +409,8 @@ inline void ProjectOnChosen(const QuenloProblem& p, double* mApproxImage, ulng n
                         g.mGramX,
                         p.dictionary.AtomsY(),
                         p.dictionary.AtomsX(),
-                        workspace.vIColumn.data(),
-                        workspace.vIRow.data(),
+                        workspace.vIFirst.data(),
+                        workspace.vISecond.data(),
                         g.largestAtomNorm};
   const ProjectionWork work{workspace.mResiduleIn.Data(),
                             workspace.vPairInnerProducts.Ensure(capacity),

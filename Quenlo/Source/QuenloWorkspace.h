@@ -84,11 +84,10 @@ struct QuenloWorkspace {
   // 1-based position of each pair (key iColumn + nAtomsColumn * iRow) among
   // the distinct atoms, 0 for none.
   std::vector<ulng> vAtomPosition;
-  // Growing with the distinct atoms: their columns, their 0-based indices (in
-  // 32 bits for the pass's gathers of Gram entries, and as the run's atoms),
-  // their coefficients, and the inner products and scratch of a projection pass.
+  // Growing with the distinct atoms: their columns, their 0-based indices
+  // (the run's atoms, and the pass's gathers of Gram entries), their
+  // coefficients, and the inner products and scratch of a projection pass.
   ColumnStore mChosenColumns, mChosenRows;
-  std::vector<ulng> vIColumn, vIRow;
   std::vector<std::size_t> vIFirst, vISecond;
   ColumnStore vCoefficients = ColumnStore(1);
   ScratchArray vPairInnerProducts, mProjected;
@@ -139,8 +138,6 @@ struct QuenloWorkspace {
     mChosenRows.Reserve(n, nLimit);
     vCoefficients.Reserve(n, nLimit);
     const std::size_t capacity = mChosenColumns.Capacity();
-    vIColumn.reserve(capacity);
-    vIRow.reserve(capacity);
     vIFirst.reserve(capacity);
     vISecond.reserve(capacity);
   }
@@ -164,8 +161,9 @@ struct QuenloWorkspace {
   GramsView GramsFor(const SeparableDictionaryView& dictionary) {
     if (gramKey_.Matches(dictionary)) return kept_;
     gramKey_.Forget();  // the buffers are about to hold other matrices
-    kept_ = dictionary.FormGrams(mGramColumns.Ensure(Elements(dictionary.AtomsY(), dictionary.AtomsY())),
-                                 mGramRows.Ensure(Elements(dictionary.AtomsX(), dictionary.AtomsX())));
+    const ulng nAtomsColumn = dictionary.AtomsY(), nAtomsRow = dictionary.AtomsX();
+    kept_ = dictionary.FormGrams(mGramColumns.Ensure(Elements(nAtomsColumn, nAtomsColumn)),
+                                 mGramRows.Ensure(Elements(nAtomsRow, nAtomsRow)));
     gramKey_.Remember(dictionary);
     return kept_;
   }
@@ -175,14 +173,12 @@ struct QuenloWorkspace {
   // them, even after a call that ended by an exception.
   void ClearPositions(std::size_t nPairs, ulng nAtomsColumn) {
     if (vAtomPosition.size() == nPairs) {
-      for (std::size_t p = 0; p < vIColumn.size(); ++p)
-        vAtomPosition[vIColumn[p] + std::size_t{positionsAtomsColumn_} * vIRow[p]] = 0;
+      for (std::size_t p = 0; p < vIFirst.size(); ++p)
+        vAtomPosition[vIFirst[p] + std::size_t{positionsAtomsColumn_} * vISecond[p]] = 0;
     } else {
       vAtomPosition.assign(nPairs, 0);
     }
     positionsAtomsColumn_ = nAtomsColumn;
-    vIColumn.clear();
-    vIRow.clear();
     vIFirst.clear();
     vISecond.clear();
   }

@@ -362,7 +362,8 @@ inline CholeskyOutcome TarvexCholeskyPursuit(const OmpProblem& problem, double* 
     w.ssResidule = p.squaredImageNorm;
     return CholeskyOutcome::kDone;
   }
-  if (!WriteCholeskyResults(w, p, mApproxImage, k, stop)) return HandOverRun(ch, HandOverReason::kBases);
+  if (!WriteCholeskyResults(w, p, mApproxImage, k, stop))
+    return HandOverRun(ch, HandOverReason::kBases);
   return CholeskyOutcome::kDone;
 }
 

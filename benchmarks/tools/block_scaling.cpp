@@ -19,11 +19,11 @@
 // whichever share holds the cheap blocks); the pair's order alternates from
 // round to round. "independent" is that rate's fraction of linear, and
 // "batch/indep." the batch's rate over its pair's, the median over the
-// rounds: what the batch's sharing of the work costs (waking
-// its pool's threads, the block counter, the output assembly). Every call on
-// n workers follows calls on fewer, so its pool's threads have been asleep;
-// the row "b2b" is a call on nCores workers right after another, as in a
-// loop over images.
+// rounds: what the batch's sharing of the work costs (waking its pool's
+// threads, the block counter, the output assembly). Every call on n workers
+// follows calls on fewer, so its pool's threads have been asleep; the row
+// "b2b" is a call on nCores workers right after another, as in a loop over
+// images.
 //
 //   block_scaling PHOTO.f64 [nCores [side]]
 // With side (8, 16, 24 or 32) only the tables of that block side are made.
@@ -86,8 +86,8 @@ double Run(TarvexBlockProblem& p, std::size_t nWorkers, Output& out) {
 
 // n threads that each code their own share of a problem's blocks on one
 // worker, started together by Round, which returns their rate in blocks per
-// second balanced over them (see the top). The threads live as long as the object, so no round
-// pays for starting them.
+// second balanced over them (see the top). The threads live as long as the
+// object, so no round pays for starting them.
 class IndependentThreads {
  public:
   IndependentThreads(const TarvexBlockProblem& p, std::size_t n) : sync_(std::ptrdiff_t(n) + 1) {
@@ -124,7 +124,8 @@ class IndependentThreads {
       sync_.arrive_and_wait();
       if (stopping_) return;
       Run(shares_[i], 1, out);
-      seconds_[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - release_).count();
+      const auto end = std::chrono::steady_clock::now();
+      seconds_[i] = std::chrono::duration<double>(end - release_).count();
       sync_.arrive_and_wait();
     }
   }
@@ -198,13 +199,14 @@ void Scaling(const char* label, Matrix& blocks, std::size_t nBlocks, Matrix& d, 
       continue;
     }
     const double linear = double(counts[i]) * nBlocks / best1;
-    std::printf(" %12.2f %8.2f %12.2f\n",
-                *std::max_element(independent[i].begin(), independent[i].end()) / linear,
-                Median(independent[i]) * median1 / (double(counts[i]) * nBlocks), Median(paired[i]));
+    const double bestIndependent = *std::max_element(independent[i].begin(), independent[i].end());
+    const double medianIndependent = Median(independent[i]) * median1 / (double(counts[i]) * nBlocks);
+    std::printf(" %12.2f %8.2f %12.2f\n", bestIndependent / linear, medianIndependent,
+                Median(paired[i]));
   }
   const double best = *std::min_element(followed.begin(), followed.end());
-  std::printf("%8zu b2b %10.4f %12.0f %9.2f %10.2f %8.2f\n", nCores, best, nBlocks / best, best1 / best,
-              best1 / best / nCores, median1 / Median(followed) / nCores);
+  std::printf("%8zu b2b %10.4f %12.0f %9.2f %10.2f %8.2f\n", nCores, best, nBlocks / best,
+              best1 / best, best1 / best / nCores, median1 / Median(followed) / nCores);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "HostConsole.h"
 #include "Quenlo/Source/Quenlo.h"
+#include "RandomUnitColumns.h"
 
 namespace {
 
@@ -122,18 +123,6 @@ void ExpectLargestEntriesTaken(const DriverRun& run) {
     EXPECT_EQ(run.iRow[p], order[p] / run.nRows + 1);
     EXPECT_EQ(run.coefficients[p], run.image[order[p]]);
   }
-}
-
-Matrix RandomUnitColumns(ulng length, ulng n, std::mt19937& engine) {
-  std::normal_distribution<double> normal;
-  Matrix dict(std::size_t{length} * n);
-  for (double& x : dict) x = normal(engine);
-  for (ulng k = 0; k < n; ++k) {
-    double norm = 0.0;
-    for (ulng r = 0; r < length; ++r) norm += dict[r + k * length] * dict[r + k * length];
-    for (ulng r = 0; r < length; ++r) dict[r + k * length] /= std::sqrt(norm);
-  }
-  return dict;
 }
 
 TEST(Quenlo, ProjectionModesSetTheCyclesAndThePasses) {

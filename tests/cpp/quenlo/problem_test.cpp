@@ -10,22 +10,11 @@
 #include <vector>
 
 #include "Quenlo/Source/Quenlo.h"
+#include "RandomUnitColumns.h"
 
 namespace {
 
 using Matrix = std::vector<double>;
-
-Matrix UnitColumns(ulng length, ulng n, std::mt19937& engine) {
-  std::normal_distribution<double> normal;
-  Matrix m(std::size_t{length} * n);
-  for (double& v : m) v = normal(engine);
-  for (ulng k = 0; k < n; ++k) {
-    double norm = 0.0;
-    for (ulng r = 0; r < length; ++r) norm += m[r + k * length] * m[r + k * length];
-    for (ulng r = 0; r < length; ++r) m[r + k * length] /= std::sqrt(norm);
-  }
-  return m;
-}
 
 struct Data {
   ulng nRows, nColumns, nAtomsColumn, nAtomsRow;
@@ -37,8 +26,8 @@ struct Data {
     std::normal_distribution<double> normal;
     image.resize(std::size_t{rows} * columns);
     for (double& v : image) v = 10.0 * normal(engine);
-    y = UnitColumns(rows, atomsColumn, engine);
-    x = UnitColumns(columns, atomsRow, engine);
+    y = RandomUnitColumns(rows, atomsColumn, engine);
+    x = RandomUnitColumns(columns, atomsRow, engine);
   }
 
   QuenloProblem Problem(lng projPeriod, ulng nMaxAtoms, ulng nIterations, double tolerance) {

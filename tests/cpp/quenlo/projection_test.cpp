@@ -235,7 +235,7 @@ TEST(ProjMP2D, WithUpdatesTakesTheStepsOfTheRecomputingPass) {
     }
   }
   // Pairs drawn from the full dictionaries, one of them twice over in its row factor.
-  const std::vector<ulng> vIColumn{0, 3, 8, 2, 5, 5, 1, 7}, vIRow{6, 1, 0, 4, 2, 3, 1, 5};
+  const std::vector<std::size_t> vIColumn{0, 3, 8, 2, 5, 5, 1, 7}, vIRow{6, 1, 0, 4, 2, 3, 1, 5};
   Matrix compactColumns, compactRows;
   for (ulng k = 0; k < nAtoms; ++k) {
     const Matrix c = Column(dictColumns, nRows, vIColumn[k]);
