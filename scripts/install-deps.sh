@@ -15,7 +15,9 @@ packages=(build-essential cmake pkg-config octave liboctave-dev libopenblas-dev 
           # the example's pictures and plots
           gnuplot-nox
           # what the inpainting example and benchmark compare with (not used by the plug-ins)
-          python3-skimage)
+          python3-skimage
+          # the site (scripts/build-docs.sh): pages, API reference, gallery
+          python3-sphinx python3-numpydoc python3-sphinx-gallery python3-myst-parser python3-matplotlib)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

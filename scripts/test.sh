@@ -33,3 +33,7 @@ cmake -S . -B build-sanitize-plugins -DPURSUIT_SANITIZE_PLUGINS=ON -DPURSUIT_BEN
 cmake --build build-sanitize-plugins -j"$jobs" --target octave_plugins octave_functions
 ctest --test-dir build-sanitize-plugins --output-on-failure -j"$jobs" \
       -R '^(octave|python)\.' -E '^octave\.(interrupt|package|save_to_mat_loads)$'
+
+# The site, with warnings as errors: the pages, the API reference from the
+# docstrings, and the gallery, whose examples run (into build/site).
+scripts/build-docs.sh "$PWD/build/site"

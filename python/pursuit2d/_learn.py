@@ -37,6 +37,8 @@ class LearnIteration(NamedTuple):
 class LearnResult(NamedTuple):
     """The result of :func:`learn_separable`.
 
+    Attributes
+    ----------
     Y : (rows, n_atoms_y) array
     X : (cols, n_atoms_x) array
         The learned factors, unit-norm columns: atom ``(iy, ix)`` is
@@ -68,7 +70,7 @@ def learn_separable(patches, Y=None, X=None, tol=None, max_atoms=None,
     with X and the codes fixed, the least-squares Y (the minimiser of the sum
     over patches of ``||P - Y (C X')||^2``), its columns scaled to unit norm
     and the scale moved into the codes; the same for X; then, but after the
-    last iteration, replacing atoms no patch used or whose |cosine| with an
+    last iteration, replacing atoms no patch used or whose ``|cosine|`` with an
     earlier atom is above 0.99 by the leading singular vectors of the
     worst-coded patches' residuals. This is alternating least squares on the
     two factors between sparse codings (a separable method of optimal

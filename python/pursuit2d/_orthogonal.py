@@ -29,7 +29,7 @@ def omp(image, Y, X, tol=None, max_atoms=None, initial=None, mask=None):
     column of Y and a column of X; the Kronecker dictionary
     ``np.kron(X, Y)`` (whose column ``ix * Y.shape[1] + iy`` is that atom as
     a vector in column-major order) is never formed. Each step takes the atom
-    of largest |inner product| with the residual and projects the image on
+    of largest ``|inner product|`` with the residual and projects the image on
     the atoms taken. Images of fewer than 256 elements and short runs (under
     16 atoms below 576 elements, under 8 below 2304, under 4 beyond; a run
     without a budget counts as long) orthonormalise each atom against those

@@ -19,7 +19,7 @@ def mp(image, Cd, Rd, tol=None, max_atoms=None, proj_tol=default("quenlo", "proj
     ``max_atoms`` distinct atoms are taken, or when its steps run out.
 
     Atom (i, j) is ``np.outer(Cd[:, i], Rd[:, j])``. Each matching-pursuit
-    step takes the atom of largest |inner product| with the residual and adds
+    step takes the atom of largest ``|inner product|`` with the residual and adds
     that inner product to the atom's coefficient (an atom taken again
     accumulates into its one coefficient); projection passes run such steps
     restricted to the atoms already taken. The update is the one for
