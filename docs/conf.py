@@ -27,9 +27,9 @@ source_suffix = {".rst": "restructuredtext", ".md": "markdown"}
 root_doc = "index"
 exclude_patterns = ["_build"]
 
-# Headings up to the third level get anchors, so that pages link to
+# Headings up to the fourth level get anchors, so that pages link to
 # sections with #anchor as the README does.
-myst_heading_anchors = 3
+myst_heading_anchors = 4
 myst_enable_extensions = ["colon_fence"]
 
 # Numpydoc sections as they are written in the docstrings; the named tuples'

@@ -248,9 +248,9 @@ def reasons_in_the_code():
     return [(word, "".join(re.findall(r'"([^"]*)"', rule))) for word, rule in found]
 
 
-def test_the_readme_lists_every_reason_of_the_code_with_its_rule():
-    readme = (ROOT / "README.md").read_text()
-    listed = re.findall(r"^\| `:(\w+)` \| (.*) \|$", readme, flags=re.M)
+def test_the_errors_page_lists_every_reason_of_the_code_with_its_rule():
+    page = (ROOT / "docs" / "errors-and-warnings.md").read_text()
+    listed = re.findall(r"^\| `:(\w+)` \| (.*) \|$", page, flags=re.M)
     assert listed == reasons_in_the_code()
 
 

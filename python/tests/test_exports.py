@@ -1,8 +1,8 @@
 """What the package exports is documented and reaches the extension: every
 function the extension's binders add (those capabilities.txt lists) is called
-by the Python layer, every exported function has its row in the README's API
-table and every other exported name is named in its Python section. A
-failure names what is missing."""
+by the Python layer, every exported function has its row in the API table of
+the Python guide (docs/python-guide.md) and every other exported name is
+named in the guide. A failure names what is missing."""
 import inspect
 import re
 from pathlib import Path
@@ -14,10 +14,8 @@ ROOT = Path(__file__).resolve().parents[2]
 PACKAGE = Path(pursuit2d.__file__).parent
 
 
-def readme_python_section():
-    text = (ROOT / "README.md").read_text()
-    start = text.index("## Python: the module `pursuit2d`")
-    return text[start:text.index("\n## ", start + 1)]
+def python_guide():
+    return (ROOT / "docs" / "python-guide.md").read_text()
 
 
 def test_every_function_of_the_extension_is_called_by_the_python_layer():
@@ -29,14 +27,14 @@ def test_every_function_of_the_extension_is_called_by_the_python_layer():
     assert not uncalled, f"functions of pursuit2d._core that no module calls: {uncalled}"
 
 
-def test_every_exported_name_is_in_the_readme():
-    section = readme_python_section()
+def test_every_exported_name_is_in_the_python_guide():
+    section = python_guide()
     rows = [line for line in section.splitlines() if line.startswith("| `")]
     exported = [name for name in pursuit2d.__all__ if name != "__version__"]
     functions = [name for name in exported if inspect.isfunction(getattr(pursuit2d, name))]
     assert "omp" in functions and "OmpResult" in exported
     missing = [name for name in functions if not any(row.startswith(f"| `{name}(") for row in rows)]
-    assert not missing, f"functions the README's API table does not list: {missing}"
+    assert not missing, f"functions the Python guide's API table does not list: {missing}"
     unnamed = [name for name in exported if name not in functions
                and not re.search(rf"\b{name}\b", section)]
-    assert not unnamed, f"exported names the README's Python section does not name: {unnamed}"
+    assert not unnamed, f"exported names the Python guide does not name: {unnamed}"

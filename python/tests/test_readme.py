@@ -1,7 +1,7 @@
-"""The Octave lines of the README, run in Octave as they stand, and their
-literal ports to Python give the same arrays (indices one less). Each line
-is looked up in the README, so that a change there that the ports do not
-follow fails here."""
+"""The Octave lines of the README and the Octave guide, run in Octave as
+they stand, and their literal ports to Python give the same arrays (indices
+one less). Each line is looked up in those pages, so that a change there
+that the ports do not follow fails here."""
 import warnings
 from pathlib import Path
 
@@ -12,7 +12,7 @@ import pursuit2d
 
 ROOT = Path(__file__).resolve().parents[2]
 
-# Each scene: (the README's Octave lines, in order; their Python ports, in
+# Each scene: (the pages' Octave lines, in order; their Python ports, in
 # order; the names whose values are compared; the names holding 1-based
 # indices in Octave). The image is Octave's (magic or imread), handed over.
 SCENES = {
@@ -57,16 +57,20 @@ SCENES = {
 }
 
 
-def octave_lines_of_the_readme():
-    return {line.split("%")[0].strip() for line in (ROOT / "README.md").read_text().splitlines()}
+PAGES = ["README.md", "docs/octave-guide.md"]
+
+
+def octave_lines_of_the_pages():
+    return {line.split("%")[0].strip()
+            for page in PAGES for line in (ROOT / page).read_text().splitlines()}
 
 
 @pytest.mark.parametrize("scene", SCENES)
-def test_the_readme_lines_give_the_same_arrays_in_octave_and_python(octave, scene):
+def test_the_pages_octave_lines_give_the_same_arrays_in_octave_and_python(octave, scene):
     octave_lines, python_lines, compared, one_based = SCENES[scene]
-    in_readme = octave_lines_of_the_readme()
+    in_pages = octave_lines_of_the_pages()
     for line in octave_lines:
-        assert line in in_readme, line
+        assert line in in_pages, line
     names = ", ".join(f"'{name}'" for name in ["I", *compared])
     got = octave.run(f"cd ('{ROOT}');\n" + "\n".join(octave_lines)
                      + f"\nsave_outputs = {{{names}}};")

@@ -1,14 +1,16 @@
 """The README names every plug-in where a reader looks for it: in the list of
-what the project offers at its top, in the `help NAME` commands of "Using the
-plug-ins", and its folder in the layout table; and where it counts them in
-words ("five plug-ins"), the count is theirs. The plug-ins and their folders
-are given as capabilities.txt lists them (the test command passes them); a
-plug-in missing from a place is named, with the place.
+what the project offers at its top and in the `help NAME` commands of "Using
+the plug-ins"; the design page (docs/design.md, beside the README) has its
+folder in the layout table; and where the README or a page of docs/ counts
+them in words ("five plug-ins"), the count is theirs. The plug-ins and their
+folders are given as capabilities.txt lists them (the test command passes
+them); a plug-in missing from a place is named, with the place.
 
     check_readme_plugins.py README.md PLUGIN=FOLDER...
 """
 import re
 import sys
+from pathlib import Path
 
 
 def sections(text):
@@ -34,14 +36,14 @@ def layout_folders(layout):
     return folders
 
 
-def missing_places(readme, plugin, folder):
+def missing_places(readme, design, plugin, folder):
     places = []
     if f"`{plugin}`" not in readme[""]:
         places.append("the list of what the project offers, at the top")
     if f"`help {plugin}`" not in readme.get("Using the plug-ins", ""):
         places.append("the help commands of \"Using the plug-ins\"")
-    if folder not in layout_folders(readme.get("Layout", "")):
-        places.append(f"the layout table (its folder {folder}/)")
+    if folder not in layout_folders(design.get("Layout", "")):
+        places.append(f"the layout table of docs/design.md (its folder {folder}/)")
     return places
 
 
@@ -57,13 +59,17 @@ def wrong_counts(text, count):
 def main(readme_path, pairs):
     text = open(readme_path, encoding="utf-8").read()
     readme = sections(text)
+    pages = sorted((Path(readme_path).parent / "docs").glob("*.md"))
+    design = sections((Path(readme_path).parent / "docs" / "design.md").read_text(encoding="utf-8"))
     failures = 0
-    for word in wrong_counts(text, len(pairs)):
-        print(f"{readme_path}: says \"{word} plug-ins\", but there are {len(pairs)}")
-        failures += 1
+    for path, words in [(readme_path, text)] + [(page, page.read_text(encoding="utf-8"))
+                                                 for page in pages]:
+        for word in wrong_counts(words, len(pairs)):
+            print(f"{path}: says \"{word} plug-ins\", but there are {len(pairs)}")
+            failures += 1
     for pair in pairs:
         plugin, folder = pair.split("=", 1)
-        for place in missing_places(readme, plugin, folder):
+        for place in missing_places(readme, design, plugin, folder):
             print(f"{readme_path}: {plugin} is missing from {place}")
             failures += 1
     if not pairs:
