@@ -68,3 +68,17 @@ def test_the_python_examples_of_the_readme_and_the_errors_page_print_what_they_s
     with warnings.catch_warnings():
         warnings.simplefilter("error")
         run_blocks(page)
+
+
+def test_the_readme_lists_the_pages_of_the_site_in_the_same_order():
+    # The site's toctree is the one list of pages (Sphinx refuses a page left
+    # out of it); the README's table of pages follows it, so that a page
+    # added to one and not the other fails here.
+    index = (ROOT / "docs" / "index.rst").read_text()
+    toctree = [name for name in re.findall(r"^   (\S+)$", index, flags=re.M)
+               if (ROOT / "docs" / f"{name}.md").exists()]
+    readme = (ROOT / "README.md").read_text()
+    pages = readme[readme.index("\n## Pages\n"):]
+    pages = pages[:pages.find("\n## ", 1)]
+    listed = re.findall(r"^\| \[[^]]+\]\(docs/([\w-]+)\.md\) \|", pages, flags=re.M)
+    assert "python-guide" in toctree and listed == toctree
