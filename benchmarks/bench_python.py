@@ -4,7 +4,9 @@
    Kronecker dictionary np.kron(X, Y), one core each, on centre crops of
    32x32, 64x64 and 128x128 with 2x redundant DCT dictionaries, a fixed
    number of atoms; at 128x128 the Kronecker dictionary (16384 x 65536
-   doubles, 8.6 GB) is not formed, and only pursuit2d runs.
+   doubles, 8.6 GB) is formed only when BENCH_KRON_LIMIT_GB allows it (it
+   runs on a machine of 23 GB: formed in Fortran order block by block and
+   passed with copy_X=False, it is held once); otherwise only pursuit2d runs.
 2. pursuit2d.omp_blocks against sklearn.decomposition.sparse_encode(...,
    algorithm="omp") on all 8x8 blocks of the photograph, 8 atoms per block,
    on one core and on all cores (n_threads=-1, n_jobs=-1), and omp_blocks
@@ -42,7 +44,19 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from gray_png import read_gray_png  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
-KRON_LIMIT_BYTES = 4 << 30  # explicit dictionaries above this are not formed
+# Explicit dictionaries above this are not formed (BENCH_KRON_LIMIT_GB, in
+# GB of 10^9 bytes, raises it).
+KRON_LIMIT_BYTES = float(os.environ.get("BENCH_KRON_LIMIT_GB", 4 * 2 ** 30 / 1e9)) * 1e9
+
+
+def fortran_kron(D):
+    """np.kron(D, D) in Fortran order, formed block by block so that it is
+    held once (np.asfortranarray of np.kron would hold it twice)."""
+    n, k = D.shape
+    kron = np.empty((n * n, k * k), order="F")
+    for column in range(k):
+        kron[:, column * k:(column + 1) * k] = np.kron(D[:, column:column + 1], D)
+    return kron
 
 
 
@@ -75,10 +89,15 @@ def compare_single_images(photo):
                   f"{kron_bytes / 1e9:.1f} GB")
             continue
         start = time.perf_counter()
-        kron = np.kron(D, D)
+        large = kron_bytes > 4 << 30
+        kron = fortran_kron(D) if large else np.kron(D, D)
         kron_time = time.perf_counter() - start
         signal = image.ravel(order="F")
-        sk_time, coef = best_time(lambda: orthogonal_mp(kron, signal, n_nonzero_coefs=n_taken),
+        # A large dictionary is not copied (copy_X=False reorders its columns
+        # in place; the coefficients come back in the original order), and
+        # the run is not repeated.
+        sk_time, coef = best_time(lambda: orthogonal_mp(kron, signal, n_nonzero_coefs=n_taken,
+                                                        copy_X=not large),
                                   1 if side >= 64 else 2)
         index = ours.ix * D.shape[1] + ours.iy
         same_atoms = set(np.flatnonzero(coef)) == set(index)
