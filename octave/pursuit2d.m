@@ -16,6 +16,8 @@
 %                        with masks, each block on its known pixels only
 %                        (inpainting)
 %     QuenloBlocks_Mex   Quenlo_Mex over a stack of blocks, sparse coefficients
+%     TarvexGroups_Mex   simultaneous Tarvex_Mex over groups of blocks: the
+%                        blocks of a group share their atoms
 %
 %   Blocks and dictionaries
 %     image_to_blocks    cut an image into distinct blocks or overlapping
@@ -59,6 +61,7 @@ end
 %! % Every function the overview lists is on the path.
 %! text = evalc ("help pursuit2d");
 %! for name = {"Tarvex_Mex", "Quenlo_Mex", "TarvexBlocks_Mex", "QuenloBlocks_Mex", ...
+%!             "TarvexGroups_Mex", ...
 %!             "image_to_blocks", "blocks_to_image", "overcomplete_dct", ...
 %!             "LearnSeparable_Mex", "learn_separable"}
 %!   assert (! isempty (strfind (text, name{1})), name{1});
