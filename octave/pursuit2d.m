@@ -25,6 +25,10 @@
 %     blocks_to_image    put blocks back together, overlaps averaged
 %     overcomplete_dct   the k-atom overcomplete DCT dictionary
 %
+%   Denoising
+%     denoise_image      groups of similar patches coded together by
+%                        TarvexGroups_Mex
+%
 %   Learned dictionaries
 %     LearnSeparable_Mex the factors Y and X of a separable dictionary,
 %                        learned from training patches
@@ -62,7 +66,7 @@ end
 %! text = evalc ("help pursuit2d");
 %! for name = {"Tarvex_Mex", "Quenlo_Mex", "TarvexBlocks_Mex", "QuenloBlocks_Mex", ...
 %!             "TarvexGroups_Mex", ...
-%!             "image_to_blocks", "blocks_to_image", "overcomplete_dct", ...
+%!             "image_to_blocks", "blocks_to_image", "overcomplete_dct", "denoise_image", ...
 %!             "LearnSeparable_Mex", "learn_separable"}
 %!   assert (! isempty (strfind (text, name{1})), name{1});
 %!   assert (exist (name{1}) == 2 || exist (name{1}) == 3, name{1});

@@ -168,21 +168,19 @@ def _learned_dictionary(noisy, sigma, side, gain, n_threads):
 
 
 def denoise(image, sigma, *, dictionary="dct", side=8, stride=3, window=8, n_matches=16,
-            gain=1.0, threshold=4.0, blend=0.02, passes=2, weights="sparsity", n_threads=-1):
+            gain=1.0, threshold=4.0, blend=0.0, passes=1, weights="uniform", n_threads=-1):
     """Denoise a grey image of white Gaussian noise of standard deviation ``sigma``.
 
     Groups of similar patches are found by block matching
     (:func:`match_blocks`) and the noisy patches of each group are coded
     together by :func:`omp_groups` until the group's summed squared residual
-    is below what the noise explains (``gain**2 * sigma**2`` per pixel). The
-    overlapping estimates are averaged with weights ``1 / atoms`` of their
-    group (a sparser group is the more certain), and the average is blended
-    with the noisy image (its weight ``blend`` times the estimates' mean
-    weight per pixel). A second
-    pass matches on the first pass's estimate, whose groups the noise no
-    longer disturbs, and codes the noisy patches again. ``sigma`` is in the
-    image's units, so the defaults serve 8-bit images and images in [0, 1]
-    alike.
+    is below what the noise explains (``gain**2 * sigma**2`` per pixel); the
+    overlapping estimates are averaged. ``sigma`` is in the image's units,
+    so the defaults serve 8-bit images and images in [0, 1] alike. Options
+    that did not pay on the benchmark's images (docs/denoising.md) are
+    kept for comparison: estimates weighted by their group's sparsity, a
+    blend with the noisy image, and a second pass that matches on the first
+    pass's estimate and codes the noisy patches again.
 
     Parameters
     ----------
@@ -204,12 +202,13 @@ def denoise(image, sigma, *, dictionary="dct", side=8, stride=3, window=8, n_mat
     threshold : float, default 4.0
         A match is kept when its squared distance to the reference is at
         most ``threshold * side**2 * sigma**2``.
-    blend : float, default 0.02
+    blend : float, default 0
         How much of the noisy image the result keeps, relative to the
-        estimates' mean weight (0: none).
-    passes : {1, 2}, default 2
-        Passes of grouping and coding.
-    weights : {"sparsity", "uniform"}, default "sparsity"
+        estimates' mean weight per pixel (0: none).
+    passes : {1, 2}, default 1
+        Passes of grouping and coding; the second matches on the first's
+        estimate.
+    weights : {"uniform", "sparsity"}, default "uniform"
         How the overlapping estimates are averaged: each weighted by one
         over its group's atom count, or all alike.
     n_threads : int, default -1

@@ -47,8 +47,8 @@ def test_denoise_is_the_same_for_every_thread_count_and_scale(picture):
     assert np.abs(results[0] - clean).mean() < 0.6 * np.abs(noisy - clean).mean()
 
 
-@pytest.mark.parametrize("options", [dict(passes=1), dict(dictionary="learned"),
-                                     dict(weights="uniform", blend=0), dict(n_matches=1)])
+@pytest.mark.parametrize("options", [dict(passes=2), dict(dictionary="learned"),
+                                     dict(weights="sparsity", blend=0.02), dict(n_matches=1)])
 def test_every_variant_removes_most_of_the_noise(picture, options):
     clean, noisy = picture
     denoised = pursuit2d.denoise(noisy, 10.0, **options)
@@ -65,6 +65,8 @@ def test_every_variant_removes_most_of_the_noise(picture, options):
     (lambda x: pursuit2d.denoise(x, 10, side=41), "side",
      "side must be at most the image's sides (48, 40); got 41"),
     (lambda x: pursuit2d.denoise(x, 10, passes=3), "passes", "passes must be 1 or 2; got 3"),
+    (lambda x: pursuit2d.denoise(x, 10, weights="atoms"), "weights",
+     "weights must be \"sparsity\" or \"uniform\"; got 'atoms'"),
     (lambda x: pursuit2d.denoise(x, 10, dictionary="wavelets"), "dictionary",
      "dictionary must be \"dct\", \"learned\" or a pair (Y, X); got 'wavelets'"),
     (lambda x: pursuit2d.match_blocks(x, n_matches=0), "n_matches",
