@@ -21,9 +21,10 @@ one run each in the big table. Then:
   (n_matches=1: the DCT recipe on references every 3 pixels), then groups
   (the defaults), and each option beside the defaults: sparsity weights,
   the blend, the second pass, the learned dictionary instead of the DCT;
-- the cost of the simultaneous pursuit: the groups of camera's first pass
-  (n_matches patches each) coded by omp_groups, against the same patches
-  coded one by one by omp_blocks, on one thread, interleaved, best of 3;
+- the cost of the simultaneous pursuit: 2000 groups spread over camera (16
+  patches each, as denoise matches them) coded by omp_groups, against the same
+  patches coded one by one by omp_blocks to the same tolerance per patch,
+  on one thread, interleaved, best of 3, at sigma 5, 10 and 20;
 - the times of the three methods on camera at sigma 20, interleaved, best
   of 3.
 It prints the core count and the load average before and after.
@@ -106,10 +107,12 @@ STEPS = [("patches alone (the DCT recipe on references every 3 pixels)", dict(n_
          ("  the dictionary learned on the noisy image", dict(dictionary="learned"))]
 
 
-def group_cost(camera, rounds=3):
-    noisy = noisy_of(camera, 20)
+def group_cost(camera, sigma, rounds=3):
+    noisy = noisy_of(camera, sigma)
     rows, cols, _ = pursuit2d.match_blocks(noisy)
-    rows, cols = rows[:2000], cols[:2000]
+    # 2000 groups spread over the image: its flat sky alone needs one atom.
+    spread = np.linspace(0, rows.shape[0] - 1, 2000).astype(int)
+    rows, cols = rows[spread], cols[spread]
     linear = rows + cols * noisy.shape[0]
     unique, inverse = np.unique(linear, return_inverse=True)
     blocks = _denoise._patches_at(noisy, unique % noisy.shape[0], unique // noisy.shape[0], 8)
@@ -117,7 +120,7 @@ def group_cost(camera, rounds=3):
     members = _denoise._patches_at(noisy, rows.ravel(), cols.ravel(), 8)
     D = pursuit2d.overcomplete_dct(8, 16)
     k = groups.shape[1]
-    tol = 64 * 20.0 ** 2
+    tol = 64.0 * sigma ** 2
     best = {"groups": np.inf, "alone": np.inf}
     for _ in range(rounds):
         _, seconds = timed(pursuit2d.omp_groups, blocks, D, D, groups, tol=k * tol, n_threads=1,
@@ -129,9 +132,9 @@ def group_cost(camera, rounds=3):
                                          return_approx=True, return_n_atoms=True)
     _, n_alone = pursuit2d.omp_blocks(members, D, D, tol=tol, n_threads=1, return_n_atoms=True)
     print(f"\nThe simultaneous pursuit's cost: {groups.shape[0]} groups of {k} patches of camera "
-          f"(sigma 20), tolerance {k} x 64 x 20^2 per group, against the same {members.shape[2]} "
-          "patches coded one by one to 64 x 20^2 each; one thread, best of "
-          f"{rounds}, interleaved:")
+          f"(sigma {sigma}), tolerance {k} x 64 x {sigma}^2 per group, against the same "
+          f"{members.shape[2]} patches coded one by one to 64 x {sigma}^2 each; one thread, best "
+          f"of {rounds}, interleaved:")
     print("| coding | time (ms) | per group of 16 (us) | atoms per patch |")
     print("|---|---|---|---|")
     print(f"| omp_groups, one call per {k} patches | {best['groups'] * 1e3:.1f} | "
@@ -179,7 +182,8 @@ def main():
             cells.append(f"{psnr(clean, estimate):.2f} ({seconds:.2f})")
         print(f"| {label} | " + " | ".join(cells) + " |", flush=True)
 
-    group_cost(found["camera"])
+    for sigma in (5, 10, 20):
+        group_cost(found["camera"], sigma)
 
     noisy = noisy_of(found["camera"], 20)
     best = {"denoise": np.inf, "NL-means": np.inf, "TV": np.inf}

@@ -15,6 +15,13 @@
 // to the bit as long as no two inner products of different magnitude square
 // to one double.
 //
+// A group of several blocks does not form every block's grid of inner
+// products at every step: the grid of the new orthonormal direction q is
+// formed once for the group, and each block's grid loses <q, block> times
+// it (its residual loses <q, block> q), a product per atom pair instead of
+// the grid's two matrix products. Its inner products then differ from
+// recomputed ones by rounding only.
+//
 // Host-free; the caller has validated the problem as for SolveOmp.
 #ifndef TARVEX_GROUPS_SOURCE_GROUP_PURSUIT_H
 #define TARVEX_GROUPS_SOURCE_GROUP_PURSUIT_H
@@ -67,7 +74,13 @@ struct GroupResult {
 struct GroupWorkspace {
   TarvexWorkspace omp;
   ScratchArray mResidules, mScores, mCoefficients;
+  // Groups of several blocks: each block's grid of inner products with its
+  // residual, one column per block, and the grid of the newest direction.
+  ScratchArray mCorrelations, mDirectionGrid;
 };
+
+// Whether the group's grids are brought up to date rather than formed anew.
+inline bool UpdatesCorrelations(std::size_t nMembers) { return nMembers > 1; }
 
 // The scores of every atom for the group: the sum over its blocks of the
 // squared inner products of the atom with the block's residual, the atoms
@@ -80,8 +93,11 @@ inline ulng ScoreGroupAtoms(GroupWorkspace& w, double* mDictionaryY, double* mDi
   double* mInner = w.omp.mInnerProducts.Data();
   AllocateElements(mScores, 0, nGrid);
   for (std::size_t j = 0; j < nMembers; ++j) {
-    CalcInnerProductGrid(mDictionaryY, mDictionaryX, w.mResidules.Data() + j * szBlock, nAtomsY,
-                         nAtomsX, szSpaceY, szSpaceX, mInner, w.omp.mIntermediate.Data());
+    if (UpdatesCorrelations(nMembers))
+      mInner = w.mCorrelations.Data() + j * nGrid;
+    else
+      CalcInnerProductGrid(mDictionaryY, mDictionaryX, w.mResidules.Data() + j * szBlock, nAtomsY,
+                           nAtomsX, szSpaceY, szSpaceX, mInner, w.omp.mIntermediate.Data());
     for (std::size_t i = 0; i < nGrid; ++i) mScores[i] += mInner[i] * mInner[i];
   }
   ExcludeTakenAtoms(mScores, nAtomsY, w.omp.vIY.Data(), w.omp.vIX.Data(), k);
@@ -89,18 +105,48 @@ inline ulng ScoreGroupAtoms(GroupWorkspace& w, double* mDictionaryY, double* mDi
 }
 
 // Removes the new direction, column k of the orthonormal basis, from every
-// block's residual; returns the group's summed squared residual norm.
-inline double TakeGroupAtom(GroupWorkspace& w, std::span<double* const> vBlocks,
-                            std::size_t szBlock, ulng k) {
+// block's residual (and, for several blocks, its grid from their grids);
+// returns the group's summed squared residual norm.
+inline double TakeGroupAtom(GroupWorkspace& w, double* mDictionaryY, double* mDictionaryX,
+                            ulng szSpaceY, ulng szSpaceX, ulng nAtomsY, ulng nAtomsX,
+                            std::span<double* const> vBlocks, ulng k) {
+  const std::size_t szBlock = Elements(szSpaceY, szSpaceX), nGrid = Elements(nAtomsY, nAtomsX);
   double* columnK = w.omp.mOrthogonal.Column(k);
+  const bool update = UpdatesCorrelations(vBlocks.size());
+  if (update)
+    CalcInnerProductGrid(mDictionaryY, mDictionaryX, columnK, nAtomsY, nAtomsX, szSpaceY,
+                         szSpaceX, w.mDirectionGrid.Data(), w.omp.mIntermediate.Data());
   double ssResidule = 0;
   for (std::size_t j = 0; j < vBlocks.size(); ++j) {
     double* vResidule = w.mResidules.Data() + j * szBlock;
-    CalcResiduleOMP(vResidule, vBlocks[j], columnK, static_cast<int>(szBlock));
+    if (update) {
+      // The coefficient against the block, as CalcResiduleOMP takes it.
+      const double alpha =
+          RealInnerProduct(columnK, vBlocks[j], static_cast<ulng>(szBlock), 1, 1);
+      AddVectors(vResidule, columnK, -alpha, static_cast<lng>(szBlock), 1, 1);
+      AddVectors(w.mCorrelations.Data() + j * nGrid, w.mDirectionGrid.Data(), -alpha,
+                 static_cast<lng>(nGrid), 1, 1);
+    } else {
+      CalcResiduleOMP(vResidule, vBlocks[j], columnK, static_cast<int>(szBlock));
+    }
     const double norm = Norm(vResidule, static_cast<ulng>(szBlock), 1);
     ssResidule += norm * norm;
   }
   return ssResidule;
+}
+
+// For several blocks: every block's grid of inner products with itself,
+// its residual at the start.
+inline void StartGroupCorrelations(GroupWorkspace& w, double* mDictionaryY, double* mDictionaryX,
+                                   ulng szSpaceY, ulng szSpaceX, ulng nAtomsY, ulng nAtomsX,
+                                   std::span<double* const> vBlocks) {
+  if (!UpdatesCorrelations(vBlocks.size())) return;
+  const std::size_t nGrid = Elements(nAtomsY, nAtomsX);
+  double* mCorrelations = w.mCorrelations.Ensure(nGrid * vBlocks.size());
+  w.mDirectionGrid.Ensure(nGrid);
+  for (std::size_t j = 0; j < vBlocks.size(); ++j)
+    CalcInnerProductGrid(mDictionaryY, mDictionaryX, vBlocks[j], nAtomsY, nAtomsX, szSpaceY,
+                         szSpaceX, mCorrelations + j * nGrid, w.omp.mIntermediate.Data());
 }
 
 // Every block's coefficients over the k atoms (from the final biorthogonal
@@ -152,6 +198,8 @@ inline GroupResult SolveGroup(const GroupProblem& problem, std::span<double* con
   w.omp.ForgetAtoms();
   w.mScores.Ensure(Elements(nAtomsY, nAtomsX));
   double ssResidule = StartGroupResidules(w, problem.vBlocks, szSpaceYX);
+  StartGroupCorrelations(w, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX, nAtomsY, nAtomsX,
+                         problem.vBlocks);
   const double normGroup = std::sqrt(ssResidule);
   Stop reason = problem.budget != 0 ? Stop::kBudget : Stop::kAtomLimit;
   ulng k = 0;
@@ -182,7 +230,8 @@ inline GroupResult SolveGroup(const GroupProblem& problem, std::span<double* con
     Normalize(columnK, static_cast<lng>(szSpaceYX), normKthAtom);
     CalcBiorthogonal(w.omp.mBeta.Data(), w.omp.vAtom.Data(), columnK, normKthAtom,
                      static_cast<lng>(szSpaceYX), static_cast<lng>(k), w.omp.vAlpha.Data(), stop);
-    ssResidule = TakeGroupAtom(w, problem.vBlocks, szSpaceYX, k);
+    ssResidule = TakeGroupAtom(w, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX, nAtomsY, nAtomsX,
+                               problem.vBlocks, k);
     ++k;
     if (ssResidule < problem.tolerance) {
       reason = Stop::kTolerance;
