@@ -7,7 +7,7 @@ import numpy as np
 
 from . import _core
 from ._arrays import thread_count
-from ._assembly import block_starts
+from ._assembly import block_starts, usable_cores
 from ._dictionaries import overcomplete_dct
 from ._errors import PursuitError, describe
 from ._groups import omp_groups
@@ -104,8 +104,8 @@ def match_blocks(image, side=8, stride=3, window=8, n_matches=16, n_threads=-1):
     ref_rows = np.repeat(starts_r, starts_c.size)
     ref_cols = np.tile(starts_c, starts_r.size)
     n = thread_count(n_threads)
-    positions, distances = _core.match_blocks(image, side, ref_rows, ref_cols, window, n_matches,
-                                              n if n is not None else 1 << 16)
+    n = usable_cores() if n is None else _positive_integer(function, "n_threads", n)
+    positions, distances = _core.match_blocks(image, side, ref_rows, ref_cols, window, n_matches, n)
     positions = positions.T
     return positions % image.shape[0], positions // image.shape[0], distances.T
 

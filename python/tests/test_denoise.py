@@ -71,6 +71,8 @@ def test_every_variant_removes_most_of_the_noise(picture, options):
      "dictionary must be \"dct\", \"learned\" or a pair (Y, X); got 'wavelets'"),
     (lambda x: pursuit2d.match_blocks(x, n_matches=0), "n_matches",
      "n_matches must be an integer of at least 1; got 0"),
+    (lambda x: pursuit2d.match_blocks(x, n_threads=0), "n_threads",
+     "n_threads must be an integer of at least 1; got 0"),
     (lambda x: pursuit2d.match_blocks(x, window=0), "window",
      "window must be at least 1 for more than one match; got 0"),
 ])
