@@ -24,14 +24,15 @@
 
 // The outputs of a batch call [C, A, nAtoms] = plugIn(blocks, ...) as nlhs
 // asks, for a call whose work comes in nUnits units (blocks, or groups of
-// them) that fill the nColumns columns of C and pages of A (of shape) and
-// one atom count each: solve(results, nWorkers, stop) codes them on up to
-// nThreads workers into results; C gets nCoefficientRows rows. A failed unit
-// is refused by its number. Returns solve's report, for the plug-in's
-// warnings.
+// them, as unit names them) that fill the columns of C and pages of A (of
+// shape) and have one atom count each: solve(results, nWorkers, stop) codes
+// them on up to nThreads workers into results; C gets nCoefficientRows rows.
+// A failed unit is refused by its number. Returns solve's report, for the
+// plug-in's warnings.
 template <class Solve>
 auto SolveUnitsMex(int nlhs, mxArray* plhs[], const BlockShape& shape, std::size_t nUnits,
-                   std::size_t nThreads, std::size_t nCoefficientRows, const Solve& solve) {
+                   std::size_t nThreads, std::size_t nCoefficientRows, const Solve& solve,
+                   const char* unit = "Block") {
   BatchResults results;
   if (nlhs >= 2) results.mApprox = MakeBlockOutput(plhs[1], shape);
   if (nlhs >= 3) results.vNAtoms = SetVar(plhs[2], 1, static_cast<ulng>(nUnits));
@@ -45,7 +46,7 @@ auto SolveUnitsMex(int nlhs, mxArray* plhs[], const BlockShape& shape, std::size
     try {
       report = solve(results, nWorkers, stop);
     } catch (const BlockFailed& failure) {
-      RefuseFailedBlock(failure, nUnits);
+      RefuseFailedBlock(failure, nUnits, unit);
     }
   }
   StoreColumns(plhs[0], columns, nCoefficientRows);

@@ -135,9 +135,9 @@ inline void ReadTarvexGroupCall(const std::vector<Argument>& inputs, TarvexGroup
   p.largestAtomNorm = sizes.largestAtomNorm;
   const BlockBounds tolerances =
       ReadBlockBounds(GivenInput(inputs, kTarvexTolerance), p.nGroups,
-                      *kTarvexTolerance.words.notFinite, kGroupTolerancePerGroup);
+                      *kTarvexTolerance.words.notFinite, kGroupTolerancePerGroup, "Group");
   p.No = CheckTarvexBudget(sizes, ReadTarvexBudget(inputs));
-  CheckBlockBounds(tolerances, p.nGroups, &CheckTarvexTolerance);
+  CheckBlockBounds(tolerances, p.nGroups, &CheckTarvexTolerance, "Group");
   p.vTolerance = tolerances.values != nullptr ? tolerances.values : &call.defaultTolerance;
   p.tolerancePerGroup = tolerances.perBlock;
   call.nThreads = ReadThreadCount(nThreads);

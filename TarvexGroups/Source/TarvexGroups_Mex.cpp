@@ -29,7 +29,8 @@ void RunTarvexGroupsMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs
       nlhs, plhs, call.OutputShape(), p.nGroups, call.nThreads, Elements(p.nAtomsY, p.nAtomsX),
       [&](const BatchResults& results, std::size_t nWorkers, StopSource& stop) {
         return TarvexGroups(p, results, nWorkers, stop);
-      });
+      },
+      "Group");
   if (report.Total() > 0)
     WarnBatch(kPlugIn, "toleranceNotReached", GroupsStoppedShortMessage(report, p.nGroups));
 }

@@ -59,14 +59,14 @@ inline py::object ApproxOutput(const BlockShape& shape, bool wantApprox, double*
 // call (the workers are the threads), reporting a failed block as the
 // plug-in does.
 template <class CodeBlocks>
-void RunWithoutGil(std::size_t nBlocks, const CodeBlocks& codeBlocks) {
+void RunWithoutGil(std::size_t nBlocks, const CodeBlocks& codeBlocks, const char* unit = "Block") {
   const SingleThreadedBlas singleThreadedBlas;
   StopSource stop = PythonStopSource();
   const py::gil_scoped_release released;
   try {
     codeBlocks(stop);
   } catch (const BlockFailed& failure) {
-    RefuseFailedBlock(failure, nBlocks);
+    RefuseFailedBlock(failure, nBlocks, unit);
   }
 }
 

@@ -36,9 +36,9 @@ py::tuple RunTarvexGroups(const ArrayArguments& arguments, bool wantApprox) {
   const TarvexGroupProblem& p = call.problem;
   BlockOutputs<TarvexGroupResults> out(call.OutputShape(), wantApprox, call.nThreads, p.nGroups);
   StoppedShortCounts report;
-  RunWithoutGil(p.nGroups, [&](StopSource& stop) {
-    report = TarvexGroups(p, out.results, out.nWorkers, stop);
-  });
+  RunWithoutGil(
+      p.nGroups, [&](StopSource& stop) { report = TarvexGroups(p, out.results, out.nWorkers, stop); },
+      "Group");
   if (report.Total() > 0)
     WarnPursuit("TarvexGroups_Mex:toleranceNotReached",
                 GroupsStoppedShortMessage(report, p.nGroups));

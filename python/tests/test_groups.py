@@ -113,6 +113,16 @@ def test_refuses_bad_groups_and_tolerances_in_their_words(similar, groups, tol, 
     assert str(raised.value).splitlines()[0] == first
 
 
+def test_a_group_is_named_when_it_cannot_be_coded():
+    """Each block's squared norm is finite, the three summed are not."""
+    D = dct_dictionary(8)
+    with pytest.raises(pursuit2d.PursuitError) as raised:
+        pursuit2d.omp_groups(np.full((8, 8, 3), 1e153), D, D, [[0, -1, -1], [0, 1, 2]], tol=1)
+    assert raised.value.identifier == "TarvexGroups_Mex:overflow"
+    assert raised.value.message == ("Group 2 of 2: The squared norm of the image overflows: "
+                                    "scale the image or the dictionaries down")
+
+
 def test_the_plug_in_refuses_groups_in_its_words(similar):
     """The extension's own checks, as TarvexGroups_Mex words them (the public
     function checks first, in 0-based words)."""

@@ -261,6 +261,10 @@ TEST(TarvexGroupsMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {
   Array noBlock = MakeMatrix(2, 2, {1, 2, 0, 0}), nanGroup = GroupsMatrix({{1, NAN}});
   Array twoGroups = GroupsMatrix({{1}, {2, 3}}), threeTolerances = MakeRow({1, 2, 3});
   Array negativeTolerance = MakeRow({1, -1}), budget = MakeScalar(65);
+  Array nanTolerance = MakeRow({1, NAN});
+  // Each block's squared norm is finite (6.4e307), three of them summed are not.
+  Array huge = MakeBlocks(kSide, kSide, 3, Values(3 * kBlockSize, 1e153));
+  Array aloneThenAll = GroupsMatrix({{1}, {1, 2, 3}});
   const char* kOutside =
       "Every group must list block numbers from 1 to the number of blocks, then zeros only";
   const Refused cases[] = {
@@ -286,7 +290,15 @@ TEST(TarvexGroupsMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {
        "The tolerance should be a scalar or have one value per group", "perBlock"},
       {"a negative tolerance of a group",
        {blocks.get(), D.get(), D.get(), negativeTolerance.get(), none.get(), twoGroups.get()},
-       "Block 2 of 2: Error Tarvex exited early see message above!!\n", "negative"},
+       "Group 2 of 2: Error Tarvex exited early see message above!!\n", "negative"},
+      {"a NaN tolerance of a group",
+       {blocks.get(), D.get(), D.get(), nanTolerance.get(), none.get(), twoGroups.get()},
+       "Group 2 of 2: The tolerance must be a finite number", "notFinite"},
+      {"a group whose squared norm overflows",
+       {huge.get(), D.get(), D.get(), one.get(), none.get(), aloneThenAll.get()},
+       "Group 2 of 2: The squared norm of the image overflows: scale the image or the "
+       "dictionaries down",
+       "overflow"},
       {"budget above the limit", {blocks.get(), D.get(), D.get(), one.get(), budget.get()},
        "Error Tarvex exited early see message above!!\n", "budget"},
       {"budget per group", {blocks.get(), D.get(), D.get(), one.get(), pair.get()},
