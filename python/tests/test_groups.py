@@ -3,6 +3,7 @@ dense simultaneous pursuit over the Kronecker dictionary codes them, the same
 bits for every thread count, and the refusals of the groups."""
 import numpy as np
 import pytest
+import scipy.sparse
 
 import pursuit2d
 from conftest import dct_dictionary, random_dictionary
@@ -135,3 +136,20 @@ def test_the_plug_in_refuses_groups_in_its_words(similar):
             pursuit2d._core.tarvex_groups(similar, D, D, None, None, groups)
         assert raised.value.identifier == f"TarvexGroups_Mex:{reason}"
         assert raised.value.message == message
+
+
+def test_omp_groups_gives_what_tarvex_groups_mex_gives(octave, similar):
+    D = dct_dictionary(8)
+    groups = np.array([[1, 2, 3, 0], [4, 5, 4, 6], [12, 0, 0, 0]], dtype=float).T  # Octave's
+    got = octave.run("[C, A, n] = TarvexGroups_Mex (blocks, D, D, tols, [], groups, 2);\n"
+                     "save_outputs = {'C', 'A', 'n'};", blocks=similar, D=D, groups=groups,
+                     tols=np.array([300.0, 4000.0, 10.0]))
+    C, A, n_atoms = pursuit2d.omp_groups(similar, D, D, [[0, 1, 2], [3, 4, 3, 5], [11]],
+                                         tol=[300.0, 4000.0, 10.0], return_approx=True,
+                                         return_n_atoms=True)
+    theirs = scipy.sparse.csc_matrix(got["C"])
+    np.testing.assert_array_equal(C.indptr, theirs.indptr)
+    np.testing.assert_array_equal(C.indices, theirs.indices)
+    np.testing.assert_allclose(C.data, theirs.data, rtol=1e-12, atol=1e-12)
+    np.testing.assert_allclose(A, got["A"], rtol=1e-12, atol=1e-12)
+    np.testing.assert_array_equal(n_atoms, got["n"].ravel())
