@@ -55,7 +55,8 @@ struct PatchMatch {
 };
 
 // Reference iRef's group into vPositions and vDistances (nMatches each; a
-// window with fewer candidates repeats its last one), candidates as scratch.
+// window with fewer candidates repeats its last one, or the reference when
+// it holds no other patch), candidates as scratch.
 inline void MatchReference(const BlockMatchProblem& p, std::size_t iRef,
                            std::vector<PatchMatch>& candidates, std::int64_t* vPositions,
                            double* vDistances) {
@@ -74,10 +75,13 @@ inline void MatchReference(const BlockMatchProblem& p, std::size_t iRef,
   const std::size_t nOthers = std::min(candidates.size(), p.nMatches - 1);
   std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(nOthers),
                     candidates.end());
+  const PatchMatch self{0, reference};
   vPositions[0] = static_cast<std::int64_t>(reference);
   vDistances[0] = 0;
   for (std::size_t m = 1; m < p.nMatches; ++m) {
-    const PatchMatch& match = m <= nOthers ? candidates[m - 1] : candidates[nOthers - 1];
+    const PatchMatch& match = m <= nOthers ? candidates[m - 1]
+                              : nOthers > 0 ? candidates[nOthers - 1]
+                                            : self;
     vPositions[m] = static_cast<std::int64_t>(match.position);
     vDistances[m] = match.distance;
   }
@@ -86,9 +90,8 @@ inline void MatchReference(const BlockMatchProblem& p, std::size_t iRef,
 // Every reference's group on nWorkers workers: group iRef's positions
 // (column-major top-left pixels, row + column * rows) and squared distances
 // to its reference in column iRef of the nMatches x nRefs arrays. The
-// caller has checked that every reference patch lies in the image, that
-// nMatches is at least 1 and, when it is more, that every window holds
-// another patch.
+// caller has checked that every reference patch lies in the image and that
+// nMatches is at least 1.
 inline void MatchBlocks(const BlockMatchProblem& p, std::int64_t* mPositions, double* mDistances,
                         std::size_t nWorkers, StopSource& stop) {
   const std::size_t side = 2 * p.window + 1;

@@ -69,7 +69,7 @@ def match_blocks(image, side=8, stride=3, window=8, n_matches=16, n_threads=-1):
         columns (a search window of ``2 * window + 1`` pixels a side).
     n_matches : int, default 16
         Patches per group, the reference among them; a window with fewer
-        patches repeats its farthest.
+        patches repeats its farthest (an image of one patch, the reference).
     n_threads : int, default -1
         -1 (or None) every core, otherwise a positive integer.
 

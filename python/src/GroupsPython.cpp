@@ -61,10 +61,8 @@ py::tuple RunMatchBlocks(const FortranDoubles& image, std::size_t side, const In
   p.nRefs = static_cast<std::size_t>(rowStarts.size());
   p.window = window;
   p.nMatches = nMatches;
-  const std::size_t candidates = std::min(p.rows - std::min(p.rows, side), window) +
-                                 std::min(p.columns - std::min(p.columns, side), window);
   if (side == 0 || side > p.rows || side > p.columns || nMatches == 0 ||
-      static_cast<std::size_t>(columnStarts.size()) != p.nRefs || (nMatches > 1 && candidates == 0))
+      static_cast<std::size_t>(columnStarts.size()) != p.nRefs)
     throw py::value_error("match_blocks: patches, references or groups that do not fit the image");
   for (std::size_t i = 0; i < p.nRefs; ++i)
     if (p.vRefRows[i] < 0 || p.vRefColumns[i] < 0 ||

@@ -36,6 +36,15 @@ def test_match_blocks_finds_what_a_brute_force_search_finds(rng):
                                    rtol=1e-12)
 
 
+def test_a_window_with_fewer_patches_than_matches_repeats_its_farthest(rng):
+    image = rng.random((9, 8)) * 255           # two patches of 8 x 8: itself and one other
+    rows, cols, distances = pursuit2d.match_blocks(image, stride=8, n_matches=4)
+    assert rows.tolist() == [[0, 1, 1, 1], [1, 0, 0, 0]] and cols.tolist() == [[0] * 4] * 2
+    rows, cols, distances = pursuit2d.match_blocks(image[:8], n_matches=3)   # one patch
+    assert rows.tolist() == [[0, 0, 0]] and distances.tolist() == [[0.0, 0.0, 0.0]]
+    assert pursuit2d.denoise(image[:8], 10).shape == (8, 8)
+
+
 def test_denoise_is_the_same_for_every_thread_count_and_scale(picture):
     clean, noisy = picture
     results = [pursuit2d.denoise(noisy, 10.0, n_threads=n) for n in (1, 4)]
