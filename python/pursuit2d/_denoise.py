@@ -120,8 +120,9 @@ def _patches_at(image, rows, cols, side):
 def _code_groups(noisy, guide, sigma, Y, X, side, stride, window, n_matches, gain, threshold,
                  sparsity_weights, n_threads):
     """One pass: groups matched on ``guide``, the noisy patches of each group coded
-    together to the noise level, the estimates put back weighted by their
-    group's sparsity. Returns the weighted sum and the weights per pixel."""
+    together to the noise level, the estimates put back (weighted by their
+    group's sparsity when asked). Returns the weighted sum and the weights
+    per pixel."""
     rows, cols, distances = match_blocks(guide, side, stride, window, n_matches, n_threads)
     # A match farther than the noise explains is no longer the same structure.
     members = distances <= threshold * side * side * sigma ** 2
@@ -145,12 +146,17 @@ def _code_groups(noisy, guide, sigma, Y, X, side, stride, window, n_matches, gai
         _, approx, n_atoms = omp_groups(blocks, Y, X, groups, tol=tol, n_threads=n_threads,
                                         return_approx=True, return_n_atoms=True)
         pixel = unique[groups[kept_sorted]]
-        weight = np.repeat(1.0 / np.maximum(n_atoms, 1) if sparsity_weights
-                           else np.ones(n_atoms.size), sizes)
-        where = (pixel[None, :] + offsets[:, None]).ravel(order="F")
-        total += np.bincount(where, (approx.reshape(side * side, -1, order="F") * weight).ravel(order="F"),
-                             minlength=noisy.size)
-        weights += np.bincount(where, np.repeat(weight, side * side), minlength=noisy.size)
+        # Patch after patch, each in column-major order: the approximations'
+        # own layout, so neither is copied.
+        where = (pixel[:, None] + offsets[None, :]).ravel()
+        values = approx.ravel(order="F")
+        if sparsity_weights:
+            weight = np.repeat(1.0 / np.maximum(n_atoms, 1), sizes * side * side)
+            total += np.bincount(where, values * weight, minlength=noisy.size)
+            weights += np.bincount(where, weight, minlength=noisy.size)
+        else:
+            total += np.bincount(where, values, minlength=noisy.size)
+            weights += np.bincount(where, minlength=noisy.size)
     return total, weights
 
 

@@ -1,8 +1,6 @@
 """Groups of blocks coded together, every block of a group over the same
 atoms (TarvexGroups_Mex)."""
 __all__ = ["omp_groups"]
-import numbers
-
 import numpy as np
 
 from . import _core
@@ -21,46 +19,52 @@ def _refuse(reason, rule, got):
     raise error
 
 
-def _group_rows(groups):
-    """The groups as a list of 1-d int64 arrays, from a 2-d array padded with -1
+def _padded_groups(groups):
+    """The groups as a 2-d array, one per row, padded with -1, from a 2-d array
     or from a sequence of sequences."""
     if isinstance(groups, np.ndarray) and groups.ndim == 2:
-        rows = list(groups)
-    elif isinstance(groups, np.ndarray) and groups.ndim != 1 or isinstance(groups, numbers.Number):
+        array = groups
+    elif isinstance(groups, (np.ndarray, str, bytes)) or not hasattr(groups, "__iter__"):
         _refuse("indexOutOfRange", "must be a 2-d array or a sequence of groups of block indices",
                 groups)
     else:
         rows = [np.asarray(group) for group in groups]
-    checked = []
-    for group in rows:
-        group = np.asarray(group)
-        if group.ndim != 1 or (group.size and group.dtype.kind not in "iuf"):
-            _refuse("indexOutOfRange", "must list each group as a sequence of block indices", group)
-        if group.dtype.kind == "f" and not np.all(np.isfinite(group) & (group == np.trunc(group))):
-            _refuse("indexOutOfRange", "must hold whole block indices", group)
-        checked.append(group.astype(np.int64))
-    return checked
+        for group in rows:
+            if group.ndim != 1 or (group.size and group.dtype.kind not in "iuf"):
+                _refuse("indexOutOfRange", "must list each group as a sequence of block indices",
+                        group)
+        if not rows:
+            _refuse("emptyInput", "must hold at least one group", groups)
+        array = np.full((len(rows), max(row.size for row in rows)), -1,
+                        dtype=np.result_type(np.int64, *rows))
+        for g, group in enumerate(rows):
+            array[g, :group.size] = group
+    if array.size == 0:
+        _refuse("emptyInput", "must hold at least one group", groups)
+    if array.dtype.kind not in "iuf":
+        _refuse("indexOutOfRange", "must list each group as a sequence of block indices", array)
+    if array.dtype.kind == "f":
+        whole = np.isfinite(array) & (array == np.trunc(array))
+        if not whole.all():
+            _refuse("indexOutOfRange", "must hold whole block indices",
+                    array[np.argmin(whole.all(axis=1))])
+    return array.astype(np.int64)
 
 
 def _host_groups(groups, n_blocks):
     """The groups as TarvexGroups_Mex takes them: one per column, 1-based, zeros below."""
-    rows = _group_rows(groups)
-    if not rows:
-        _refuse("emptyInput", "must hold at least one group", groups)
-    size = max(len(group) for group in rows)
-    host = np.zeros((size, len(rows)), order="F")
-    for g, group in enumerate(rows):
-        padding = np.flatnonzero(group == -1)
-        members = group[:padding[0]] if padding.size else group
-        if padding.size and np.any(group[padding[0]:] != -1):
-            _refuse("indexOutOfRange", "may pad a group with -1 after its last block only", group)
-        if members.size == 0:
-            _refuse("emptyInput", "must have at least one block in every group", group)
-        if members.min() < 0 or members.max() >= n_blocks:
-            _refuse("indexOutOfRange",
-                    f"must hold block indices from 0 to {n_blocks - 1} (n_blocks - 1)", group)
-        host[:members.size, g] = members + 1
-    return host
+    array = _padded_groups(groups)
+    padding = np.maximum.accumulate(array == -1, axis=1)
+    checks = [(~padding | (array == -1), "indexOutOfRange",
+               "may pad a group with -1 after its last block only"),
+              (~padding[:, :1], "emptyInput", "must have at least one block in every group"),
+              (padding | ((array >= 0) & (array < n_blocks)), "indexOutOfRange",
+               f"must hold block indices from 0 to {n_blocks - 1} (n_blocks - 1)")]
+    for passed, reason, rule in checks:
+        rows = passed.all(axis=1)
+        if not rows.all():
+            _refuse(reason, rule, array[np.argmin(rows)])
+    return np.asfortranarray(np.where(padding, 0, array + 1).T, dtype=np.float64)
 
 
 def omp_groups(blocks, Y, X, groups, tol=None, max_atoms=None, n_threads=-1, return_approx=False,
