@@ -52,7 +52,10 @@
 %               approximations.
 %     nAtoms    1 by the number of groups, the atoms taken for each group.
 %
-%   Ctrl-C stops every thread within one atom step and ends the call.
+%   Ctrl-C stops every thread within one atom step and ends the call. A
+%   group that cannot be coded (its blocks' squared norms add up beyond the
+%   largest double, or its memory cannot be had) ends the call after every
+%   thread has stopped, with an error naming the group ("Group 2 of 5: ...").
 %   Errors carry identifiers TarvexGroups_Mex:<reason>.
 %
 %   Example
