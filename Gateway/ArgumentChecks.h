@@ -77,11 +77,13 @@ inline void CheckInputDimensions(const Argument* inputs, int nInputs, int nd = 0
 }
 
 // The refusal of block iBlock (0-based) of nBlocks: its words, with the block
-// named first as the user counts them ("Block 4 of 5: ...").
+// named first as the user counts them ("Block 4 of 5: ..."); unit names what
+// is counted where it is not a block ("Group").
 [[noreturn]] inline void RefuseBlock(std::size_t iBlock, std::size_t nBlocks,
-                                     const Refusal& refusal) {
+                                     const Refusal& refusal, const char* unit = "Block") {
   throw Refusal(refusal.Reason(),
-                FormatLine("Block %zu of %zu: %s", iBlock + 1, nBlocks, refusal.Message().c_str()),
+                FormatLine("%s %zu of %zu: %s", unit, iBlock + 1, nBlocks,
+                           refusal.Message().c_str()),
                 refusal.Detail(), refusal.Position(), refusal.Rule());
 }
 

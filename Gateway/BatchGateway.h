@@ -23,17 +23,21 @@
 #include "mex.h"
 
 // The outputs of a batch call [C, A, nAtoms] = plugIn(blocks, ...) as nlhs
-// asks: solve(results, nWorkers, stop) codes the nBlocks blocks of shape on
-// up to nThreads workers into results; C gets nCoefficientRows rows. Returns
-// solve's report, for the plug-in's warnings.
+// asks, for a call whose work comes in nUnits units (blocks, or groups of
+// them, as unit names them) that fill the columns of C and pages of A (of
+// shape) and have one atom count each: solve(results, nWorkers, stop) codes
+// them on up to nThreads workers into results; C gets nCoefficientRows rows.
+// A failed unit is refused by its number. Returns solve's report, for the
+// plug-in's warnings.
 template <class Solve>
-auto SolveBatchMex(int nlhs, mxArray* plhs[], const BlockShape& shape, std::size_t nBlocks,
-                   std::size_t nThreads, std::size_t nCoefficientRows, const Solve& solve) {
+auto SolveUnitsMex(int nlhs, mxArray* plhs[], const BlockShape& shape, std::size_t nUnits,
+                   std::size_t nThreads, std::size_t nCoefficientRows, const Solve& solve,
+                   const char* unit = "Block") {
   BatchResults results;
   if (nlhs >= 2) results.mApprox = MakeBlockOutput(plhs[1], shape);
-  if (nlhs >= 3) results.vNAtoms = SetVar(plhs[2], 1, static_cast<ulng>(nBlocks));
-  const std::size_t nWorkers = WorkerCount(nThreads, nBlocks);
-  BlockColumns columns(nBlocks, nWorkers);
+  if (nlhs >= 3) results.vNAtoms = SetVar(plhs[2], 1, static_cast<ulng>(nUnits));
+  const std::size_t nWorkers = WorkerCount(nThreads, nUnits);
+  BlockColumns columns(shape.nBlocks, nWorkers);
   results.columns = &columns;
   decltype(solve(results, nWorkers, std::declval<StopSource&>())) report{};
   {
@@ -42,11 +46,18 @@ auto SolveBatchMex(int nlhs, mxArray* plhs[], const BlockShape& shape, std::size
     try {
       report = solve(results, nWorkers, stop);
     } catch (const BlockFailed& failure) {
-      RefuseFailedBlock(failure, nBlocks);
+      RefuseFailedBlock(failure, nUnits, unit);
     }
   }
   StoreColumns(plhs[0], columns, nCoefficientRows);
   return report;
+}
+
+// The same for a batch of nBlocks blocks of shape, each coded on its own.
+template <class Solve>
+auto SolveBatchMex(int nlhs, mxArray* plhs[], const BlockShape& shape, std::size_t nBlocks,
+                   std::size_t nThreads, std::size_t nCoefficientRows, const Solve& solve) {
+  return SolveUnitsMex(nlhs, plhs, shape, nBlocks, nThreads, nCoefficientRows, solve);
 }
 
 // One warning plugIn:what for the whole call, however many blocks it concerns.

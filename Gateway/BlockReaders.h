@@ -73,16 +73,17 @@ struct BlockBounds {
 
 // Runs check(bound), which refuses a bound by throwing a Refusal, on the
 // bound of every block in order (once for a scalar bound); the refusal of a
-// bound of one block names the block.
+// bound of one block names the block (or what unit counts).
 template <class Check>
-void CheckBlockBounds(const BlockBounds& bounds, std::size_t nBlocks, const Check& check) {
+void CheckBlockBounds(const BlockBounds& bounds, std::size_t nBlocks, const Check& check,
+                      const char* unit = "Block") {
   if (bounds.values == nullptr) return;
   if (!bounds.perBlock) return check(bounds.values[0]);
   for (std::size_t b = 0; b < nBlocks; ++b) {
     try {
       check(bounds.values[b]);
     } catch (const Refusal& refusal) {
-      RefuseBlock(b, nBlocks, refusal);
+      RefuseBlock(b, nBlocks, refusal, unit);
     }
   }
 }
@@ -90,7 +91,8 @@ void CheckBlockBounds(const BlockBounds& bounds, std::size_t nBlocks, const Chec
 // given: the input, null when it is absent or empty.
 inline BlockBounds ReadBlockBounds(const Argument* given, std::size_t nBlocks,
                                    const Wording& notFinite,
-                                   const Wording& notPerBlock = kBoundsPerBlock) {
+                                   const Wording& notPerBlock = kBoundsPerBlock,
+                                   const char* unit = "Block") {
   BlockBounds bounds;
   if (given == nullptr) return bounds;
   const Argument& input = *given;
@@ -101,9 +103,12 @@ inline BlockBounds ReadBlockBounds(const Argument* given, std::size_t nBlocks,
     bounds.perBlock = true;
   }
   bounds.values = input.data;
-  CheckBlockBounds(bounds, nBlocks, [&](double bound) {
-    if (!std::isfinite(bound)) Refuse(notFinite, input.position);
-  });
+  CheckBlockBounds(
+      bounds, nBlocks,
+      [&](double bound) {
+        if (!std::isfinite(bound)) Refuse(notFinite, input.position);
+      },
+      unit);
   return bounds;
 }
 
@@ -179,8 +184,9 @@ inline std::size_t CheckWorkers(const Argument* given) {
 }
 
 // The refusal that reports a failed block (1-based, as the user counts): the
-// report its cause would give on its own, with the block named first.
-[[noreturn]] inline void RefuseFailedBlock(const BlockFailed& failure, std::size_t nBlocks) {
+// report its cause would give on its own, with the block (or unit) named first.
+[[noreturn]] inline void RefuseFailedBlock(const BlockFailed& failure, std::size_t nBlocks,
+                                           const char* unit = "Block") {
   FailureReport report{"internal", "Internal error!!", "", 0, {}};
   try {
     failure.RethrowCause();
@@ -188,7 +194,8 @@ inline std::size_t CheckWorkers(const Argument* given) {
     report = ReportFailure(cause);
   } catch (...) {
   }
-  RefuseBlock(failure.Block(), nBlocks, Refusal(report.reason, report.message, report.detail));
+  RefuseBlock(failure.Block(), nBlocks, Refusal(report.reason, report.message, report.detail),
+              unit);
 }
 
 #endif

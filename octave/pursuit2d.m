@@ -16,12 +16,18 @@
 %                        with masks, each block on its known pixels only
 %                        (inpainting)
 %     QuenloBlocks_Mex   Quenlo_Mex over a stack of blocks, sparse coefficients
+%     TarvexGroups_Mex   simultaneous Tarvex_Mex over groups of blocks: the
+%                        blocks of a group share their atoms
 %
 %   Blocks and dictionaries
 %     image_to_blocks    cut an image into distinct blocks or overlapping
 %                        patches
 %     blocks_to_image    put blocks back together, overlaps averaged
 %     overcomplete_dct   the k-atom overcomplete DCT dictionary
+%
+%   Denoising
+%     denoise_image      groups of similar patches coded together by
+%                        TarvexGroups_Mex
 %
 %   Learned dictionaries
 %     LearnSeparable_Mex the factors Y and X of a separable dictionary,
@@ -59,7 +65,8 @@ end
 %! % Every function the overview lists is on the path.
 %! text = evalc ("help pursuit2d");
 %! for name = {"Tarvex_Mex", "Quenlo_Mex", "TarvexBlocks_Mex", "QuenloBlocks_Mex", ...
-%!             "image_to_blocks", "blocks_to_image", "overcomplete_dct", ...
+%!             "TarvexGroups_Mex", ...
+%!             "image_to_blocks", "blocks_to_image", "overcomplete_dct", "denoise_image", ...
 %!             "LearnSeparable_Mex", "learn_separable"}
 %!   assert (! isempty (strfind (text, name{1})), name{1});
 %!   assert (exist (name{1}) == 2 || exist (name{1}) == 3, name{1});

@@ -49,6 +49,8 @@ function check_installed_package (name, imagePath)
     tolerance = sqrt (squaredTolerance);
     called = [called, check_batch("TarvexBlocks_Mex", "Tarvex_Mex", 6, blocks, dictionary,
                                   {squaredTolerance})];
+    called = [called, check_batch("TarvexGroups_Mex", "Tarvex_Mex", 6, blocks, dictionary,
+                                  {squaredTolerance})];
     called = [called, check_batch("QuenloBlocks_Mex", "Quenlo_Mex", 4, blocks, dictionary,
                                   {tolerance, [], tolerance / 100, 0})];
     called = [called, check_learner("LearnSeparable_Mex", crop, squaredTolerance)];

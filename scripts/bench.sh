@@ -24,6 +24,9 @@
 #     memory against the chunk size.
 #   - benchmarks/bench_learn.py: denoising with the separable learner's
 #     dictionary against scikit-learn's MiniBatchDictionaryLearning (minutes).
+#   - benchmarks/bench_denoise.py: denoising by groups of similar patches
+#     against scikit-image's non-local means and total variation, each step's
+#     gain, and a group's cost against its single pursuits.
 # It prints the core count first: the figures depend on it.
 #
 # Arguments go to the Google Benchmark executable, for example
@@ -61,4 +64,5 @@ if [ -f benchmarks/bench_python.py ]; then
   scripts/test-python.sh --bench bench_assembly.py
   scripts/test-python.sh --bench bench_dask.py
   scripts/test-python.sh --bench bench_learn.py
+  scripts/test-python.sh --bench bench_denoise.py
 fi

@@ -8,6 +8,7 @@
 # rate-distortion plot. Writes
 #   out/approximation.png    original | orthogonal pursuit | projected pursuit
 #   out/denoising.png        noisy | denoised with the DCT | with the learned dictionary
+#                            | by groups of similar patches coded together (denoise_image)
 #   out/dictionary.png       the atoms of the DCT | of the learned dictionary
 #   out/inpainting.png       masked | inpainted, three masks
 #   out/rate_distortion.png  PSNR against atoms per block, both pursuits
@@ -54,6 +55,6 @@ EXAMPLE_IMAGE=$image EXAMPLE_BLOCK=$block \
   "addpath('build/mex'); addpath('examples');
    imagePath = getenv('EXAMPLE_IMAGE'); blockSize = str2double(getenv('EXAMPLE_BLOCK'));
    approximate_image(imagePath, blockSize, 'out/approximation.png');
-   denoise_image(imagePath, 'out/denoising.png');
+   denoise_photograph(imagePath, 'out/denoising.png');
    inpaint_image(imagePath, 'out/inpainting.png');
    rate_distortion(imagePath, blockSize, 'out/rate_distortion.png');"

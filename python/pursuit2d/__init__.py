@@ -12,6 +12,10 @@ checks and messages:
 - :func:`omp_blocks`, :func:`mp_blocks`: the same over many blocks of one
   shape in one call, on every core, with a sparse coefficient matrix
   (``omp`` and ``omp_blocks`` take masks of known pixels: inpainting);
+- :func:`omp_groups`: groups of blocks coded together, every block of a
+  group over the same atoms with its own coefficients;
+- :func:`denoise`, :func:`match_blocks`: denoising by groups of similar
+  patches (block matching, then :func:`omp_groups`);
 - :func:`image_to_blocks`, :func:`blocks_to_image`: an image cut into
   blocks or overlapping patches, and put back with overlaps averaged;
 - :func:`overcomplete_dct`: the redundant DCT dictionary of the examples;

@@ -124,6 +124,12 @@ REFUSALS = {
         lambda v: pursuit2d.omp_blocks(v["blocks"], v["D8"], v["D8"], [1, 2]),
     "QuenloBlocks_Mex (blocks, D8, D8, -tols)":
         lambda v: pursuit2d.mp_blocks(v["blocks"], v["D8"], v["D8"], -v["tols"]),
+    "TarvexGroups_Mex (blocks, D8, D8, [1 2 3], [], [1 2])":
+        lambda v: pursuit2d.omp_groups(v["blocks"], v["D8"], v["D8"], [[0], [1]], [1, 2, 3]),
+    "TarvexGroups_Mex (blocks, D8, D8, [1 -1], [], [1 2])":
+        lambda v: pursuit2d.omp_groups(v["blocks"], v["D8"], v["D8"], [[0], [1]], [1, -1]),
+    "TarvexGroups_Mex (blocks, D8, D8, 1, 65, [1 2])":
+        lambda v: pursuit2d.omp_groups(v["blocks"], v["D8"], v["D8"], [[0], [1]], 1, 65),
 }
 
 

@@ -1,8 +1,8 @@
 ## -*- texinfo -*-
-## @deftypefn  {} {} denoise_image ()
-## @deftypefnx {} {} denoise_image (@var{imagePath})
-## @deftypefnx {} {} denoise_image (@var{imagePath}, @var{outputPath})
-## @deftypefnx {} {@var{result} =} denoise_image (@dots{})
+## @deftypefn  {} {} denoise_photograph ()
+## @deftypefnx {} {} denoise_photograph (@var{imagePath})
+## @deftypefnx {} {} denoise_photograph (@var{imagePath}, @var{outputPath})
+## @deftypefnx {} {@var{result} =} denoise_photograph (@dots{})
 ## Denoise a photograph by sparse coding of all its overlapping patches.
 ##
 ## Gaussian noise of standard deviation 20 grey levels, from a fixed seed,
@@ -22,15 +22,19 @@
 ## patch, 20 iterations, the same tolerance), denoises the image again with
 ## it, and prints both results side by side.
 ##
+## Last it denoises the image with denoise_image, which codes groups of
+## similar patches together (TarvexGroups_Mex over the same DCT).
+##
 ## Prints the PSNR of the noisy and of the denoised images against the
 ## original, the atoms per patch and the times, and writes noisy | denoised
-## with the DCT | denoised with the learned dictionary, labelled, as a PNG to
+## with the DCT | denoised with the learned dictionary | denoised by groups
+## of similar patches, labelled, as a PNG to
 ## @var{outputPath} (default out/denoising.png in the project), and the
 ## atoms of both dictionaries to dictionary.png beside it.  @var{result}
 ## holds the figures printed.
 ## @end deftypefn
 
-function result = denoise_image (imagePath, outputPath)
+function result = denoise_photograph (imagePath, outputPath)
   projectRoot = fileparts (fileparts (mfilename ("fullpath")));
   if (nargin < 1 || isempty (imagePath))
     imagePath = fullfile (projectRoot, "data", "camera.png");
@@ -96,13 +100,23 @@ function result = denoise_image (imagePath, outputPath)
           result.psnrLearned, result.atomsPerPatchLearned, result.learningSeconds,
           learned.codingSeconds);
 
-  write_labelled_panels (outputPath, {noisy, denoised, denoisedLearned},
+  ## Groups of similar patches, every patch of a group over the same atoms.
+  groupsStarted = tic ();
+  denoisedGroups = denoise_image (noisy, sigma);
+  result.groupsSeconds = toc (groupsStarted);
+  result.psnrGroups = psnr_of (clean, denoisedGroups);
+  printf ("\nGroups of 16 similar patches coded together (denoise_image, TarvexGroups_Mex over the DCT):\n");
+  printf ("  PSNR %.2f dB in %.2f s\n", result.psnrGroups, result.groupsSeconds);
+
+  write_labelled_panels (outputPath, {noisy, denoised, denoisedLearned, denoisedGroups},
                          {sprintf("noisy (sigma %g): %.2f dB", sigma, result.psnrNoisy),
                           sprintf("2x redundant DCT: %.2f dB\n%.2f atoms per 8x8 patch",
                                   result.psnrDenoised, result.atomsPerPatch),
                           sprintf("learned separable: %.2f dB\n%.2f atoms per 8x8 patch",
-                                  result.psnrLearned, result.atomsPerPatchLearned)});
-  printf ("wrote %s (noisy | denoised with the DCT | with the learned dictionary, labelled)\n",
+                                  result.psnrLearned, result.atomsPerPatchLearned),
+                          sprintf("groups of similar patches: %.2f dB\n(denoise_image)",
+                                  result.psnrGroups)});
+  printf ("wrote %s (noisy | denoised with the DCT | with the learned dictionary | by groups, labelled)\n",
           outputPath);
   dictionaryPath = fullfile (fileparts (outputPath), "dictionary.png");
   write_dictionary_tiles (dictionaryPath, {{dictionary, dictionary}, {Y, X}},

@@ -1,0 +1,148 @@
+// The simultaneous orthogonal pursuit of many groups of blocks of one shape,
+// group by group on a few workers (SolveGroup codes one group).
+//
+// The batch engine's Solver of one block does not fit a group, which writes
+// as many columns of coefficients and approximations as it has blocks, so
+// the groups are shared out by RunBlocks and their outputs written through
+// BlockColumns, one column per membership: membership m (group g's block j,
+// m = vGroupStart[g] + j) is column m of the coefficients and page m of the
+// approximations. Where anything goes depends on the group's index only,
+// so the outputs are the same for every number of workers. Host-free: the
+// caller has validated every argument and made the outputs.
+#ifndef TARVEX_GROUPS_SOURCE_TARVEX_GROUPS_H
+#define TARVEX_GROUPS_SOURCE_TARVEX_GROUPS_H
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "Batch/BatchSolve.h"
+#include "Batch/RunBlocks.h"
+#include "Interruption.h"
+#include "Pursuit/LinearDependence.h"
+#include "GroupPursuit.h"
+#include "Tarvex/Source/TarvexArguments.h"
+#include "my_types.h"
+
+// The blocks, the groups over them and what every group's pursuit shares.
+//
+//   mBlocks       szSpaceY x szSpaceX x nBlocks, block after block
+//   vMembers      the 0-based blocks of every group, group after group
+//   vGroupStart   nGroups + 1 offsets into vMembers: group g is
+//                 vMembers[vGroupStart[g] .. vGroupStart[g + 1] - 1]
+//   vTolerance    bounds of the groups' summed squared residual norms:
+//                 one for every group, or nGroups
+//   No            atom budget of every group, 0 for none
+//   largestAtomNorm  the largest norm of a separable atom, for the check of
+//                 every group's norm (rule 4 of LinearDependence.h)
+struct TarvexGroupProblem {
+  double* mBlocks = nullptr;
+  std::size_t nBlocks = 0;
+  const std::size_t* vMembers = nullptr;
+  const std::size_t* vGroupStart = nullptr;
+  std::size_t nGroups = 0;
+  double* mDictionaryY = nullptr;
+  double* mDictionaryX = nullptr;
+  ulng szSpaceY = 0, szSpaceX = 0, nAtomsY = 0, nAtomsX = 0;
+  const double* vTolerance = nullptr;
+  bool tolerancePerGroup = false;
+  ulng No = 0;
+  double largestAtomNorm = 0;
+
+  std::size_t BlockSize() const { return Elements(szSpaceY, szSpaceX); }
+  std::size_t Memberships() const { return vGroupStart[nGroups]; }
+  std::size_t GroupSize(std::size_t g) const { return vGroupStart[g + 1] - vGroupStart[g]; }
+  double Tolerance(std::size_t g) const { return vTolerance[tolerancePerGroup ? g : 0]; }
+};
+
+// Where the results go: the approximations (Memberships() pages) or null,
+// one atom count per group or null, and a column of coefficients per
+// membership, atom (iy, ix) at row ix * nAtomsY + iy.
+using TarvexGroupResults = BatchResults;
+
+// The groups' pursuit as the batch engine's workers see it: what one worker
+// keeps from group to group, and how the groups stopped (rule 5 of
+// LinearDependence.h, of the group's summed residual).
+class TarvexGroupSolver {
+ public:
+  struct Worker {
+    GroupWorkspace workspace;
+    std::vector<double*> vBlocks, vApprox;
+  };
+  using Report = StoppedShortCounts;
+
+  explicit TarvexGroupSolver(const TarvexGroupProblem& problem) : p_(problem) {}
+
+  // Codes group g into the results: its approximations to their pages (or
+  // the worker's scratch), its coefficients column by column.
+  void Solve(BatchWorker<TarvexGroupSolver>& worker, std::size_t iWorker, std::size_t g,
+             const TarvexGroupResults& results, const StopPoll& poll) const {
+    const std::size_t first = p_.vGroupStart[g], nMembers = p_.GroupSize(g);
+    const std::size_t szBlock = p_.BlockSize();
+    Worker& w = worker.solver;
+    w.vBlocks.resize(nMembers);
+    w.vApprox.resize(nMembers);
+    double* mScratch = results.mApprox == nullptr ? worker.mApprox.Ensure(szBlock * nMembers)
+                                                  : nullptr;
+    double ssGroup = 0;
+    for (std::size_t j = 0; j < nMembers; ++j) {
+      w.vBlocks[j] = p_.mBlocks + p_.vMembers[first + j] * szBlock;
+      w.vApprox[j] = mScratch != nullptr ? mScratch + j * szBlock
+                                         : results.mApprox + (first + j) * szBlock;
+      const double norm = Norm(w.vBlocks[j], static_cast<ulng>(szBlock), 1);
+      ssGroup += norm * norm;
+    }
+    RequireSquaredNormFinite(std::sqrt(ssGroup), p_.largestAtomNorm, 1);
+    const GroupProblem problem{w.vBlocks,
+                               {p_.mDictionaryY, p_.szSpaceY, p_.nAtomsY},
+                               {p_.mDictionaryX, p_.szSpaceX, p_.nAtomsX},
+                               p_.szSpaceY,
+                               p_.szSpaceX,
+                               p_.Tolerance(g),
+                               p_.No};
+    const GroupResult result = SolveGroup(problem, w.vApprox, w.workspace, poll);
+    worker.report.Add(result.stop, result.ssResidule, p_.Tolerance(g));
+    for (std::size_t j = 0; j < nMembers; ++j) {
+      const AtomsView atoms = result.Block(j);
+      for (std::size_t k = 0; k < atoms.Size(); ++k)
+        results.columns->Add(iWorker, atoms.LinearIndex(k, p_.nAtomsY), atoms.vCoefficients[k]);
+      results.columns->CloseBlock(iWorker, first + j);
+    }
+    if (results.vNAtoms != nullptr) results.vNAtoms[g] = static_cast<double>(result.nTaken);
+  }
+
+ private:
+  const TarvexGroupProblem& p_;
+};
+
+// Codes every group on nWorkers workers (the calling thread is one of them
+// and the only one that asks the host about interrupts, through stop).
+// Throws BlockFailed (naming the group) or PursuitInterrupted after every
+// worker has stopped. Returns the groups that stopped short of their
+// tolerance.
+inline StoppedShortCounts TarvexGroups(const TarvexGroupProblem& problem,
+                                       const TarvexGroupResults& results, std::size_t nWorkers,
+                                       StopSource& stop) {
+  const TarvexGroupSolver solver(problem);
+  std::vector<BatchWorker<TarvexGroupSolver>> workers(nWorkers);
+  RunBlocks(problem.nGroups, nWorkers, stop,
+            [&](std::size_t iWorker, std::size_t g, const StopPoll& poll) {
+              solver.Solve(workers[iWorker], iWorker, g, results, poll);
+            });
+  StoppedShortCounts total;
+  for (const auto& worker : workers) total.Add(worker.report);
+  return total;
+}
+
+// The text of the one warning of a call of nGroups groups: the batch's,
+// of groups instead of blocks.
+inline std::string GroupsStoppedShortMessage(const StoppedShortCounts& counts,
+                                             std::size_t nGroups) {
+  std::string message = StoppedShortMessage(counts, nGroups);
+  const std::size_t at = message.find(" blocks:");
+  if (at != std::string::npos) message.replace(at, 7, " groups");
+  return message;
+}
+
+#endif

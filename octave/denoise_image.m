@@ -1,0 +1,200 @@
+% denoise_image  Denoise a grey image by coding groups of similar patches together.
+%
+%   denoised = denoise_image(noisy, sigma)
+%   denoised = denoise_image(noisy, sigma, name, value, ...)
+%
+%   The method of pursuit2d.denoise in Python. Groups of similar patches
+%   are found by block matching: every STRIDE pixels a reference patch, and
+%   in a search window of WINDOW pixels around it (in rows and columns) the
+%   NMATCHES patches nearest to it by their sum of squared differences (the
+%   reference first, then by increasing distance, ties by the lower
+%   position), of which those within THRESHOLD * SIDE^2 * SIGMA^2 are kept.
+%   The noisy patches of each group are coded together by TarvexGroups_Mex
+%   (every patch of a group over the same atoms) until the group's summed
+%   squared residual is below GAIN^2 * SIGMA^2 per pixel; the overlapping
+%   estimates are averaged. SIGMA is in the image's units, so the defaults
+%   serve 8-bit images and images in [0, 1] alike. Options that did not pay
+%   on the benchmark's images are kept for comparison: the estimates
+%   weighted by one over their group's atom count, a blend with the noisy
+%   image (its weight BLEND times the estimates' mean weight), and a second
+%   pass that matches on the first pass's estimate and codes the noisy
+%   patches again.
+%
+%   Inputs:
+%     noisy     the noisy image, a real 2-D matrix of at least SIDE pixels a
+%               side.
+%     sigma     the noise's standard deviation, a positive number.
+%   Options, by name:
+%     "dictionary"  {Y, X}, the factors to code over; default the 2x
+%                   redundant DCT, overcomplete_dct(side, 2 * side).
+%     "side"        the patches' side, default 8.
+%     "stride"      pixels between reference patches, default 3.
+%     "window"      the search window's half side, default 8.
+%     "nMatches"    patches per group, default 16.
+%     "gain"        default 1.
+%     "threshold"   default 4.
+%     "blend"       default 0.
+%     "passes"      1 or 2, default 1.
+%     "weights"     "uniform" (the default) or "sparsity".
+%     "nThreads"    threads of TarvexGroups_Mex, default every core.
+%
+%   Output:
+%     denoised  the image's size, double.
+%
+%   The block matching here is Octave code over every offset of the window
+%   at once (a box sum of squared differences per offset); the Python
+%   module's is native and threaded. Both keep the same nearest patches up
+%   to ties of their rounded distances.
+%
+%   Example
+%     clean = kron (magic (4), ones (8)) * 10;
+%     randn ("state", 1);
+%     noisy = clean + 10 * randn (size (clean));
+%     denoised = denoise_image (noisy, 10);
+%     [std(noisy(:) - clean(:)), std(denoised(:) - clean(:))]   % about 10 and 5
+%
+%   See also TarvexGroups_Mex, TarvexBlocks_Mex, overcomplete_dct.
+
+function denoised = denoise_image (noisy, sigma, varargin)
+  if (nargin < 2)
+    print_usage ();
+  endif
+  if (! (isreal (noisy) && ismatrix (noisy) && ndims (noisy) == 2 && ! isempty (noisy)))
+    error ("denoise_image:notMatrix", "denoise_image: the image must be a real 2-D matrix");
+  endif
+  if (! (isscalar (sigma) && isreal (sigma) && isfinite (sigma) && sigma > 0))
+    error ("denoise_image:negative", "denoise_image: sigma must be a positive finite number");
+  endif
+  o = struct ("dictionary", {{}}, "side", 8, "stride", 3, "window", 8, "nMatches", 16,
+              "gain", 1, "threshold", 4, "blend", 0, "passes", 1, "weights", "uniform",
+              "nThreads", []);
+  for k = 1:2:numel (varargin)
+    if (! isfield (o, varargin{k}) || k == numel (varargin))
+      error ("denoise_image:nargin", "denoise_image: unknown option or option without value");
+    endif
+    o.(varargin{k}) = varargin{k + 1};
+  endfor
+  if (min (size (noisy)) < o.side)
+    error ("denoise_image:emptyInput", "denoise_image: the image is smaller than one patch");
+  endif
+  if (isempty (o.dictionary))
+    D = overcomplete_dct (o.side, 2 * o.side);
+    o.dictionary = {D, D};
+  endif
+  noisy = double (noisy);
+  estimate = noisy;
+  for pass = 1:o.passes
+    [total, weights] = code_groups (noisy, estimate, sigma, o);
+    keep = o.blend * mean (weights(:));
+    estimate = (total + keep * noisy) ./ (weights + keep);
+  endfor
+  denoised = estimate;
+endfunction
+
+## One pass: groups matched on guide, the noisy patches of each coded
+## together, the estimates summed with their weights.
+function [total, weights] = code_groups (noisy, guide, sigma, o)
+  side = o.side;
+  [matched, distances] = match_patches (guide, side, o.stride, o.window, o.nMatches);
+  keep = distances <= o.threshold * side ^ 2 * sigma ^ 2;
+  total = zeros (size (noisy));
+  weights = zeros (size (noisy));
+  nRows = rows (noisy);
+  [dr, dc] = ndgrid (0:side - 1);
+  offsets = dr(:) + dc(:) * nRows;
+  perCall = 4096;
+  for first = 1:perCall:columns (matched)
+    part = first:min (first + perCall - 1, columns (matched));
+    kept = keep(:, part);
+    positions = matched(:, part);
+    [used, ~, index] = unique (positions(kept)(:));
+    % Each group's kept patches first, then zeros.
+    [~, order] = sort (! kept, 1);
+    members = zeros (size (kept));
+    members(kept) = index;
+    members = members(order + (0:columns (kept) - 1) * rows (kept));
+    blocks = noisy(used' + 1 + offsets);
+    blocks = reshape (blocks, side, side, numel (used));
+    sizes = sum (kept, 1);
+    tol = sizes * side ^ 2 * (o.gain * sigma) ^ 2;
+    [~, A, nAtoms] = TarvexGroups_Mex (blocks, o.dictionary{1}, o.dictionary{2}, tol, [],
+                                       members, o.nThreads);
+    if (strcmp (o.weights, "sparsity"))
+      weight = repelem (1 ./ max (nAtoms, 1), sizes);
+    else
+      weight = ones (1, sum (sizes));
+    endif
+    pixels = used(members(members > 0))(:)' + 1 + offsets;
+    values = reshape (A, side ^ 2, []) .* weight;
+    total(:) += accumarray (pixels(:), values(:), [numel(noisy), 1]);
+    weights(:) += accumarray (pixels(:), repmat (weight(:)', side ^ 2, 1)(:), [numel(noisy), 1]);
+  endfor
+endfunction
+
+## For each reference patch (every stride pixels, and at the last row and
+## column), the nMatches nearest patches within window pixels: positions,
+## 0-based column-major top-left pixels, and squared distances, one group per
+## column, the reference first.
+function [positions, distances] = match_patches (image, side, stride, window, nMatches)
+  [nRows, nColumns] = size (image);
+  lastRow = nRows - side;  lastColumn = nColumns - side;
+  refRows = unique ([0:stride:lastRow, lastRow]);
+  refColumns = unique ([0:stride:lastColumn, lastColumn]);
+  [R, C] = ndgrid (refRows, refColumns);
+  R = R(:)';  C = C(:)';
+  % Offsets in the order of increasing position for a fixed reference, so
+  % that a stable sort breaks ties by the lower position.
+  [dR, dC] = ndgrid (-window:window);
+  dR = dR(:);  dC = dC(:);
+  distance = inf (numel (dR), numel (R));
+  for k = 1:numel (dR)
+    squared = inf (nRows, nColumns);
+    rs = max (0, -dR(k)) + 1 : min (nRows, nRows - dR(k));
+    cs = max (0, -dC(k)) + 1 : min (nColumns, nColumns - dC(k));
+    squared(rs, cs) = (image(rs + dR(k), cs + dC(k)) - image(rs, cs)) .^ 2;
+    sums = conv2 (squared, ones (side), "valid");   % sums(r, c): the patch at r, c
+    valid = R + dR(k) >= 0 & R + dR(k) <= lastRow & C + dC(k) >= 0 & C + dC(k) <= lastColumn;
+    distance(k, valid) = sums(R(valid) + 1 + C(valid) * (lastRow + 1));
+  endfor
+  self = find (dR == 0 & dC == 0);
+  distance(self, :) = -1;
+  [sorted, order] = sort (distance, 1);
+  nOthers = min (nMatches, sum (isfinite (distance), 1));
+  take = min ((1:nMatches)', nOthers);
+  picked = order(take + (0:numel (R) - 1) * numel (dR));
+  % (A vector indexed by a vector keeps its own orientation: reshape.)
+  positions = (R + reshape (dR(picked), size (picked))) + ...
+              (C + reshape (dC(picked), size (picked))) * nRows;
+  distances = sorted(take + (0:numel (R) - 1) * numel (dR));
+  distances(1, :) = 0;
+endfunction
+
+%!test
+%! % The example: most of the noise goes, the edges of the blocks stay.
+%! clean = kron (magic (4), ones (8)) * 10;
+%! randn ("state", 1);
+%! noisy = clean + 10 * randn (size (clean));
+%! denoised = denoise_image (noisy, 10);
+%! assert (size (denoised), size (clean));
+%! assert (std (denoised(:) - clean(:)) < 0.6 * std (noisy(:) - clean(:)));
+
+%!test
+%! % The same result at every scale (1/256 rounds nothing) and thread count.
+%! randn ("state", 2);
+%! clean = 100 + 50 * (1:40 > 17) + zeros (36, 1) + 2 * (1:36)';
+%! noisy = clean + 10 * randn (size (clean));
+%! a = denoise_image (noisy, 10, "nThreads", 1);
+%! assert (denoise_image (noisy / 256, 10 / 256, "nThreads", 3) * 256, a);
+%! b = denoise_image (noisy, 10, "passes", 2, "weights", "sparsity", "blend", 0.02);
+%! assert (denoise_image (noisy / 256, 10 / 256, "passes", 2, "weights", "sparsity", ...
+%!                        "blend", 0.02) * 256, b);
+
+%!test
+%! % One group of one patch per reference (nMatches 1) is the patch coded alone.
+%! randn ("state", 3);
+%! noisy = 100 + 10 * randn (24, 24);
+%! assert (std (denoise_image (noisy, 10, "nMatches", 1, "passes", 1)(:)) < 10);
+
+%!error <sigma must be a positive finite number> denoise_image (ones (16), 0)
+%!error <the image must be a real 2-D matrix> denoise_image (ones (16, 16, 2), 1)
+%!error <the image is smaller than one patch> denoise_image (ones (4), 1)

@@ -1,0 +1,276 @@
+"""Denoising by groups of similar patches coded together (block matching,
+then the simultaneous pursuit of TarvexGroups_Mex)."""
+__all__ = ["denoise", "match_blocks"]
+import numbers
+
+import numpy as np
+
+from . import _core
+from ._arrays import thread_count
+from ._assembly import block_starts, usable_cores
+from ._dictionaries import overcomplete_dct
+from ._errors import PursuitError, describe
+from ._groups import omp_groups
+from ._learn import learn_separable
+
+# References per call of the simultaneous pursuit: bounds the approximations
+# held at once (16 matches of 8x8 patches: 32 MB) at no measurable cost.
+_REFERENCES_PER_CALL = 4096
+
+
+def _refuse(function, argument, reason, rule, got):
+    text = f"{argument} {rule}; got {describe(got)}"
+    error = PursuitError(text, reason=reason, message=text, identifier=f"{function}:{reason}",
+                         rule=rule)
+    error.argument = argument
+    raise error
+
+
+def _positive_integer(function, argument, value, smallest=1):
+    if not (isinstance(value, numbers.Integral) and not isinstance(value, bool)
+            and value >= smallest):
+        _refuse(function, argument, "notScalar" if np.ndim(value) else "negative",
+                f"must be an integer of at least {smallest}", value)
+    return int(value)
+
+
+def _grey_image(function, image):
+    array = np.asarray(image)
+    if array.dtype.kind not in "iuf":
+        _refuse(function, "image", "inputType", "must be an array of real numbers", image)
+    if array.ndim != 2:
+        _refuse(function, "image", "notMatrix", "must be a 2-d (grey) image", image)
+    array = np.asfortranarray(array, dtype=np.float64)
+    if not np.all(np.isfinite(array)):
+        _refuse(function, "image", "notFinite", "must not contain NaN or Inf", "an image with NaN or Inf")
+    return array
+
+
+def match_blocks(image, side=8, stride=3, window=8, n_matches=16, n_threads=-1):
+    """Groups of similar patches: for each reference patch, the most similar patches around it.
+
+    The reference patches start every ``stride`` pixels (and at the last
+    row and column); for each, every patch whose top-left pixel is at most
+    ``window`` pixels away in rows and in columns is compared with it by the
+    sum of squared differences, and the ``n_matches`` nearest (the reference
+    itself first, then by increasing distance, ties by position) form its
+    group. Runs on ``n_threads`` threads without the GIL; the groups are the
+    same for every thread count.
+
+    Parameters
+    ----------
+    image : (rows, cols) array_like of real numbers
+    side : int, default 8
+        The patches' side.
+    stride : int, default 3
+        Pixels between reference patches.
+    window : int, default 8
+        Largest offset of a candidate from its reference, in rows and in
+        columns (a search window of ``2 * window + 1`` pixels a side).
+    n_matches : int, default 16
+        Patches per group, the reference among them; a window with fewer
+        patches repeats its farthest (an image of one patch, the reference).
+    n_threads : int, default -1
+        -1 (or None) every core, otherwise a positive integer.
+
+    Returns
+    -------
+    rows, cols : (n_refs, n_matches) int64 ndarrays
+        The top-left pixels of every group's patches, one group per row.
+    distances : (n_refs, n_matches) ndarray
+        Their sums of squared differences with the group's reference.
+
+    Examples
+    --------
+    >>> import numpy as np, pursuit2d
+    >>> image = np.tile(np.eye(8), (4, 4)) * 100        # a pattern of period 8
+    >>> rows, cols, distances = pursuit2d.match_blocks(image, stride=8, window=8, n_matches=4)
+    >>> rows.shape, float(distances.max())              # every group: exact copies
+    ((16, 4), 0.0)
+    """
+    function = "match_blocks"
+    image = _grey_image(function, image)
+    side = _positive_integer(function, "side", side)
+    stride = _positive_integer(function, "stride", stride)
+    window = _positive_integer(function, "window", window, smallest=0)
+    n_matches = _positive_integer(function, "n_matches", n_matches)
+    if side > min(image.shape):
+        _refuse(function, "side", "size", f"must be at most the image's sides {image.shape}", side)
+    if n_matches > 1 and window == 0:
+        _refuse(function, "window", "negative", "must be at least 1 for more than one match",
+                window)
+    starts_r = block_starts(image.shape[0], side, stride)
+    starts_c = block_starts(image.shape[1], side, stride)
+    ref_rows = np.repeat(starts_r, starts_c.size)
+    ref_cols = np.tile(starts_c, starts_r.size)
+    n = thread_count(n_threads)
+    n = usable_cores() if n is None else _positive_integer(function, "n_threads", n)
+    positions, distances = _core.match_blocks(image, side, ref_rows, ref_cols, window, n_matches, n)
+    positions = positions.T
+    return positions % image.shape[0], positions // image.shape[0], distances.T
+
+
+def _patches_at(image, rows, cols, side):
+    """The side x side patches at top-left pixels (rows, cols), in the batch layout."""
+    offsets = np.arange(side)
+    return np.asfortranarray(
+        image[rows[None, None, :] + offsets[:, None, None], cols[None, None, :] + offsets[None, :, None]])
+
+
+def _code_groups(noisy, guide, sigma, Y, X, side, stride, window, n_matches, gain, threshold,
+                 sparsity_weights, n_threads):
+    """One pass: groups matched on ``guide``, the noisy patches of each group coded
+    together to the noise level, the estimates put back (weighted by their
+    group's sparsity when asked). Returns the weighted sum and the weights
+    per pixel."""
+    rows, cols, distances = match_blocks(guide, side, stride, window, n_matches, n_threads)
+    # A match farther than the noise explains is no longer the same structure.
+    members = distances <= threshold * side * side * sigma ** 2
+    total = np.zeros(noisy.size)
+    weights = np.zeros(noisy.size)
+    offsets = (np.arange(side)[:, None] + np.arange(side)[None, :] * noisy.shape[0]).ravel(order="F")
+    for first in range(0, rows.shape[0], _REFERENCES_PER_CALL):
+        part = slice(first, first + _REFERENCES_PER_CALL)
+        keep = members[part]
+        linear = (rows[part] + cols[part] * noisy.shape[0])
+        unique, inverse = np.unique(linear[keep], return_inverse=True)
+        # Every row's kept members first: the reference is always kept.
+        order = np.argsort(~keep, axis=1, kind="stable")
+        kept_sorted = np.take_along_axis(keep, order, axis=1)
+        index = np.full(keep.shape, -1, dtype=np.int64)
+        index[keep] = inverse
+        groups = np.where(kept_sorted, np.take_along_axis(index, order, axis=1), -1)
+        blocks = _patches_at(noisy, unique % noisy.shape[0], unique // noisy.shape[0], side)
+        sizes = kept_sorted.sum(axis=1)
+        tol = sizes * side * side * (gain * sigma) ** 2
+        _, approx, n_atoms = omp_groups(blocks, Y, X, groups, tol=tol, n_threads=n_threads,
+                                        return_approx=True, return_n_atoms=True)
+        pixel = unique[groups[kept_sorted]]
+        # Patch after patch, each in column-major order: the approximations'
+        # own layout, so neither is copied.
+        where = (pixel[:, None] + offsets[None, :]).ravel()
+        values = approx.ravel(order="F")
+        if sparsity_weights:
+            weight = np.repeat(1.0 / np.maximum(n_atoms, 1), sizes * side * side)
+            total += np.bincount(where, values * weight, minlength=noisy.size)
+            weights += np.bincount(where, weight, minlength=noisy.size)
+        else:
+            total += np.bincount(where, values, minlength=noisy.size)
+            weights += np.bincount(where, minlength=noisy.size)
+    return total, weights
+
+
+def _learned_dictionary(noisy, sigma, side, gain, n_threads):
+    """A separable dictionary learned on the noisy image's mean-free patches."""
+    stride = max(1, min(noisy.shape) // 64)
+    starts_r = block_starts(noisy.shape[0], side, stride)
+    starts_c = block_starts(noisy.shape[1], side, stride)
+    patches = _patches_at(noisy, np.repeat(starts_r, starts_c.size), np.tile(starts_c, starts_r.size),
+                          side)
+    patches = patches - patches.mean(axis=(0, 1))
+    result = learn_separable(patches, tol=side * side * (gain * sigma) ** 2, n_iter=4,
+                             n_threads=n_threads)
+    return result.Y, result.X
+
+
+def denoise(image, sigma, *, dictionary="dct", side=8, stride=3, window=8, n_matches=16,
+            gain=1.0, threshold=4.0, blend=0.0, passes=1, weights="uniform", n_threads=-1):
+    """Denoise a grey image of white Gaussian noise of standard deviation ``sigma``.
+
+    Groups of similar patches are found by block matching
+    (:func:`match_blocks`) and the noisy patches of each group are coded
+    together by :func:`omp_groups` until the group's summed squared residual
+    is below what the noise explains (``gain**2 * sigma**2`` per pixel); the
+    overlapping estimates are averaged. ``sigma`` is in the image's units,
+    so the defaults serve 8-bit images and images in [0, 1] alike. Options
+    that did not pay on the benchmark's images (docs/denoising.md) are
+    kept for comparison: estimates weighted by their group's sparsity, a
+    blend with the noisy image, and a second pass that matches on the first
+    pass's estimate and codes the noisy patches again.
+
+    Parameters
+    ----------
+    image : (rows, cols) array_like of real numbers
+        The noisy image, at least ``side`` pixels a side.
+    sigma : float
+        The noise's standard deviation, positive, in the image's units.
+    dictionary : {"dct", "learned"} or (Y, X), default "dct"
+        The 2x redundant DCT, a separable dictionary learned on the noisy
+        image (:func:`learn_separable` on its patches, then the DCT's first
+        atom kept for the mean), or factors of your own (``side``-long
+        atoms).
+    side, stride, window, n_matches : int
+        The patches' side (8), the pixels between reference patches (3),
+        the search window's half side (8) and the patches per group (16),
+        as for :func:`match_blocks`.
+    gain : float, default 1.0
+        The residual the coding stops at, in units of the noise.
+    threshold : float, default 4.0
+        A match is kept when its squared distance to the reference is at
+        most ``threshold * side**2 * sigma**2``.
+    blend : float, default 0
+        How much of the noisy image the result keeps, relative to the
+        estimates' mean weight per pixel (0: none).
+    passes : {1, 2}, default 1
+        Passes of grouping and coding; the second matches on the first's
+        estimate.
+    weights : {"uniform", "sparsity"}, default "uniform"
+        How the overlapping estimates are averaged: each weighted by one
+        over its group's atom count, or all alike.
+    n_threads : int, default -1
+        -1 (or None) every core, otherwise a positive integer; the result is
+        the same for every count.
+
+    Returns
+    -------
+    ndarray of the image's shape, float64
+
+    Examples
+    --------
+    >>> import numpy as np, pursuit2d
+    >>> rng = np.random.default_rng(1)
+    >>> clean = np.add.outer(np.arange(64.0), np.arange(64.0)) * 2
+    >>> noisy = clean + rng.normal(0, 10, clean.shape)
+    >>> denoised = pursuit2d.denoise(noisy, 10)
+    >>> bool(np.abs(denoised - clean).std() < 0.5 * np.abs(noisy - clean).std())
+    True
+    """
+    function = "denoise"
+    noisy = _grey_image(function, image)
+    if not (isinstance(sigma, numbers.Real) and np.isfinite(sigma) and sigma > 0):
+        _refuse(function, "sigma", "negative", "must be a positive finite number", sigma)
+    side = _positive_integer(function, "side", side)
+    if side > min(noisy.shape):
+        _refuse(function, "side", "size", f"must be at most the image's sides {noisy.shape}", side)
+    passes = _positive_integer(function, "passes", passes)
+    if passes > 2:
+        _refuse(function, "passes", "tooLarge", "must be 1 or 2", passes)
+    if weights not in ("sparsity", "uniform"):
+        _refuse(function, "weights", "inputType", 'must be "sparsity" or "uniform"', weights)
+    Y, X = _dictionary_of(function, dictionary, noisy, sigma, side, gain, n_threads)
+    estimate = noisy
+    for _ in range(passes):
+        total, weight_sum = _code_groups(noisy, estimate, sigma, Y, X, side, stride, window,
+                                         n_matches, gain, threshold, weights == "sparsity",
+                                         n_threads)
+        # The noisy image's share, relative to the estimates' mean weight, so
+        # that the blend means the same at any scale of the image.
+        keep = blend * weight_sum.mean()
+        estimate = ((total + keep * noisy.ravel(order="F")) / (weight_sum + keep)).reshape(
+            noisy.shape, order="F")
+    return estimate
+
+
+def _dictionary_of(function, dictionary, noisy, sigma, side, gain, n_threads):
+    if isinstance(dictionary, str) and dictionary == "dct":
+        D = overcomplete_dct(side, 2 * side)
+        return D, D
+    if isinstance(dictionary, str) and dictionary == "learned":
+        Y, X = _learned_dictionary(noisy, sigma, side, gain, n_threads)
+        D = overcomplete_dct(side, 2 * side)
+        # The mean is not in the mean-free patches' dictionary: the constant atom is.
+        return np.column_stack([D[:, :1], Y]), np.column_stack([D[:, :1], X])
+    if isinstance(dictionary, (tuple, list)) and len(dictionary) == 2:
+        return np.asarray(dictionary[0], dtype=float), np.asarray(dictionary[1], dtype=float)
+    _refuse(function, "dictionary", "inputType", 'must be "dct", "learned" or a pair (Y, X)',
+            dictionary)

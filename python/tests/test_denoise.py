@@ -1,0 +1,92 @@
+"""denoise and match_blocks: the groups against a brute-force search, the
+same result for every thread count and at every scale of the image, and the
+refusals."""
+import numpy as np
+import pytest
+
+import pursuit2d
+
+
+@pytest.fixture
+def picture(rng):
+    """A 48 x 40 picture of edges and a repeated texture, with noise of sigma 10."""
+    r, c = np.mgrid[0:48, 0:40]
+    clean = 80.0 + 60 * (c > 17) + 30 * np.sin(r * 0.9) * (r > 30) + 2.0 * r
+    return clean, clean + rng.normal(0, 10, clean.shape)
+
+
+def test_match_blocks_finds_what_a_brute_force_search_finds(rng):
+    image = rng.random((23, 19)) * 255
+    side, stride, window, n_matches = 5, 4, 3, 6
+    rows, cols, distances = pursuit2d.match_blocks(image, side, stride, window, n_matches, n_threads=3)
+    starts_r = sorted(set(range(0, 23 - side + 1, stride)) | {23 - side})
+    starts_c = sorted(set(range(0, 19 - side + 1, stride)) | {19 - side})
+    references = [(r, c) for r in starts_r for c in starts_c]
+    assert rows.shape == cols.shape == distances.shape == (len(references), n_matches)
+    for g, (r0, c0) in enumerate(references):
+        patch = image[r0:r0 + side, c0:c0 + side]
+        found = sorted(
+            (float(((image[r:r + side, c:c + side] - patch) ** 2).sum()), r + c * 23, r, c)
+            for c in range(max(0, c0 - window), min(19 - side, c0 + window) + 1)
+            for r in range(max(0, r0 - window), min(23 - side, r0 + window) + 1)
+            if (r, c) != (r0, c0))
+        assert (rows[g, 0], cols[g, 0], distances[g, 0]) == (r0, c0, 0.0)
+        assert [(r, c) for _, _, r, c in found[:n_matches - 1]] == list(zip(rows[g, 1:], cols[g, 1:]))
+        np.testing.assert_allclose(distances[g, 1:], [d for d, _, _, _ in found[:n_matches - 1]],
+                                   rtol=1e-12)
+
+
+def test_a_window_with_fewer_patches_than_matches_repeats_its_farthest(rng):
+    image = rng.random((9, 8)) * 255           # two patches of 8 x 8: itself and one other
+    rows, cols, distances = pursuit2d.match_blocks(image, stride=8, n_matches=4)
+    assert rows.tolist() == [[0, 1, 1, 1], [1, 0, 0, 0]] and cols.tolist() == [[0] * 4] * 2
+    rows, cols, distances = pursuit2d.match_blocks(image[:8], n_matches=3)   # one patch
+    assert rows.tolist() == [[0, 0, 0]] and distances.tolist() == [[0.0, 0.0, 0.0]]
+    assert pursuit2d.denoise(image[:8], 10).shape == (8, 8)
+
+
+def test_denoise_is_the_same_for_every_thread_count_and_scale(picture):
+    clean, noisy = picture
+    results = [pursuit2d.denoise(noisy, 10.0, n_threads=n) for n in (1, 4)]
+    assert np.array_equal(results[0], results[1])
+    # An image in [0, 1] (here scaled by 1/256, which rounds nothing): the
+    # same result in its units, so the defaults mean the same at any scale.
+    scaled = pursuit2d.denoise(noisy / 256, 10.0 / 256)
+    assert np.array_equal(scaled * 256, results[0])
+    assert np.abs(results[0] - clean).mean() < 0.6 * np.abs(noisy - clean).mean()
+
+
+@pytest.mark.parametrize("options", [dict(passes=2), dict(dictionary="learned"),
+                                     dict(weights="sparsity", blend=0.02), dict(n_matches=1)])
+def test_every_variant_removes_most_of_the_noise(picture, options):
+    clean, noisy = picture
+    denoised = pursuit2d.denoise(noisy, 10.0, **options)
+    assert denoised.shape == noisy.shape and denoised.dtype == np.float64
+    assert np.abs(denoised - clean).mean() < 0.7 * np.abs(noisy - clean).mean()
+
+
+@pytest.mark.parametrize("call, argument, first", [
+    (lambda x: pursuit2d.denoise(x, 0), "sigma", "sigma must be a positive finite number; got 0"),
+    (lambda x: pursuit2d.denoise(x, np.nan), "sigma",
+     "sigma must be a positive finite number; got nan"),
+    (lambda x: pursuit2d.denoise(np.dstack([x, x]), 10), "image",
+     "image must be a 2-d (grey) image; got an array of shape (48, 40, 2)"),
+    (lambda x: pursuit2d.denoise(x, 10, side=41), "side",
+     "side must be at most the image's sides (48, 40); got 41"),
+    (lambda x: pursuit2d.denoise(x, 10, passes=3), "passes", "passes must be 1 or 2; got 3"),
+    (lambda x: pursuit2d.denoise(x, 10, weights="atoms"), "weights",
+     "weights must be \"sparsity\" or \"uniform\"; got 'atoms'"),
+    (lambda x: pursuit2d.denoise(x, 10, dictionary="wavelets"), "dictionary",
+     "dictionary must be \"dct\", \"learned\" or a pair (Y, X); got 'wavelets'"),
+    (lambda x: pursuit2d.match_blocks(x, n_matches=0), "n_matches",
+     "n_matches must be an integer of at least 1; got 0"),
+    (lambda x: pursuit2d.match_blocks(x, n_threads=0), "n_threads",
+     "n_threads must be an integer of at least 1; got 0"),
+    (lambda x: pursuit2d.match_blocks(x, window=0), "window",
+     "window must be at least 1 for more than one match; got 0"),
+])
+def test_refusals_name_the_argument(picture, call, argument, first):
+    with pytest.raises(pursuit2d.PursuitError) as raised:
+        call(picture[1])
+    assert raised.value.argument == argument
+    assert str(raised.value).splitlines()[0] == first
