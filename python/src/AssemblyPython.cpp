@@ -12,7 +12,9 @@
 // The pure-Python layer (pursuit2d/_assembly.py) checks the arguments and
 // places the blocks (0-based starts, increasing); what is checked here only
 // keeps every read inside the arrays. Arrays of any layout are read in place
-// through their strides; the work runs without the GIL.
+// through their strides (in any byte order: Readable); the work runs without
+// the GIL, and cut_blocks and assemble_blocks hear Ctrl-C between slices of
+// columns (KeyboardInterrupt), as the pursuits do between steps.
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
@@ -25,6 +27,8 @@
 #include "Assembly/BlockGrid.h"
 #include "Assembly/CutBlocks.h"
 #include "Bindings.h"
+#include "Interruption.h"
+#include "PythonStop.h"
 
 namespace py = pybind11;
 
@@ -58,6 +62,20 @@ py::array Readable(const py::array& array) {
   return aligned;
 }
 
+// Runs work(stop) without the GIL, stop heard from Python's Ctrl-C; a stop
+// ends it as KeyboardInterrupt (the one Python raised).
+template <class Work>
+void RunInterruptible(const Work& work) {
+  StopSource interrupt = PythonStopSource();
+  try {
+    const py::gil_scoped_release released;
+    work(&interrupt);
+  } catch (const PursuitInterrupted&) {
+    if (PyErr_Occurred() == nullptr) PyErr_SetNone(PyExc_KeyboardInterrupt);
+    throw py::error_already_set();
+  }
+}
+
 template <class Value>
 StridedArray<Value> Strided(const py::array& array) {
   StridedArray<Value> view;
@@ -77,10 +95,7 @@ py::array CutAs(const py::array& image, const BlockGrid& grid, std::size_t nThre
   py::array_t<Value, py::array::f_style> blocks(
       std::vector<py::ssize_t>{side, side, static_cast<py::ssize_t>(grid.Blocks())});
   Value* mBlocks = blocks.mutable_data();
-  {
-    const py::gil_scoped_release released;
-    CutBlocks(pixels, grid, mBlocks, nThreads);
-  }
+  RunInterruptible([&](StopSource* stop) { CutBlocks(pixels, grid, mBlocks, nThreads, stop); });
   return std::move(blocks);
 }
 
@@ -119,10 +134,8 @@ py::array AssembleAs(const py::array& blocks, const BlockGrid& grid, const Image
   py::array_t<Value, py::array::f_style> image(std::vector<py::ssize_t>{
       static_cast<py::ssize_t>(window.nRows), static_cast<py::ssize_t>(window.nColumns)});
   Value* mImage = image.mutable_data();
-  {
-    const py::gil_scoped_release released;
-    AssembleBlocks(values, grid, window, mImage, nThreads);
-  }
+  RunInterruptible(
+      [&](StopSource* stop) { AssembleBlocks(values, grid, window, mImage, nThreads, stop); });
   return std::move(image);
 }
 
