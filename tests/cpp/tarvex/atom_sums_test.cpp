@@ -181,6 +181,35 @@ TEST(AtomSums, DctDictionariesKeepTheirCoefficients) {
     }
 }
 
+// The factor kept for the solve is that of the atoms taken, D = Q R, on both
+// loops: solved from it, the coefficients of well-separated atoms are those
+// of B' * I to rounding (the solve runs only where those miss, which these
+// never do).
+TEST(AtomSums, TheFactorOfBothLoopsSolvesForTheCoefficients) {
+  const Case c{"16x16, 2x DCT, 40 atoms", 16, 16, 0, 0, 40};
+  for (const TarvexEngine engine : {TarvexEngine::kGramSchmidt, TarvexEngine::kCoefficientSpace}) {
+    SCOPED_TRACE(engine == TarvexEngine::kGramSchmidt ? "Gram-Schmidt" : "coefficients");
+    const ulng n = 32;
+    Matrix Y = Dct(c.szY, n), X = Dct(c.szX, n), image(c.szY * c.szX);
+    for (std::size_t i = 0; i < image.size(); ++i) image[i] = std::sin(0.37 * double(i)) * 50;
+    OmpProblem problem =
+        OmpProblemOf(image.data(), Y.data(), X.data(), c.szY, c.szX, n, n, 0, c.No);
+    problem.engine = engine;
+    TarvexWorkspace w;
+    Matrix approx(image.size());
+    const OmpResult result = SolveOmp(problem, MatrixView(approx.data(), c.szY, c.szX), w);
+    ASSERT_EQ(result.nTaken, c.No);
+    ASSERT_EQ(w.cholesky.lastHandOver, HandOverReason::kNone);
+    Matrix solved(c.No);
+    SolveFromFactor(w.mOrthogonal.Data(), w.vPackedR.Data(), image.data(),
+                    static_cast<lng>(image.size()), c.No, solved.data());
+    double largest = 0;
+    for (double v : result.atoms.vCoefficients) largest = std::max(largest, std::fabs(v));
+    for (std::size_t j = 0; j < c.No; ++j)
+      EXPECT_NEAR(solved[j], result.atoms.vCoefficients[j], 1e-12 * largest) << "atom " << j;
+  }
+}
+
 // An image of 1e150 over atoms of norm 1e-160 has coefficients of 1e310: the
 // pursuit ends as Stop::kOverflow (refused by its callers) on both loops and
 // masked, where the image's squared norm is still finite.
