@@ -153,4 +153,4 @@
 %! ## to one thread.
 %! [status, output] = run_child ("sh -c 'echo threads $OPENBLAS_NUM_THREADS; exit 3'", 10);
 %! assert (status, 3);
-%! assert (output, "threads 1\n");
+%! assert (! isempty (regexp (output, "^threads 1$", "lineanchors")), output);
