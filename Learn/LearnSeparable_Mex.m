@@ -18,7 +18,10 @@
 %        worst-coded patches.
 %   This is alternating least squares on the factors between sparse codings
 %   (a separable form of the method of optimal directions). Steps 2 and 3
-%   never increase the objective. Nothing is random: the result depends on
+%   never increase the objective beyond rounding, which grows with the
+%   conditioning of the least-squares updates: on ordinary patches below
+%   1e-10 of the objective, up to about 1e-6 on nearly singular ones (many
+%   identical patches). Nothing is random: the result depends on
 %   the inputs only and is the same, bit for bit, for every thread count.
 %
 %   Inputs (all real, full, double; [] for any but patches means its default):

@@ -35,7 +35,9 @@
 %   Tarvex_Mex:toleranceNotReached says why and how far it is from tol; the
 %   outputs are the same with the warning off. An image whose squared norm,
 %   or its product with the largest squared atom norm, overflows is refused
-%   (Tarvex_Mex:overflow).
+%   (Tarvex_Mex:overflow), and so is one whose coefficients or B would be
+%   beyond the doubles (an image of 1e150 over atoms of norm 1e-160): no
+%   output is ever Inf or NaN.
 %
 %   Inputs (all must be real, full, finite matrices of class double, of two
 %   dimensions; an empty [] for tol or No means its default):
@@ -71,7 +73,11 @@
 %     B      N by K biorthogonal basis: B(:,i)' * atom_j is 1 for i == j and 0
 %            otherwise.
 %     c      1 by K coefficients, c(i) = B(:,i)' * I(:), so that
-%            A(:) equals the sum of c(i) * atom_i.
+%            A(:) equals the sum of c(i) * atom_i. Where that sum would
+%            miss A by more than rounding (nearly parallel atoms), c is
+%            solved from the atoms' factor [atoms] = Q * R instead, so that
+%            the sum misses A by no more than a least-squares solve on the
+%            same atoms would.
 %     Q      N by K orthonormal basis of the span of the atoms, in the order
 %            taken.
 %     ixy    1 by K, 1-based linear index (ix-1)*columns(Y) + iy of each atom;

@@ -69,7 +69,10 @@
 %     A         the approximations, of the size of blocks: A(:,:,b) is the
 %               sum over the atoms of block b of C(row,b) * Y(:,iy) * X(:,ix)'.
 %     nAtoms    1 by nBlocks, the atoms taken for each block (0 where
-%               Tarvex_Mex would return its placeholder atom).
+%               Tarvex_Mex would return its placeholder atom). An atom taken
+%               whose coefficient came out exactly 0 counts here but is not
+%               stored in the sparse C, so nnz(C(:,b)) can be below
+%               nAtoms(b); nAtoms is the count of the pursuit's steps.
 %
 %   Dense (non-separable) dictionaries: a dictionary D of m by K atoms is
 %   the separable dictionary of Y = D and X = 1, so the columns of signals

@@ -25,6 +25,8 @@
 %     stride     the step between neighbouring blocks, an integer from 1 to
 %                SIDE. Default SIDE ([] also means SIDE).
 %
+%   BLOCKS with a NaN or Inf value are refused (blocks_to_image:notFinite).
+%
 %   Output:
 %     I          imageSize(1) by imageSize(2), single if BLOCKS is single,
 %                double otherwise.
@@ -82,6 +84,14 @@ function I = blocks_to_image (blocks, imageSize, side, stride)
       I(r, c) = meanSoFar + (values - meanSoFar) ./ nSoFar;
     end
   end
+  % A NaN or Inf value has no mean with its neighbours (an Inf in a running
+  % mean turns into NaN once a finite value follows), so it is refused
+  % rather than returned as a NaN pixel. Only such a value makes a pixel
+  % non-finite, which one pass over the image finds.
+  if ~all (isfinite (I(:)))
+    error ('blocks_to_image:notFinite', ...
+           'blocks_to_image: BLOCKS must be finite: a NaN or Inf value has no mean');
+  end
 end
 
 %!test
@@ -104,6 +114,23 @@ end
 %! patches = ones (2, 2, 4) .* reshape (1:4, 1, 1, 4);
 %! assert (blocks_to_image (patches, [3 3], 2, 1), ...
 %!         [1, 2, 3; 1.5, 2.5, 3.5; 2, 3, 4]);
+
+%!test
+%! % A NaN or Inf value is refused, overlapping or not, where an Inf once
+%! % came back as NaN.
+%! for value = [Inf, -Inf, NaN]
+%!   for stride = [1, 2]
+%!     blocks = image_to_blocks (magic (4), 2, stride);
+%!     blocks(1, 2, 2) = value;
+%!     try
+%!       blocks_to_image (blocks, [4 4], 2, stride);
+%!       error ('no refusal');
+%!     catch err
+%!       assert (err.identifier, 'blocks_to_image:notFinite');
+%!       assert (err.message, 'blocks_to_image: BLOCKS must be finite: a NaN or Inf value has no mean');
+%!     end
+%!   end
+%! end
 
 %!test
 %! % The class of the result, and a 2-D block.

@@ -57,6 +57,7 @@ from gray_png import read_gray_png
 p = read_gray_png('data/camera.png')
 open('build-bench/camera.f64', 'wb').write(struct.pack('<ii', *p.shape) + np.asfortranarray(p, dtype=np.float64).tobytes(order='F'))"
 build-bench/benchmarks/tarvex_engines build-bench/camera.f64
+build-bench/benchmarks/atom_sums build-bench/camera.f64
 uptime
 build-bench/benchmarks/block_scaling build-bench/camera.f64 "$(nproc)"
 if [ -f benchmarks/bench_python.py ]; then

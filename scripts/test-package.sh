@@ -27,9 +27,12 @@ prefix=$work/packages
 
 # InOctave CODE: runs CODE in a fresh Octave whose pkg uses only the
 # throw-away prefix and lists (as root, pkg would otherwise install for the
-# whole system), in the work folder (pkg test writes its log there).
+# whole system), in the work folder (pkg test writes its log there). Each
+# session is bounded: TERM after 20 minutes, KILL 10 s later (a session that
+# hangs fails the run instead of holding it), OpenBLAS on one thread.
 InOctave () {
-  (cd "$work" && octave-cli --norc --no-history --no-window-system --quiet --eval "
+  (cd "$work" && OPENBLAS_NUM_THREADS=1 timeout --kill-after=10 1200 \
+    octave-cli --norc --no-history --no-window-system --quiet --eval "
     pkg ('local_list', '$work/local_packages');
     pkg ('global_list', '$work/global_packages');
     pkg ('prefix', '$prefix', '$prefix');

@@ -71,10 +71,11 @@ void AddColumn(const StridedArray<Value>& blocks, const BlockGrid& grid, const I
 // mImage (window.nRows x window.nColumns, column-major) from the blocks
 // (side x side x grid.Blocks(), read through their strides), on up to
 // nThreads threads, each a range of the window's columns. Pixels no block
-// covers are 0.
+// covers are 0. stop as for SplitColumns.
 template <class Value>
 void AssembleBlocks(const StridedArray<Value>& blocks, const BlockGrid& grid,
-                    const ImageWindow& window, Value* mImage, std::size_t nThreads) {
+                    const ImageWindow& window, Value* mImage, std::size_t nThreads,
+                    StopSource* stop = nullptr) {
   std::size_t iFirst, iEnd;
   CoveringRange(grid.vRowStarts, grid.nRowStarts, grid.side, window.firstRow,
                 window.firstRow + window.nRows, iFirst, iEnd);
@@ -89,7 +90,8 @@ void AssembleBlocks(const StridedArray<Value>& blocks, const BlockGrid& grid,
                    std::fill(vCount, vCount + window.nRows, std::size_t(0));
                    AddColumn(blocks, grid, window, iFirst, iEnd, window.firstColumn + q, vMean, vCount);
                  }
-               });
+               },
+               stop);
 }
 
 // Continues the running means mImage and their counts mCount (both

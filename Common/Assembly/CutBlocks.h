@@ -37,15 +37,16 @@ void CutBlockColumn(const StridedArray<Pixel>& image, const BlockGrid& grid, std
 }
 
 // The blocks of grid, on up to nThreads threads (each a range of block
-// columns).
+// columns); stop as for SplitColumns.
 template <class Pixel, class Value>
 void CutBlocks(const StridedArray<Pixel>& image, const BlockGrid& grid, Value* mBlocks,
-               std::size_t nThreads) {
-  SplitColumns(grid.nColumnStarts, nThreads,
-               [&](std::size_t, std::size_t first, std::size_t end) {
-                 for (std::size_t j = first; j < end; ++j)
-                   CutBlockColumn(image, grid, j, mBlocks);
-               });
+               std::size_t nThreads, StopSource* stop = nullptr) {
+  SplitColumns(
+      grid.nColumnStarts, nThreads,
+      [&](std::size_t, std::size_t first, std::size_t end) {
+        for (std::size_t j = first; j < end; ++j) CutBlockColumn(image, grid, j, mBlocks);
+      },
+      stop);
 }
 
 #endif

@@ -18,6 +18,7 @@ enum class Stop {
   kStepLimit,         // the matching-pursuit steps ran out above the tolerance
   kNoCycle,           // the projection mode leaves no cycle to run
   kNoObservedPixel,   // a mask observes no pixel of the block
+  kOverflow,          // a coefficient or basis value is beyond the doubles (refused)
 };
 
 #endif

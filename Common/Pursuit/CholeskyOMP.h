@@ -135,6 +135,13 @@ inline std::size_t TopTwoMagnitudes(const double* v, std::size_t n, double& firs
   return iFirst;
 }
 
+// vPacked := the upper triangle of the k x k column-major mUpper, packed as
+// PackedColumnStart lays it out.
+inline void PackUpperFactor(const double* mUpper, ulng k, double* vPacked) {
+  for (std::size_t j = 0; j < k; ++j)
+    std::copy_n(mUpper + j * std::size_t{k}, j + 1, vPacked + PackedColumnStart(j));
+}
+
 // How far the columns formed from the factor may be from orthonormal before
 // the second pass (|Q1'Q1 - I| elementwise) and still be brought to
 // orthonormal by it; beyond, the factor is too poor to form bases from.
@@ -155,7 +162,8 @@ inline constexpr double kRepairableOrthogonalityLoss = 1e-2;
 //   mQ        szSignal x k: the chosen atoms D on entry, Q on return
 //   mB        szSignal x k, out
 //   vPackedR  the packed factor of the k atoms
-//   mR, mR2   scratch, k x k each
+//   mR, mR2   scratch, k x k each; on return mR holds the combined factor
+//             R2 R, D = Q (R2 R)
 inline bool FormBasesFromFactor(double* mQ, double* mB, const double* vPackedR, ulng szSignal,
                                 ulng k, double* mR, double* mR2, const StopPoll& poll) {
   const std::size_t n = k;

@@ -27,7 +27,11 @@
 //      (SquaredNormOverflows: by the gateway for one image, by the worker
 //      that reads the block in a batch); it is not rescaled: the tolerance
 //      is a squared norm of the caller's data and has no faithful scaled
-//      form once that overflows.
+//      form once that overflows. A pursuit whose coefficients or bases
+//      overflow even so (an image of 1e150 over atoms of norm 1e-160 has
+//      coefficients of 1e310) ends as Stop::kOverflow, which the callers
+//      refuse with the same reason (ResultOverflows): no output is ever
+//      Inf or NaN.
 //   5. A pursuit stopped short (StoppedShort) when it ended by rule 2 or 3,
 //      or by running out of atoms or of image dimensions without a budget,
 //      with its squared residual norm at or above the tolerance. The
@@ -109,6 +113,15 @@ inline bool NoAtomCorrelates(double maxValue, double normImage, double normAtom,
 // Rule 4: whether the square of norm (a norm, or a product of norms) is not
 // a finite double.
 inline bool SquaredNormOverflows(double norm) { return !(norm * norm <= DBL_MAX); }
+
+// Whether any of the n values is Inf or NaN: x - x is 0 for every finite x
+// and NaN otherwise, and the sum of those stays NaN, in one pass the
+// compiler vectorises.
+inline bool AnyNotFinite(const double* v, std::size_t n) {
+  double sum = 0;
+  for (std::size_t i = 0; i < n; ++i) sum += v[i] - v[i];
+  return sum != 0;
+}
 
 // Rule 5.
 inline bool StoppedShort(Stop stop, double ssResidule, double tolerance) {

@@ -22,6 +22,7 @@
 #include "Interruption.h"
 #include "MatrixOperations.h"
 #include "Pursuit/MaskedSeparableOMP.h"
+#include "TarvexCoefficients.h"
 #include "TarvexPursuit.h"
 #include "TarvexWorkspace.h"
 #include "my_types.h"
@@ -56,14 +57,21 @@ struct MaskedOmpResult {
 };
 
 // The coefficients from the final biorthogonal basis (whose columns vanish
-// on the missing pixels, so the whole image may be read), and the
-// approximation on the whole grid.
+// on the missing pixels, so the whole image may be read), settled against
+// the masked atoms' sum (TarvexCoefficients.h): their approximation on the
+// observed pixels, the masked image minus the residual, is formed in
+// w.mResidule. Then the approximation on the whole grid.
 inline void WriteMaskedResults(TarvexWorkspace& w, double* mApproxImage, double* mImage,
-                               double* mDictionaryY, double* mDictionaryX, ulng szSpaceY,
-                               ulng szSpaceX, ulng k) {
+                               const double* mMask, double* mDictionaryY, double* mDictionaryX,
+                               ulng szSpaceY, ulng szSpaceX, ulng k) {
   const std::size_t szSpaceYX = Elements(szSpaceY, szSpaceX);
   MultiplyMatrixVector(w.mBeta.Data(), mImage, w.vCn.Data(), static_cast<lng>(szSpaceYX),
                        static_cast<lng>(k), 'T');
+  double* mProjection = w.mResidule.Data();
+  for (std::size_t i = 0; i < szSpaceYX; ++i)
+    mProjection[i] = mMask[i] * mImage[i] - mProjection[i];
+  SettleCoefficients(
+      w, {mProjection, mMask, mImage, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX}, k);
   std::fill(mApproxImage, mApproxImage + szSpaceYX, 0.0);
   AddSeparableAtoms(mApproxImage, mDictionaryY, mDictionaryX, w.Result().atoms, szSpaceY,
                     szSpaceX);
@@ -105,6 +113,7 @@ inline double StartMaskedRun(const MaskedOmpProblem& problem, TarvexWorkspace& w
 // basis of the masked atoms and the basis biorthogonal to them, both zero
 // on the missing pixels; the squared residual norm on the observed pixels.
 // masked is prepared for the problem's shape (MaskedTarvexWorkspace::Prepare).
+// Stop::kOverflow as for SolveOmp.
 inline MaskedOmpResult SolveMaskedOmp(const MaskedOmpProblem& problem, MatrixView approx,
                                       TarvexWorkspace& workspace, MaskedTarvexWorkspace& masked,
                                       const StopPoll& stop = StopPoll{}) {
@@ -159,11 +168,12 @@ inline MaskedOmpResult SolveMaskedOmp(const MaskedOmpProblem& problem, MatrixVie
       break;
     }
   }
-  w.stop = reason;
   if (k >= 1)
-    WriteMaskedResults(w, mApproxImage, mImage, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX, k);
+    WriteMaskedResults(w, mApproxImage, mImage, mMask, mDictionaryY, mDictionaryX, szSpaceY,
+                       szSpaceX, k);
   else
     WritePlaceholderAtom(w, mApproxImage, static_cast<ulng>(szSpaceYX));
+  w.stop = ResultOverflows(w, mApproxImage, szSpaceYX) ? Stop::kOverflow : reason;
   return {w.Result(), nObserved == 0 ? MaskCoverage::kNone : MaskCoverage::kSome};
 }
 

@@ -32,8 +32,8 @@ inline void CopyResults(const OmpResult& result, ulng nAtomsY, double* vIYBig, d
 }
 
 // Returns 0 and sets nChosen on success; prints the reason and returns 1 when
-// the budget or tolerance is refused or the initial subspace holds a
-// duplicate. Sizes come X before Y, the index vectors Y before X. Every output
+// the budget or tolerance is refused, the initial subspace holds a
+// duplicate or the results overflow. Sizes come X before Y, the index vectors Y before X. Every output
 // array holds the most atoms the call may take (No, or AtomLimit without a
 // budget); on a duplicate the atoms taken before it are written.
 inline int Tarvex(double* mApproxImage, double* mImage, double* mDictionaryY, double* mDictionaryX,
@@ -62,6 +62,10 @@ inline int Tarvex(double* mApproxImage, double* mImage, double* mDictionaryY, do
   CopyResults(result, nAtomsY, vIYBig, vIXBig, vIXYBig, bigIndex, mBeta, vCn, mOrthogonal);
   if (result.stop == Stop::kDuplicate) {
     mexPrintf("%s", kDuplicateInitialAtom);
+    return 1;
+  }
+  if (result.stop == Stop::kOverflow) {
+    mexPrintf("%s\n", kCoefficientOverflow);
     return 1;
   }
   nChosen = static_cast<ulng>(result.atoms.Size());

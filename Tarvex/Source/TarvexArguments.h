@@ -124,6 +124,14 @@ inline constexpr Wording kTarvexOverflow{
     kReasonOverflow, "The squared norm of the image overflows: scale the image or the dictionaries down",
     nullptr, "must have a squared norm, also times the largest squared atom norm, below 1.8e308"};
 
+inline constexpr Wording kTarvexCoefficientOverflow{
+    kReasonOverflow, kCoefficientOverflow, nullptr,
+    "must give coefficients, about its norm over the atoms' norms, below 1.8e308"};
+
+// The refusal of a pursuit whose coefficients or bases overflow
+// (Stop::kOverflow): the image, input 1, is too large for its atoms.
+[[noreturn]] inline void RefuseTarvexOverflow() { Refuse(kTarvexCoefficientOverflow, 1); }
+
 // The largest column norm of a dictionary of nAtoms columns of szAtom rows.
 inline double LargestAtomNorm(const Argument& dictionary, ulng szAtom, ulng nAtoms) {
   double largest = 0;

@@ -59,6 +59,7 @@
 #include "Pursuit/CholeskyOMP.h"
 #include "Pursuit/LinearDependence.h"
 #include "Pursuit/SeparableOMP.h"
+#include "TarvexCoefficients.h"
 #include "TarvexSteps.h"
 #include "TarvexWorkspace.h"
 #include "my_types.h"
@@ -236,6 +237,8 @@ inline bool TakeAtomInFactor(TarvexWorkspace& w, const CholeskyProblem& p, ulng 
 // The outputs of the k >= 1 atoms taken: both bases from the factor, the
 // coefficients and the approximation as the Gram-Schmidt loop writes them.
 // Returns false (case 7) when the bases cannot be formed from the factor.
+// The coefficients are then settled (TarvexCoefficients.h) against the
+// factor of the atoms over Q, the product of the two passes' factors.
 // w.ssResidule gets the squared norm of the residual formed from Q. stop is
 // polled while the bases are formed.
 inline bool WriteCholeskyResults(TarvexWorkspace& w, const CholeskyProblem& p,
@@ -259,6 +262,11 @@ inline bool WriteCholeskyResults(TarvexWorkspace& w, const CholeskyProblem& p,
   const double residuleNorm = Norm(w.mResidule.Data(), p.szSpaceYX, 1);
   w.ssResidule = residuleNorm * residuleNorm;
   WriteCoefficientsAndApproximation(w, mApproxImage, p.mImage, p.szSpaceYX, k);
+  PackUpperFactor(ch.mR.Data(), k, w.vPackedR.Data());
+  SettleCoefficients(w,
+                     {mApproxImage, nullptr, p.mImage, p.mDictionaryY, p.mDictionaryX,
+                      p.szSpaceY, p.szSpaceX},
+                     k);
   w.nChosen = k;
   return true;
 }

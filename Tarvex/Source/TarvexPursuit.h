@@ -21,6 +21,7 @@
 #include "Pursuit/LinearDependence.h"
 #include "Pursuit/SeparableOMP.h"
 #include "TarvexCholesky.h"
+#include "TarvexCoefficients.h"
 #include "TarvexSteps.h"
 #include "TarvexWorkspace.h"
 #include "my_types.h"
@@ -78,9 +79,11 @@ inline Stop RunGramSchmidtPursuit(const OmpProblem& problem, double* mApproxImag
       break;
     }
   }
-  if (k >= 1)
+  if (k >= 1) {
     WriteCoefficientsAndApproximation(w, mApproxImage, mImage, szSpaceYX, k);
-  else
+    SettleCoefficients(
+        w, {mApproxImage, nullptr, mImage, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX}, k);
+  } else
     WritePlaceholderAtom(w, mApproxImage, szSpaceYX);
   return reason;
 }
@@ -92,7 +95,8 @@ inline Stop RunGramSchmidtPursuit(const OmpProblem& problem, double* mApproxImag
 //
 // Stop::kDuplicate refuses the problem: an initial atom repeats or lies in
 // the span of those before it. The result then lists the atoms taken before
-// it, and approx is not written.
+// it, and approx is not written. Stop::kOverflow refuses it too: a
+// coefficient, the approximation or the biorthogonal basis is not finite.
 inline OmpResult SolveOmp(const OmpProblem& problem, MatrixView approx, TarvexWorkspace& workspace,
                           const StopPoll& stop = StopPoll{}) {
   TarvexWorkspace& w = workspace;
@@ -112,6 +116,8 @@ inline OmpResult SolveOmp(const OmpProblem& problem, MatrixView approx, TarvexWo
         TarvexCholeskyPursuit(problem, approx.data, nIterations, w, stop, reason) ==
             CholeskyOutcome::kDone))
     reason = RunGramSchmidtPursuit(problem, approx.data, nIterations, outOfAtoms, w, stop);
+  if (reason != Stop::kDuplicate && ResultOverflows(w, approx.data, szSpaceYX))
+    reason = Stop::kOverflow;
   w.stop = reason;
   return w.Result();
 }

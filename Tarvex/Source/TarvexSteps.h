@@ -60,21 +60,34 @@ inline std::string BudgetOrToleranceRefusal(double No, ulng nIterations, double 
 
 inline constexpr const char* kDuplicateInitialAtom = "Duplicate entry in initial subspace indices!\n";
 
+// Why a pursuit whose results overflow (Stop::kOverflow) is refused.
+inline constexpr const char* kCoefficientOverflow =
+    "A coefficient of the approximation overflows: scale the image down or the dictionaries up";
+
 // Writes column k of the orthonormal basis as the part of vAtom orthogonal to
 // columns 0..k-1 (one Gram-Schmidt sweep and two passes, because a single
 // sweep loses orthogonality once the basis grows) and returns its norm,
-// unnormalised. stop is polled within the passes over a big basis.
+// unnormalised. The sweeps' coefficients, added up, and that norm are column
+// k of the factor R (w.vPackedR), vAtom = Q * R(:, k). stop is polled within
+// the passes over a big basis.
 inline double OrthogonalizeAtom(TarvexWorkspace& w, ulng szSpaceYX, ulng k, const StopPoll& stop) {
   const lng szSignal = static_cast<lng>(szSpaceYX);
   double* mOrthogonal = w.mOrthogonal.Data();
+  double* vAlpha = w.vAlpha.Data();
+  double* vFactorColumn = w.vPackedR.Data() + PackedColumnStart(k);
   if (k > 0) {
-    OrthogonalizeOMP(mOrthogonal, w.vAtom.Data(), szSignal, static_cast<lng>(k), w.vAlpha.Data(),
-                     stop);
-    Reorthognalize(mOrthogonal, szSignal, static_cast<lng>(k), 2, w.vAlpha.Data(), stop);
+    OrthogonalizeOMP(mOrthogonal, w.vAtom.Data(), szSignal, static_cast<lng>(k), vAlpha, stop);
+    std::copy_n(vAlpha, k, vFactorColumn);
+    for (int pass = 0; pass < 2; ++pass) {
+      Reorthognalize(mOrthogonal, szSignal, static_cast<lng>(k), 1, vAlpha, stop);
+      for (ulng j = 0; j < k; ++j) vFactorColumn[j] += vAlpha[j];
+    }
   } else {
     CopyElements(w.vAtom.Data(), mOrthogonal, szSignal);
   }
-  return Norm(ColumnOf(mOrthogonal, szSpaceYX, k), szSpaceYX, 1);
+  const double norm = Norm(ColumnOf(mOrthogonal, szSpaceYX, k), szSpaceYX, 1);
+  vFactorColumn[k] = norm;
+  return norm;
 }
 
 // Takes the atom whose orthogonalised form is in column k, normKthAtom being

@@ -5,10 +5,12 @@
 #define TARVEX_SOURCE_TARVEX_WORKSPACE_H
 
 #include <cstddef>
+#include <cstdint>
 
 #include "CholeskyWorkspace.h"
 #include "ColumnStore.h"
 #include "OmpProblem.h"
+#include "Pursuit/CholeskyOMP.h"
 #include "Pursuit/LinearDependence.h"
 #include "Pursuit/SeparableOMP.h"
 #include "my_types.h"
@@ -31,9 +33,17 @@ struct TarvexWorkspace {
   ColumnStore mOrthogonal, mBeta;
   IndexStore vIY{1}, vIX{1};
   ColumnStore vCn{1};
+  // The upper triangular factor R of the atoms taken, D = Q R with Q the
+  // orthonormal basis, packed as CholeskyOMP.h packs it: what the
+  // coefficients are solved from when B' * I does not add up (AtomSums.h).
+  ColumnStore vPackedR{1};
+  // How many pursuits here had their coefficients solved from the factor,
+  // for the tests and benchmarks.
+  std::uint64_t nAtomSumsSolved = 0;
 
   // Scratch, sized by Prepare for one problem shape.
   ScratchArray mResidule, vAtom, mInnerProducts, mIntermediate, vAlpha;
+  ScratchArray vBestCoefficients;  // the coefficients' solve from the factor
 
   // The coefficient-space loop's own (TarvexCholesky.h).
   CholeskyWorkspace cholesky;
@@ -74,6 +84,7 @@ struct TarvexWorkspace {
     vIY.Reserve(n, nLimit);
     vIX.Reserve(n, nLimit);
     vCn.Reserve(n, nLimit);
+    vPackedR.Reserve(PackedColumnStart(n), PackedColumnStart(nLimit));
     vAlpha.Ensure(mOrthogonal.Capacity());
   }
 };

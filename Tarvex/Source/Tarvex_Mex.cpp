@@ -63,6 +63,7 @@ void RunTarvexMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
                MatrixView(mApproxImage, sizes.szSpaceY, sizes.szSpaceX), workspace,
                StopPoll{&interrupt, true});
   if (result.stop == Stop::kDuplicate) RefuseTarvexDuplicate();
+  if (result.stop == Stop::kOverflow) RefuseTarvexOverflow();
   StoreOutputs(nlhs, plhs, result, workspace, sizes);
   if (StoppedShort(result.stop, result.ssResidule, tolerance1)) WarnStoppedShort(result, tolerance1);
 }

@@ -70,6 +70,12 @@ inline void RequireBlockNormFinite(const TarvexBlockProblem& p, std::size_t iBlo
                            p.largestAtomNorm, 1);
 }
 
+// The refusal of block iBlock's pursuit when its results overflow
+// (Stop::kOverflow), made by its worker as RequireBlockNormFinite's.
+inline void RequireBlockResultFinite(Stop stop) {
+  if (stop == Stop::kOverflow) RefuseTarvexOverflow();
+}
+
 // Block iBlock's pursuit into mApprox, in w; counts the block in stoppedShort
 // when it ended above its tolerance. Returns the atoms it took (none for the
 // placeholder of a pursuit that found nothing).
@@ -80,6 +86,7 @@ inline AtomsView CodeTarvexBlock(const TarvexBlockProblem& p, TarvexWorkspace& w
   // No initial subspace, so the pursuit cannot meet a duplicate.
   const OmpResult result = SolveOmp(TarvexBlockOmpProblem(p, iBlock),
                                     MatrixView(mApprox, p.szSpaceY, p.szSpaceX), w, poll);
+  RequireBlockResultFinite(result.stop);
   stoppedShort.Add(result.stop, result.ssResidule, p.Tolerance(iBlock));
   return result.Taken();
 }

@@ -74,6 +74,11 @@ def worker_threads(n_threads, n_elements):
         raise PursuitError(f"n_threads must be a positive integer or -1; got {n_threads!r}",
                            reason="threadCount", message="n_threads must be a positive integer or -1",
                            identifier="pursuit2d:threadCount")
+    elif n_threads >= 2**32:
+        # As the pursuits refuse it: 32 bits cannot hold the count.
+        raise PursuitError("The number of threads must be less than 2^32", reason="tooLarge",
+                           message="The number of threads must be less than 2^32",
+                           identifier="pursuit2d:tooLarge")
     return int(max(1, min(n_threads, n_elements // _ELEMENTS_PER_THREAD + 1)))
 
 
@@ -93,7 +98,8 @@ def image_to_blocks(image, side, stride=None, n_threads=-1):
     Parameters
     ----------
     image : array_like, shape (rows, cols)
-        A real 2-d array of numbers or booleans, any memory layout, at least
+        A real 2-d array of numbers or booleans, any memory layout and byte
+        order (a big-endian ``'>f8'`` array is read by value), at least
         ``side`` by ``side``.
     side : int
         The block side in pixels, a positive integer.
@@ -116,7 +122,9 @@ def image_to_blocks(image, side, stride=None, n_threads=-1):
     ------
     PursuitError
         ``image_to_blocks:side``, ``:stride``, ``:size`` (image smaller than
-        a block), ``:image`` (not 2-d or empty).
+        a block), ``:image`` (not 2-d or empty), ``pursuit2d:threadCount``
+        and ``pursuit2d:tooLarge`` (``n_threads`` not a positive integer or
+        -1, or 2**32 or more).
     PursuitTypeError
         ``image_to_blocks:image``: not an array of real numbers or booleans.
 
@@ -184,7 +192,10 @@ def blocks_to_image(blocks, shape, side, stride=None, n_threads=-1):
     PursuitError
         ``blocks_to_image:imageSize``, ``:side``, ``:stride``, ``:size``,
         ``:blocks`` (not side x side blocks), ``:count`` (not one block per
-        position).
+        position), ``:notFinite`` (a NaN or Inf value, which has no mean
+        with its neighbours), ``pursuit2d:threadCount`` and
+        ``pursuit2d:tooLarge`` (``n_threads`` not a positive integer or -1,
+        or 2**32 or more).
     PursuitTypeError
         ``blocks_to_image:blocks``: not an array of real numbers or booleans.
 
@@ -224,5 +235,11 @@ def blocks_to_image(blocks, shape, side, stride=None, n_threads=-1):
                 f"at stride {stride}, not {array.shape[2]}")
     if array.dtype not in (np.float32, np.float64):
         array = array.astype(np.float64)
-    return _core.assemble_blocks(array, side, row_starts, col_starts, 0, rows, 0, cols,
-                                 worker_threads(n_threads, array.size))
+    image = _core.assemble_blocks(array, side, row_starts, col_starts, 0, rows, 0, cols,
+                                  worker_threads(n_threads, array.size))
+    # Only a NaN or Inf value makes a pixel non-finite (an Inf in a running
+    # mean turns into NaN once a finite value follows): refused, as Octave's
+    # blocks_to_image refuses it, after one pass over the image.
+    if not np.isfinite(image).all():
+        _refuse(function, "notFinite", "blocks must be finite: a NaN or Inf value has no mean")
+    return image

@@ -40,7 +40,9 @@ _BLOCKS_NOTES = """
     Returns ``C``, or a tuple ``(C, approx, n_atoms)`` shortened to what
     ``return_approx`` and ``return_n_atoms`` ask for: ``approx`` the
     approximations in the shape of ``blocks``, ``n_atoms`` the (n_blocks,)
-    int64 counts of atoms taken per block.
+    int64 counts of atoms taken per block. An atom taken whose coefficient
+    came out exactly 0 counts in ``n_atoms`` but is not stored in the sparse
+    ``C``, so ``C[:, b].nnz`` can be below ``n_atoms[b]``.
 
 """
 

@@ -21,7 +21,9 @@ class LearnIteration(NamedTuple):
         Mean atoms per patch of that coding.
     mse_after_y, mse_after_x : float
         With the same codes after the least-squares update of Y, then of X
-        (never larger than the one before, up to rounding).
+        (never larger than the one before, up to rounding: below 1e-10 of
+        it on ordinary patches, up to about 1e-6 on nearly singular ones,
+        such as many identical patches).
     replaced : int
         Atoms replaced after the update because no patch used them or they
         nearly duplicated another (never in the last iteration).
@@ -74,7 +76,8 @@ def learn_separable(patches, Y=None, X=None, tol=None, max_atoms=None,
     earlier atom is above 0.99 by the leading singular vectors of the
     worst-coded patches' residuals. This is alternating least squares on the
     two factors between sparse codings (a separable method of optimal
-    directions); the updates never increase the objective.
+    directions); the updates never increase the objective beyond rounding
+    (see ``history``).
 
     Parameters
     ----------

@@ -23,7 +23,12 @@ def omp(image, Y, X, tol=None, max_atoms=None, initial=None, mask=None):
     rounding noise, ``8 * eps * sqrt(image.size)`` times the norms of the
     image and of the atom. The floor 1e-10 is absolute: scale very faint
     images up first. An image whose squared norm (or its product with the
-    largest squared atom norm) overflows is refused, not rescaled.
+    largest squared atom norm) overflows is refused, not rescaled, and so is
+    one whose coefficients or ``B`` would be beyond the doubles
+    (``Tarvex_Mex:overflow``). The coefficients add up to ``approx`` within
+    rounding of the atoms' magnitudes: where ``B.T @ image`` would miss,
+    for nearly parallel atoms, they are solved from the atoms' QR factor,
+    as backward stable as a least-squares solve on the same atoms.
 
     Every atom is the outer product ``np.outer(Y[:, iy], X[:, ix])`` of a
     column of Y and a column of X; the Kronecker dictionary

@@ -12,7 +12,9 @@
 // The pure-Python layer (pursuit2d/_assembly.py) checks the arguments and
 // places the blocks (0-based starts, increasing); what is checked here only
 // keeps every read inside the arrays. Arrays of any layout are read in place
-// through their strides; the work runs without the GIL.
+// through their strides (in any byte order: Readable); the work runs without
+// the GIL, and cut_blocks and assemble_blocks hear Ctrl-C between slices of
+// columns (KeyboardInterrupt), as the pursuits do between steps.
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
@@ -25,6 +27,8 @@
 #include "Assembly/BlockGrid.h"
 #include "Assembly/CutBlocks.h"
 #include "Bindings.h"
+#include "Interruption.h"
+#include "PythonStop.h"
 
 namespace py = pybind11;
 
@@ -43,13 +47,33 @@ std::vector<std::size_t> Starts(const py::array_t<std::int64_t, py::array::force
   return values;
 }
 
-// The array itself, or an aligned copy of one whose elements do not start on
-// their type's boundary (a view at an odd offset into a byte buffer, as an
-// unpickled buffer can be), which could not be read in place.
-py::array Aligned(const py::array& array) {
-  py::array aligned = py::array::ensure(array, py::detail::npy_api::NPY_ARRAY_ALIGNED_);
+// The array itself, or a copy with the same values that can be read in
+// place: in the machine's byte order (a big-endian '>f8' array, as FITS
+// files and some TIFF readers give, would otherwise be read byte-swapped)
+// and aligned (a view at an odd offset into a byte buffer, as an unpickled
+// buffer can be, has elements that do not start on their type's boundary).
+// Every array the functions here read goes through it.
+py::array Readable(const py::array& array) {
+  py::array native = array;
+  if (!array.dtype().attr("isnative").cast<bool>())
+    native = array.attr("astype")(array.dtype().attr("newbyteorder")("="));
+  py::array aligned = py::array::ensure(native, py::detail::npy_api::NPY_ARRAY_ALIGNED_);
   if (!aligned) throw py::error_already_set();
   return aligned;
+}
+
+// Runs work(stop) without the GIL, stop heard from Python's Ctrl-C; a stop
+// ends it as KeyboardInterrupt (the one Python raised).
+template <class Work>
+void RunInterruptible(const Work& work) {
+  StopSource interrupt = PythonStopSource();
+  try {
+    const py::gil_scoped_release released;
+    work(&interrupt);
+  } catch (const PursuitInterrupted&) {
+    if (PyErr_Occurred() == nullptr) PyErr_SetNone(PyExc_KeyboardInterrupt);
+    throw py::error_already_set();
+  }
 }
 
 template <class Value>
@@ -71,10 +95,7 @@ py::array CutAs(const py::array& image, const BlockGrid& grid, std::size_t nThre
   py::array_t<Value, py::array::f_style> blocks(
       std::vector<py::ssize_t>{side, side, static_cast<py::ssize_t>(grid.Blocks())});
   Value* mBlocks = blocks.mutable_data();
-  {
-    const py::gil_scoped_release released;
-    CutBlocks(pixels, grid, mBlocks, nThreads);
-  }
+  RunInterruptible([&](StopSource* stop) { CutBlocks(pixels, grid, mBlocks, nThreads, stop); });
   return std::move(blocks);
 }
 
@@ -103,7 +124,7 @@ py::array CutBlocksOf(const py::array& image, std::size_t side,
   const std::vector<std::size_t> rows = Starts(rowStarts, side, image.shape(0));
   const std::vector<std::size_t> columns = Starts(columnStarts, side, image.shape(1));
   const BlockGrid grid{side, rows.data(), rows.size(), columns.data(), columns.size()};
-  return CutByType(Aligned(image), grid, nThreads);
+  return CutByType(Readable(image), grid, nThreads);
 }
 
 template <class Value>
@@ -113,10 +134,8 @@ py::array AssembleAs(const py::array& blocks, const BlockGrid& grid, const Image
   py::array_t<Value, py::array::f_style> image(std::vector<py::ssize_t>{
       static_cast<py::ssize_t>(window.nRows), static_cast<py::ssize_t>(window.nColumns)});
   Value* mImage = image.mutable_data();
-  {
-    const py::gil_scoped_release released;
-    AssembleBlocks(values, grid, window, mImage, nThreads);
-  }
+  RunInterruptible(
+      [&](StopSource* stop) { AssembleBlocks(values, grid, window, mImage, nThreads, stop); });
   return std::move(image);
 }
 
@@ -142,9 +161,9 @@ py::array AssembleBlocksOf(const py::array& blocks, std::size_t side,
   std::vector<std::size_t> rows, columns;
   const BlockGrid grid = GridOf(blocks, side, rowStarts, columnStarts, rows, columns);
   const py::dtype type = blocks.dtype();
-  const py::array aligned = Aligned(blocks);
-  if (type.kind() == 'f' && type.itemsize() == 8) return AssembleAs<double>(aligned, grid, window, nThreads);
-  if (type.kind() == 'f' && type.itemsize() == 4) return AssembleAs<float>(aligned, grid, window, nThreads);
+  const py::array readable = Readable(blocks);
+  if (type.kind() == 'f' && type.itemsize() == 8) return AssembleAs<double>(readable, grid, window, nThreads);
+  if (type.kind() == 'f' && type.itemsize() == 4) return AssembleAs<float>(readable, grid, window, nThreads);
   throw py::type_error("assemble_blocks: the blocks must be float32 or float64");
 }
 
@@ -176,10 +195,11 @@ void AccumulateBlocksOf(const py::array& blocks, std::size_t side,
   const ImageWindow window{firstRow, static_cast<std::size_t>(means.shape(0)), firstColumn,
                            static_cast<std::size_t>(means.shape(1))};
   const py::dtype type = blocks.dtype();
+  const py::array readable = Readable(blocks);
   if (type.kind() == 'f' && type.itemsize() == 8)
-    return AccumulateAs<double>(blocks, grid, window, means, counts, nThreads);
+    return AccumulateAs<double>(readable, grid, window, means, counts, nThreads);
   if (type.kind() == 'f' && type.itemsize() == 4)
-    return AccumulateAs<float>(blocks, grid, window, means, counts, nThreads);
+    return AccumulateAs<float>(readable, grid, window, means, counts, nThreads);
   throw py::type_error("accumulate_blocks: the blocks must be float32 or float64");
 }
 

@@ -87,6 +87,7 @@ py::tuple RunMaskedTarvex(const ArrayArguments& arguments) {
     const py::gil_scoped_release released;
     result = SolveMaskedOmp(problem, mApproxImage, workspace, masked, StopPoll{&interrupt, true});
   }
+  if (result.omp.stop == Stop::kOverflow) RefuseTarvexOverflow();
   const bool anyObserved = result.coverage != MaskCoverage::kNone;
   if (anyObserved && StoppedShort(result.omp.stop, result.omp.ssResidule, tolerance1))
     WarnPursuit(std::string(kPlugIn) + ":toleranceNotReached",

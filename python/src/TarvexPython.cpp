@@ -52,6 +52,7 @@ py::tuple RunTarvex(const ArrayArguments& arguments) {
                       mApproxImage, workspace, StopPoll{&interrupt, true});
   }
   if (result.stop == Stop::kDuplicate) RefuseTarvexDuplicate();
+  if (result.stop == Stop::kOverflow) RefuseTarvexOverflow();
   if (StoppedShort(result.stop, result.ssResidule, tolerance1))
     WarnPursuit(std::string(kPlugIn) + ":toleranceNotReached",
                 StoppedShortMessage(result.stop, result.ssResidule, tolerance1));

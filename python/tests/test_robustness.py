@@ -137,10 +137,11 @@ def test_the_projected_pursuit_refuses_dictionaries_not_of_unit_norm(Cd, Rd, wor
 
 
 def fuzz_dictionary(rng, n):
-    """n-long atoms of one of five kinds: Gaussian, DCT, every atom twice, a
-    zero atom, rank 2; normalised or, now and then, scaled."""
+    """n-long atoms of one of seven kinds: Gaussian, DCT, every atom twice, a
+    zero atom, rank 2, nearly parallel (1e-3 to 1e-9 apart), scaled by 1e-100
+    to 1e100 each; normalised or, now and then, scaled."""
     k = max(2, n + int(rng.integers(-1, n + 1)))
-    kind = int(rng.integers(5))
+    kind = int(rng.integers(7))
     if kind == 1:
         return dct_dictionary(n, 1)[:, :k] if k <= n else dct_dictionary(n, 2)[:, :k]
     D = rng.standard_normal((n, k))
@@ -150,6 +151,10 @@ def fuzz_dictionary(rng, n):
         D[:, int(rng.integers(D.shape[1]))] = 0
     if kind == 4:
         D = rng.standard_normal((n, 2)) @ rng.standard_normal((2, k))
+    if kind == 5:
+        D = rng.standard_normal((n, 1)) + 10.0 ** -int(rng.integers(3, 10)) * D
+    if kind == 6:
+        D = D * 10.0 ** rng.integers(-100, 101, size=k)
     if rng.random() < 0.7:
         D = D / np.maximum(np.linalg.norm(D, axis=0), np.finfo(float).tiny)
     return D
@@ -161,7 +166,39 @@ def fuzz_image(rng, Y, X):
     image = {0: lambda: rng.standard_normal(shape), 1: lambda: np.ones(shape),
              2: lambda: np.outer(Y[:, rng.integers(Y.shape[1])], X[:, rng.integers(X.shape[1])]),
              3: lambda: Y @ rng.standard_normal((Y.shape[1], X.shape[1])) @ X.T}[kind]()
-    return image * 10.0 ** int(rng.integers(-150, 301))
+    # Over huge atoms the image is brought to norm 1 first where the scale
+    # would take it beyond the doubles.
+    scale = 10.0 ** int(rng.integers(-150, 301))
+    with np.errstate(over="ignore", invalid="ignore"):
+        norm = np.linalg.norm(image)
+        if not np.isfinite(norm):
+            image = rng.standard_normal(shape)
+        elif not norm * scale < 1e300:
+            image = image / norm
+    return image * scale
+
+
+def assert_within_conditioning(approx, Y, X, iy, ix, coef, image, mask=None):
+    """approx is as good as a least-squares solve on the same atoms and never
+    worse than the zero approximation on the known pixels, within the atoms'
+    conditioning; without a mask the atoms' sum misses approx by at most ten
+    times what the solve misses its own projection by, or by rounding of the
+    atoms' magnitudes."""
+    w = np.ones(image.shape) if mask is None else mask.astype(float)
+    atoms = np.stack([np.kron(X[:, j], Y[:, i]) for i, j in zip(iy, ix)], axis=1)
+    atoms = atoms * w.ravel(order="F")[:, None]
+    target = (w * image).ravel(order="F")
+    solve = np.linalg.lstsq(atoms, target, rcond=None)[0]
+    known = np.linalg.norm(target - (w * approx).ravel(order="F"))
+    scale = np.linalg.norm(target) + np.sum(np.abs(coef) * np.linalg.norm(atoms, axis=0))
+    eps = np.finfo(float).eps
+    slack = 64 * (len(coef) + 1) * eps * scale + 10 * eps * np.linalg.cond(atoms) * np.linalg.norm(target)
+    assert known <= np.linalg.norm(target - atoms @ solve) + slack
+    assert known <= np.linalg.norm(target) + slack
+    if mask is None:
+        vector = approx.ravel(order="F")
+        assert np.linalg.norm(vector - atoms @ coef) <= max(
+            10 * np.linalg.norm(atoms @ solve - vector), 64 * (len(coef) + 1) * eps * scale)
 
 
 def test_a_seeded_fuzz_of_the_module_returns_finite_consistent_results_or_refuses():
@@ -175,8 +212,11 @@ def test_a_seeded_fuzz_of_the_module_returns_finite_consistent_results_or_refuse
             blocks = np.stack([fuzz_image(rng, Y, X) for _ in range(int(rng.integers(1, 5)))], axis=2)
             reachable = min(blocks[:, :, 0].size, Y.shape[1] * X.shape[1])
             budget = int(rng.integers(1, reachable + 1))
+            mask = rng.random(blocks.shape[:2]) < 0.7
             runs = [
                 (lambda: pursuit2d.omp(blocks[:, :, 0], Y, X, tol=0, max_atoms=budget), "omp"),
+                (lambda: pursuit2d.omp(blocks[:, :, 0], Y, X, tol=0, max_atoms=budget, mask=mask),
+                 "masked omp"),
                 (lambda: pursuit2d.mp(blocks[:, :, 0], Y, X, max_atoms=budget, mode=2, steps=100,
                                       proj_steps=50), "mp"),
                 (lambda: pursuit2d.omp_blocks(blocks, Y, X, tol=0, n_threads=2, return_approx=True),
@@ -189,10 +229,13 @@ def test_a_seeded_fuzz_of_the_module_returns_finite_consistent_results_or_refuse
                 except pursuit2d.PursuitError as refused:
                     assert refused.identifier in refusals, (call, name, refused.identifier)
                     continue
-                if name in ("omp", "mp"):
-                    first, second = (result.iy, result.ix) if name == "omp" else (result.ic, result.ir)
+                if name in ("omp", "masked omp", "mp"):
+                    first, second = (result.ic, result.ir) if name == "mp" else (result.iy, result.ix)
                     assert np.all(np.isfinite(result.approx)) and np.all(np.isfinite(result.coef))
                     assert_sums_its_atoms(result.approx, Y, X, first, second, result.coef)
+                    if name != "mp" and result.coef[0] != 0:
+                        assert_within_conditioning(result.approx, Y, X, first, second, result.coef,
+                                                   blocks[:, :, 0], mask if name == "masked omp" else None)
                     continue
                 C, approx = result
                 assert np.all(np.isfinite(C.data)) and np.all(np.isfinite(approx)), (call, name)
@@ -200,6 +243,9 @@ def test_a_seeded_fuzz_of_the_module_returns_finite_consistent_results_or_refuse
                     rows = C[:, b].indices
                     assert_sums_its_atoms(approx[:, :, b], Y, X, rows % Y.shape[1], rows // Y.shape[1],
                                           C[:, b].data)
+                    if name == "omp_blocks" and len(rows) > 0:
+                        assert_within_conditioning(approx[:, :, b], Y, X, rows % Y.shape[1],
+                                                   rows // Y.shape[1], C[:, b].data, blocks[:, :, b])
 
 
 def test_data_whose_squared_norm_overflows_is_refused_in_every_orthogonal_entry():

@@ -1,7 +1,8 @@
 ## Counts (budgets, step limits, thread counts) in all four plug-ins: judged
 ## as given, so that none is truncated or wrapped into another count; a
 ## refused block named; a huge thread count giving the same result; an
-## allocation the system refuses reported as out of memory.
+## allocation the system refuses reported as out of memory; every child
+## process bounded in time.
 
 ## A 4-by-3 image over 5 and 4 atoms (at most 12 atoms), and 3 such blocks.
 %!shared I, Y, X, B
@@ -123,12 +124,33 @@
 %! body = ["addpath ('" mexDir "'); D = eye (8); blocks = ones (8, 8, 5e5);" ...
 %!         " [~, vm] = system (sprintf ('grep VmSize /proc/%d/status', getpid ()));" ...
 %!         " printf ('vm %d\\n', sscanf (vm, 'VmSize: %d'));"];
-%! run = "OPENBLAS_NUM_THREADS=1 %s %s --norc --no-history --quiet --eval \"%s\"";
-%! [status, out] = system (sprintf (run, "", octave, body));
+%! ## Each child is bounded (run_child): one stuck under the limit, as one
+%! ## once was for ten minutes, fails the test instead of hanging it.
+%! run = "%s --norc --no-history --quiet --eval \"%s\"";
+%! [status, out] = run_child (sprintf (run, octave, body), 120);
 %! assert (status, 0);
 %! vm = sscanf (out(strfind (out, "vm "):end), "vm %d");
 %! limit = sprintf ("ulimit -v %d;", vm + 128 * 1024);
 %! call = [body " try, [C, A] = TarvexBlocks_Mex (blocks, D, D, 0, 1); disp ('accepted');" ...
 %!         " catch err, printf ('id %s\\n', err.identifier); end"];
-%! [status, out] = system (sprintf (run, limit, octave, call));
+%! [status, out] = run_child (sprintf (run, octave, call), 120, limit);
 %! assert (! isempty (strfind (out, "id TarvexBlocks_Mex:outOfMemory")), out);
+
+%!test
+%! ## run_child, which bounds every child of these tests: a child that
+%! ## ignores TERM and sleeps past its deadline is killed and reported, not
+%! ## waited for.
+%! try
+%!   run_child ("sh -c 'trap \"\" TERM; sleep 60'", 1);
+%!   error ("the sleeping child was not stopped");
+%! catch err
+%!   assert (err.identifier, "run_child:deadline");
+%!   assert (strncmp (err.message, "run_child: the child was killed after 1 s: sh -c", 48));
+%! end_try_catch
+
+%!test
+%! ## A child that ends in time gives its status and output, OpenBLAS held
+%! ## to one thread.
+%! [status, output] = run_child ("sh -c 'echo threads $OPENBLAS_NUM_THREADS; exit 3'", 10);
+%! assert (status, 3);
+%! assert (! isempty (regexp (output, "^threads 1$", "lineanchors")), output);

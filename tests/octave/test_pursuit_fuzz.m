@@ -1,18 +1,23 @@
 ## A seeded fuzz of all four plug-ins: shapes, magnitudes from 1e-150 to
 ## 1e300, budgets and tolerances, images that are constant, one atom or
 ## outside the span, dictionaries with duplicate, zero, scaled or dependent
+## columns, nearly parallel columns (1e-3 to 1e-9 apart), tiny and huge
 ## columns. Every call either succeeds with finite outputs whose
 ## approximation is the sum of its coefficients' atoms, or is refused with
 ## one of the identifiers that name the fault (never a non-finite value or an
 ## approximation that disagrees with its coefficients reported as success).
+## The orthogonal pursuits' approximations are also never worse than the
+## zero one on the known pixels, and as good as a least-squares solve on the
+## same atoms within their conditioning.
 
-## A dictionary of n-long atoms, of one of six kinds: Gaussian, DCT-like,
-## every atom twice, a zero atom, scaled atoms, rank 2 (dependent atoms).
+## A dictionary of n-long atoms, of one of eight kinds: Gaussian, DCT-like,
+## every atom twice, a zero atom, scaled atoms, rank 2 (dependent atoms),
+## nearly parallel atoms, atoms scaled by 1e-100 to 1e100.
 ## unitNorm: whether every column has norm 1.
 %!function [D, unitNorm] = fuzz_dictionary (n)
 %!  k = max (2, n + randi ([-1, n]));
 %!  [s, f] = ndgrid (0:n-1, 0:k-1);
-%!  kind = randi (6);
+%!  kind = randi (8);
 %!  switch (kind)
 %!    case 1, D = randn (n, k);
 %!    case 2, D = cos (pi * (2*s + 1) .* f / (2*k));
@@ -20,6 +25,8 @@
 %!    case 4, D = randn (n, k);  D(:, randi (k)) = 0;
 %!    case 5, D = randn (n, k) .* 10 .^ randi ([-3, 3], 1, k);
 %!    case 6, D = randn (n, 2) * randn (2, k);
+%!    case 7, D = randn (n, 1) + 10 ^ -randi ([3, 9]) * randn (n, k);
+%!    case 8, D = randn (n, k) .* 10 .^ randi ([-100, 100], 1, k);
 %!  endswitch
 %!  if (kind <= 3 || rand () < 0.5)
 %!    D ./= max (sqrt (sumsq (D, 1)), realmin);
@@ -37,7 +44,15 @@
 %!    case 4, I = Y * randn (columns (Y), columns (X)) * X';
 %!    case 5, I = zeros (rows (Y), rows (X));  I(randi (numel (I))) = 1;
 %!  endswitch
-%!  I *= 10 ^ randi ([-150, 300]);
+%!  ## Over huge atoms the image is brought to norm 1 first, where the scale
+%!  ## would take it beyond the doubles.
+%!  scale = 10 ^ randi ([-150, 300]);
+%!  if (! isfinite (norm (I(:))))
+%!    I = randn (rows (Y), rows (X));
+%!  elseif (! (norm (I(:)) * scale < 1e300))
+%!    I /= norm (I(:));
+%!  endif
+%!  I *= scale;
 %!endfunction
 
 ## A tolerance for squared norms (square = true) or norms of image I: 0, a
@@ -62,6 +77,30 @@
 %!  S = Y(:, iy) * (c .* X(:, ix)');
 %!  scale = norm (A(:)) + sum (abs (c) .* sqrt (sumsq (Y(:, iy)))' .* sqrt (sumsq (X(:, ix)))');
 %!  ok = norm (A(:) - S(:)) <= 1e-9 * scale;
+%!endfunction
+
+## Whether approximation A of image I with the coefficients c of the atoms
+## (iy, ix), on the pixels where mask w is 1 (w = 1: every pixel), is as good
+## as a least-squares solve on the same atoms and never worse than the zero
+## approximation, within the atoms' conditioning; and, without a mask,
+## whether the atoms' sum misses A by at most ten times what the solve's
+## misses its own projection by, or by rounding of the atoms' magnitudes.
+%!function ok = within_conditioning (A, Y, X, iy, ix, c, I, w)
+%!  c = c(:);
+%!  D = zeros (numel (I), numel (c));
+%!  for j = 1:numel (c)
+%!    D(:, j) = w(:) .* kron (X(:, ix(j)), Y(:, iy(j)));
+%!  endfor
+%!  target = w(:) .* I(:);
+%!  cls = D \ target;
+%!  known = norm (target - w(:) .* A(:));
+%!  scale = norm (target) + sum (abs (c) .* sqrt (sumsq (D))');
+%!  slack = 64 * (numel (c) + 1) * eps * scale + 10 * eps * cond (D) * norm (target);
+%!  ok = known <= norm (target - D * cls) + slack && known <= norm (target) + slack;
+%!  if (isscalar (w))
+%!    ok = ok && norm (A(:) - D * c) <= max (10 * norm (D * cls - A(:)), ...
+%!                                           64 * (numel (c) + 1) * eps * scale);
+%!  endif
 %!endfunction
 
 ## The atoms (iy, ix) of column b of a batch's coefficients over nAtomsY atoms.
@@ -111,6 +150,7 @@
 %!   assert (rows (unique ([iy(:) ix(:)], "rows")) == numel (iy), "call %d", call);
 %!   if (c(1) != 0)
 %!     assert (norm (Q' * Q - eye (numel (c)), "fro") <= 1e-6, "call %d", call);
+%!     assert (within_conditioning (A, Y, X, iy, ix, c, I, 1), "call %d", call);
 %!   endif
 %! endfor
 
@@ -161,6 +201,14 @@
 %!     for b = 1:nBlocks
 %!       [iy, ix, c] = block_atoms (C, b, columns (Y));
 %!       assert (sums_its_atoms (A(:, :, b), Y, X, iy, ix, c), "call %d block %d", call, b);
+%!       w = 1;
+%!       if (numel (args) == 7)
+%!         w = args{7}(:, :, b);
+%!       endif
+%!       if (! isempty (c))
+%!         assert (within_conditioning (A(:, :, b), Y, X, iy, ix, c, blocks(:, :, b), w), ...
+%!                 "call %d block %d", call, b);
+%!       endif
 %!     endfor
 %!   endif
 %!   No = randi (min (numel (blocks(:, :, 1)), columns (Y) * columns (X)));

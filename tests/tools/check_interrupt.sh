@@ -11,6 +11,7 @@
 # that may use the image I (128x128), the dictionary D (128x512, unit-norm
 # cosines) and blocks (15 copies of I). A plug-in without one fails the test.
 set -euo pipefail
+export OPENBLAS_NUM_THREADS=1
 octave=$1
 mexDir=$2
 shift 2
@@ -70,6 +71,14 @@ for plugin in "${plugins[@]}"; do
     'BEGIN { printf "%s: back at the prompt %.2f s after SIGINT\n", p, back - sent }'
 done
 exec 3>&-
+# Octave, told to exit (or stuck in a call), gets 30 s to end, then KILL:
+# the check never waits for it without bound.
+for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "octave did not end within 30 s of its last command: killed"
+  kill -KILL "$pid"
+  status=1
+fi
 wait "$pid" || true
 [ $status -eq 0 ] || cat "$work/out"
 exit $status

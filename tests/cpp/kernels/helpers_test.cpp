@@ -2,7 +2,10 @@
 // back through libmatio.
 #include <gtest/gtest.h>
 #include <matio.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cmath>
 #include <filesystem>
@@ -193,6 +196,42 @@ TEST_F(SaveToMatTest, UnwritablePathIsReportedAndNothingIsWritten) {
   EXPECT_NE(console.Text().find(fileName), std::string::npos) << console.Text();
   EXPECT_FALSE(std::filesystem::exists(fileName));
   EXPECT_FALSE(std::filesystem::exists(missingFolder));
+}
+
+// A write that fails part way, as on a full disk (here a limit on the size of
+// files this process may write, which fails the writes beyond it as a full
+// disk fails them): the failure is reported on the console, the file that
+// was there keeps its content, and no temporary file is left behind. Before,
+// the file was replaced by a short one and nothing was said.
+TEST_F(SaveToMatTest, AFailedWriteIsReportedAndKeepsTheExistingFile) {
+  std::string fileName = Path();
+  char first[] = "first", second[] = "second";
+  double a[] = {1};
+  std::vector<double> big(4096, 2.0);
+  SaveToMat(a, 1, 1, fileName.data(), first);
+  const std::uintmax_t sizeBefore = std::filesystem::file_size(fileName);
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  ConsoleCapture console;
+  SaveToMat(big.data(), 64, 64, fileName.data(), second);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_NE(console.Text().find("SaveToMat: cannot write variable second to " + fileName),
+            std::string::npos)
+      << console.Text();
+  EXPECT_EQ(std::filesystem::file_size(fileName), sizeBefore);
+  EXPECT_FALSE(std::filesystem::exists(fileName + ".saving"));
+  mat_t* file = Mat_Open(fileName.c_str(), MAT_ACC_RDONLY);
+  ASSERT_NE(file, nullptr);
+  matvar_t* kept = Mat_VarRead(file, "first");
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(static_cast<const double*>(kept->data)[0], 1.0);
+  Mat_VarFree(kept);
+  Mat_Close(file);
 }
 
 }  // namespace

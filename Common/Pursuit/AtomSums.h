@@ -1,0 +1,70 @@
+// Whether the coefficients of an orthogonal pursuit add up to its
+// approximation, and their solve from the triangular factor of the atoms
+// when they do not.
+//
+// The pursuits write the coefficients as B' * I, B the basis biorthogonal to
+// the chosen atoms D. That is exact for well-separated atoms, but B carries
+// the rounding of every update that formed it, amplified by the square of
+// the atoms' condition number: at 1e8 the sum of the atoms times their
+// coefficients can miss the approximation by its own size. A least-squares
+// solve through the factor D = Q R (c = R^-1 Q' I, Q orthonormal) is
+// backward stable: its sum misses by a few rounding units of the sum of the
+// atoms' magnitudes, sum |c_j| ||d_j||, whatever the conditioning. So the
+// coefficients are checked against that scale; where they fail, they are
+// solved from the factor and refined once against the atoms, and the best
+// of those that were formed is kept. Ordinary dictionaries pass the check
+// and keep the coefficients B' * I bit for bit.
+#ifndef COMMON_PURSUIT_ATOM_SUMS_H
+#define COMMON_PURSUIT_ATOM_SUMS_H
+
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
+
+#include "../Core/Atoms.h"
+#include "../MatrixOperations.h"
+#include "../my_types.h"
+#include "CholeskyOMP.h"
+#include "MaskedSeparableOMP.h"
+
+// The rounding allowance of the check, in units of (k + 1) eps times the
+// scale ||P|| + sum |c_j| ||d_j|| for k atoms: the sum of k products alone
+// rounds by up to k eps times the scale.
+inline constexpr double kAtomSumAllowance = 4;
+
+// vDifference := vProjection - mMask .* (sum of c_j times atom j) over the
+// atoms' full atoms (mMask null: every pixel observed). Returns its norm.
+//
+//   vProjection  szSpaceY x szSpaceX, the approximation on the observed pixels
+//   vDifference  out, szSpaceY x szSpaceX; may not alias vProjection
+inline double AtomSumDifference(const double* vProjection, const double* mMask,
+                                const double* mDictionaryY, const double* mDictionaryX,
+                                const AtomsView& atoms, ulng szSpaceY, ulng szSpaceX,
+                                double* vDifference) {
+  const std::size_t szSpaceYX = Elements(szSpaceY, szSpaceX);
+  std::fill(vDifference, vDifference + szSpaceYX, 0.0);
+  AddSeparableAtoms(vDifference, mDictionaryY, mDictionaryX, atoms, szSpaceY, szSpaceX);
+  if (mMask != nullptr) MaskElements(vDifference, mMask, szSpaceYX);
+  for (std::size_t i = 0; i < szSpaceYX; ++i) vDifference[i] = vProjection[i] - vDifference[i];
+  return Norm(vDifference, static_cast<ulng>(szSpaceYX), 1);
+}
+
+// The check: a difference of norm normDifference between the approximation
+// and the sum of k atoms is rounding when it is within the allowance of the
+// scale (the approximation's norm plus the sum of the atoms' magnitudes).
+inline bool AtomSumWithinRounding(double normDifference, double scale, std::size_t k) {
+  return normDifference <=
+         kAtomSumAllowance * static_cast<double>(k + 1) * DBL_EPSILON * scale;
+}
+
+// vCoefficients := R^-1 * (Q' * vSignal), the least-squares coefficients of
+// vSignal over the atoms D = Q R: Q szSignal x k orthonormal, R the packed
+// upper factor (CholeskyOMP.h's layout). With vSignal a difference of the
+// approximation from an atom sum, the correction of that sum's coefficients.
+inline void SolveFromFactor(double* mQ, const double* vPackedR, double* vSignal, lng szSignal,
+                            ulng k, double* vCoefficients) {
+  MultiplyMatrixVector(mQ, vSignal, vCoefficients, szSignal, static_cast<lng>(k), 'T');
+  PackedTriangularSolve(vPackedR, vCoefficients, k, 'N');
+}
+
+#endif
