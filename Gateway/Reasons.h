@@ -47,8 +47,9 @@ inline constexpr Reason kReasonDuplicate{
     "duplicate", "an initial atom given twice (Tarvex: or in the span of the ones before it)"};
 inline constexpr Reason kReasonOverflow{
     "overflow",
-    "an image whose squared norm, or its product with an atom's, overflows (Tarvex); patches "
-    "whose squared norms add up beyond the largest double (the learner)"};
+    "an image whose squared norm, or its product with an atom's, overflows, or coefficients "
+    "beyond the largest double (Tarvex); patches whose squared norms add up beyond the largest "
+    "double (the learner)"};
 inline constexpr Reason kReasonNotUnitNorm{
     "notUnitNorm", "a dictionary column whose norm is not 1 within 1e-6 (Quenlo)"};
 inline constexpr Reason kReasonMaskSize{
