@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "../MatrixOperations.h"
 #include "../SmallProduct.h"
@@ -69,34 +70,44 @@ class ThreeWayDictionaryView {
     return {{y, y_.rows, y_.columns}, {x, x_.rows, x_.columns}, {z, z_.rows, z_.columns}};
   }
 
-  // Doubles of scratch FormGrid needs: the two-way grid of every depth
-  // slice, and the intermediate of one such grid.
+  // Doubles of scratch FormGrid needs: the depth slices mixed by Z, or the
+  // two-way grids of every slice, whichever order it takes, and the
+  // intermediate of one two-way grid.
   std::size_t GridScratchSize() const {
-    return AtomsY() * AtomsX() * SpaceZ() +
-           ::GridIntermediateSize(static_cast<ulng>(AtomsY()), static_cast<ulng>(AtomsX()),
-                                  static_cast<ulng>(SpaceY()), static_cast<ulng>(SpaceX()),
-                                  GridOrder::kSmallerIntermediate);
+    const std::size_t layers = ZFirst() ? SpaceY() * SpaceX() * AtomsZ()
+                                        : AtomsY() * AtomsX() * SpaceZ();
+    return layers + ::GridIntermediateSize(static_cast<ulng>(AtomsY()),
+                                           static_cast<ulng>(AtomsX()),
+                                           static_cast<ulng>(SpaceY()),
+                                           static_cast<ulng>(SpaceX()),
+                                           GridOrder::kSmallerIntermediate);
   }
 
   // The inner products of the cube mCube with every atom, at their linear
-  // indices in mGrid (Atoms() doubles): the mode products with Y' and X' of
-  // every depth slice, in the order and by the products of the two-way
-  // orthogonal pursuit's grid (so with Z = [1] the grid is that one, bit for
-  // bit), then the product with Z' across the slices. Z is applied last
-  // because the slices' grids are formed by the same code as the two-way
-  // pursuit's, and a colour or short-video factor has about as many atoms as
-  // the depth, where the order changes little.
+  // indices in mGrid (Atoms() doubles): three mode products, the ones with
+  // Y' and X' of a depth slice in the order and by the products of the
+  // two-way orthogonal pursuit's grid, so that with Z = [1] the grid is that
+  // one, bit for bit. The product with Z' comes first (the slices mixed
+  // into AtomsZ() layers, each then a two-way grid) or last (a two-way grid
+  // of every slice, then mixed), whichever costs fewer multiplications: for
+  // a colour transform of as many atoms as channels Z first saves the
+  // mixing of the larger grids.
   void FormGrid(double* mCube, double* mGrid, double* mScratch) const {
-    const std::size_t nGridYX = AtomsY() * AtomsX();
-    double* mSlices = mScratch;
-    double* mIntermediate = mScratch + nGridYX * SpaceZ();
+    const std::size_t nGridYX = AtomsY() * AtomsX(), szSlice = SpaceY() * SpaceX();
+    const bool zFirst = ZFirst();
+    double* mLayers = mScratch;
+    double* mIntermediate = mScratch + (zFirst ? szSlice * AtomsZ() : nGridYX * SpaceZ());
+    if (zFirst) {
+      MultiplySmallOrBlas(mCube, Z(), mLayers, static_cast<int>(szSlice),
+                          static_cast<int>(SpaceZ()), static_cast<int>(AtomsZ()), 'N', 'N');
+      for (std::size_t l = 0; l < AtomsZ(); ++l)
+        FormSliceGrid(mLayers + l * szSlice, mGrid + l * nGridYX, mIntermediate);
+      return;
+    }
     for (std::size_t d = 0; d < SpaceZ(); ++d)
-      FormInnerProductGrid(Y(), X(), mCube + d * SpaceY() * SpaceX(), static_cast<ulng>(AtomsY()),
-                           static_cast<ulng>(AtomsX()), static_cast<ulng>(SpaceY()),
-                           static_cast<ulng>(SpaceX()), mSlices + d * nGridYX, mIntermediate,
-                           GridOrder::kSmallerIntermediate);
-    MultiplySmallOrBlas(mSlices, Z(), mGrid, static_cast<int>(nGridYX), static_cast<int>(SpaceZ()),
-                        static_cast<int>(AtomsZ()), 'N', 'N');
+      FormSliceGrid(mCube + d * szSlice, mLayers + d * nGridYX, mIntermediate);
+    MultiplySmallOrBlas(mLayers, Z(), mGrid, static_cast<int>(nGridYX),
+                        static_cast<int>(SpaceZ()), static_cast<int>(AtomsZ()), 'N', 'N');
   }
 
   // Column iXZ of the second factor kron(Z, X), kron(Z(:, l), X(:, j)),
@@ -124,6 +135,21 @@ class ThreeWayDictionaryView {
   double LargestAtomNorm() const { return LargestNorm(y_) * LargestNorm(x_) * LargestNorm(z_); }
 
  private:
+  // Whether FormGrid mixes the slices by Z before the two-way grids: the
+  // multiplications of both orders, counted in 64 bits.
+  bool ZFirst() const {
+    const std::uint64_t slice = std::uint64_t{AtomsY()} * SpaceX() * (SpaceY() + AtomsX());
+    const std::uint64_t mixSlices = std::uint64_t{SpaceY()} * SpaceX() * SpaceZ() * AtomsZ();
+    const std::uint64_t mixGrids = std::uint64_t{AtomsY()} * AtomsX() * SpaceZ() * AtomsZ();
+    return mixSlices + AtomsZ() * slice <= SpaceZ() * slice + mixGrids;
+  }
+  // The two-way grid Y' * S * X of one SpaceY() x SpaceX() slice.
+  void FormSliceGrid(double* mSlice, double* mGrid, double* mIntermediate) const {
+    FormInnerProductGrid(Y(), X(), mSlice, static_cast<ulng>(AtomsY()),
+                         static_cast<ulng>(AtomsX()), static_cast<ulng>(SpaceY()),
+                         static_cast<ulng>(SpaceX()), mGrid, mIntermediate,
+                         GridOrder::kSmallerIntermediate);
+  }
   static double ColumnNorm(const MatrixView& m, std::size_t j) {
     return Norm(m.Column(j), static_cast<ulng>(m.rows), 1);
   }
