@@ -16,6 +16,8 @@
 %                        with masks, each block on its known pixels only
 %                        (inpainting)
 %     QuenloBlocks_Mex   Quenlo_Mex over a stack of blocks, sparse coefficients
+%     Tarvex3Blocks_Mex  orthogonal pursuit of cubes (colour patches, video,
+%                        volumes) over three dictionaries, sparse coefficients
 %
 %   Blocks and dictionaries
 %     image_to_blocks    cut an image into distinct blocks or overlapping
