@@ -25,7 +25,8 @@
 #   - benchmarks/bench_learn.py: denoising with the separable learner's
 #     dictionary against scikit-learn's MiniBatchDictionaryLearning (minutes).
 #   - benchmarks/bench_three_way.py: the three-way batch on colour patches
-#     against scikit-learn's Gram OMP and the two-way batch per channel.
+#     against scikit-learn's Gram OMP and the two-way batch per channel;
+#     benchmarks/bench_three_way_learn.py: denoising with a learned colour factor.
 # It prints the core count first: the figures depend on it.
 #
 # Arguments go to the Google Benchmark executable, for example
@@ -64,4 +65,5 @@ if [ -f benchmarks/bench_python.py ]; then
   scripts/test-python.sh --bench bench_dask.py
   scripts/test-python.sh --bench bench_learn.py
   scripts/test-python.sh --bench bench_three_way.py
+  scripts/test-python.sh --bench bench_three_way_learn.py
 fi
