@@ -160,3 +160,19 @@ def test_cubes_laid_out_with_the_cubes_first_are_refused_with_a_hint():
     with pytest.raises(pursuit2d.PursuitError) as refused:
         pursuit2d.omp3(np.zeros((8, 8, 3, 2)), D, D, np.eye(3))
     assert refused.value.argument == "cube"
+
+
+@pytest.mark.parametrize("change, message", [
+    (dict(blocks=np.full((8, 8, 3, 2), np.nan)),
+     "Block 1 of 2: The cubes must not contain NaN or Inf"),
+    (dict(Z=np.c_[np.eye(3), [np.nan, 0, 0]]), "Dictionary Z must not contain NaN or Inf"),
+    (dict(masks=np.ones((8, 8, 4))), "The mask must have the size of the cubes or of one cube"),
+    (dict(blocks=np.zeros((8, 8, 3, 0))), "The cubes are empty!!"),
+])
+def test_the_messages_are_the_plug_ins(change, message):
+    D = dct_dictionary(8)
+    given = dict(blocks=np.zeros((8, 8, 3, 2)), Y=D, X=D, Z=np.eye(3))
+    given.update(change)
+    with pytest.raises(pursuit2d.PursuitError) as refused:
+        pursuit2d.omp3_blocks(**given)
+    assert refused.value.message.strip() == message

@@ -82,3 +82,20 @@
 %!     assert (err.identifier, ["Tarvex3Blocks_Mex:" cases{i, 2}]);
 %!   end_try_catch
 %! endfor
+
+%!test
+%! ## The messages, as the Python module gives them too.
+%! D = overcomplete_dct (8, 16);  cubes = zeros (8, 8, 3, 2);
+%! cases = {{NaN(8, 8, 3, 2), D, D, eye(3)}, "Block 1 of 2: The cubes must not contain NaN or Inf";
+%!          {cubes, D, D, [eye(3), [NaN; 0; 0]]}, "Dictionary Z must not contain NaN or Inf";
+%!          {cubes, D, D, eye(3), [], [], [], ones(8, 8, 4)}, ...
+%!          "The mask must have the size of the cubes or of one cube";
+%!          {zeros(8, 8, 3, 0), D, D, eye(3)}, "The cubes are empty!!"};
+%! for i = 1:rows (cases)
+%!   try
+%!     evalc ("Tarvex3Blocks_Mex (cases{i, 1}{:});");
+%!     error ("not refused: %d", i);
+%!   catch err
+%!     assert (strtrim (err.message), ["Tarvex3Blocks_Mex: " cases{i, 2}]);
+%!   end_try_catch
+%! endfor
