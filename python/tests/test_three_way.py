@@ -168,6 +168,9 @@ def test_cubes_laid_out_with_the_cubes_first_are_refused_with_a_hint():
     (dict(Z=np.c_[np.eye(3), [np.nan, 0, 0]]), "Dictionary Z must not contain NaN or Inf"),
     (dict(masks=np.ones((8, 8, 4))), "The mask must have the size of the cubes or of one cube"),
     (dict(blocks=np.zeros((8, 8, 3, 0))), "The cubes are empty!!"),
+    (dict(blocks=np.concatenate([np.zeros((8, 8, 3, 1)), np.full((8, 8, 3, 1), 1e160)], axis=3)),
+     "Block 2 of 2: The squared norm of the image overflows: scale the image or the "
+     "dictionaries down"),
 ])
 def test_the_messages_are_the_plug_ins(change, message):
     D = dct_dictionary(8)
