@@ -68,6 +68,17 @@
 %     [C, A, nAtoms] = Tarvex3Blocks_Mex (cubes, D, D, Z, 192 * 4);
 %     size (C)          % 768 10
 %
+%     % a colour image: its 8x8x3 patches, cut and put back channel by
+%     % channel with image_to_blocks and blocks_to_image
+%     I = 255 * rand (32, 40, 3);
+%     for c = 3:-1:1
+%       cubes(:, :, c, :) = permute (image_to_blocks (I(:, :, c), 8, 2), [1 2 4 3]);
+%     end
+%     [~, A] = Tarvex3Blocks_Mex (cubes, D, D, Z, 192 * 25);
+%     for c = 3:-1:1
+%       J(:, :, c) = blocks_to_image (squeeze (A(:, :, c, :)), [32 40], 8, 2);
+%     end
+%
 %   See also TarvexBlocks_Mex, image_to_blocks, blocks_to_image.
 
 %!test
@@ -92,3 +103,18 @@
 %! [C2, A2] = TarvexBlocks_Mex (reshape (blocks, 8, 8, 6), D, D, 64);
 %! assert (isequal (C, C2));
 %! assert (isequal (reshape (A, 8, 8, 6), A2));
+
+%!test
+%! % The colour example: patches cut channel by channel, coded, put back.
+%! rand ("seed", 5);
+%! D = overcomplete_dct (8, 16);  Z = orth ([1 1 1; 1 0 -1; 1 -2 1]');
+%! I = 255 * rand (32, 40, 3);
+%! for c = 3:-1:1
+%!   cubes(:, :, c, :) = permute (image_to_blocks (I(:, :, c), 8, 2), [1 2 4 3]);
+%! end
+%! assert (size (cubes), [8 8 3 221]);   % 13 x 17 positions
+%! [~, A] = Tarvex3Blocks_Mex (cubes, D, D, Z, 192 * 25);
+%! for c = 3:-1:1
+%!   J(:, :, c) = blocks_to_image (squeeze (A(:, :, c, :)), [32 40], 8, 2);
+%! end
+%! assert (mean ((I(:) - J(:)) .^ 2) < 25);
