@@ -11,6 +11,7 @@
 #ifndef COMMON_SMALL_VECTOR_H
 #define COMMON_SMALL_VECTOR_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -51,17 +52,29 @@ inline void AddScaled(double* y, const double* x, double alpha, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) y[i] += alpha * x[i];
 }
 
-// The first position of largest magnitude (n >= 1), as idamax finds it.
+// The first position of largest magnitude (n >= 1), as idamax finds it
+// (NaN is never the largest, but at position 0, where it wins). The largest
+// magnitude first, on four running maxima, then the first position holding
+// it: the one chain of comparisons of a single running maximum, a few
+// cycles per element, was most of a step of a small pursuit over a grid of
+// a few hundred atoms.
 inline std::size_t MaxAbs(const double* x, std::size_t n) {
-  std::size_t iBest = 0;
-  double best = std::fabs(x[0]);
-  for (std::size_t i = 1; i < n; ++i) {
-    const double a = std::fabs(x[i]);
-    if (a > best) {
-      best = a;
-      iBest = i;
+  double best[4];
+  for (double& b : best) b = std::fabs(x[0]);
+  if (best[0] != best[0]) return 0;
+  std::size_t i = 1;
+  for (; i + 4 <= n; i += 4)
+    for (std::size_t lane = 0; lane < 4; ++lane) {
+      const double a = std::fabs(x[i + lane]);
+      best[lane] = a > best[lane] ? a : best[lane];
     }
+  for (; i < n; ++i) {
+    const double a = std::fabs(x[i]);
+    best[0] = a > best[0] ? a : best[0];
   }
+  const double largest = std::max(std::max(best[0], best[1]), std::max(best[2], best[3]));
+  std::size_t iBest = 0;
+  while (std::fabs(x[iBest]) != largest) ++iBest;
   return iBest;
 }
 

@@ -11,6 +11,7 @@ struct Argument {
   std::size_t columns = 0;  // every dimension after the first, multiplied
   std::size_t nDims = 2;    // dimensions, trailing ones of 1 not counted beyond 2
   std::size_t pages = 1;    // the dimensions after the second, multiplied
+  std::size_t depth = 1;    // the third dimension (a cube's depth), 1 for a matrix
   bool realFullDouble = true;
   std::size_t position = 0;  // 1-based position in the host call; 0: not one of its inputs
   // A logical array's data, one byte per element, 0 or 1 (realFullDouble is

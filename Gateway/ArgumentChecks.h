@@ -63,10 +63,11 @@ inline void CheckInputTypes(const Argument* inputs, int nInputs, const char* mes
 }
 
 // No input has more than two dimensions, but input number nd (1-based; 0 for
-// none), which may have three.
-inline void CheckInputDimensions(const Argument* inputs, int nInputs, int nd = 0) {
+// none), which may have blockDimensions (three for blocks, four for cubes).
+inline void CheckInputDimensions(const Argument* inputs, int nInputs, int nd = 0,
+                                 std::size_t blockDimensions = 3) {
   for (int i = 0; i < nInputs; ++i) {
-    const std::size_t allowed = (i + 1 == nd) ? 3 : 2;
+    const std::size_t allowed = (i + 1 == nd) ? blockDimensions : 2;
     if (inputs[i].nDims > allowed)
       throw Refusal(kReasonNotMatrix.word,
                     FormatLine("Input %d must have at most %zu dimensions; it has %zu", i + 1,

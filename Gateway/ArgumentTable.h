@@ -26,9 +26,10 @@
 #include "ArgumentChecks.h"
 
 // What an input may be: a matrix, or an array of blocks of three dimensions
-// (checked with the other inputs), or an input of its own reader (a mask,
-// which may be logical), checked after them all.
-enum class Shape { kMatrix, kBlocks, kOwnReader };
+// (checked with the other inputs), or of cubes of four (rows, columns,
+// depth, blocks), or an input of its own reader (a mask, which may be
+// logical), checked after them all.
+enum class Shape { kMatrix, kBlocks, kOwnReader, kCubes };
 
 // What an input stands for when it is absent or empty.
 enum class Fallback {
@@ -106,13 +107,16 @@ struct ArgumentTable {
 inline void CheckInputs(const std::vector<Argument>& inputs, const ArgumentTable& table) {
   if (inputs.size() < table.MinInputs() || inputs.size() > table.MaxInputs()) Refuse(*table.nargin, 0);
   int nChecked = 0, blocksPosition = 0;
+  std::size_t blockDimensions = 3;
   for (; nChecked < static_cast<int>(inputs.size()); ++nChecked) {
     const ArgumentRow& argument = table.arguments[static_cast<std::size_t>(nChecked)];
     if (argument.shape == Shape::kOwnReader) break;
-    if (argument.shape == Shape::kBlocks) blocksPosition = static_cast<int>(argument.position);
+    if (argument.shape == Shape::kBlocks || argument.shape == Shape::kCubes)
+      blocksPosition = static_cast<int>(argument.position);
+    if (argument.shape == Shape::kCubes) blockDimensions = 4;
   }
   CheckInputTypes(inputs.data(), nChecked, table.typeMessage);
-  CheckInputDimensions(inputs.data(), nChecked, blocksPosition);
+  CheckInputDimensions(inputs.data(), nChecked, blocksPosition, blockDimensions);
 }
 
 // Input row of a call, or null when the call has fewer inputs.

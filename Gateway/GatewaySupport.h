@@ -34,6 +34,7 @@ inline Argument ArgumentOf(const mxArray* array) {
   input.nDims = mxGetNumberOfDimensions(array);
   const mwSize* dims = mxGetDimensions(array);
   for (std::size_t d = 2; d < input.nDims; ++d) input.pages *= dims[d];
+  if (input.nDims > 2) input.depth = dims[2];
   if (input.realFullDouble && !input.Empty()) input.data = mxGetPr(array);
   if (mxIsLogical(array) && !mxIsSparse(array) && !input.Empty())
     input.logicals = reinterpret_cast<const unsigned char*>(mxGetLogicals(array));

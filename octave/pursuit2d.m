@@ -18,6 +18,8 @@
 %     QuenloBlocks_Mex   Quenlo_Mex over a stack of blocks, sparse coefficients
 %     TarvexGroups_Mex   simultaneous Tarvex_Mex over groups of blocks: the
 %                        blocks of a group share their atoms
+%     Tarvex3Blocks_Mex  orthogonal pursuit of cubes (colour patches, video,
+%                        volumes) over three dictionaries, sparse coefficients
 %
 %   Blocks and dictionaries
 %     image_to_blocks    cut an image into distinct blocks or overlapping

@@ -54,6 +54,7 @@ function check_installed_package (name, imagePath)
     called = [called, check_batch("QuenloBlocks_Mex", "Quenlo_Mex", 4, blocks, dictionary,
                                   {tolerance, [], tolerance / 100, 0})];
     called = [called, check_learner("LearnSeparable_Mex", crop, squaredTolerance)];
+    called = [called, check_three_way("Tarvex3Blocks_Mex", blocks, dictionary, squaredTolerance)];
   endif
 
   notCalled = setdiff (plugins, called);
@@ -100,6 +101,22 @@ function called = check_batch (batchName, singleName, nOutputs, blocks, dictiona
   printf ("%s: %d blocks of 8x8, each as %s codes it alone\n", batchName,
           size (blocks, 3), singleName);
   called = {batchName};
+endfunction
+
+## The three-way plug-in, where the package has it: the blocks as cubes of
+## depth 1 over a third factor of 1 give the two-way batch's approximations.
+function called = check_three_way (name, blocks, dictionary, squaredTolerance)
+  called = {};
+  if (exist (name) != 3)
+    return;
+  endif
+  [~, approx] = TarvexBlocks_Mex (blocks, dictionary, dictionary, squaredTolerance);
+  cubes = reshape (blocks, rows (blocks), columns (blocks), 1, size (blocks, 3));
+  [~, approx3] = feval (name, cubes, dictionary, dictionary, 1, squaredTolerance);
+  assert (reshape (approx3, size (approx)), approx);
+  printf ("%s: %d cubes of 8x8x1 over a third factor of 1, as TarvexBlocks_Mex codes them\n",
+          name, size (blocks, 3));
+  called = {name};
 endfunction
 
 ## A plug-in must resolve to its MEX file inside the package, a function to

@@ -21,6 +21,10 @@ checks and messages:
 - :func:`overcomplete_dct`: the redundant DCT dictionary of the examples;
 - :func:`learn_separable`: a separable dictionary learned from training
   patches;
+- :func:`omp3`, :func:`omp3_blocks`: orthogonal pursuit of cubes (colour
+  patches, video, volumes) over three dictionaries, the third along the
+  depth; :func:`learn_third_factor` learns that third factor (``image_to_blocks``
+  cuts cubes with ``channel_axis=`` or ``depth=``);
 - ``pursuit2d.dask`` (imported on its own, needs Dask): the batch pursuits
   over Dask arrays, image collections and images larger than memory.
 

@@ -82,7 +82,8 @@ def worker_threads(n_threads, n_elements):
     return int(max(1, min(n_threads, n_elements // _ELEMENTS_PER_THREAD + 1)))
 
 
-def image_to_blocks(image, side, stride=None, n_threads=-1):
+def image_to_blocks(image, side, stride=None, n_threads=-1, *, channel_axis=None, depth=None,
+                    depth_stride=None):
     """Cut an image into square blocks, distinct or overlapping.
 
     Block ``b`` is ``image[r:r+side, c:c+side]`` for the first row ``r`` and
@@ -110,6 +111,17 @@ def image_to_blocks(image, side, stride=None, n_threads=-1):
     n_threads : int, optional
         The most threads to use; -1 (default) or None: every core this
         process may run on. Small images use one.
+    channel_axis : int, optional
+        For a colour (multichannel) 3-d image, its channel axis (1 or 2, or
+        -1 or -2), as scikit-image names it: every block keeps all the
+        channels, ``blocks`` is then (side, side, n_channels, n_blocks), for
+        :func:`pursuit2d.omp3_blocks`.
+    depth, depth_stride : int, optional
+        For a volume or video (rows, cols, frames): the cubes' depth and the
+        step between them along the third axis (default ``depth``), with
+        the last layer of cubes aligned to the end as across. ``blocks`` is
+        then (side, side, depth, n_blocks), cube ``b = i + n_rows * (j +
+        n_cols * k)`` over the positions down, across and in depth.
 
     Returns
     -------
@@ -141,6 +153,9 @@ def image_to_blocks(image, side, stride=None, n_threads=-1):
     dtype('float64')
     """
     function = "image_to_blocks"
+    if channel_axis is not None or depth is not None:
+        from ._assembly3 import cut_cubes
+        return cut_cubes(image, side, stride, n_threads, channel_axis, depth, depth_stride)
     array = image if isinstance(image, np.ndarray) else np.asarray(image)
     if array.dtype.kind not in "biuf":
         _refuse(function, "image", "image must be a real array of numbers or booleans; "
@@ -154,7 +169,8 @@ def image_to_blocks(image, side, stride=None, n_threads=-1):
     return _core.cut_blocks(array, side, rows, cols, worker_threads(n_threads, n_elements))
 
 
-def blocks_to_image(blocks, shape, side, stride=None, n_threads=-1):
+def blocks_to_image(blocks, shape, side, stride=None, n_threads=-1, *, channel_axis=None,
+                    depth=None, depth_stride=None):
     """Put square blocks back together into an image, averaging where they overlap.
 
     The inverse of :func:`image_to_blocks`: block ``b`` goes back where
@@ -181,6 +197,10 @@ def blocks_to_image(blocks, shape, side, stride=None, n_threads=-1):
         (None): ``side``.
     n_threads : int, optional
         The most threads to use; -1 (default) or None: every core.
+    channel_axis, depth, depth_stride : int, optional
+        As for :func:`image_to_blocks`: cubes of a colour image (``shape``
+        its 3-d shape, the channel axis where ``channel_axis`` says) or of
+        a volume, put back with overlaps averaged (across the depth too).
 
     Returns
     -------
@@ -213,6 +233,9 @@ def blocks_to_image(blocks, shape, side, stride=None, n_threads=-1):
            [3., 3.]])
     """
     function = "blocks_to_image"
+    if channel_axis is not None or depth is not None:
+        from ._assembly3 import put_cubes
+        return put_cubes(blocks, shape, side, stride, n_threads, channel_axis, depth, depth_stride)
     try:
         rows, cols = (int(n) if _is_integer(n) and n >= 1 else None for n in shape)
     except (TypeError, ValueError):

@@ -61,6 +61,7 @@ inline void SetShape(Argument& input, const py::array& array) {
     const std::size_t extent = static_cast<std::size_t>(array.shape(static_cast<py::ssize_t>(d)));
     input.columns *= extent;
     if (d >= 2) input.pages *= extent;
+    if (d == 2) input.depth = extent;
     if (extent != 1) input.nDims = std::max<std::size_t>(input.nDims, d + 1);
   }
 }

@@ -184,6 +184,31 @@ TEST(MaxAbs, ComparesMagnitudesAndTheFirstMaximumWins) {
   }
 }
 
+// The running maxima of the small form against the one chain of
+// comparisons it replaced, on every length around its lanes, with ties (a
+// grid of few values), the maximum in every lane and the tail, and NaN
+// elsewhere than first (never the largest) and first (the answer).
+TEST(MaxAbs, TheSmallFormIsTheSingleRunningMaximumWherever) {
+  const auto reference = [](const std::vector<double>& v) {
+    std::size_t iBest = 0;
+    for (std::size_t i = 1; i < v.size(); ++i)
+      if (std::fabs(v[i]) > std::fabs(v[iBest])) iBest = i;
+    return iBest;
+  };
+  unsigned state = 7;
+  const auto next = [&] { return state = state * 1103515245u + 12345u, (state >> 16) % 7; };
+  for (std::size_t n = 1; n <= 41; ++n)
+    for (int trial = 0; trial < 20; ++trial) {
+      std::vector<double> v(n);
+      for (double& x : v) x = static_cast<double>(next()) - 3.0;
+      if (trial % 5 == 4 && n > 1) v[next() % (n - 1) + 1] = kNaN;
+      SCOPED_TRACE(testing::PrintToString(v));
+      EXPECT_EQ(small_vector::MaxAbs(v.data(), n), reference(v));
+      v[0] = kNaN;
+      EXPECT_EQ(small_vector::MaxAbs(v.data(), n), 0u);
+    }
+}
+
 TEST(VABS, NegatesOnlyNegativeValues) {
   double v[] = {-2, 0, 3, -0.0, kNaN, -kInf, -1e-310};
   VABS(v, 7);

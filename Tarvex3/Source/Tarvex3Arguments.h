@@ -1,0 +1,230 @@
+// The checks of the three-way pursuit's arguments, for every host: the
+// Octave/MATLAB plug-in and the Python module read their inputs through
+// these, so that each refuses what the other refuses with the same message.
+// What it shares with the two-way batch (the tolerance, the budget, the
+// thread count, the masks' values) is judged by the two-way checks, in
+// their words.
+//
+//   cubes, Y, X, Z, tol, No, nThreads, masks   (Tarvex3Blocks_Mex's inputs)
+#ifndef TARVEX3_SOURCE_TARVEX3_ARGUMENTS_H
+#define TARVEX3_SOURCE_TARVEX3_ARGUMENTS_H
+
+#include <cstddef>
+#include <exception>
+#include <vector>
+
+#include "Batch/BlockFailure.h"
+#include "Batch/BlockMasks.h"
+#include "Gateway/ArgumentTable.h"
+#include "Gateway/BlockReaders.h"
+#include "Gateway/MaskReaders.h"
+#include "Tarvex/Source/TarvexArguments.h"
+#include "Tarvex3Blocks.h"
+
+inline constexpr Wording kTarvex3Nargin{kReasonNargin, "Wrong number of input arguments", nullptr,
+                                        "Tarvex3Blocks_Mex takes 4 to 8 inputs"};
+inline constexpr Wording kTarvex3EmptyCubes{kReasonEmptyInput, "The cubes are empty!!\n", nullptr,
+                                            "must not be empty"};
+inline constexpr Wording kTarvex3CubesNotFinite{
+    kReasonNotFinite, "The cubes must not contain NaN or Inf", nullptr, "must not contain NaN or Inf"};
+inline constexpr Wording kTarvex3DictionaryZNotFinite{
+    kReasonNotFinite, "Dictionary Z must not contain NaN or Inf", nullptr,
+    "must not contain NaN or Inf"};
+inline constexpr DictionaryWording kTarvex3DictionaryY{
+    {},
+    {kReasonDictionaryLength, "Error!!\n",
+     "The atoms in dictionary Y are of length %i and should be of length %i\n",
+     "must have %2$i rows, one per row of the cubes, not %1$i"}};
+inline constexpr DictionaryWording kTarvex3DictionaryX{
+    {},
+    {kReasonDictionaryLength, "Error!!\n",
+     "The atoms in dictionary X are of length %i and should be of length %i\n",
+     "must have %2$i rows, one per column of the cubes, not %1$i"}};
+inline constexpr DictionaryWording kTarvex3DictionaryZ{
+    {},
+    {kReasonDictionaryLength, "Error!!\n",
+     "The atoms in dictionary Z are of length %i and should be of length %i\n",
+     "must have %2$i rows, one per layer of the cubes' depth, not %1$i"}};
+inline constexpr Wording kTarvex3MaskSize{kReasonMaskSize,
+                                          "The mask must have the size of the cubes or of one cube",
+                                          "The mask has %i rows and %i columns\n",
+                                          "must have the shape of the cubes or of one cube"};
+inline constexpr Wording kTarvex3TooManyAtoms{
+    kReasonDictionarySize, "The three dictionaries have too many atoms together", nullptr,
+    "{2}, {3} and {4} must have fewer than 2^31 atoms together"};
+
+inline constexpr ArgumentRow kTarvex3Cubes{
+    .position = 1, .name = "cubes", .keyword = "blocks", .shape = Shape::kCubes};
+inline constexpr ArgumentRow kTarvex3Y{2, "Y", "Y"};
+inline constexpr ArgumentRow kTarvex3X{3, "X", "X"};
+inline constexpr ArgumentRow kTarvex3Z{4, "Z", "Z"};
+inline constexpr ArgumentRow kTarvex3Tolerance{
+    5, "tol", "tol", Fallback::kValue, 6.5, "6.5",
+    {&kTarvexToleranceNotScalar, &kTarvexToleranceNotFinite}};
+inline constexpr ArgumentRow kTarvex3Budget{
+    6, "No", "max_atoms", Fallback::kValue, 0, "0",
+    {&kTarvexBudgetNotScalar, &kTarvexBudgetNotFinite}};
+inline constexpr ArgumentRow kTarvex3Threads = ThreadCountInput(7);
+inline constexpr ArgumentRow kTarvex3Masks{.position = 8,
+                                           .name = "masks",
+                                           .keyword = "masks",
+                                           .fallback = Fallback::kNone,
+                                           .stated = "every element known",
+                                           .shape = Shape::kOwnReader};
+inline constexpr ArgumentRow kTarvex3Arguments[] = {
+    kTarvex3Cubes,  kTarvex3Y,       kTarvex3X,       kTarvex3Z,
+    kTarvex3Tolerance, kTarvex3Budget, kTarvex3Threads, kTarvex3Masks};
+inline constexpr ArgumentTable kTarvex3Table{"Tarvex3Blocks_Mex", "tarvex3_blocks",
+                                             kTarvex3Arguments, &kTarvex3Nargin,
+                                             kTarvexTypeMessage};
+// The Python module's pursuit of one cube reads the same inputs.
+inline constexpr ArgumentTable kTarvex3CubeTable{"Tarvex3Blocks_Mex", "tarvex3", kTarvex3Arguments,
+                                                 &kTarvex3Nargin, kTarvexTypeMessage};
+inline constexpr Wording kTarvex3NotOneCube{kReasonNotMatrix,
+                                            "The cube must be a single cube of three dimensions",
+                                            nullptr, "must be one cube, (rows, cols, depth)"};
+
+// The cubes of a rows x columns x depth x nCubes array (a three-dimensional
+// array is one cube, a matrix one cube of depth 1).
+struct CubeShape {
+  std::size_t rows = 0, columns = 0, depth = 1, nCubes = 0;
+
+  std::size_t Elements() const { return rows * columns * depth; }
+  // The shape as the batch engine's blocks: the unfolded cubes.
+  BlockShape Unfolded() const { return {rows, columns * depth, nCubes}; }
+};
+
+inline CubeShape ShapeOfCubes(const Argument& cubes) {
+  CubeShape shape;
+  shape.rows = cubes.rows;
+  shape.depth = cubes.depth;
+  shape.nCubes = cubes.depth > 0 ? cubes.pages / cubes.depth : 0;
+  shape.columns = cubes.pages > 0 ? cubes.columns / cubes.pages : 0;
+  return shape;
+}
+
+struct Tarvex3Call {
+  Tarvex3BlockProblem problem;
+  CubeShape shape;
+  std::size_t nThreads = 0;
+  double defaultTolerance = kTarvex3Tolerance.value;
+  BlockBudgets budgets;  // problem.vBudget points into it
+};
+
+// The two-way sizes of the unfolded cubes over (Y, kron(Z, X)), by which the
+// two-way checks judge a budget.
+inline TarvexSizes UnfoldedSizes(const ThreeWayDictionaryView& d) {
+  TarvexSizes sizes;
+  sizes.szSpaceY = static_cast<ulng>(d.SpaceY());
+  sizes.szSpaceX = static_cast<ulng>(d.SpaceXZ());
+  sizes.szSpaceYX = static_cast<ulng>(d.Space());
+  sizes.nAtomsY = static_cast<ulng>(d.AtomsY());
+  sizes.nAtomsX = static_cast<ulng>(d.AtomsXZ());
+  sizes.largestAtomNorm = d.LargestAtomNorm();
+  return sizes;
+}
+
+// check(value), a two-way check that refuses in its own words at its own
+// input's position, refusing at input position instead.
+template <class Check>
+auto CheckedAt(std::size_t position, const Check& check) {
+  return [position, check](double value) {
+    try {
+      return check(value);
+    } catch (const Refusal& refusal) {
+      throw Refusal(refusal.Reason(), refusal.Message(), refusal.Detail(), position,
+                    refusal.Rule());
+    }
+  };
+}
+
+// A mask of one cube's shape (every cube's) or of the whole array's, read
+// by the batch masks' reader as unfolded blocks.
+inline BlockMasks ReadCubeMasks(const Argument* given, const CubeShape& shape) {
+  if (given == nullptr) return {};
+  Argument mask = *given;
+  if (mask.realFullDouble || mask.logicals != nullptr) {
+    const CubeShape masked = ShapeOfCubes(mask);
+    const bool fits = mask.nDims <= 4 && mask.depth == shape.depth &&
+                      masked.columns == shape.columns && masked.rows == shape.rows &&
+                      (masked.nCubes == 1 || masked.nCubes == shape.nCubes);
+    if (!fits) Refuse(kTarvex3MaskSize, mask.position, mask.rows, mask.columns);
+    mask.pages = masked.nCubes;
+    mask.nDims = 3;
+  }
+  return ReadBlockMasks(&mask, shape.Unfolded());
+}
+
+// Tarvex3Blocks_Mex's call: the input count, every input's type and shape,
+// the dictionaries against the cubes, every element finite, the budgets
+// then the tolerances as the two-way pursuit judges them, the thread count
+// and the masks. problem.vTolerance is null for the default tolerance,
+// which the caller points at defaultTolerance once the call has its final
+// place.
+inline Tarvex3Call ReadTarvex3Call(const std::vector<Argument>& inputs) {
+  CheckInputs(inputs, kTarvex3Table);
+  const Argument& cubes = InputOf(inputs, kTarvex3Cubes);
+  if (cubes.Empty()) Refuse(kTarvex3EmptyCubes, cubes.position);
+  Tarvex3Call call;
+  call.shape = ShapeOfCubes(cubes);
+  const Argument& y = InputOf(inputs, kTarvex3Y);
+  const Argument& x = InputOf(inputs, kTarvex3X);
+  const Argument& z = InputOf(inputs, kTarvex3Z);
+  const ulng nAtomsY = ReadDictionary(y, call.shape.rows, kTarvex3DictionaryY);
+  const ulng nAtomsX = ReadDictionary(x, call.shape.columns, kTarvex3DictionaryX);
+  const ulng nAtomsZ = ReadDictionary(z, call.shape.depth, kTarvex3DictionaryZ);
+  if (std::uint64_t{nAtomsY} * nAtomsX * nAtomsZ >= (std::uint64_t{1} << 31))
+    Refuse(kTarvex3TooManyAtoms, 0);
+  const Argument* threads = GivenInput(inputs, kTarvex3Threads);
+  RequireFiniteBlocks(cubes, call.shape.Elements(), kTarvex3CubesNotFinite, CheckWorkers(threads));
+  RequireFinite(y, kTarvexDictionaryYNotFinite);
+  RequireFinite(x, kTarvexDictionaryXNotFinite);
+  RequireFinite(z, kTarvex3DictionaryZNotFinite);
+  Tarvex3BlockProblem& p = call.problem;
+  p.mBlocks = cubes.Data();
+  p.nBlocks = call.shape.nCubes;
+  p.dictionary = ThreeWayDictionaryView({y.Data(), y.rows, y.columns}, {x.Data(), x.rows, x.columns},
+                                        {z.Data(), z.rows, z.columns});
+  const TarvexSizes sizes = UnfoldedSizes(p.dictionary);
+  p.largestAtomNorm = sizes.largestAtomNorm;
+  const BlockBounds tolerances = ReadBlockBounds(GivenInput(inputs, kTarvex3Tolerance), p.nBlocks,
+                                                 *kTarvex3Tolerance.words.notFinite);
+  call.budgets = ReadBlockBudgets(GivenInput(inputs, kTarvex3Budget), p.nBlocks,
+                                  *kTarvex3Budget.words.notFinite,
+                                  CheckedAt(kTarvex3Budget.position, [&](double budget) {
+                                    return CheckTarvexBudget(sizes, budget);
+                                  }));
+  CheckBlockBounds(tolerances, p.nBlocks,
+                   CheckedAt(kTarvex3Tolerance.position, &CheckTarvexTolerance));
+  p.budget = call.budgets.Given() ? call.budgets.Largest() : 0;
+  p.vBudget = call.budgets.PerBlock();
+  p.vTolerance = tolerances.values;
+  p.tolerancePerBlock = tolerances.perBlock;
+  call.nThreads = ReadThreadCount(threads);
+  p.masks = ReadCubeMasks(GivenInput(inputs, kTarvex3Masks), call.shape);
+  return call;
+}
+
+// Runs the batch, with a cube whose norm overflows (CubeNormOverflows,
+// reported by its worker) refused as the two-way batch refuses such a
+// block, in its words; every other failure passes on as it is.
+template <class Run>
+auto WithCubeFailuresWorded(const Run& run) {
+  try {
+    return run();
+  } catch (const BlockFailed& failure) {
+    try {
+      failure.RethrowCause();
+    } catch (const CubeNormOverflows&) {
+      try {
+        Refuse(kTarvexOverflow, kTarvex3Cubes.position);
+      } catch (const Refusal&) {
+        throw BlockFailed(failure.Block(), std::current_exception());
+      }
+    } catch (...) {
+    }
+    throw;
+  }
+}
+
+#endif

@@ -1,0 +1,105 @@
+// Three-way orthogonal pursuit of many cubes of one shape over one
+// dictionary of three factors, cube by cube on a few workers (the batch
+// engine, Batch/BatchSolve.h).
+//
+// Host-free: the caller has validated every argument (each cube's norm is
+// checked by its worker) and made the outputs. Each cube's pursuit is
+// SolveOmp3 on that cube alone; where its results go depends on the cube's
+// index only, so the outputs are the same for every number of workers.
+#ifndef TARVEX3_SOURCE_TARVEX3_BLOCKS_H
+#define TARVEX3_SOURCE_TARVEX3_BLOCKS_H
+
+#include <cstddef>
+
+#include "Batch/BatchBlocks.h"
+#include "Batch/BatchSolve.h"
+#include "Batch/BlockMasks.h"
+#include "Core/Atoms.h"
+#include "Core/ThreeWayDictionary.h"
+#include "Interruption.h"
+#include "MaskedTarvex3.h"
+#include "Pursuit/LinearDependence.h"
+#include "Tarvex3Workspace.h"
+
+// The cubes (BatchBlocks, each dictionary.Space() elements) and what every
+// pursuit of the batch shares.
+//
+//   budget    atoms of every cube, 0 for none
+//   vBudget   one budget per cube (0 for none), or null for budget
+//   masks     none given: every element known
+struct Tarvex3BlockProblem : BatchBlocks {
+  ThreeWayDictionaryView dictionary;
+  std::size_t budget = 0;
+  const ulng* vBudget = nullptr;
+  BlockMasks masks;
+  double largestAtomNorm = 0;  // for the check of every cube's norm
+
+  std::size_t BlockSize() const { return dictionary.Space(); }
+  std::size_t Budget(std::size_t iBlock) const {
+    return vBudget != nullptr ? vBudget[iBlock] : budget;
+  }
+};
+
+// What a batch has to say beyond its outputs.
+struct Tarvex3Report {
+  std::size_t nUnobserved = 0;      // cubes without a known element
+  StoppedShortCounts stoppedShort;  // cubes that ended above their tolerance
+
+  void Add(const Tarvex3Report& other) {
+    nUnobserved += other.nUnobserved;
+    stoppedShort.Add(other.stoppedShort);
+  }
+};
+
+// Why a cube cannot be coded: its squared norm, or that times the largest
+// atom's squared norm, overflows (rule 4 of LinearDependence.h). The worker
+// throws it; the gateway words it, naming the cube.
+struct CubeNormOverflows {};
+
+// The batch engine's Solver of the three-way pursuit.
+class Tarvex3BlockSolver {
+ public:
+  struct Worker {
+    Tarvex3Workspace workspace;
+  };
+  using Report = Tarvex3Report;
+
+  explicit Tarvex3BlockSolver(const Tarvex3BlockProblem& problem) : p_(problem) {}
+  std::size_t Blocks() const { return p_.nBlocks; }
+  std::size_t BlockSize() const { return p_.BlockSize(); }
+  std::size_t AtomsFirst() const { return p_.dictionary.AtomsY(); }
+
+  AtomsView Solve(Worker& worker, Report& report, std::size_t iBlock, double* mApprox,
+                  const StopPoll& poll) const {
+    Tarvex3Workspace& w = worker.workspace;
+    const std::size_t szBlock = p_.BlockSize();
+    Omp3Problem problem{p_.BlockOf(iBlock, szBlock), p_.dictionary, p_.GivenTolerance(iBlock),
+                        p_.Budget(iBlock)};
+    const double norm = Norm(const_cast<double*>(problem.cube), static_cast<ulng>(szBlock), 1);
+    if (SquaredNormOverflows(norm) || SquaredNormOverflows(norm * p_.largestAtomNorm))
+      throw CubeNormOverflows{};
+    if (p_.masks.Given()) {
+      p_.masks.CopyBlock(iBlock, szBlock, w.mMask.Ensure(szBlock));
+      problem.mask = w.mMask.Data();
+    }
+    const Omp3Result result = SolveOmp3(problem, mApprox, w, poll);
+    if (result.coverage == MaskCoverage3::kNone)
+      ++report.nUnobserved;
+    else
+      report.stoppedShort.Add(result.stop, result.ssResidule, problem.tolerance);
+    return result.Taken();
+  }
+
+ private:
+  const Tarvex3BlockProblem& p_;
+};
+
+// Codes every cube on nWorkers workers (the calling thread is one of them
+// and the only one that asks the host about interrupts, through stop).
+// Throws BlockFailed or PursuitInterrupted after every worker has stopped.
+inline Tarvex3Report Tarvex3Blocks(const Tarvex3BlockProblem& problem, const BatchResults& results,
+                                   std::size_t nWorkers, StopSource& stop) {
+  return BatchSolve(Tarvex3BlockSolver(problem), results, nWorkers, stop);
+}
+
+#endif

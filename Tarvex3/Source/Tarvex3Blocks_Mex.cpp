@@ -1,0 +1,59 @@
+// The host entry point of the three-way orthogonal pursuit:
+//   [C, A, nAtoms] = Tarvex3Blocks_Mex(cubes, Y, X, Z, tol, No, nThreads, masks)
+// Every argument is checked on the calling thread before any work
+// (Tarvex3Arguments.h, which the Python module reads its inputs with too);
+// the cubes are then coded on nThreads workers by the batch engine, and the
+// outputs made on the calling thread: C sparse, a column per cube, A in the
+// cubes' shape.
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "Gateway/BatchGateway.h"
+#include "Gateway/GatewayGuard.h"
+#include "Gateway/GatewaySupport.h"
+#include "Tarvex3Arguments.h"
+#include "Tarvex3Blocks.h"
+#include "mex.h"
+
+namespace {
+
+constexpr const char* kPlugIn = "Tarvex3Blocks_Mex";
+
+// The approximations of the batch engine (the unfolded cubes, rows x
+// columns * depth x nCubes) in the cubes' own shape.
+void ReshapeToCubes(mxArray*& slot, const CubeShape& shape) {
+  const mwSize dims[4] = {static_cast<mwSize>(shape.rows), static_cast<mwSize>(shape.columns),
+                          static_cast<mwSize>(shape.depth), static_cast<mwSize>(shape.nCubes)};
+  mxArray* cubes = mxCreateUninitNumericArray(4, dims, mxDOUBLE_CLASS, mxREAL);
+  std::copy_n(mxGetPr(slot), shape.Elements() * shape.nCubes, mxGetPr(cubes));
+  mxDestroyArray(slot);
+  slot = cubes;
+}
+
+void RunTarvex3BlocksMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+  const std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
+  Tarvex3Call call = ReadTarvex3Call(inputs);
+  if (nlhs > 3) Refuse(Wording{kReasonNargout, "Wrong number of output arguments!"}, 0);
+  Tarvex3BlockProblem& p = call.problem;
+  if (p.vTolerance == nullptr) p.vTolerance = &call.defaultTolerance;
+
+  const Tarvex3Report report =
+      SolveBatchMex(nlhs, plhs, call.shape.Unfolded(), p.nBlocks, call.nThreads,
+                    p.dictionary.Atoms(),
+                    [&](const BatchResults& results, std::size_t nWorkers, StopSource& stop) {
+                      return WithCubeFailuresWorded(
+                          [&] { return Tarvex3Blocks(p, results, nWorkers, stop); });
+                    });
+  if (nlhs >= 2) ReshapeToCubes(plhs[1], call.shape);
+  if (report.nUnobserved > 0)
+    WarnBatch(kPlugIn, "noObservedPixel", NoObservedPixelMessage(report.nUnobserved, p.nBlocks));
+  if (report.stoppedShort.Total() > 0)
+    WarnBatch(kPlugIn, "toleranceNotReached", StoppedShortMessage(report.stoppedShort, p.nBlocks));
+}
+
+}  // namespace
+
+void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+  RunGateway(kPlugIn, [&] { RunTarvex3BlocksMex(nlhs, plhs, nrhs, prhs); });
+}

@@ -1,0 +1,54 @@
+"""Colour denoising with a learned colour factor: the 8x8x3 patches of
+noisy photographs (sigma 20, every overlapping patch) coded over the 2x
+redundant DCT along rows and columns and a third factor along the channels,
+either the fixed orthonormal luminance/opponent transform or the factor
+learn_third_factor learns from 20000 of the noisy patches themselves
+(6 iterations, from that transform, and from it with a fourth random
+column). PSNR of the denoised image in dB, one noise draw. Run by
+scripts/test-python.sh --bench bench_three_way_learn.py.
+"""
+import datetime
+import warnings
+
+import numpy as np
+import skimage.data
+from skimage.metrics import peak_signal_noise_ratio
+
+import pursuit2d
+
+SIGMA = 20.0
+
+
+def denoise(noisy, patches, D, Z):
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", pursuit2d.PursuitWarning)
+        _, approx = pursuit2d.omp3_blocks(patches, D, D, Z, tol=192 * 1.15 * SIGMA ** 2,
+                                          return_approx=True)
+    return pursuit2d.blocks_to_image(approx, noisy.shape, 8, 1, channel_axis=-1)
+
+
+def main():
+    D = pursuit2d.overcomplete_dct(8, 16)
+    Z0 = np.array([[1.0, 1, 1], [1, 0, -1], [1, -2, 1]]).T
+    Z0 /= np.linalg.norm(Z0, axis=0)
+    print(f"{datetime.datetime.now(datetime.timezone.utc):%Y-%m-%d %H:%M} UTC")
+    print("| image | fixed transform | learned, 3 columns | learned, 4 columns |")
+    print("|---|---|---|---|")
+    for name in ("astronaut", "chelsea", "coffee", "rocket", "retina"):
+        image = getattr(skimage.data, name)()[..., :3].astype(np.float64)
+        noisy = image + np.random.default_rng(0).normal(0, SIGMA, image.shape)
+        patches = pursuit2d.image_to_blocks(noisy, 8, 1, channel_axis=-1)
+        rng = np.random.default_rng(1)
+        training = np.asfortranarray(
+            patches[..., rng.choice(patches.shape[3], 20000, replace=False)])
+        row = []
+        for start in (None, Z0, np.c_[Z0, rng.standard_normal((3, 1))]):
+            Z = Z0 if start is None else pursuit2d.learn_third_factor(
+                training, D, D, start, tol=192 * 1.15 * SIGMA ** 2)
+            estimate = np.clip(denoise(noisy, patches, D, Z), 0, 255)
+            row.append(peak_signal_noise_ratio(image, estimate, data_range=255))
+        print(f"| {name} | " + " | ".join(f"{v:.2f}" for v in row) + " |")
+
+
+if __name__ == "__main__":
+    main()
