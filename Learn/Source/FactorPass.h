@@ -54,14 +54,15 @@ struct FactorSide {
 
 // The sums of some patches: A = sum P W' (szFree x nFree), G = sum W W'
 // (nFree x nFree), sum ||P - F W||^2, sum ||P||^2, and the patches using each
-// atom of F.
+// atom of F. With masks every sum runs over the known pixels, and G is one
+// matrix per row of F (szFree of them, NormalEquations.h).
 struct NormalSums {
   std::vector<double> mA, mG, vUsage;
   double squaredError = 0, patchEnergy = 0;
 
-  void Reset(ulng szFree, ulng nFree) {
+  void Reset(ulng szFree, ulng nFree, bool masked) {
     mA.assign(Elements(szFree, nFree), 0.0);
-    mG.assign(Elements(nFree, nFree), 0.0);
+    mG.assign(Elements(masked ? szFree : 1, Elements(nFree, nFree)), 0.0);
     vUsage.assign(nFree, 0.0);
     squaredError = patchEnergy = 0;
   }
@@ -74,26 +75,26 @@ struct NormalSums {
   }
 };
 
-// What a worker keeps from patch to patch: the rows of W in use.
+// What a worker keeps from patch to patch: the rows of W in use, and the
+// patch's mask.
 struct alignas(64) FactorPassWorker {
   std::vector<double> mW;            // nFree rows of szFixed, row a at a * szFixed
   std::vector<std::uint8_t> vInUse;  // nFree flags
   std::vector<ulng> vUsed;           // the rows in use, in the order met
+  std::vector<double> mMask;         // the patch's, as the patches are laid out
 
   void Prepare(const FactorSide& side) {
+    mMask.resize(Elements(side.szFree, side.szFixed));
     mW.resize(Elements(side.nFree, side.szFixed));
     vInUse.assign(side.nFree, 0);
     vUsed.reserve(side.nFree);
   }
 };
 
-// Adds patch iPatch to sums; returns its squared coding error.
-inline double AddPatch(const FactorSide& side, const double* mPatch, const SparseCodes& codes,
-                       std::size_t iPatch, FactorPassWorker& w, NormalSums& sums) {
-  const std::size_t szFree = side.szFree, szFixed = side.szFixed;
-  auto P = [&](std::size_t a, std::size_t b) {
-    return mPatch[a * side.strideFree + b * side.strideFixed];
-  };
+// Gathers the rows of W = C H' that patch iPatch uses into w.
+inline void GatherW(const FactorSide& side, const SparseCodes& codes, std::size_t iPatch,
+                    FactorPassWorker& w) {
+  const std::size_t szFixed = side.szFixed;
   w.vUsed.clear();
   for (std::size_t e = codes.vStart[iPatch]; e < codes.vStart[iPatch + 1]; ++e) {
     const ulng a = side.FreeIndex(codes, e);
@@ -107,6 +108,37 @@ inline double AddPatch(const FactorSide& side, const double* mPatch, const Spars
     const double* vH = side.mFixed + side.FixedIndex(codes, e) * szFixed;
     for (std::size_t b = 0; b < szFixed; ++b) vW[b] += value * vH[b];
   }
+}
+
+// sum ||P - F W||^2 and sum ||P||^2 of one patch into sums, over its known
+// pixels when mMask is set; returns the former.
+template <class Patch>
+double AddPatchError(const FactorSide& side, const Patch& P, const double* mMask,
+                     const FactorPassWorker& w, NormalSums& sums) {
+  const std::size_t szFree = side.szFree, szFixed = side.szFixed;
+  double squaredError = 0, energy = 0;
+  for (std::size_t b = 0; b < szFixed; ++b)
+    for (std::size_t i = 0; i < szFree; ++i) {
+      if (mMask != nullptr && mMask[i * side.strideFree + b * side.strideFixed] == 0) continue;
+      double approx = 0;
+      for (const ulng a : w.vUsed) approx += side.mFree[i + a * szFree] * w.mW[a * szFixed + b];
+      const double difference = P(i, b) - approx;
+      squaredError += difference * difference;
+      energy += P(i, b) * P(i, b);
+    }
+  sums.squaredError += squaredError;
+  sums.patchEnergy += energy;
+  return squaredError;
+}
+
+// Adds patch iPatch to sums; returns its squared coding error.
+inline double AddPatch(const FactorSide& side, const double* mPatch, const SparseCodes& codes,
+                       std::size_t iPatch, FactorPassWorker& w, NormalSums& sums) {
+  const std::size_t szFree = side.szFree, szFixed = side.szFixed;
+  auto P = [&](std::size_t a, std::size_t b) {
+    return mPatch[a * side.strideFree + b * side.strideFixed];
+  };
+  GatherW(side, codes, iPatch, w);
   for (const ulng a : w.vUsed) {
     w.vInUse[a] = 0;
     sums.vUsage[a] += 1;
@@ -121,18 +153,39 @@ inline double AddPatch(const FactorSide& side, const double* mPatch, const Spars
       sums.mG[a + a2 * side.nFree] += product;
     }
   }
-  double squaredError = 0, energy = 0;
-  for (std::size_t b = 0; b < szFixed; ++b)
-    for (std::size_t i = 0; i < szFree; ++i) {
-      double approx = 0;
-      for (const ulng a : w.vUsed) approx += side.mFree[i + a * szFree] * w.mW[a * szFixed + b];
-      const double difference = P(i, b) - approx;
-      squaredError += difference * difference;
-      energy += P(i, b) * P(i, b);
+  return AddPatchError(side, P, nullptr, w, sums);
+}
+
+// AddPatch over the known pixels of patch iPatch (masks): row i of F gets
+// sum_b M(i, b) P(i, b) W(:, b)' in A and sum_b M(i, b) W(:, b) W(:, b)' in
+// its own G_i.
+inline double AddMaskedPatch(const FactorSide& side, const double* mPatch, const BlockMasks& masks,
+                             const SparseCodes& codes, std::size_t iPatch, FactorPassWorker& w,
+                             NormalSums& sums) {
+  const std::size_t szFree = side.szFree, szFixed = side.szFixed, nFree = side.nFree;
+  const auto at = [&](std::size_t i, std::size_t b) {
+    return i * side.strideFree + b * side.strideFixed;
+  };
+  auto P = [&](std::size_t i, std::size_t b) { return mPatch[at(i, b)]; };
+  masks.CopyBlock(iPatch, Elements(side.szFree, side.szFixed), w.mMask.data());
+  GatherW(side, codes, iPatch, w);
+  for (const ulng a : w.vUsed) {
+    w.vInUse[a] = 0;
+    sums.vUsage[a] += 1;
+  }
+  for (std::size_t i = 0; i < szFree; ++i) {
+    double* mGi = sums.mG.data() + Elements(i, Elements(nFree, nFree));
+    for (std::size_t b = 0; b < szFixed; ++b) {
+      if (w.mMask[at(i, b)] == 0) continue;
+      const double p = P(i, b);
+      for (const ulng a : w.vUsed) {
+        const double wa = w.mW[a * szFixed + b];
+        sums.mA[i + a * szFree] += p * wa;
+        for (const ulng a2 : w.vUsed) mGi[a + a2 * nFree] += wa * w.mW[a2 * szFixed + b];
+      }
     }
-  sums.squaredError += squaredError;
-  sums.patchEnergy += energy;
-  return squaredError;
+  }
+  return AddPatchError(side, P, w.mMask.data(), w, sums);
 }
 
 // The chunks of a pass: as many as keep every core busy on a large training
@@ -154,18 +207,21 @@ class FactorPass {
         std::clamp<std::size_t>((nPatches + kPatchesPerChunk - 1) / kPatchesPerChunk, 1,
                                 kMostChunks);
     const std::size_t nWorkers = WorkerCount(nThreads, nChunks);
+    const bool masked = problem.masks.Given();
     chunks_.resize(nChunks);
     workers_.resize(nWorkers);
     for (FactorPassWorker& worker : workers_) worker.Prepare(side);
     vPatchError.resize(nPatches);
     RunBlocks(nChunks, nWorkers, stop, [&](std::size_t iWorker, std::size_t iChunk, const StopPoll&) {
       NormalSums& sums = chunks_[iChunk];
-      sums.Reset(side.szFree, side.nFree);
+      sums.Reset(side.szFree, side.nFree, masked);
       const std::size_t begin = iChunk * nPatches / nChunks, end = (iChunk + 1) * nPatches / nChunks;
       for (std::size_t p = begin; p < end; ++p)
-        vPatchError[p] = AddPatch(side, problem.Patch(p), codes, p, workers_[iWorker], sums);
+        vPatchError[p] = masked ? AddMaskedPatch(side, problem.Patch(p), problem.masks, codes, p,
+                                                 workers_[iWorker], sums)
+                                : AddPatch(side, problem.Patch(p), codes, p, workers_[iWorker], sums);
     });
-    total_.Reset(side.szFree, side.nFree);
+    total_.Reset(side.szFree, side.nFree, masked);
     for (const NormalSums& sums : chunks_) total_.Add(sums);
     return total_;
   }
