@@ -55,14 +55,16 @@ struct FactorSide {
 // The sums of some patches: A = sum P W' (szFree x nFree), G = sum W W'
 // (nFree x nFree), sum ||P - F W||^2, sum ||P||^2, and the patches using each
 // atom of F. With masks every sum runs over the known pixels, and G is one
-// matrix per row of F (szFree of them, NormalEquations.h).
+// matrix per row of F (szFree of them, NormalEquations.h), gathered as a
+// part shared by every row (after them) and each row's own part, which
+// FoldSharedGram adds up once the pass is over.
 struct NormalSums {
   std::vector<double> mA, mG, vUsage;
   double squaredError = 0, patchEnergy = 0;
 
   void Reset(ulng szFree, ulng nFree, bool masked) {
     mA.assign(Elements(szFree, nFree), 0.0);
-    mG.assign(Elements(masked ? szFree : 1, Elements(nFree, nFree)), 0.0);
+    mG.assign(Elements(masked ? szFree + 1 : 1, Elements(nFree, nFree)), 0.0);
     vUsage.assign(nFree, 0.0);
     squaredError = patchEnergy = 0;
   }
@@ -156,9 +158,21 @@ inline double AddPatch(const FactorSide& side, const double* mPatch, const Spars
   return AddPatchError(side, P, nullptr, w, sums);
 }
 
+// Adds the products of the rows of W in use at column b of the patch
+// (sign +1 or -1) to the nFree x nFree matrix mG.
+inline void AddColumnProducts(const FactorPassWorker& w, std::size_t szFixed, std::size_t nFree,
+                              std::size_t b, double sign, double* mG) {
+  for (const ulng a : w.vUsed) {
+    const double wa = sign * w.mW[a * szFixed + b];
+    for (const ulng a2 : w.vUsed) mG[a + a2 * nFree] += wa * w.mW[a2 * szFixed + b];
+  }
+}
+
 // AddPatch over the known pixels of patch iPatch (masks): row i of F gets
 // sum_b M(i, b) P(i, b) W(:, b)' in A and sum_b M(i, b) W(:, b) W(:, b)' in
-// its own G_i.
+// its own G_i. A patch missing fewer pixels than it knows gives its whole
+// W W' to the part every row shares and takes the missing pixels' products
+// off the rows' own parts: the same sums, in fewer products.
 inline double AddMaskedPatch(const FactorSide& side, const double* mPatch, const BlockMasks& masks,
                              const SparseCodes& codes, std::size_t iPatch, FactorPassWorker& w,
                              NormalSums& sums) {
@@ -167,25 +181,40 @@ inline double AddMaskedPatch(const FactorSide& side, const double* mPatch, const
     return i * side.strideFree + b * side.strideFixed;
   };
   auto P = [&](std::size_t i, std::size_t b) { return mPatch[at(i, b)]; };
-  masks.CopyBlock(iPatch, Elements(side.szFree, side.szFixed), w.mMask.data());
+  const std::size_t szPatch = Elements(side.szFree, side.szFixed);
+  masks.CopyBlock(iPatch, szPatch, w.mMask.data());
   GatherW(side, codes, iPatch, w);
   for (const ulng a : w.vUsed) {
     w.vInUse[a] = 0;
     sums.vUsage[a] += 1;
   }
+  std::size_t nKnown = 0;
+  for (std::size_t k = 0; k < szPatch; ++k) nKnown += w.mMask[k] != 0;
+  const bool mostlyKnown = 2 * nKnown > szPatch;
+  const std::size_t szGram = Elements(nFree, nFree);
+  if (mostlyKnown)
+    for (std::size_t b = 0; b < szFixed; ++b)
+      AddColumnProducts(w, szFixed, nFree, b, 1, sums.mG.data() + szFree * szGram);
   for (std::size_t i = 0; i < szFree; ++i) {
-    double* mGi = sums.mG.data() + Elements(i, Elements(nFree, nFree));
+    double* mGi = sums.mG.data() + i * szGram;
     for (std::size_t b = 0; b < szFixed; ++b) {
-      if (w.mMask[at(i, b)] == 0) continue;
-      const double p = P(i, b);
-      for (const ulng a : w.vUsed) {
-        const double wa = w.mW[a * szFixed + b];
-        sums.mA[i + a * szFree] += p * wa;
-        for (const ulng a2 : w.vUsed) mGi[a + a2 * nFree] += wa * w.mW[a2 * szFixed + b];
+      const bool isKnown = w.mMask[at(i, b)] != 0;
+      if (isKnown) {
+        const double p = P(i, b);
+        for (const ulng a : w.vUsed) sums.mA[i + a * szFree] += p * w.mW[a * szFixed + b];
       }
+      if (isKnown != mostlyKnown) AddColumnProducts(w, szFixed, nFree, b, isKnown ? 1 : -1, mGi);
     }
   }
   return AddPatchError(side, P, w.mMask.data(), w, sums);
+}
+
+// Adds the shared part of the masked sums' G to every row's own part.
+inline void FoldSharedGram(NormalSums& sums, std::size_t szFree, std::size_t nFree) {
+  const std::size_t szGram = Elements(nFree, nFree);
+  const double* mShared = sums.mG.data() + szFree * szGram;
+  for (std::size_t i = 0; i < szFree; ++i)
+    for (std::size_t k = 0; k < szGram; ++k) sums.mG[i * szGram + k] += mShared[k];
 }
 
 // The chunks of a pass: as many as keep every core busy on a large training
@@ -223,6 +252,7 @@ class FactorPass {
     });
     total_.Reset(side.szFree, side.nFree, masked);
     for (const NormalSums& sums : chunks_) total_.Add(sums);
+    if (masked) FoldSharedGram(total_, side.szFree, side.nFree);
     return total_;
   }
 

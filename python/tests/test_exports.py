@@ -20,6 +20,12 @@ def readme_python_section():
     return text[start:text.index("\n## ", start + 1)]
 
 
+def docs_api_rows():
+    """The API rows of the pages in docs/: a capability documented on a page of its own."""
+    return [line for page in sorted((ROOT / "docs").glob("*.md"))
+            for line in page.read_text().splitlines() if line.startswith("| `")]
+
+
 def test_every_function_of_the_extension_is_called_by_the_python_layer():
     functions = [name for name, value in vars(_core).items()
                  if not name.startswith("_") and callable(value)]
@@ -31,7 +37,7 @@ def test_every_function_of_the_extension_is_called_by_the_python_layer():
 
 def test_every_exported_name_is_in_the_readme():
     section = readme_python_section()
-    rows = [line for line in section.splitlines() if line.startswith("| `")]
+    rows = [line for line in section.splitlines() if line.startswith("| `")] + docs_api_rows()
     exported = [name for name in pursuit2d.__all__ if name != "__version__"]
     functions = [name for name in exported if inspect.isfunction(getattr(pursuit2d, name))]
     assert "omp" in functions and "OmpResult" in exported
