@@ -114,3 +114,14 @@ def test_refusals_name_their_reason(image, mask, keywords, reason):
 def test_arrays_that_are_not_numbers_are_type_errors(image, mask):
     with pytest.raises(pursuit2d.PursuitTypeError):
         pursuit2d.inpaint(image, mask)
+
+
+@pytest.mark.parametrize("learn", [False, True])
+def test_fills_in_what_octaves_inpaint_image_fills_in(octave, learn):
+    image = smooth_image()
+    known = random_known(image.shape, 0.7, seed=5)
+    got = octave.run(f"restored = inpaint_image (I, known, 'learn', {int(learn)}, 'threads', 2);"
+                     " save_outputs = {'restored'};", I=np.where(known, image, 0), known=known)
+    restored = pursuit2d.inpaint(np.where(known, image, 0), known, learn=learn, n_threads=2)
+    # Two builds of the same code, perhaps with other optimisation flags.
+    np.testing.assert_allclose(restored, got["restored"], rtol=1e-9, atol=1e-9)
