@@ -41,7 +41,7 @@ from gray_png import read_gray_png  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
-TEXT = ["Sparse coding", "fills in what", "is missing: 8x8", "patches, masked"]
+TEXT = ["Sparse coding", "fills in what", "is missing from", "masked patches"]
 
 
 def images():
