@@ -10,7 +10,7 @@
 ## (scikit-image's inpaint_biharmonic takes the opposite mask).
 ##
 ## For each patch side, every overlapping patch holding a missing and a
-## known pixel (every @code{floor (side / 8)}-th position for sides of 16 and
+## known pixel (every @code{floor (side / 6)}-th position for sides of 12 and
 ## more; the image padded at the bottom and right with missing pixels so that
 ## the patches reach both edges) is coded on its known pixels, less their
 ## mean, by TarvexBlocks_Mex with its masks over
@@ -121,7 +121,7 @@ endfunction
 ## reaches. Patch b starts at pixel (i * stride, j * stride) (0-based),
 ## b = i + j * nRows: the order of image_to_blocks.
 function estimate = estimate_of_side (levels, known, side, rms2, learn, threads)
-  stride = max (1, floor (side / 8));
+  stride = max (1, floor (side / 6));
   [rows, cols] = size (levels);
   pad = mod (-([rows, cols] - side), stride);
   levels(end + pad(1), end + pad(2)) = 0;
