@@ -194,3 +194,33 @@ def test_a_mask_of_ones_learns_what_no_mask_learns(patches):
                                      masks=np.ones(patches.shape[:2], bool))
     np.testing.assert_allclose(ones.Y, plain.Y, atol=1e-8)
     np.testing.assert_allclose(ones.X, plain.X, atol=1e-8)
+
+
+def test_the_masked_update_of_y_is_the_least_squares_fit_of_the_known_pixels():
+    # One iteration: Y is then the least-squares fit, row by row, of the known
+    # pixels with the codes of the first coding (scaled to unit columns).
+    # Patches of both kinds: most pixels known (the shared Gram less the
+    # missing pixels' products) and most missing (the known ones' products).
+    rng = np.random.default_rng(6)
+    m, n, n_atoms, n_patches = 6, 5, 9, 300
+    Y0, X0 = random_dictionary(rng, m, n_atoms), random_dictionary(rng, n, n_atoms)
+    patches = np.asfortranarray(rng.standard_normal((m, n, n_patches)))
+    share_known = np.where(np.arange(n_patches) % 2 == 0, 0.8, 0.3)
+    known = np.asfortranarray(rng.uniform(size=patches.shape) < share_known)
+    tol = known.sum(axis=(0, 1)) * 0.3
+    r = pursuit2d.learn_separable(patches, Y0, X0, tol=tol, max_atoms=4, n_iter=1, masks=known)
+    C = pursuit2d.omp_blocks(patches, Y0, X0, tol=tol, max_atoms=4, masks=known).toarray()
+    G = np.zeros((m, n_atoms, n_atoms))
+    A = np.zeros((m, n_atoms))
+    for p in range(n_patches):
+        W = C[:, p].reshape(n_atoms, n_atoms, order="F") @ X0.T  # row iy: sum_ix c X[:, ix]
+        for i in range(m):
+            Wk = W[:, known[i, :, p]]
+            G[i] += Wk @ Wk.T
+            A[i] += Wk @ patches[i, known[i, :, p], p]
+    used = np.diag(G.sum(axis=0)) > 0
+    Y = Y0.copy()
+    for i in range(m):
+        Y[i, used] = np.linalg.solve(G[i][np.ix_(used, used)], A[i, used])
+    Y /= np.linalg.norm(Y, axis=0)
+    np.testing.assert_allclose(r.Y, Y, atol=1e-9)
