@@ -145,12 +145,16 @@ def _share_found(planted, learned):
 # recovers, not a percent.
 PLANTED = [(8, 8, 12, 12, 3, 3000, 0.01), (8, 8, 16, 16, 3, 4000, 0.01),
            (6, 8, 8, 12, 2, 2000, 0.02)]
+# With 80% missing an 8x8 patch keeps about 13 pixels, too few to code 3 of
+# 144 atoms from a random start; larger patches keep enough.
+PLANTED_LARGE = [(16, 16, 16, 16, 3, 4000, 0.01), (16, 12, 16, 12, 3, 3000, 0.01)]
 
 
-@pytest.mark.parametrize("missing", [0.0, 0.5])
-def test_planted_dictionaries_are_found_from_random_starts(missing):
+@pytest.mark.parametrize("missing, problems", [(0.0, PLANTED), (0.5, PLANTED),
+                                               (0.8, PLANTED_LARGE)])
+def test_planted_dictionaries_are_found_from_random_starts(missing, problems):
     shares = []
-    for seed, (m, n, ky, kx, s, n_patches, noise) in enumerate(PLANTED):
+    for seed, (m, n, ky, kx, s, n_patches, noise) in enumerate(problems):
         rng = np.random.default_rng(seed)
         patches, Y, X = _planted(rng, m, n, ky, kx, s, n_patches, noise)
         known = rng.uniform(size=patches.shape) >= missing
