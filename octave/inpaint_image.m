@@ -5,7 +5,9 @@
 ## overlapping patches, as Python's @code{pursuit2d.inpaint} does.
 ##
 ## @var{I} is a grey image: 8-bit (an integer array, or doubles some of which
-## are above 1, taken as grey levels 0 to 255) or doubles in [0, 1].
+## are above 1, taken as grey levels 0 to 255) or doubles in [0, 1]; values
+## above 255 at the scale of the integer class's range (a 16-bit image) or of
+## the largest value.
 ## @var{known} is true (1) where a pixel is known, of the size of @var{I}
 ## (scikit-image's inpaint_biharmonic takes the opposite mask).
 ##
@@ -64,10 +66,15 @@ function restored = inpaint_image (I, known, varargin)
   if (! any (known(:)))
     error ("inpaint_image:noKnownPixel", "inpaint_image: no pixel is known");
   endif
-  if (isinteger (I) || max (values(:)) > 1)
-    scale = 255;
-  else
+  largest = max (values(:));
+  if (! isinteger (I) && largest <= 1)
     scale = 1;
+  elseif (largest <= 255)
+    scale = 255;
+  elseif (isinteger (I))
+    scale = double (intmax (class (I)));
+  else
+    scale = largest;
   endif
   if (isempty (tol))
     tol = (5 / 255 * scale) ^ 2;

@@ -55,7 +55,9 @@ def inpaint(image, mask, sides=None, tol=None, learn=False, n_train=20000, n_ite
     ----------
     image : (rows, cols) array_like of real numbers
         A grey image: 8-bit (an integer array, or floats some of which are
-        above 1, taken as grey levels 0 to 255) or floats in [0, 1].
+        above 1, taken as grey levels 0 to 255) or floats in [0, 1]. Values
+        above 255 are taken at the scale of the integer dtype's range (a
+        16-bit image) or of the largest value of a float image.
     mask : (rows, cols) array_like of bool, or of 0 and 1
         True (1) where a pixel is KNOWN, as the library's masks are.
         scikit-image's ``inpaint_biharmonic`` takes the opposite (true where
@@ -68,8 +70,9 @@ def inpaint(image, mask, sides=None, tol=None, learn=False, n_train=20000, n_ite
     tol : float, optional
         Each patch is coded until the squared residual on its known pixels
         is at most ``tol`` per known pixel, in the image's own units
-        squared. None: 5 grey levels RMS, ``25`` for an 8-bit image,
-        ``(5 / 255) ** 2`` for one in [0, 1].
+        squared. None: 5 grey levels of 255 RMS, ``25`` for an 8-bit image,
+        ``(5 / 255) ** 2`` for one in [0, 1], ``(5 / 255 * 65535) ** 2`` for
+        a 16-bit one.
     learn : bool
         Learn each side's dictionary from the known pixels (True) or code
         over the redundant DCT (False, the default: on the images of
@@ -200,10 +203,15 @@ def _checked_sides(sides, shape, share_known):
 
 
 def _scale_of(image, values):
-    """The image's white: 255 for integers and for floats above 1, else 1."""
-    if np.asarray(image).dtype.kind in "iu" or values.max() > 1:
+    """The image's white: 1 for floats up to 1, 255 for values up to 255, else the largest
+    value of the integer dtype (a 16-bit image, say) or of the float image."""
+    largest = values.max()
+    dtype = np.asarray(image).dtype
+    if dtype.kind == "f" and largest <= 1:
+        return 1.0
+    if largest <= _LEVELS:
         return _LEVELS
-    return 1.0
+    return float(np.iinfo(dtype).max) if dtype.kind in "iu" else float(largest)
 
 
 def _as_input_type(image, restored):

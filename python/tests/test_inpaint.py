@@ -57,6 +57,10 @@ def test_8_bit_and_unit_images_give_the_same_result_at_their_scales():
     assert np.array_equal(as_bytes[known], image[known].astype(np.uint8))
     np.testing.assert_allclose(unit * 255, grey, atol=1e-6)
     assert np.abs(as_bytes.astype(float) - grey).max() <= 0.5 + 1e-9
+    # A 16-bit image at its own scale: the 8-bit result, 257 times.
+    as_words = pursuit2d.inpaint(np.where(known, image * 257, 0).astype(np.uint16), known)
+    assert as_words.dtype == np.uint16
+    assert np.abs(as_words.astype(float) - 257 * grey).max() <= 0.5 + 1e-6
     # A mask of 0 and 1 is read as the bool one.
     np.testing.assert_array_equal(pursuit2d.inpaint(np.where(known, image, 0),
                                                     known.astype(float)), grey)
