@@ -127,10 +127,11 @@ def main():
         ours, theirs = quality[(name, label, "ours 1")], quality[(name, label, "biharmonic")]
         wins += ours > theirs
         assert quality[(name, label, "ours all")] == ours  # the same result on every core
+        one, every, theirs_time = (best[(name, label, method)]
+                                   for method in ("ours 1", "ours all", "biharmonic"))
         line = (f"{name:18s} {label:12s} {100 * (1 - known.mean()):6.1f}% {ours:9.2f} "
-                f"{theirs:10.2f} {ours - theirs:+6.2f} {best[(name, label, 'ours 1')]:14.2f} "
-                f"{best[(name, label, 'ours all')]:10.2f} {best[(name, label, 'biharmonic')]:14.2f} "
-                f"{best[(name, label, 'biharmonic')] / best[(name, label, 'ours 1')]:6.2f}")
+                f"{theirs:10.2f} {ours - theirs:+6.2f} {one:14.2f} {every:10.2f} "
+                f"{theirs_time:14.2f} {theirs_time / one:6.2f}")
         if learn:
             line += (f" {quality[(name, label, 'learned')]:12.2f} "
                      f"{best[(name, label, 'learned')]:6.2f}")

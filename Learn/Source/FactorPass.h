@@ -245,10 +245,11 @@ class FactorPass {
       NormalSums& sums = chunks_[iChunk];
       sums.Reset(side.szFree, side.nFree, masked);
       const std::size_t begin = iChunk * nPatches / nChunks, end = (iChunk + 1) * nPatches / nChunks;
+      FactorPassWorker& worker = workers_[iWorker];
       for (std::size_t p = begin; p < end; ++p)
-        vPatchError[p] = masked ? AddMaskedPatch(side, problem.Patch(p), problem.masks, codes, p,
-                                                 workers_[iWorker], sums)
-                                : AddPatch(side, problem.Patch(p), codes, p, workers_[iWorker], sums);
+        vPatchError[p] =
+            masked ? AddMaskedPatch(side, problem.Patch(p), problem.masks, codes, p, worker, sums)
+                   : AddPatch(side, problem.Patch(p), codes, p, worker, sums);
     });
     total_.Reset(side.szFree, side.nFree, masked);
     for (const NormalSums& sums : chunks_) total_.Add(sums);

@@ -45,10 +45,11 @@ struct SeparableDictionary {
 };
 
 // One iteration's objective, as mean squared errors per pixel (per known
-// pixel with masks) over all patches: with the codes the pursuit found for the dictionary it started
-// with, then with the same codes after the update of Y and after that of X
-// (never larger, up to rounding), the mean atoms per patch of the coding,
-// and the atoms replaced after the update (unused or nearly duplicate).
+// pixel with masks) over all patches: with the codes the pursuit found for
+// the dictionary it started with, then with the same codes after the update
+// of Y and after that of X (never larger, up to rounding), the mean atoms
+// per patch of the coding, and the atoms replaced after the update (unused
+// or nearly duplicate).
 struct LearnIteration {
   double mseCoded = 0, atomsPerPatch = 0, mseAfterY = 0, mseAfterX = 0;
   ulng nReplaced = 0;

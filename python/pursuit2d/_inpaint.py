@@ -7,7 +7,7 @@ import warnings
 
 import numpy as np
 
-from ._assembly import _refuse, blocks_to_image, image_to_blocks
+from ._assembly import _is_integer, _refuse, blocks_to_image, image_to_blocks
 from ._blocks import omp_blocks
 from ._dictionaries import overcomplete_dct
 from ._errors import PursuitTypeError, PursuitWarning
@@ -26,10 +26,6 @@ _KNOWN_PER_ATOM = 2
 _PIXELS_PER_ATOM = 8
 # Patches with fewer known pixels than this share are not trained on.
 _TRAINING_SHARE = 0.25
-
-
-def _is_integer(value):
-    return isinstance(value, numbers.Integral) and not isinstance(value, (bool, np.bool_))
 
 
 def inpaint(image, mask, sides=None, tol=None, learn=False, n_train=20000, n_iter=10,
@@ -264,43 +260,49 @@ def _estimate(levels, known, side, rms2, learn, n_train, n_iter, n_threads):
     means = _window_sums(levels, side)[::stride, ::stride] / np.maximum(n_known, 1)
     # Patches with a missing pixel and a known one: only they say anything new.
     wanted = ((n_known > 0) & (n_known < side * side)).ravel(order="F")
-    every = bool(wanted.all())
     patches = image_to_blocks(levels, side, stride, n_threads)
     masks = image_to_blocks(known, side, stride, n_threads)
     patches -= means.ravel(order="F")
     patches *= masks  # the missing pixels' values are not used; zero them
-    if not every:
+    if not wanted.all():
         patches, masks = patches[:, :, wanted], masks[:, :, wanted]
-    n_known_wanted = n_known.ravel(order="F")[wanted]
-    Y = X = overcomplete_dct(side, max(side, 16))
-    tol = rms2 * n_known_wanted
-    budgets = np.maximum(1, np.minimum(n_known_wanted // _KNOWN_PER_ATOM,
-                                       side * side // _PIXELS_PER_ATOM)).astype(np.float64)
-    if learn and n_known_wanted.size:
-        Y, X = _learned(patches, masks, tol, Y, n_train, n_iter, n_threads)
-    weights = np.zeros(n_known.size)
-    guesses = np.zeros((side, side, 0))
-    if n_known_wanted.size:
-        with warnings.catch_warnings():
-            warnings.simplefilter("ignore", PursuitWarning)  # tolerance not reached: weighted down
-            _, guesses, n_atoms = omp_blocks(patches, Y, X, tol=tol, max_atoms=budgets, masks=masks,
-                                             return_approx=True, return_n_atoms=True,
-                                             n_threads=n_threads)
-        weights[wanted] = n_known_wanted / (1.0 + n_atoms)
+    guesses, weights = _weighted_guesses(patches, masks, n_known.ravel(order="F")[wanted], side,
+                                         rms2, learn, n_train, n_iter, n_threads)
     del patches, masks
     guesses += means.ravel(order="F")[wanted]
-    guesses *= weights[wanted]
-    if not every:
+    guesses *= weights
+    if not wanted.all():
         wanted_guesses, guesses = guesses, np.zeros((side, side, n_known.size), order="F")
         guesses[:, :, wanted] = wanted_guesses
         del wanted_guesses
-    weights = weights.reshape(n_known.shape, order="F")
+    every_weight = np.zeros(n_known.size)
+    every_weight[wanted] = weights
+    every_weight = every_weight.reshape(n_known.shape, order="F")
     # blocks_to_image averages the covering patches; times their count, a sum.
     numerator = blocks_to_image(guesses, levels.shape, side, stride, n_threads)
     numerator *= _spread(np.ones(n_known.shape), side, stride, levels.shape)
     with np.errstate(invalid="ignore", divide="ignore"):
-        estimate = numerator / _spread(weights, side, stride, levels.shape)
+        estimate = numerator / _spread(every_weight, side, stride, levels.shape)
     return estimate[:rows, :cols]
+
+
+def _weighted_guesses(patches, masks, n_known, side, rms2, learn, n_train, n_iter, n_threads):
+    """The approximations of the mean-free patches, coded on their known pixels, and their
+    weights: known pixels per atom taken, plus one."""
+    if not n_known.size:
+        return np.zeros((side, side, 0)), np.zeros(0)
+    Y = X = overcomplete_dct(side, max(side, 16))
+    tol = rms2 * n_known
+    budgets = np.maximum(1, np.minimum(n_known // _KNOWN_PER_ATOM,
+                                       side * side // _PIXELS_PER_ATOM)).astype(np.float64)
+    if learn:
+        Y, X = _learned(patches, masks, tol, Y, n_train, n_iter, n_threads)
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", PursuitWarning)  # tolerance not reached: weighted down
+        _, guesses, n_atoms = omp_blocks(patches, Y, X, tol=tol, max_atoms=budgets, masks=masks,
+                                         return_approx=True, return_n_atoms=True,
+                                         n_threads=n_threads)
+    return guesses, n_known / (1.0 + n_atoms)
 
 
 def _learned(patches, masks, tol, D, n_train, n_iter, n_threads):
