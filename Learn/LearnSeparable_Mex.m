@@ -106,3 +106,18 @@
 %! [~, ~, after] = TarvexBlocks_Mex (patches, Y, X, tol);
 %! printf ("atoms per patch: %.2f over the DCT, %.2f over the learned dictionary\n", ...
 %!         mean (before), mean (after));
+
+%!test
+%! % With masks the values at missing pixels are not read, and the updates
+%! % never raise the error on the known pixels.
+%! rand ("seed", 5);
+%! patches = rand (8, 8, 200);  patches -= mean (mean (patches, 1), 2);
+%! known = rand (size (patches)) >= 0.5;
+%! [Y, X, h] = LearnSeparable_Mex (patches .* known, [], [], 32 * 0.1^2, [], 3, 2, 0, known);
+%! scrambled = patches;  scrambled(! known) = 1e3;
+%! [Y2, X2, h2] = LearnSeparable_Mex (scrambled, [], [], 32 * 0.1^2, [], 3, 2, 0, known);
+%! assert (Y2, Y);  assert (X2, X);  assert (h2, h);
+%! assert (all (h(:, 4) <= h(:, 1) * (1 + 1e-10)));
+
+%!error <LearnSeparable_Mex: The mask must have the size of the blocks or of one block>
+%! LearnSeparable_Mex (rand (8, 8, 3), [], [], 1, [], 1, 1, 0, true (8, 7))
