@@ -2,6 +2,7 @@
 %
 %   Y = LearnSeparable_Mex(patches)
 %   [Y, X, history] = LearnSeparable_Mex(patches, Y0, X0, tol, No, nIterations, nThreads, verbose)
+%   [Y, X, history] = LearnSeparable_Mex(..., verbose, masks)
 %
 %   Fits the two factors of a separable dictionary, whose atoms are
 %   Y(:,iy) * X(:,ix)', to the patches by alternating, nIterations times:
@@ -41,13 +42,25 @@
 %     nIterations  a positive integer, default 10.
 %     nThreads     as for TarvexBlocks_Mex: default every core.
 %     verbose      nonzero: print a line per iteration as it ends.
+%     masks        1 where a pixel of a patch is known, 0 where it is
+%                  missing: of the size of patches (one mask per patch) or
+%                  of one patch (every patch's), logical or double, as for
+%                  TarvexBlocks_Mex. Each patch is then coded on its known
+%                  pixels by the masked pursuit, the least-squares updates of
+%                  Y and X fit the known pixels only (every row of Y and of
+%                  X then has normal equations of its own), the errors of
+%                  history are per known pixel, and the replacing atoms come
+%                  from the residuals on the known pixels. The values at
+%                  missing pixels are not used but must be finite. Default:
+%                  every pixel known.
 %
 %   Outputs:
 %     Y, X         the learned factors, of the sizes of Y0 and X0, unit-norm
 %                  columns.
 %     history      nIterations by 5, one row per iteration, its columns
 %                  [mseCoded, atomsPerPatch, mseAfterY, mseAfterX, nReplaced]:
-%                  the mean squared error per pixel with the codes of step 1,
+%                  the mean squared error per pixel (per known pixel with
+%                  masks) with the codes of step 1,
 %                  the mean atoms per patch of step 1, the mean squared error
 %                  after step 2 and after step 3 (the codes of step 1,
 %                  rescaled), the atoms replaced in step 4.
@@ -96,3 +109,18 @@
 %! [~, ~, after] = TarvexBlocks_Mex (patches, Y, X, tol);
 %! printf ("atoms per patch: %.2f over the DCT, %.2f over the learned dictionary\n", ...
 %!         mean (before), mean (after));
+
+%!test
+%! % With masks the values at missing pixels are not read, and the updates
+%! % never raise the error on the known pixels.
+%! rand ("seed", 5);
+%! patches = rand (8, 8, 200);  patches -= mean (mean (patches, 1), 2);
+%! known = rand (size (patches)) >= 0.5;
+%! [Y, X, h] = LearnSeparable_Mex (patches .* known, [], [], 32 * 0.1^2, [], 3, 2, 0, known);
+%! scrambled = patches;  scrambled(! known) = 1e3;
+%! [Y2, X2, h2] = LearnSeparable_Mex (scrambled, [], [], 32 * 0.1^2, [], 3, 2, 0, known);
+%! assert (Y2, Y);  assert (X2, X);  assert (h2, h);
+%! assert (all (h(:, 4) <= h(:, 1) * (1 + 1e-10)));
+
+%!error <LearnSeparable_Mex: The mask must have the size of the blocks or of one block>
+%! LearnSeparable_Mex (rand (8, 8, 3), [], [], 1, [], 1, 1, 0, true (8, 7))

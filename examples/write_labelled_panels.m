@@ -1,5 +1,6 @@
 ## -*- texinfo -*-
-## @deftypefn {} {} write_labelled_panels (@var{outputPath}, @var{images}, @var{labels})
+## @deftypefn  {} {} write_labelled_panels (@var{outputPath}, @var{images}, @var{labels})
+## @deftypefnx {} {} write_labelled_panels (@var{outputPath}, @var{images}, @var{labels}, @var{labelWidth})
 ## Write the grey images of the cell @var{images} (all of one size, grey
 ## levels in [0, 255]) side by side as an 8-bit grey PNG to
 ## @var{outputPath}, each under its label, the string at the same place in
@@ -9,13 +10,14 @@
 ## it here, every image pixel one picture pixel (or a square of them for
 ## images narrower than a label needs), so that the picture shows the
 ## pursuits' results and not a resampling of them.  Values are rounded and
-## clipped to 8 bits only here.
+## clipped to 8 bits only here.  Images narrower than @var{labelWidth}
+## pixels (default 440, a label line of about 48 characters) are enlarged to
+## it; 0 keeps every image at its size.
 ## @end deftypefn
 
-function write_labelled_panels (outputPath, images, labels)
+function write_labelled_panels (outputPath, images, labels, labelWidth = 440)
   [height, width] = size (images{1});
-  ## Wide enough for a label line of about 48 characters.
-  scale = ceil (440 / width);
+  scale = max (1, ceil (labelWidth / width));
   panelWidth = scale * width;
   gap = 10;
   labelBand = 66;

@@ -22,6 +22,9 @@
 ## number of threads (default: every core)
 ## @item "verbose"
 ## true: print a line per iteration
+## @item "masks"
+## 1 where a pixel of a patch is known (of the size of @var{patches} or of
+## one patch): learn from the known pixels only (default: all known)
 ## @end table
 ##
 ## @var{result} has the fields @code{Y}, @code{X} and @code{history}, a
@@ -35,7 +38,7 @@ function result = learn_separable (patches, varargin)
   if (nargin < 1 || mod (numel (varargin), 2) != 0)
     print_usage ();
   endif
-  names = {"Y", "X", "tol", "maxAtoms", "iterations", "threads", "verbose"};
+  names = {"Y", "X", "tol", "maxAtoms", "iterations", "threads", "verbose", "masks"};
   values = cell (1, numel (names));
   for k = 1:2:numel (varargin)
     position = find (strcmpi (varargin{k}, names));
@@ -64,6 +67,14 @@ endfunction
 %! assert (r.X, X);
 %! assert ([r.history.mseCoded, r.history.atomsPerPatch, r.history.mseAfterY, ...
 %!          r.history.mseAfterX, r.history.replaced], h);
+
+%!test
+%! % Masks reach the plug-in.
+%! rand ("seed", 4);
+%! patches = rand (8, 8, 200);  patches -= mean (mean (patches, 1), 2);
+%! known = rand (size (patches)) >= 0.5;
+%! r = learn_separable (patches .* known, "tol", 32 * 0.2^2, "iterations", 2, "masks", known);
+%! assert (r.Y, LearnSeparable_Mex (patches .* known, [], [], 32 * 0.2^2, [], 2, [], 0, known));
 
 %!error <unknown option> learn_separable (rand (8, 8, 2), "colour", 1)
 %!error <LearnSeparable_Mex: The number of iterations must be a positive integer>

@@ -35,7 +35,11 @@
 %     LearnSeparable_Mex the factors Y and X of a separable dictionary,
 %                        learned from training patches
 %     learn_separable    the same with options by name, the history as a
-%                        struct
+%                        struct; with masks, from the known pixels only
+%
+%   Inpainting
+%     inpaint_image      fill in the missing pixels of a grey image by masked
+%                        coding of its overlapping patches at two sizes
 %
 %   Errors carry identifiers <function>:<reason>, one reason word per rule
 %   in every plug-in (for example Tarvex_Mex:negative for a negative
@@ -69,7 +73,7 @@ end
 %! for name = {"Tarvex_Mex", "Quenlo_Mex", "TarvexBlocks_Mex", "QuenloBlocks_Mex", ...
 %!             "TarvexGroups_Mex", ...
 %!             "image_to_blocks", "blocks_to_image", "overcomplete_dct", "denoise_image", ...
-%!             "LearnSeparable_Mex", "learn_separable"}
+%!             "LearnSeparable_Mex", "learn_separable", "inpaint_image"}
 %!   assert (! isempty (strfind (text, name{1})), name{1});
 %!   assert (exist (name{1}) == 2 || exist (name{1}) == 3, name{1});
 %! endfor

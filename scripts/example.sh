@@ -10,14 +10,15 @@
 #   out/denoising.png        noisy | denoised with the DCT | with the learned dictionary
 #                            | by groups of similar patches coded together (denoise_image)
 #   out/dictionary.png       the atoms of the DCT | of the learned dictionary
-#   out/inpainting.png       masked | inpainted, three masks
+#   out/inpainting.png       a row per mask: masked | biharmonic | ours
 #   out/rate_distortion.png  PSNR against atoms per block, both pursuits
 #
 #   [JOBS=N] scripts/example.sh [IMAGE] [BLOCK]
 #
 # IMAGE defaults to the shipped data/camera.png; BLOCK is the block side in
 # pixels of the coding and the sweep (default 8; 16 works too). The
-# denoising and the inpainting always work on 8x8 patches. JOBS (default
+# denoising always works on 8x8 patches, the inpainting on the patch sides
+# inpaint_image chooses. JOBS (default
 # every core) is how many compilers the build runs at once, as for
 # scripts/test.sh.
 set -euo pipefail
@@ -56,5 +57,5 @@ EXAMPLE_IMAGE=$image EXAMPLE_BLOCK=$block \
    imagePath = getenv('EXAMPLE_IMAGE'); blockSize = str2double(getenv('EXAMPLE_BLOCK'));
    approximate_image(imagePath, blockSize, 'out/approximation.png');
    denoise_photograph(imagePath, 'out/denoising.png');
-   inpaint_image(imagePath, 'out/inpainting.png');
+   inpaint_example(imagePath, 'out/inpainting.png');
    rate_distortion(imagePath, blockSize, 'out/rate_distortion.png');"

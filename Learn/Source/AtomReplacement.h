@@ -57,7 +57,8 @@ inline std::vector<std::size_t> WorstPatches(const std::vector<double>& vPatchEr
   return vOrder;
 }
 
-// Patch iPatch minus its approximation Y C X' (szSpaceY x szSpaceX).
+// Patch iPatch minus its approximation Y C X' (szSpaceY x szSpaceX), zero on
+// its missing pixels.
 inline std::vector<double> PatchResidule(const LearnProblem& problem,
                                          const SeparableDictionary& d, const SparseCodes& codes,
                                          std::size_t iPatch) {
@@ -68,6 +69,11 @@ inline std::vector<double> PatchResidule(const LearnProblem& problem,
     const double* vX = d.mX.data() + Elements(codes.IndexX(e), n);
     for (ulng j = 0; j < n; ++j)
       for (ulng i = 0; i < m; ++i) mR[i + j * m] -= codes.vValue[e] * vY[i] * vX[j];
+  }
+  if (problem.masks.Given()) {
+    std::vector<double> mMask(mR.size());
+    problem.masks.CopyBlock(iPatch, mR.size(), mMask.data());
+    for (std::size_t i = 0; i < mR.size(); ++i) mR[i] *= mMask[i];
   }
   return mR;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "Batch/BlockMasks.h"
 #include "my_types.h"
 
 // The training patches and the coding rule.
@@ -17,6 +18,8 @@
 //   No          atom budget of every patch, 0 for none
 //   vNo         nPatches budgets, one per patch (0 for none), or null for No
 //   nIterations alternations of coding and dictionary update, at least 1
+//   masks       which pixels of the patches are known (none: all); the coding,
+//               the updates and the errors then see the known pixels only
 struct LearnProblem {
   const double* mPatches = nullptr;
   std::size_t nPatches = 0;
@@ -26,6 +29,7 @@ struct LearnProblem {
   ulng No = 0;
   const ulng* vNo = nullptr;
   ulng nIterations = 1;
+  BlockMasks masks;
 
   std::size_t PatchSize() const { return Elements(szSpaceY, szSpaceX); }
   const double* Patch(std::size_t iPatch) const { return mPatches + iPatch * PatchSize(); }
@@ -40,11 +44,12 @@ struct SeparableDictionary {
   ulng nAtomsY = 0, nAtomsX = 0;
 };
 
-// One iteration's objective, as mean squared errors per pixel over all
-// patches: with the codes the pursuit found for the dictionary it started
-// with, then with the same codes after the update of Y and after that of X
-// (never larger, up to rounding), the mean atoms per patch of the coding,
-// and the atoms replaced after the update (unused or nearly duplicate).
+// One iteration's objective, as mean squared errors per pixel (per known
+// pixel with masks) over all patches: with the codes the pursuit found for
+// the dictionary it started with, then with the same codes after the update
+// of Y and after that of X (never larger, up to rounding), the mean atoms
+// per patch of the coding, and the atoms replaced after the update (unused
+// or nearly duplicate).
 struct LearnIteration {
   double mseCoded = 0, atomsPerPatch = 0, mseAfterY = 0, mseAfterX = 0;
   ulng nReplaced = 0;

@@ -21,6 +21,7 @@
 #ifndef LEARN_SOURCE_LEARN_SEPARABLE_H
 #define LEARN_SOURCE_LEARN_SEPARABLE_H
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "LearnProblem.h"
 #include "NormalEquations.h"
 #include "SparseCodes.h"
+#include "TarvexBlocks/Source/MaskedTarvexBlocks.h"
 #include "TarvexBlocks/Source/TarvexBlocks.h"
 #include "my_types.h"
 
@@ -59,11 +61,31 @@ inline double CodePatches(const LearnProblem& problem, SeparableDictionary& d,
   TarvexBlockResults results;
   results.vNAtoms = vNAtoms.data();
   results.columns = &columns;
-  TarvexBlocks(coding, results, nWorkers, stop);
+  // The masked pursuit codes each patch on its known pixels.
+  if (problem.masks.Given())
+    MaskedTarvexBlocks(coding, problem.masks, results, nWorkers, stop);
+  else
+    TarvexBlocks(coding, results, nWorkers, stop);
   codes.Assign(columns, d.nAtomsY);
   double nAtoms = 0;
   for (const double count : vNAtoms) nAtoms += count;
   return nAtoms / static_cast<double>(problem.nPatches);
+}
+
+// The pixels the errors are measured on: every pixel, or the known ones.
+inline double KnownPixels(const LearnProblem& problem) {
+  const std::size_t szPatch = problem.PatchSize();
+  if (!problem.masks.Given()) return static_cast<double>(problem.nPatches) * szPatch;
+  std::vector<double> mMask(szPatch);
+  double nKnown = 0;
+  const std::size_t nMasks = problem.masks.perBlock ? problem.nPatches : 1;
+  for (std::size_t p = 0; p < nMasks; ++p) {
+    problem.masks.CopyBlock(p, szPatch, mMask.data());
+    for (const double known : mMask) nKnown += known;
+  }
+  // No known pixel at all: nothing to measure, the errors are 0.
+  nKnown = problem.masks.perBlock ? nKnown : nKnown * static_cast<double>(problem.nPatches);
+  return std::max(nKnown, 1.0);
 }
 
 // Multiplies the codes of every atom of the free factor by its old norm.
@@ -92,10 +114,14 @@ inline std::vector<double> UpdateFactor(const LearnProblem& problem, SeparableDi
   FactorPass& pass = freeIsY ? w.passY : w.passX;
   const NormalSums& sums = pass.Run(problem, w.codes, side, nThreads, stop, w.vPatchError);
   double* mFree = freeIsY ? d.mY.data() : d.mX.data();
-  SolveFactor(mFree, sums.mA.data(), sums.mG.data(), side.szFree, side.nFree);
+  const bool masked = problem.masks.Given();
+  if (masked)
+    SolveMaskedFactor(mFree, sums.mA.data(), sums.mG.data(), side.szFree, side.nFree);
+  else
+    SolveFactor(mFree, sums.mA.data(), sums.mG.data(), side.szFree, side.nFree);
   errorBefore = sums.squaredError;
   errorAfter = SquaredErrorOf(mFree, sums.mA.data(), sums.mG.data(), sums.patchEnergy,
-                              side.szFree, side.nFree);
+                              side.szFree, side.nFree, masked);
   vUsage = sums.vUsage;
   std::vector<double> vNorm = NormaliseColumns(mFree, side.szFree, side.nFree);
   MoveScaleIntoCodes(side, vNorm, w.codes);
@@ -111,7 +137,7 @@ inline void LearnSeparable(const LearnProblem& problem, SeparableDictionary& d,
                            std::vector<LearnIteration>& history,
                            const LearnProgress& progress = {}) {
   LearnWorkspace w;
-  const double nPixels = static_cast<double>(problem.nPatches) * problem.PatchSize();
+  const double nPixels = KnownPixels(problem);
   history.clear();
   for (ulng iIteration = 0; iIteration < problem.nIterations; ++iIteration) {
     LearnIteration record;

@@ -2,12 +2,12 @@
 // Octave/MATLAB plug-in and the Python module read their inputs through
 // these, so that each refuses what the other refuses with the same message.
 //
-//   patches, Y, X, tol, No, nIterations, nThreads, verbose
+//   patches, Y, X, tol, No, nIterations, nThreads, verbose, masks
 //
 // The patches, dictionaries, tolerance, budget and thread count are read
 // with the batch orthogonal pursuit's checks and words (its coding is the
 // learner's), an absent dictionary being the 2x redundant DCT of the
-// patches' side.
+// patches' side, and the masks with its mask reader.
 #ifndef LEARN_SOURCE_LEARN_SEPARABLE_ARGUMENTS_H
 #define LEARN_SOURCE_LEARN_SEPARABLE_ARGUMENTS_H
 
@@ -24,7 +24,7 @@
 #include "TarvexBlocks/Source/TarvexBlocksArguments.h"
 
 inline constexpr Wording kLearnNargin{kReasonNargin, "Wrong number of input arguments", nullptr,
-                                      "LearnSeparable_Mex takes 1 to 8 inputs"};
+                                      "LearnSeparable_Mex takes 1 to 9 inputs"};
 inline constexpr Wording kLearnNoPatches{kReasonEmptyInput, "There are no training patches",
                                          nullptr, "must hold at least one patch"};
 inline constexpr Wording kLearnPatchesNotFinite{
@@ -57,9 +57,15 @@ inline constexpr ArgumentRow kLearnIterations{6, "nIterations", "n_iter", Fallba
                                                "10"};
 inline constexpr ArgumentRow kLearnThreads = ThreadCountInput(7);
 inline constexpr ArgumentRow kLearnVerbose{8, "verbose", "verbose", Fallback::kValue, 0};
+inline constexpr ArgumentRow kLearnMasks{.position = 9,
+                                         .name = "masks",
+                                         .keyword = "masks",
+                                         .fallback = Fallback::kNone,
+                                         .stated = "every pixel known",
+                                         .shape = Shape::kOwnReader};
 inline constexpr ArgumentRow kLearnArguments[] = {
-    kLearnPatches, kLearnY,          kLearnX,       kTarvexTolerance,
-    kTarvexBudget, kLearnIterations, kLearnThreads, kLearnVerbose};
+    kLearnPatches, kLearnY,          kLearnX,       kTarvexTolerance, kTarvexBudget,
+    kLearnIterations, kLearnThreads, kLearnVerbose, kLearnMasks};
 inline constexpr ArgumentTable kLearnTable{"LearnSeparable_Mex", "learn_separable",
                                            kLearnArguments, &kLearnNargin, kTarvexTypeMessage};
 
@@ -161,7 +167,8 @@ inline LearnCall ReadLearnCall(const std::vector<Argument>& inputs) {
   codingX.data = call.start.mX.data();
   TarvexBlockCall blocks = ReadTarvexBlocks(
       {patches, codingY, codingX, GivenInput(inputs, kTarvexTolerance),
-       GivenInput(inputs, kTarvexBudget), GivenInput(inputs, kLearnThreads)});
+       GivenInput(inputs, kTarvexBudget), GivenInput(inputs, kLearnThreads),
+       GivenInput(inputs, kLearnMasks)});
   RequireFiniteEnergy(patches);
 
   LearnProblem& p = call.problem;
@@ -178,6 +185,7 @@ inline LearnCall ReadLearnCall(const std::vector<Argument>& inputs) {
   call.start.nAtomsX = blocks.problem.nAtomsX;
   call.nThreads = blocks.nThreads;
   p.nIterations = ReadIterations(inputs);
+  p.masks = blocks.masks;
   call.verbose = ReadVerbose(inputs);
   return call;
 }

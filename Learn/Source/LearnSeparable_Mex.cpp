@@ -1,5 +1,6 @@
 // The host entry point of the dictionary learner:
-//   [Y, X, history] = LearnSeparable_Mex(patches, Y0, X0, tol, No, nIterations, nThreads, verbose)
+//   [Y, X, history] = LearnSeparable_Mex(patches, Y0, X0, tol, No, nIterations, nThreads, verbose,
+//                                        masks)
 // Every argument is checked on the calling thread before any work
 // (LearnSeparableArguments.h, which the Python module reads its inputs with
 // too); the learner then codes and updates on nThreads workers, printing a

@@ -63,7 +63,8 @@ def _line(number, record):
 
 def learn_separable(patches, Y=None, X=None, tol=None, max_atoms=None,
                     n_iter=default("learn_separable", "n_iter"), n_threads=-1, verbose=False,
-                    callback: Optional[Callable[[int, LearnIteration], None]] = None):
+                    callback: Optional[Callable[[int, LearnIteration], None]] = None,
+                    masks=None):
     """Learn a separable dictionary (Y, X) from training patches.
 
     Alternates, ``n_iter`` times: coding every patch with the batch
@@ -104,6 +105,16 @@ def learn_separable(patches, Y=None, X=None, tol=None, max_atoms=None,
         Called after every iteration as ``callback(i, record)`` with ``i``
         from 0 and a :class:`LearnIteration`; an exception it raises ends the
         call and propagates.
+    masks : array_like of 0 and 1, or of bool, optional
+        True (1) where a pixel is known, as for :func:`omp_blocks`: of the
+        shape of ``patches`` (one mask per patch) or of one patch (every
+        patch's); None: every pixel known. Each patch is then coded on its
+        known pixels (the masked pursuit of ``omp_blocks(..., masks=)``,
+        ``tol`` bounding the squared residual on them), and the updates of Y
+        and X are least squares over the known pixels only: every row of Y
+        and of X has normal equations of its own. The errors of the history
+        are then per known pixel. The values of ``patches`` at missing
+        pixels are not used, but must be finite (zero, say).
 
     Returns
     -------
@@ -130,6 +141,14 @@ def learn_separable(patches, Y=None, X=None, tol=None, max_atoms=None,
     ((8, 16), (8, 16), 3)
     >>> r.history[-1].mse_after_x <= r.history[-1].mse_coded
     True
+
+    Learning from patches of which half the pixels are missing:
+
+    >>> known = np.random.default_rng(1).uniform(size=patches.shape) < 0.5
+    >>> r = pursuit2d.learn_separable(np.where(known, patches, 0), tol=32 * 0.5, n_iter=3,
+    ...                               masks=known)
+    >>> r.history[-1].mse_after_x <= r.history[-1].mse_coded
+    True
     """
     if Y is not None and X is not None:
         check_block_layout(patches, Y, X, "LearnSeparable_Mex")
@@ -146,7 +165,7 @@ def learn_separable(patches, Y=None, X=None, tol=None, max_atoms=None,
             callback(i, record)
 
     given = dict(patches=patches, Y=Y, X=X, tol=tol, max_atoms=max_atoms, n_iter=n_iter,
-                 n_threads=thread_count(n_threads))
+                 n_threads=thread_count(n_threads), masks=masks)
     with refusals("learn_separable", given, shown={"n_threads": n_threads}):
         Y_learned, X_learned, _ = _core.learn_separable(**given, progress=progress)
     return LearnResult(Y_learned, X_learned, history)

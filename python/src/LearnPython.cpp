@@ -1,8 +1,10 @@
 // The dictionary learner for Python:
-//   learn_separable(patches, Y, X, tol, max_atoms, n_iter, n_threads, progress)
+//   learn_separable(patches, Y, X, tol, max_atoms, n_iter, n_threads, verbose, masks, progress)
 //     -> (Y, X, history)
-// The arguments are those of LearnSeparable_Mex but verbose, in its positions
-// or by the keywords of its table (None for []), checked by its checks; the learner runs without the GIL, and
+// The arguments are those of LearnSeparable_Mex, in its positions or by the
+// keywords of its table (None for []), checked by its checks (verbose is
+// read and checked, but the lines are the wrapper's to print, from
+// progress); the learner runs without the GIL, and
 // progress, a callable or None, is called on the calling thread with the GIL
 // after every iteration as progress(iIteration, mseCoded, atomsPerPatch,
 // mseAfterY, mseAfterX, nReplaced). An exception it raises ends the call
@@ -85,10 +87,9 @@ py::tuple RunLearnSeparable(const ArrayArguments& arguments, py::handle callback
 }  // namespace
 
 void BindLearn(py::module_& module) {
-  // progress stands for verbose, the eighth input.
-  DefineFromTable<kLearnTable, kLearnVerbose.position - 1, py::handle>(
+  DefineFromTable<kLearnTable, kLearnTable.MaxInputs(), py::handle>(
       module, &RunLearnSeparable,
-      "LearnSeparable_Mex(patches, Y, X, tol, No, nIterations, nThreads) with a progress "
-      "callable or None; returns (Y, X, history)",
+      "LearnSeparable_Mex(patches, Y, X, tol, No, nIterations, nThreads, verbose, masks) with a "
+      "progress callable or None; returns (Y, X, history)",
       py::arg("progress") = py::none());
 }

@@ -122,3 +122,109 @@ def test_learns_what_learn_separable_mex_learns(octave, patches):
     np.testing.assert_allclose(r.Y, got["Y"], rtol=1e-9, atol=1e-12)
     np.testing.assert_allclose(r.X, got["X"], rtol=1e-9, atol=1e-12)
     np.testing.assert_allclose(np.array(r.history, dtype=float), got["h"], rtol=1e-9)
+
+
+def _planted(rng, m, n, n_atoms_y, n_atoms_x, sparsity, n_patches, noise):
+    """Patches of `sparsity` atoms each of a random separable dictionary, plus noise."""
+    Y, X = random_dictionary(rng, m, n_atoms_y), random_dictionary(rng, n, n_atoms_x)
+    iy = rng.integers(0, n_atoms_y, (n_patches, sparsity))
+    ix = rng.integers(0, n_atoms_x, (n_patches, sparsity))
+    c = rng.choice([-1, 1], iy.shape) * rng.uniform(1, 2, iy.shape)
+    P = np.einsum("ipk,jpk,pk->ijp", Y[:, iy], X[:, ix], c)
+    return np.asfortranarray(P + noise * rng.standard_normal(P.shape)), Y, X
+
+
+def _share_found(planted, learned):
+    """The share of planted atoms (columns) some learned atom matches at |corr| >= 0.99."""
+    return float(np.mean(np.abs(planted.T @ learned).max(axis=1) >= 0.99))
+
+
+# Sizes, sparsity and patch counts of the planted problems; the starts are
+# random. The bound is far below what the learner finds (see
+# benchmarks/bench_learn_planted.py): it catches a learner that no longer
+# recovers, not a percent.
+PLANTED = [(8, 8, 12, 12, 3, 3000, 0.01), (8, 8, 16, 16, 3, 4000, 0.01),
+           (6, 8, 8, 12, 2, 2000, 0.02)]
+# With 80% missing an 8x8 patch keeps about 13 pixels, too few to code 3 of
+# 144 atoms from a random start; larger patches keep enough.
+PLANTED_LARGE = [(16, 16, 16, 16, 3, 4000, 0.01), (16, 12, 16, 12, 3, 3000, 0.01)]
+
+
+@pytest.mark.parametrize("missing, problems", [(0.0, PLANTED), (0.5, PLANTED),
+                                               (0.8, PLANTED_LARGE)])
+def test_planted_dictionaries_are_found_from_random_starts(missing, problems):
+    shares = []
+    for seed, (m, n, ky, kx, s, n_patches, noise) in enumerate(problems):
+        rng = np.random.default_rng(seed)
+        patches, Y, X = _planted(rng, m, n, ky, kx, s, n_patches, noise)
+        known = rng.uniform(size=patches.shape) >= missing
+        r = pursuit2d.learn_separable(np.where(known, patches, 0), random_dictionary(rng, m, ky),
+                                      random_dictionary(rng, n, kx),
+                                      tol=known.sum(axis=(0, 1)) * 1.2 * noise ** 2, max_atoms=s,
+                                      n_iter=30, masks=known if missing else None)
+        shares.append((_share_found(Y, r.Y) + _share_found(X, r.X)) / 2)
+    assert min(shares) >= 0.75 and np.mean(shares) >= 0.85, shares
+
+
+def test_masks_code_and_fit_the_known_pixels_only(patches):
+    rng = np.random.default_rng(3)
+    known = rng.uniform(size=patches.shape) >= 0.5
+    tol = 32 * 5.0 ** 2
+    r = pursuit2d.learn_separable(np.where(known, patches, 0), tol=tol, n_iter=4, masks=known)
+    # What the missing pixels hold does not matter.
+    other = pursuit2d.learn_separable(np.where(known, patches, 1e3), tol=tol, n_iter=4,
+                                      masks=known)
+    assert np.array_equal(r.Y, other.Y) and np.array_equal(r.X, other.X)
+    for record in r.history:
+        assert record.mse_after_y <= record.mse_coded * (1 + 1e-12)
+        assert record.mse_after_x <= record.mse_after_y * (1 + 1e-10)
+    # The first coding is omp_blocks' masked one; its error is per known pixel.
+    D = dct_dictionary(8)
+    _, approx = pursuit2d.omp_blocks(np.where(known, patches, 0), D, D, tol=tol, masks=known,
+                                     return_approx=True)[:2]
+    coded = np.sum(((approx.reshape(patches.shape, order="F") - patches) * known) ** 2)
+    np.testing.assert_allclose(r.history[0].mse_coded, coded / known.sum(), rtol=1e-9)
+    # The same bits for every thread count, with masks too.
+    for n_threads in (1, 3):
+        again = pursuit2d.learn_separable(np.where(known, patches, 0), tol=tol, n_iter=4,
+                                          masks=known, n_threads=n_threads)
+        assert np.array_equal(r.Y, again.Y) and again.history == r.history
+
+
+def test_a_mask_of_ones_learns_what_no_mask_learns(patches):
+    # The masked normal equations, one per row, solve the same system.
+    plain = pursuit2d.learn_separable(patches, tol=64 * 5.0 ** 2, n_iter=3)
+    ones = pursuit2d.learn_separable(patches, tol=64 * 5.0 ** 2, n_iter=3,
+                                     masks=np.ones(patches.shape[:2], bool))
+    np.testing.assert_allclose(ones.Y, plain.Y, atol=1e-8)
+    np.testing.assert_allclose(ones.X, plain.X, atol=1e-8)
+
+
+def test_the_masked_update_of_y_is_the_least_squares_fit_of_the_known_pixels():
+    # One iteration: Y is then the least-squares fit, row by row, of the known
+    # pixels with the codes of the first coding (scaled to unit columns).
+    # Patches of both kinds: most pixels known (the shared Gram less the
+    # missing pixels' products) and most missing (the known ones' products).
+    rng = np.random.default_rng(6)
+    m, n, n_atoms, n_patches = 6, 5, 9, 300
+    Y0, X0 = random_dictionary(rng, m, n_atoms), random_dictionary(rng, n, n_atoms)
+    patches = np.asfortranarray(rng.standard_normal((m, n, n_patches)))
+    share_known = np.where(np.arange(n_patches) % 2 == 0, 0.8, 0.3)
+    known = np.asfortranarray(rng.uniform(size=patches.shape) < share_known)
+    tol = known.sum(axis=(0, 1)) * 0.3
+    r = pursuit2d.learn_separable(patches, Y0, X0, tol=tol, max_atoms=4, n_iter=1, masks=known)
+    C = pursuit2d.omp_blocks(patches, Y0, X0, tol=tol, max_atoms=4, masks=known).toarray()
+    G = np.zeros((m, n_atoms, n_atoms))
+    A = np.zeros((m, n_atoms))
+    for p in range(n_patches):
+        W = C[:, p].reshape(n_atoms, n_atoms, order="F") @ X0.T  # row iy: sum_ix c X[:, ix]
+        for i in range(m):
+            Wk = W[:, known[i, :, p]]
+            G[i] += Wk @ Wk.T
+            A[i] += Wk @ patches[i, known[i, :, p], p]
+    used = np.diag(G.sum(axis=0)) > 0
+    Y = Y0.copy()
+    for i in range(m):
+        Y[i, used] = np.linalg.solve(G[i][np.ix_(used, used)], A[i, used])
+    Y /= np.linalg.norm(Y, axis=0)
+    np.testing.assert_allclose(r.Y, Y, atol=1e-9)

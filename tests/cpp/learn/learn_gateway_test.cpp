@@ -96,13 +96,23 @@ TEST(LearnSeparableMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {
   Array sparse(mxCreateSparse(8, 16, 1, mxREAL));
   // Each patch's squared norm (64 x 1.44e306) is a double; the three add up beyond.
   Array hugePatches = MakeBlocks(kSide, kSide, 3, Values(3 * kSide * kSide, 1.2e153));
+  Array halfMask = MakeBlocks(kSide, kSide, 1, Values(kSide * kSide, 0.5));
   const char* kIterations = "The number of iterations must be a positive integer";
   const Refused cases[] = {
       {"no input", {}, "Wrong number of input arguments", "nargin"},
-      {"nine inputs",
+      {"ten inputs",
        {patches.get(), D.get(), D.get(), one.get(), one.get(), one.get(), one.get(), one.get(),
-        one.get()},
+        one.get(), one.get()},
        "Wrong number of input arguments", "nargin"},
+      // The masks are read by the batch pursuit's mask reader, in its words.
+      {"a mask of the wrong size",
+       {patches.get(), D.get(), D.get(), one.get(), one.get(), one.get(), one.get(), zero.get(),
+        pair.get()},
+       "The mask must have the size of the blocks or of one block", "maskSize"},
+      {"a mask of 0.5",
+       {patches.get(), D.get(), D.get(), one.get(), one.get(), one.get(), one.get(), zero.get(),
+        halfMask.get()},
+       "The mask must hold only 0 and 1", "maskValues"},
       {"sparse dictionary", {patches.get(), sparse.get()},
        "Input must be double, real, full,and nonstring", "inputType"},
       {"empty patches", {empty.get()}, "There are no training patches", "emptyInput"},

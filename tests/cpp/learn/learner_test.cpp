@@ -1,7 +1,7 @@
 // The dictionary learner's driver: the objective never increases across the
 // updates of the factors, a planted separable dictionary is found again,
-// duplicate atoms are replaced, and the results are the same bits for every
-// thread count.
+// duplicate atoms are replaced, the results are the same bits for every
+// thread count, and learning with masks sees the known pixels only.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -214,6 +214,52 @@ TEST(LearnSeparable, ResultsAreTheSameBitsForEveryThreadCount) {
     for (std::size_t i = 0; i < one.size(); ++i)
       ASSERT_EQ(std::memcmp(&one[i], &other[i], sizeof(double)), 0)
           << nThreads << " threads, value " << i;
+  }
+}
+
+// With masks (one per patch, of both kinds: mostly known and mostly
+// missing, and one patch without a known pixel), of unequal sides: the
+// objective on the known pixels never increases across the updates, the
+// values at missing pixels are not read, and the results are the same bits
+// for every thread count.
+TEST(LearnSeparable, MaskedLearningFitsTheKnownPixelsOnly) {
+  constexpr ulng m = 7, n = 5;
+  std::mt19937 generator(9);
+  SeparableDictionary planted{RandomFactor(m, 10, generator), RandomFactor(n, 8, generator), 10, 8};
+  Values patches = PlantedPatches(planted, m, n, 700, 2, 0.05, generator);
+  std::vector<unsigned char> known(patches.size());
+  std::bernoulli_distribution mostly(0.8), seldom(0.3);
+  for (std::size_t k = 0; k < known.size(); ++k)
+    known[k] = (k / (m * n)) % 2 ? seldom(generator) : mostly(generator);
+  std::fill(known.begin() + 5 * m * n, known.begin() + 6 * m * n, 0);  // patch 5: none known
+  const double tolerance = 35 * 0.1 * 0.1;
+  auto run = [&](const Values& values, std::size_t nThreads) {
+    LearnProblem p = ProblemOf(values, m, n, tolerance, 3, 4);
+    p.masks.logicals = known.data();
+    p.masks.perBlock = true;
+    SeparableDictionary d = DctStart(m, n);
+    StopSource stop;
+    std::vector<LearnIteration> history;
+    LearnSeparable(p, d, nThreads, stop, history);
+    return std::make_tuple(d, history);
+  };
+  const auto [d, history] = run(patches, 1);
+  for (const LearnIteration& r : history) {
+    EXPECT_LE(r.mseAfterY, r.mseCoded * (1 + 1e-12));
+    EXPECT_LE(r.mseAfterX, r.mseAfterY * (1 + 1e-10));
+  }
+  EXPECT_LT(history.back().mseAfterX, history.front().mseCoded);
+  Values scrambled = patches;
+  for (std::size_t k = 0; k < known.size(); ++k)
+    if (!known[k]) scrambled[k] = 1e3 * static_cast<double>(k % 7);
+  for (const auto& [values, nThreads] : {std::make_tuple(scrambled, std::size_t{1}),
+                                         std::make_tuple(patches, std::size_t{4})}) {
+    const auto [other, otherHistory] = run(values, nThreads);
+    EXPECT_EQ(std::memcmp(other.mY.data(), d.mY.data(), d.mY.size() * sizeof(double)), 0);
+    EXPECT_EQ(std::memcmp(other.mX.data(), d.mX.data(), d.mX.size() * sizeof(double)), 0);
+    ASSERT_EQ(otherHistory.size(), history.size());
+    for (std::size_t i = 0; i < history.size(); ++i)
+      EXPECT_EQ(otherHistory[i].mseCoded, history[i].mseCoded);
   }
 }
 

@@ -1,0 +1,216 @@
+## -*- texinfo -*-
+## @deftypefn  {} {@var{restored} =} inpaint_image (@var{I}, @var{known})
+## @deftypefnx {} {@var{restored} =} inpaint_image (@var{I}, @var{known}, @var{name}, @var{value}, @dots{})
+## Fill in the missing pixels of a grey image by masked sparse coding of its
+## overlapping patches, as Python's @code{pursuit2d.inpaint} does.
+##
+## @var{I} is a grey image: 8-bit (an integer array, or doubles some of which
+## are above 1, taken as grey levels 0 to 255) or doubles in [0, 1]; values
+## above 255 at the scale of the integer class's range (a 16-bit image) or of
+## the largest value.
+## @var{known} is true (1) where a pixel is known, of the size of @var{I}
+## (scikit-image's inpaint_biharmonic takes the opposite mask).
+##
+## For each patch side, every overlapping patch holding a missing and a
+## known pixel (every @code{floor (side / 6)}-th position for sides of 12 and
+## more; the image padded at the bottom and right with missing pixels so that
+## the patches reach both edges) is coded on its known pixels, less their
+## mean, by TarvexBlocks_Mex with its masks over
+## @code{overcomplete_dct (side, max (side, 16))}, to @code{tol} per known
+## pixel, with at most one atom per 2 known pixels and per 8 pixels of the
+## patch; the approximations, their means added back, are averaged over the
+## patches covering each pixel with weights known pixels / (1 + atoms); the
+## sides' estimates are averaged and the known pixels kept.
+##
+## Options, as name/value pairs:
+##
+## @table @code
+## @item "sides"
+## the patch sides (default: the smallest side @var{s} of at least 8 at
+## which a patch holds 24 known pixels on average, and 2 @var{s})
+## @item "tol"
+## squared residual per known pixel, in the image's units squared (default
+## 5 grey levels RMS: 25 for 8-bit, (5/255)^2 for [0, 1])
+## @item "learn"
+## true: code over a dictionary learned per side from the known pixels by
+## LearnSeparable_Mex with masks (default false)
+## @item "threads"
+## number of threads (default: every core)
+## @end table
+##
+## @var{restored} has the class of @var{I} (an integer image rounded and
+## saturated). Pixels no patch with a known pixel covers are filled with the
+## mean of the known ones, with the warning inpaint_image:uncovered.
+## @seealso{TarvexBlocks_Mex, LearnSeparable_Mex, image_to_blocks, blocks_to_image}
+## @end deftypefn
+
+function restored = inpaint_image (I, known, varargin)
+  if (nargin < 2 || mod (numel (varargin), 2) != 0)
+    print_usage ();
+  endif
+  [sides, tol, learn, threads] = read_options (varargin);
+  if (! (isnumeric (I) && isreal (I) && ismatrix (I) && ndims (I) == 2))
+    error ("inpaint_image:image", "inpaint_image: I must be a real 2-d array");
+  endif
+  if (! isequal (size (known), size (I)))
+    error ("inpaint_image:maskSize", "inpaint_image: the mask must have the size of the image");
+  endif
+  if (! (islogical (known) || all (known(:) == 0 | known(:) == 1)))
+    error ("inpaint_image:maskValues", "inpaint_image: the mask must hold only 0 and 1");
+  endif
+  known = logical (known);
+  values = double (I);
+  if (! all (isfinite (values(:))))
+    error ("inpaint_image:notFinite", "inpaint_image: I must be finite");
+  endif
+  if (! any (known(:)))
+    error ("inpaint_image:noKnownPixel", "inpaint_image: no pixel is known");
+  endif
+  largest = max (values(:));
+  if (! isinteger (I) && largest <= 1)
+    scale = 1;
+  elseif (largest <= 255)
+    scale = 255;
+  elseif (isinteger (I))
+    scale = double (intmax (class (I)));
+  else
+    scale = largest;
+  endif
+  if (isempty (tol))
+    tol = (5 / 255 * scale) ^ 2;
+  endif
+  if (isempty (sides))
+    side = max (8, ceil (sqrt (24 / mean (known(:)))));
+    sides = unique (min ([side, 2 * side], min (size (I))));
+  elseif (! all (sides == fix (sides) & sides >= 2 & sides <= min (size (I))))
+    error ("inpaint_image:side", "inpaint_image: the sides must be integers from 2 to the image's smaller side");
+  endif
+  levels = values .* known * (255 / scale);
+  rms2 = tol * (255 / scale) ^ 2;
+  total = zeros (size (I));
+  counted = zeros (size (I));
+  for side = sides(:)'
+    estimate = estimate_of_side (levels, known, side, rms2, learn, threads);
+    covered = isfinite (estimate);
+    total(covered) += estimate(covered);
+    counted += covered;
+  endfor
+  restored = total ./ counted;
+  uncovered = ! known & counted == 0;
+  if (any (uncovered(:)))
+    warning ("inpaint_image:uncovered",
+             "inpaint_image: %d missing pixels are covered by no patch with a known pixel; they are filled with the mean of the known pixels",
+             nnz (uncovered));
+    restored(uncovered) = mean (levels(known));
+  endif
+  restored = restored * (scale / 255);
+  restored(known) = values(known);
+  if (isinteger (I))
+    restored = cast (round (restored), class (I));
+  endif
+endfunction
+
+function [sides, tol, learn, threads] = read_options (options)
+  names = {"sides", "tol", "learn", "threads"};
+  values = {[], [], false, []};
+  for k = 1:2:numel (options)
+    position = find (strcmpi (options{k}, names));
+    if (! ischar (options{k}) || isempty (position))
+      error ("inpaint_image:option", "inpaint_image: unknown option %s",
+             disp (options{k})(1:end-1));
+    endif
+    values{position} = options{k+1};
+  endfor
+  [sides, tol, learn, threads] = values{:};
+endfunction
+
+## One side's estimate of every pixel, NaN where no patch with a known pixel
+## reaches. Patch b starts at pixel (i * stride, j * stride) (0-based),
+## b = i + j * nRows: the order of image_to_blocks.
+function estimate = estimate_of_side (levels, known, side, rms2, learn, threads)
+  stride = max (1, floor (side / 6));
+  [rows, cols] = size (levels);
+  pad = mod (-([rows, cols] - side), stride);
+  levels(end + pad(1), end + pad(2)) = 0;
+  known(end + pad(1), end + pad(2)) = false;
+  window = ones (side);
+  nKnown = conv2 (double (known), window, "valid")(1:stride:end, 1:stride:end);
+  means = conv2 (levels, window, "valid")(1:stride:end, 1:stride:end) ./ max (nKnown, 1);
+  wanted = nKnown(:) > 0 & nKnown(:) < side ^ 2;
+  masks = image_to_blocks (double (known), side, stride)(:, :, wanted);
+  patches = (image_to_blocks (levels, side, stride)(:, :, wanted) ...
+             - reshape (means(wanted), 1, 1, [])) .* masks;
+  nKnownWanted = nKnown(wanted)';
+  D = overcomplete_dct (side, max (side, 16));
+  Y = X = D;
+  tol = rms2 * nKnownWanted;
+  budgets = max (1, min (floor (nKnownWanted / 2), floor (side ^ 2 / 8)));
+  weights = zeros (numel (nKnown), 1);
+  guesses = zeros (side, side, numel (nKnown));
+  if (any (wanted))
+    if (learn)
+      [Y, X] = learned (patches, masks, tol, D, threads);
+    endif
+    warning ("off", "TarvexBlocks_Mex:toleranceNotReached", "local");  # weighted down
+    [~, approx, nAtoms] = TarvexBlocks_Mex (patches, Y, X, tol, budgets, threads, masks);
+    weights(wanted) = nKnownWanted(:) ./ (1 + nAtoms(:));
+    guesses(:, :, wanted) = (approx + reshape (means(wanted), 1, 1, [])) ...
+                            .* reshape (weights(wanted), 1, 1, []);
+  endif
+  weights = reshape (weights, size (nKnown));
+  ## blocks_to_image averages the covering patches; times their count, a sum.
+  numerator = blocks_to_image (guesses, size (levels), side, stride) ...
+              .* spread (ones (size (nKnown)), side, stride);
+  estimate = numerator ./ spread (weights, side, stride);
+  estimate = estimate(1:rows, 1:cols);
+endfunction
+
+## Per pixel, the sum of one value per patch position over the patches covering it.
+function total = spread (values, side, stride)
+  grid = zeros ((size (values) - 1) * stride + 1);
+  grid(1:stride:end, 1:stride:end) = values;
+  total = conv2 (grid, ones (side), "full");
+endfunction
+
+## Y, X learned from up to 20000 of the patches with at least a quarter of
+## their pixels known, evenly spread.
+function [Y, X] = learned (patches, masks, tol, D, threads)
+  usable = find (sum (sum (masks, 1), 2)(:) >= 0.25 * rows (masks) * columns (masks));
+  Y = X = D;
+  if (isempty (usable))
+    return;
+  endif
+  chosen = usable(unique (floor (linspace (0, numel (usable) - 1, min (20000, numel (usable)))) + 1));
+  [Y, X] = LearnSeparable_Mex (patches(:, :, chosen), D, D, tol(chosen), [], 10, threads, 0,
+                               masks(:, :, chosen));
+endfunction
+
+%!shared I, known
+%! [r, c] = ndgrid (0:39, 0:51);
+%! I = 128 + 50 * sin (r / 4 + c / 9) + 30 * cos (c / 5 - r / 11);
+%! rand ("seed", 3);
+%! known = rand (size (I)) >= 0.5;
+
+%!test
+%! % The known pixels kept, the missing ones far nearer than their mean.
+%! restored = inpaint_image (I .* known, known);
+%! assert (restored(known), I(known));
+%! error = sqrt (mean ((restored(! known) - I(! known)) .^ 2));
+%! assert (error < 0.2 * sqrt (mean ((mean (I(known)) - I(! known)) .^ 2)));
+
+%!test
+%! % 8-bit and [0, 1] images alike, at their scales.
+%! grey = inpaint_image (round (I) .* known, known);
+%! assert (inpaint_image (round (I) .* known / 255, known) * 255, grey, 1e-6);
+%! bytes = inpaint_image (uint8 (round (I) .* known), known);
+%! assert (class (bytes), "uint8");
+%! assert (double (bytes), round (grey), 0.5 + 1e-9);
+
+%!warning <covered by no patch>
+%! k = true (40, 40);  k(10:29, 10:29) = false;
+%! inpaint_image (ones (40, 40) * 100, k, "sides", 4);
+
+%!error <the mask must have the size> inpaint_image (ones (20), true (20, 21))
+%!error <no pixel is known> inpaint_image (ones (20), false (20))
+%!error <unknown option> inpaint_image (ones (20), true (20), "colour", 1)
+%!error <the sides must be> inpaint_image (ones (20), true (20), "sides", 21)

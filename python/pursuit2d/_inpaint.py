@@ -1,0 +1,320 @@
+"""Filling in the missing pixels of an image from its known ones: masked
+sparse coding of its overlapping patches over dictionaries learned from the
+known pixels, at several patch sizes, averaged."""
+__all__ = ["inpaint"]
+import numbers
+import warnings
+
+import numpy as np
+
+from ._assembly import _is_integer, _refuse, blocks_to_image, image_to_blocks
+from ._blocks import omp_blocks
+from ._dictionaries import overcomplete_dct
+from ._errors import PursuitTypeError, PursuitWarning
+from ._learn import learn_separable
+
+# The grey levels of an 8-bit image; images in [0, 1] are worked on at this
+# scale too, so that one default tolerance serves both.
+_LEVELS = 255.0
+# Each patch is coded until the RMS of its residual on its known pixels is at
+# most this many grey levels (of 255).
+_RMS_LEVELS = 5.0
+# A patch takes at most one atom per this many known pixels, and per this
+# many of its pixels: with more, the few known pixels of a patch are fitted
+# by atoms that swing wildly over its missing ones.
+_KNOWN_PER_ATOM = 2
+_PIXELS_PER_ATOM = 8
+# Patches with fewer known pixels than this share are not trained on.
+_TRAINING_SHARE = 0.25
+
+
+def inpaint(image, mask, sides=None, tol=None, learn=False, n_train=20000, n_iter=10,
+            n_threads=-1):
+    """Fill in the missing pixels of a grey image by masked sparse coding.
+
+    For each patch side, every overlapping patch that holds a missing pixel
+    and a known one (every ``side // 6``-th position down and across for
+    sides of 12 and more) is coded on its known pixels, less their mean, by
+    the masked orthogonal pursuit (:func:`omp_blocks` with ``masks=``) over
+    the redundant DCT of the side (``max(side, 16)`` atoms a side), or, with
+    ``learn=True``, over a separable dictionary learned from the known
+    pixels (:func:`learn_separable` with ``masks=``, started from that DCT).
+    A patch takes at most one atom per 2 known pixels and per 8 of its
+    pixels. Each patch's approximation on all its pixels, its mean added
+    back, is a guess for its missing ones; the guesses of the patches
+    covering a pixel are averaged with weights ``known / (1 + atoms)``, the
+    patch's known pixels per atom it took (a patch with more evidence per
+    degree of freedom is the more reliable). The estimates of the patch
+    sides are averaged, and the known pixels are kept as they are.
+
+    Parameters
+    ----------
+    image : (rows, cols) array_like of real numbers
+        A grey image: 8-bit (an integer array, or floats some of which are
+        above 1, taken as grey levels 0 to 255) or floats in [0, 1]. Values
+        above 255 are taken at the scale of the integer dtype's range (a
+        16-bit image) or of the largest value of a float image.
+    mask : (rows, cols) array_like of bool, or of 0 and 1
+        True (1) where a pixel is KNOWN, as the library's masks are.
+        scikit-image's ``inpaint_biharmonic`` takes the opposite (true where
+        a pixel is missing): pass ``~missing``.
+    sides : sequence of int, optional
+        The patch sides, each from 2 to the image's smaller side. None: from
+        the share ``q`` of known pixels, the smallest side ``s`` of at least
+        8 at which a patch holds 24 known pixels on average, and ``2 s``
+        (8 and 16 for half the pixels known, 11 and 22 for a fifth).
+    tol : float, optional
+        Each patch is coded until the squared residual on its known pixels
+        is at most ``tol`` per known pixel, in the image's own units
+        squared. None: 5 grey levels of 255 RMS, ``25`` for an 8-bit image,
+        ``(5 / 255) ** 2`` for one in [0, 1], ``(5 / 255 * 65535) ** 2`` for
+        a 16-bit one.
+    learn : bool
+        Learn each side's dictionary from the known pixels (True) or code
+        over the redundant DCT (False, the default: on the images of
+        ``benchmarks/bench_inpaint.py`` the learned dictionaries gained
+        0.1 dB on the brick texture at 50% missing and lost up to 0.9 dB
+        elsewhere, in more time).
+    n_train : int
+        The most patches each dictionary is learned from, evenly spread
+        over those of which at least a quarter of the pixels are known.
+    n_iter : int
+        The learner's iterations.
+    n_threads : int
+        -1 (or None): every core. The result is the same for every count.
+
+    Returns
+    -------
+    ndarray
+        The image with its missing pixels filled in, of the input's shape;
+        of its dtype for an integer image (rounded and clipped to the
+        dtype's range), float64 otherwise. The known pixels are those of
+        ``image``.
+
+    Raises
+    ------
+    PursuitTypeError
+        (also a TypeError) An image or mask that is not an array of real
+        numbers (or of bool for the mask).
+    PursuitError
+        (a ValueError) An image that is not 2-d or not finite, a mask of
+        another shape or with values other than 0 and 1, a mask without a
+        known pixel, sides or a tolerance out of range; identifiers
+        ``"inpaint:<reason>"``.
+
+    Warns
+    -----
+    PursuitWarning
+        Pixels that no patch with a known pixel covers (a missing region
+        larger than every patch): they are filled with the mean of the
+        known pixels.
+
+    Examples
+    --------
+    >>> import numpy as np, pursuit2d
+    >>> rows, cols = np.mgrid[0:48, 0:48]
+    >>> image = 128 + 60 * np.sin(rows / 5.0) * np.cos(cols / 7.0)
+    >>> known = np.random.default_rng(0).uniform(size=image.shape) < 0.5
+    >>> restored = pursuit2d.inpaint(np.where(known, image, 0), known)
+    >>> bool(np.all(restored[known] == image[known]))
+    True
+    >>> bool(np.sqrt(np.mean((restored - image) ** 2)) < 3)   # grey levels RMS
+    True
+    """
+    values, known = _checked(image, mask)
+    sides = _checked_sides(sides, values.shape, known.mean())
+    scale = _scale_of(image, values)
+    if tol is None:
+        tol = (_RMS_LEVELS / _LEVELS * scale) ** 2
+    elif not (isinstance(tol, numbers.Real) and np.isfinite(tol) and tol >= 0):
+        _refuse("inpaint", "tolerance", f"tol must be a finite number of at least 0; got {tol!r}")
+    if not (_is_integer(n_train) and n_train >= 1):
+        _refuse("inpaint", "trainingCount", f"n_train must be a positive integer; got {n_train!r}")
+    # The work is done at 255 grey levels whatever the image's scale.
+    levels = np.where(known, values, 0.0) * (_LEVELS / scale)
+    rms2 = tol * (_LEVELS / scale) ** 2
+    estimates = [_estimate(levels, known, side, rms2, learn, n_train, n_iter, n_threads)
+                 for side in sides]
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", RuntimeWarning)  # all-NaN: handled below
+        restored = np.nanmean(np.stack(estimates), axis=0)
+    uncovered = ~known & ~np.isfinite(restored)
+    if uncovered.any():
+        warnings.warn(PursuitWarning(
+            f"{int(uncovered.sum())} missing pixels are covered by no patch with a known pixel; "
+            "they are filled with the mean of the known pixels", identifier="inpaint:uncovered"),
+            stacklevel=2)
+        restored[uncovered] = levels[known].mean()
+    restored = np.where(known, values, restored * (scale / _LEVELS))
+    return _as_input_type(image, restored)
+
+
+def _checked(image, mask):
+    """The image as float64 and the mask as bool, both checked."""
+    values = np.asarray(image)
+    if values.dtype.kind not in "iuf":
+        _refuse("inpaint", "inputType",
+                f"image must be an array of real numbers; got dtype {values.dtype}",
+                PursuitTypeError)
+    if values.ndim != 2:
+        _refuse("inpaint", "imageShape",
+                f"image must be 2-d (a grey image); got an array of shape {values.shape}")
+    values = values.astype(np.float64)
+    if not np.all(np.isfinite(values)):
+        _refuse("inpaint", "notFinite", "image must be finite (NaN or Inf found)")
+    known = np.asarray(mask)
+    if known.dtype.kind not in "biuf":
+        _refuse("inpaint", "inputType",
+                f"mask must be an array of bool or of 0 and 1; got dtype {known.dtype}",
+                PursuitTypeError)
+    if known.shape != values.shape:
+        _refuse("inpaint", "maskSize",
+                f"mask must have the shape of the image {values.shape}; got {known.shape}")
+    if known.dtype.kind != "b":
+        if not np.all((known == 0) | (known == 1)):
+            _refuse("inpaint", "maskValues", "mask must hold only 0 and 1 (or True and False)")
+        known = known == 1
+    if not known.any():
+        _refuse("inpaint", "noKnownPixel", "mask must mark at least one pixel known")
+    return values, known
+
+
+def _default_sides(share_known):
+    """The smallest side of at least 8 with 24 known pixels per patch on average, and twice it."""
+    side = max(8, int(np.ceil(np.sqrt(24.0 / share_known))))
+    return (side, 2 * side)
+
+
+def _checked_sides(sides, shape, share_known):
+    """The patch sides given, or the default ones, none larger than the image."""
+    smallest = min(shape)
+    if sides is None:
+        return tuple(sorted({min(side, smallest) for side in _default_sides(share_known)}))
+    sides = tuple(sides) if np.ndim(sides) else (sides,)
+    if not sides or not all(_is_integer(s) and 2 <= s <= smallest for s in sides):
+        _refuse("inpaint", "side",
+                f"sides must be integers from 2 to the image's smaller side ({smallest}); "
+                f"got {sides!r}")
+    return tuple(int(s) for s in sides)
+
+
+def _scale_of(image, values):
+    """The image's white: 1 for floats up to 1, 255 for values up to 255, else the largest
+    value of the integer dtype (a 16-bit image, say) or of the float image."""
+    largest = values.max()
+    dtype = np.asarray(image).dtype
+    if dtype.kind == "f" and largest <= 1:
+        return 1.0
+    if largest <= _LEVELS:
+        return _LEVELS
+    return float(np.iinfo(dtype).max) if dtype.kind in "iu" else float(largest)
+
+
+def _as_input_type(image, restored):
+    """An integer image's dtype back (rounded, clipped); float64 otherwise."""
+    dtype = np.asarray(image).dtype
+    if dtype.kind in "iu":
+        info = np.iinfo(dtype)
+        return np.clip(np.rint(restored), info.min, info.max).astype(dtype)
+    return restored
+
+
+def _window_sums(a, side):
+    """The sum of a over every side x side window ('valid' positions)."""
+    c = np.zeros((a.shape[0] + 1, a.shape[1] + 1))
+    c[1:, 1:] = np.cumsum(np.cumsum(a, 0), 1)
+    return c[side:, side:] - c[:-side, side:] - c[side:, :-side] + c[:-side, :-side]
+
+
+def _stride_of(side):
+    """Patches of 12 and more are taken every side // 6 pixels: a pixel is still covered by
+    more of them than by 8x8 patches at every position, in a fraction of the time."""
+    return max(1, side // 6)
+
+
+def _padded(levels, known, side, stride):
+    """The image and mask padded at the bottom and right with missing pixels, so
+    that patches every stride pixels reach both edges."""
+    pad = [(-(n - side)) % stride for n in levels.shape]
+    return (np.pad(levels, ((0, pad[0]), (0, pad[1]))),
+            np.pad(known, ((0, pad[0]), (0, pad[1]))))
+
+
+def _spread(values, side, stride, shape):
+    """Per pixel, the sum of values (one per patch position) over the patches covering it."""
+    total = np.zeros(shape)
+    span = (stride * (values.shape[0] - 1) + 1, stride * (values.shape[1] - 1) + 1)
+    for r in range(side):
+        for c in range(side):
+            total[r:r + span[0]:stride, c:c + span[1]:stride] += values
+    return total
+
+
+def _estimate(levels, known, side, rms2, learn, n_train, n_iter, n_threads):
+    """One side's estimate of every pixel; NaN where no patch with a known pixel reaches."""
+    stride = _stride_of(side)
+    rows, cols = levels.shape
+    levels, known = _padded(levels, known, side, stride)
+    # Patch b starts at pixel (i * stride, j * stride), b = i + j * n_block_rows.
+    n_known = _window_sums(known.astype(np.float64), side)[::stride, ::stride]
+    means = _window_sums(levels, side)[::stride, ::stride] / np.maximum(n_known, 1)
+    # Patches with a missing pixel and a known one: only they say anything new.
+    wanted = ((n_known > 0) & (n_known < side * side)).ravel(order="F")
+    patches = image_to_blocks(levels, side, stride, n_threads)
+    masks = image_to_blocks(known, side, stride, n_threads)
+    patches -= means.ravel(order="F")
+    patches *= masks  # the missing pixels' values are not used; zero them
+    if not wanted.all():
+        patches, masks = patches[:, :, wanted], masks[:, :, wanted]
+    guesses, weights = _weighted_guesses(patches, masks, n_known.ravel(order="F")[wanted], side,
+                                         rms2, learn, n_train, n_iter, n_threads)
+    del patches, masks
+    guesses += means.ravel(order="F")[wanted]
+    guesses *= weights
+    if not wanted.all():
+        wanted_guesses, guesses = guesses, np.zeros((side, side, n_known.size), order="F")
+        guesses[:, :, wanted] = wanted_guesses
+        del wanted_guesses
+    every_weight = np.zeros(n_known.size)
+    every_weight[wanted] = weights
+    every_weight = every_weight.reshape(n_known.shape, order="F")
+    # blocks_to_image averages the covering patches; times their count, a sum.
+    numerator = blocks_to_image(guesses, levels.shape, side, stride, n_threads)
+    numerator *= _spread(np.ones(n_known.shape), side, stride, levels.shape)
+    with np.errstate(invalid="ignore", divide="ignore"):
+        estimate = numerator / _spread(every_weight, side, stride, levels.shape)
+    return estimate[:rows, :cols]
+
+
+def _weighted_guesses(patches, masks, n_known, side, rms2, learn, n_train, n_iter, n_threads):
+    """The approximations of the mean-free patches, coded on their known pixels, and their
+    weights: known pixels per atom taken, plus one."""
+    if not n_known.size:
+        return np.zeros((side, side, 0)), np.zeros(0)
+    Y = X = overcomplete_dct(side, max(side, 16))
+    tol = rms2 * n_known
+    budgets = np.maximum(1, np.minimum(n_known // _KNOWN_PER_ATOM,
+                                       side * side // _PIXELS_PER_ATOM)).astype(np.float64)
+    if learn:
+        Y, X = _learned(patches, masks, tol, Y, n_train, n_iter, n_threads)
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", PursuitWarning)  # tolerance not reached: weighted down
+        _, guesses, n_atoms = omp_blocks(patches, Y, X, tol=tol, max_atoms=budgets, masks=masks,
+                                         return_approx=True, return_n_atoms=True,
+                                         n_threads=n_threads)
+    return guesses, n_known / (1.0 + n_atoms)
+
+
+def _learned(patches, masks, tol, D, n_train, n_iter, n_threads):
+    """Y, X learned from up to n_train of the patches with enough known pixels."""
+    n_known = masks.sum(axis=(0, 1))
+    usable = np.flatnonzero(n_known >= _TRAINING_SHARE * masks.shape[0] * masks.shape[1])
+    if usable.size == 0:
+        return D, D
+    chosen = usable[np.linspace(0, usable.size - 1, min(n_train, usable.size)).astype(np.int64)]
+    chosen = np.unique(chosen)
+    learned = learn_separable(np.asfortranarray(patches[:, :, chosen]), D, D, tol=tol[chosen],
+                              masks=np.asfortranarray(masks[:, :, chosen]), n_iter=n_iter,
+                              n_threads=n_threads)
+    return learned.Y, learned.X
+

@@ -1,0 +1,131 @@
+"""pursuit2d.inpaint: the known pixels kept, 8-bit and [0, 1] images alike,
+the missing ones filled far better than by their mean, patches reaching
+every edge of images of any size, the same result for every thread count,
+pixels no patch reaches, and refusals."""
+import numpy as np
+import pytest
+
+import pursuit2d
+
+
+def smooth_image(rows=40, cols=52):
+    """Grey levels of a smooth, not separable pattern, within 0-255."""
+    r, c = np.mgrid[0:rows, 0:cols]
+    return 128 + 50 * np.sin(r / 4.0 + c / 9.0) + 30 * np.cos(c / 5.0 - r / 11.0)
+
+
+def random_known(shape, share_missing, seed=0):
+    return np.random.default_rng(seed).uniform(size=shape) >= share_missing
+
+
+@pytest.mark.parametrize("share_missing", [0.5, 0.8])
+@pytest.mark.parametrize("shape", [(40, 52), (37, 61)])
+def test_fills_the_missing_pixels_far_better_than_their_mean(shape, share_missing):
+    image = smooth_image(*shape)
+    known = random_known(shape, share_missing)
+    restored = pursuit2d.inpaint(np.where(known, image, 0), known)
+    assert restored.shape == shape and restored.dtype == np.float64
+    assert np.array_equal(restored[known], image[known])
+    error = np.sqrt(np.mean((restored - image)[~known] ** 2))
+    mean_fill = np.sqrt(np.mean((image[known].mean() - image)[~known] ** 2))
+    # A misplaced patch, a wrong weight or a lost mean gives errors of the
+    # order of the mean fill's; the method's are a small fraction of it.
+    assert error < 0.2 * mean_fill, (error, mean_fill)
+
+
+@pytest.mark.parametrize("sides", [(8,), (16,), (5, 13)])
+def test_every_side_and_stride_reaches_every_edge(sides):
+    # 16 is taken every 2nd position: the image is padded so that the
+    # patches still reach its last row and column.
+    image = smooth_image(37, 61)
+    known = random_known(image.shape, 0.5, seed=2)
+    restored = pursuit2d.inpaint(np.where(known, image, 0), known, sides=sides)
+    assert np.all(np.isfinite(restored))
+    edges = np.zeros(image.shape, bool)
+    edges[-3:, :] = edges[:, -3:] = True
+    miss = ~known & edges
+    assert np.sqrt(np.mean((restored - image)[miss] ** 2)) < 0.3 * np.std(image)
+
+
+def test_8_bit_and_unit_images_give_the_same_result_at_their_scales():
+    image = np.rint(smooth_image())
+    known = random_known(image.shape, 0.5, seed=3)
+    grey = pursuit2d.inpaint(np.where(known, image, 0), known)
+    as_bytes = pursuit2d.inpaint(np.where(known, image, 0).astype(np.uint8), known)
+    unit = pursuit2d.inpaint(np.where(known, image, 0) / 255, known)
+    assert as_bytes.dtype == np.uint8
+    assert np.array_equal(as_bytes[known], image[known].astype(np.uint8))
+    np.testing.assert_allclose(unit * 255, grey, atol=1e-6)
+    assert np.abs(as_bytes.astype(float) - grey).max() <= 0.5 + 1e-9
+    # A 16-bit image at its own scale: the 8-bit result, 257 times.
+    as_words = pursuit2d.inpaint(np.where(known, image * 257, 0).astype(np.uint16), known)
+    assert as_words.dtype == np.uint16
+    assert np.abs(as_words.astype(float) - 257 * grey).max() <= 0.5 + 1e-6
+    # A mask of 0 and 1 is read as the bool one.
+    np.testing.assert_array_equal(pursuit2d.inpaint(np.where(known, image, 0),
+                                                    known.astype(float)), grey)
+
+
+def test_the_same_result_for_every_thread_count_and_with_learning():
+    image = smooth_image()
+    known = random_known(image.shape, 0.6, seed=4)
+    for learn in (False, True):
+        one = pursuit2d.inpaint(np.where(known, image, 0), known, learn=learn, n_threads=1)
+        many = pursuit2d.inpaint(np.where(known, image, 0), known, learn=learn, n_threads=3)
+        assert np.array_equal(one, many)
+        assert np.array_equal(one[known], image[known])
+    assert not np.array_equal(one, pursuit2d.inpaint(np.where(known, image, 0), known))
+
+
+def test_pixels_no_patch_reaches_are_filled_with_the_mean_and_warned_of():
+    image = smooth_image()
+    known = np.ones(image.shape, bool)
+    known[10:30, 10:30] = False  # 20 x 20 missing: the centre is beyond every 4 x 4 patch
+    with pytest.warns(pursuit2d.PursuitWarning, match="covered by no patch") as caught:
+        restored = pursuit2d.inpaint(image, known, sides=(4,))
+    assert caught[0].message.identifier == "inpaint:uncovered"
+    assert restored[20, 20] == pytest.approx(image[known].mean())
+    assert np.all(np.isfinite(restored))
+
+
+def test_an_image_without_missing_pixels_comes_back_as_it_is():
+    image = smooth_image()
+    np.testing.assert_array_equal(pursuit2d.inpaint(image, np.ones(image.shape, bool)), image)
+
+
+@pytest.mark.parametrize("image, mask, keywords, reason", [
+    (np.zeros((8, 8, 2)), np.ones((8, 8, 2), bool), {}, "imageShape"),
+    (np.full((20, 20), np.nan), np.ones((20, 20), bool), {}, "notFinite"),
+    (np.zeros((20, 20)), np.ones((20, 21), bool), {}, "maskSize"),
+    (np.zeros((20, 20)), np.full((20, 20), 0.5), {}, "maskValues"),
+    (np.zeros((20, 20)), np.zeros((20, 20), bool), {}, "noKnownPixel"),
+    (np.zeros((20, 20)), np.ones((20, 20), bool), {"sides": (21,)}, "side"),
+    (np.zeros((20, 20)), np.ones((20, 20), bool), {"sides": (8.0,)}, "side"),
+    (np.zeros((20, 20)), np.ones((20, 20), bool), {"sides": ()}, "side"),
+    (np.zeros((20, 20)), np.ones((20, 20), bool), {"tol": -1.0}, "tolerance"),
+    (np.zeros((20, 20)), np.ones((20, 20), bool), {"n_train": 0}, "trainingCount"),
+])
+def test_refusals_name_their_reason(image, mask, keywords, reason):
+    with pytest.raises(pursuit2d.PursuitError) as caught:
+        pursuit2d.inpaint(image, mask, **keywords)
+    assert caught.value.identifier == "inpaint:" + reason
+
+
+@pytest.mark.parametrize("image, mask", [
+    (np.array([["a"] * 20] * 20), np.ones((20, 20), bool)),
+    (np.zeros((20, 20)), np.array([["x"] * 20] * 20)),
+])
+def test_arrays_that_are_not_numbers_are_type_errors(image, mask):
+    with pytest.raises(pursuit2d.PursuitTypeError):
+        pursuit2d.inpaint(image, mask)
+
+
+@pytest.mark.parametrize("learn", [False, True])
+def test_fills_in_what_octaves_inpaint_image_fills_in(octave, learn):
+    image = smooth_image()
+    known = random_known(image.shape, 0.7, seed=5)
+    got = octave.run(f"restored = inpaint_image (I, known, 'learn', {int(learn)}, 'threads', 2);"
+                     " save_outputs = {'restored'};", I=np.where(known, image, 0), known=known)
+    restored = pursuit2d.inpaint(np.where(known, image, 0), known, learn=learn, n_threads=2)
+    # Two builds of the same code, perhaps with other optimisation flags.
+    np.testing.assert_allclose(restored, got["restored"], rtol=1e-9, atol=1e-9)
