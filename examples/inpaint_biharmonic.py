@@ -1,4 +1,4 @@
-"""scikit-image's inpaint_biharmonic on the masks of examples/inpaint_image.m.
+"""scikit-image's inpaint_biharmonic on the masks of examples/inpaint_example.m.
 
     OPENBLAS_NUM_THREADS=1 /usr/bin/python3 examples/inpaint_biharmonic.py CASES.mat [RESULTS.mat]
 
