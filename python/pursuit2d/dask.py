@@ -41,8 +41,11 @@ their approximations (a group of block columns, cut, coded and added to the
 running means, then freed; each block coded once). Peak worker memory is
 therefore a few chunks and a fixed amount, not the collection.
 """
+import contextlib
 import math
 import multiprocessing
+import re
+import sys
 import threading
 import warnings
 
@@ -52,6 +55,7 @@ import scipy.sparse
 try:
     import dask
     import dask.array as da
+    from dask.callbacks import Callback
 except ImportError as error:  # pragma: no cover - the module is optional
     raise ImportError("pursuit2d.dask needs Dask: install python3-dask (and python3-distributed "
                       "for clusters)") from error
@@ -60,6 +64,9 @@ from . import _core
 from ._assembly import block_starts, usable_cores
 from ._blocks import mp_blocks, omp_blocks
 from ._errors import PursuitError, PursuitTypeError
+from ._task_stops import stop_running_tasks, stoppable_task
+from ._task_warnings import warnings_sent_to_clients
+from ._worker_settings import apply_worker_settings
 
 __all__ = ["approximate", "encode", "BlockCodes", "module_threads"]
 
@@ -81,9 +88,9 @@ def _check_images(images, block, stride):
         images = da.asarray(images)
     if images.ndim not in (2, 3):
         _refuse("images", f"images must be one image (H, W) or a stack (n, H, W); got shape {images.shape}")
-    if images.dtype.kind != "f":
-        _refuse("dtype", f"images must be of a floating dtype (float64 or float32); got {images.dtype}: "
-                "convert with images.astype(np.float64)", PursuitTypeError)
+    if images.dtype.kind not in "biuf":
+        _refuse("dtype", f"images must be real numbers or booleans (floating, integer or bool); got "
+                f"{images.dtype}", PursuitTypeError)
     if any(math.isnan(n) for n in images.shape):
         _refuse("chunks", "images must have known chunk sizes (call images.compute_chunk_sizes())")
     if not (isinstance(block, (int, np.integer)) and not isinstance(block, bool) and block >= 1):
@@ -151,6 +158,15 @@ def _host_threads():
     return threads
 
 
+def _current_worker():
+    """The distributed worker running this thread's task, or None."""
+    try:
+        from distributed import get_worker
+        return get_worker()
+    except (ImportError, ValueError):
+        return None
+
+
 def _worker_threads(worker):
     state = getattr(worker, "state", None)  # where newer versions of distributed keep it
     return getattr(state, "nthreads", None) or worker.nthreads
@@ -167,13 +183,9 @@ def module_threads(host_threads=None):
     thread (the synchronous scheduler), every core.
     """
     cores = usable_cores()
-    try:
-        from distributed import get_worker
-        from distributed.comm import get_address_host
-        worker = get_worker()
-    except (ImportError, ValueError):
-        worker = None
+    worker = _current_worker()
     if worker is not None:
+        from distributed.comm import get_address_host
         sharing = (host_threads or {}).get(get_address_host(worker.address), _worker_threads(worker))
     elif threading.current_thread() is threading.main_thread() and multiprocessing.parent_process() is None:
         sharing = 1
@@ -182,15 +194,93 @@ def module_threads(host_threads=None):
     return max(1, cores // max(1, int(sharing)))
 
 
+class _StopTasksOnInterrupt(Callback):
+    """Ctrl-C during a computation of Dask's local schedulers (threads,
+    synchronous) stops the pursuits of the tasks running in this process,
+    which would otherwise run on in the pool's threads after compute() has
+    raised KeyboardInterrupt, and hold up the next computation."""
+
+    def _finish(self, dsk, state, errored):
+        if errored and isinstance(sys.exc_info()[1], KeyboardInterrupt):
+            stop_running_tasks()
+
+
+_StopTasksOnInterrupt().register()
+
+
+@contextlib.contextmanager
+def _task_run():
+    """What every task of this module runs under: a stop of its own, and on a
+    distributed worker the worker's settings and its warnings sent to the
+    clients."""
+    worker = _current_worker()
+    with contextlib.ExitStack() as stack:
+        stack.enter_context(stoppable_task())
+        if worker is not None:
+            apply_worker_settings()
+            stack.enter_context(warnings_sent_to_clients(worker))
+        yield
+
+
+def _readable(pixels):
+    """Pixels as the block cutter reads them by value: in this machine's byte
+    order (a big-endian stack, as FITS files give, is converted, not read
+    byte-swapped), float16 and longer floats as float64."""
+    if pixels is None:
+        return None
+    dtype = pixels.dtype
+    if dtype.kind == "f" and dtype.itemsize not in (4, 8):
+        return pixels.astype(np.float64)
+    if not dtype.isnative:
+        return pixels.astype(dtype.newbyteorder("="))
+    return pixels
+
+
+def _pixels(image, rows, cols):
+    """Pixels of the caller's array, as the caller would index them."""
+    place = f"pixels [{rows[0]}:{rows[1]}, {cols[0]}:{cols[1]}]"
+    return place if image is None else f"image {image}, {place}"
+
+
+# A batch function's refusal of one block, "Block b of n: <reason>", b
+# counting the blocks of that call from 1.
+_BLOCK_REFUSAL = re.compile(r"Block (\d+) of \d+: (.*)", re.S)
+
+
+def _coded_or_located(code, blocks, masks, image, row_starts, col_starts, side):
+    """``code(blocks, masks)``; a refusal is raised again naming the pixels
+    refused in the caller's array (the blocks are those of the grid
+    ``row_starts`` x ``col_starts``, column-major, of image ``image``): one
+    block's by its pixels, not by its number in this task's batch, and a
+    refusal of the whole batch by the pixels of all its blocks."""
+    try:
+        return code(blocks, masks)
+    except PursuitError as error:
+        match = _BLOCK_REFUSAL.match(error.message)
+        if match is None:
+            rows, cols, cause = (row_starts[0], row_starts[-1] + side), (col_starts[0], col_starts[-1] + side), \
+                error.message
+        else:
+            b = int(match.group(1)) - 1
+            top, left = row_starts[b % len(row_starts)], col_starts[b // len(row_starts)]
+            rows, cols, cause = (top, top + side), (left, left + side), match.group(2)
+        text = f"{_pixels(image, rows, cols)}: {cause.rstrip()}"
+        located = type(error)(f"pursuit2d.dask: {text}", reason=error.reason, message=text, detail=error.detail,
+                              identifier=error.identifier, position=error.position, rule=error.rule)
+        located.argument = "images" if error.argument == "blocks" else error.argument
+        raise located from None
+
+
 def _window_starts(starts, side, first, end):
     """The starts of the blocks of a grid that cover a pixel in [first, end)."""
     return starts[(starts + side > first) & (starts < end)]
 
 
-def _approximate_image(window, mask_window, top, left, rows, cols, grid, code):
+def _approximate_image(window, mask_window, image, top, left, rows, cols, grid, code):
     """One image's core (rows x cols at top, left) from its window (read from (top0, left0)).
 
-    mask_window: the known pixels of the window, or None.
+    mask_window: the known pixels of the window, or None. image: the
+    image's number in the caller's stack (None for one image), for failures.
     grid = (side, row_starts, col_starts, window_top, window_left, threads).
     The block columns covering the core are cut, coded and added to the
     core's running means a group at a time (about BAND_BYTES of blocks, at
@@ -212,7 +302,7 @@ def _approximate_image(window, mask_window, top, left, rows, cols, grid, code):
 
     for end in range(len(cols_in), 0, -per_group):
         group = cols_in[max(0, end - per_group):end]
-        approx = code(cut(window, group), cut(mask_window, group))
+        approx = _coded_or_located(code, cut(window, group), cut(mask_window, group), image, rows_in, group, side)
         first, last = max(left, group[0]), min(left + cols, group[-1] + side)
         _core.accumulate_blocks(approx, side, rows_in - window_top, group - window_left, top - window_top,
                                 first - window_left, means[:, first - left:last - left],
@@ -222,7 +312,13 @@ def _approximate_image(window, mask_window, top, left, rows, cols, grid, code):
 
 def _approximate_chunk(chunk, mask_chunk=None, *, side, stride, code, image_shape, host_threads, n_threads,
                        block_info=None):
-    (top, bottom), (left, right) = block_info[None]["array-location"][-2:]
+    with _task_run():
+        return _approximate_task(_readable(chunk), _readable(mask_chunk), side, stride, code, image_shape,
+                                 host_threads, n_threads, block_info[None]["array-location"])
+
+
+def _approximate_task(chunk, mask_chunk, side, stride, code, image_shape, host_threads, n_threads, location):
+    (top, bottom), (left, right) = location[-2:]
     height, width = image_shape
     window_top, window_left = max(0, top - (side - 1)), max(0, left - (side - 1))
     assert chunk.shape[-2:] == (min(height, bottom + side - 1) - window_top,
@@ -235,10 +331,11 @@ def _approximate_chunk(chunk, mask_chunk=None, *, side, stride, code, image_shap
         return code(blocks, masks, threads)
 
     if chunk.ndim == 2:
-        return _approximate_image(chunk, mask_chunk, top, left, bottom - top, right - left, grid, coded)
+        return _approximate_image(chunk, mask_chunk, None, top, left, bottom - top, right - left, grid, coded)
     masks = [None] * len(chunk) if mask_chunk is None else mask_chunk
-    return np.stack([_approximate_image(image, mask, top, left, bottom - top, right - left, grid, coded)
-                     for image, mask in zip(chunk, masks)])
+    first = location[0][0]
+    return np.stack([_approximate_image(image, mask, first + k, top, left, bottom - top, right - left, grid, coded)
+                     for k, (image, mask) in enumerate(zip(chunk, masks))])
 
 
 def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks=None,
@@ -394,6 +491,12 @@ def gather(parts, shape):
 
 def _encode_chunk(chunk, location, side, code, image_shape, n_images_before, host_threads, n_threads):
     """The codes of the blocks whose first pixel lies in the chunk at ``location`` (top, left)."""
+    with _task_run():
+        return _encode_task(_readable(chunk), location, side, code, image_shape, n_images_before, host_threads,
+                            n_threads)
+
+
+def _encode_task(chunk, location, side, code, image_shape, n_images_before, host_threads, n_threads):
     top, bottom, left, right = location
     height, width = image_shape
     row_starts, col_starts = block_starts(height, side, side), block_starts(width, side, side)
@@ -410,7 +513,9 @@ def _encode_chunk(chunk, location, side, code, image_shape, n_images_before, hos
         if len(rows_in) == 0 or len(cols_in) == 0:
             break
         blocks = _core.cut_blocks(image, side, rows_in - top, cols_in - left, threads)
-        codes.append(code(blocks, threads))
+        image_number = None if chunk.ndim == 2 else n_images_before + k
+        codes.append(_coded_or_located(lambda cut, _: code(cut, threads), blocks, None, image_number, rows_in,
+                                       cols_in, side))
         columns.append(numbers + (n_images_before + k) * per_image)
     if not codes:
         return np.empty(0, dtype=np.int64), None

@@ -1,14 +1,20 @@
 """pursuit2d.dask on a real distributed.LocalCluster with worker processes:
 the same bits as the one-process calls on the whole image for every
-chunking and scheduler, a worker killed during a run, bad input refused
-before any work is sent."""
+chunking, scheduler and input dtype, a worker killed during a run, bad input
+refused before any work is sent, failures named in the caller's
+coordinates, Ctrl-C reaching the running tasks."""
 import doctest
 import os
+import re
 import signal
+import subprocess
+import sys
 import time
+from pathlib import Path
 import warnings
 
 import numpy as np
+import dask
 import pytest
 import scipy.sparse
 
@@ -144,11 +150,11 @@ def test_bad_input_is_refused_before_any_work_is_sent(client, stack):
          "block (8) of rows; the chunks along the rows are (68, 2)"),
         (lambda: pdask.approximate(good, D, D, 8, 9, 1.0), pursuit2d.PursuitError, "pursuit2d.dask:stride",
          "pursuit2d.dask: stride must be an integer from 1 to block (8); got 9"),
-        (lambda: pdask.approximate(good.astype(np.int32), D, D, 8, 1, 1.0), pursuit2d.PursuitTypeError,
-         "pursuit2d.dask:dtype", "pursuit2d.dask: images must be of a floating dtype (float64 or float32); "
-         "got int32: convert with images.astype(np.float64)"),
-        (lambda: pdask.encode(good > 0, D, D, 8, 1.0), pursuit2d.PursuitTypeError, "pursuit2d.dask:dtype",
-         "pursuit2d.dask: images must be of a floating dtype"),
+        (lambda: pdask.approximate(good.astype(np.complex128), D, D, 8, 1, 1.0), pursuit2d.PursuitTypeError,
+         "pursuit2d.dask:dtype", "pursuit2d.dask: images must be real numbers or booleans (floating, integer "
+         "or bool); got complex128"),
+        (lambda: pdask.encode(da.from_array(np.full(stack.shape, "1"), chunks=(1, 35, 61)), D, D, 8, 1.0),
+         pursuit2d.PursuitTypeError, "pursuit2d.dask:dtype", "pursuit2d.dask: images must be real numbers"),
         (lambda: pdask.approximate(good[0, 0], D, D, 8, 1, 1.0), pursuit2d.PursuitError, "pursuit2d.dask:images",
          "pursuit2d.dask: images must be one image (H, W) or a stack (n, H, W); got shape (61,)"),
         (lambda: pdask.approximate(good[:, :5, :], D, D, 8, 1, 1.0), pursuit2d.PursuitError,
@@ -175,6 +181,86 @@ def test_bad_input_is_refused_before_any_work_is_sent(client, stack):
         assert raised.value.identifier.startswith(identifier)
         assert str(raised.value).startswith(words)
     assert scheduler_keys(client) <= keys_before   # nothing was sent
+
+
+# Stored as they come from files: FITS and some TIFF readers give big-endian
+# arrays; grey levels as uint8 or uint16; the block cutter reads each by value.
+DTYPES = [np.uint8, ">u2", ">f8", ">f4", "<f4", np.float16, ">i4", bool]
+
+
+@pytest.mark.parametrize("dtype", DTYPES, ids=str)
+def test_every_accepted_dtype_and_byte_order_is_read_by_value(stack, dtype):
+    levels = np.clip(stack, 0, 255).astype(dtype)
+    as_numbers = levels.astype(np.float32 if np.dtype(dtype) == np.dtype(np.float32) else np.float64)
+    reference = np.stack([whole_image(image, 3, "omp", 64 * 4.0) for image in as_numbers])
+    lazy = pdask.approximate(da.from_array(levels, chunks=(2, 35, 31)), D, D, 8, 3, 64 * 4.0)
+    np.testing.assert_array_equal(lazy.compute(scheduler="threads"), reference)
+    codes = pdask.encode(da.from_array(levels, chunks=(1, 20, 25)), D, D, 8, 100.0).compute(scheduler="sync")
+    whole = scipy.sparse.hstack([pursuit2d.omp_blocks(pursuit2d.image_to_blocks(image, 8), D, D, 100.0)
+                                 for image in as_numbers], format="csc")
+    assert (codes != whole).nnz == 0
+    masks = (np.arange(stack.size).reshape(stack.shape) % 3 > 0).astype(">f8")
+    lazy = pdask.approximate(da.from_array(levels, chunks=(1, 35, 61)), D, D, 8, 8, 64 * 4.0, masks=masks)
+    reference = np.stack([whole_image(image, 8, "omp", 64 * 4.0, mask)
+                          for image, mask in zip(as_numbers, masks.astype(np.float64))])
+    np.testing.assert_array_equal(lazy.compute(scheduler="threads"), reference)
+
+
+def region(text):
+    """The image and the pixel ranges a failure names."""
+    match = re.search(r"image (\d+), pixels \[(\d+):(\d+), (\d+):(\d+)\]", text)
+    assert match, text
+    return [int(n) for n in match.groups()]
+
+
+FAILURES = [  # run, the bad pixel (image, row, column), the words after the place
+    ("approximate", (2, 41, 53), "The image must not contain NaN or Inf"),
+    ("approximate masks", (1, 5, 60), "The mask must hold only 0 and 1"),
+    ("encode", (2, 69, 0), "The image must not contain NaN or Inf"),
+]
+
+
+@pytest.mark.parametrize("run, bad, words", FAILURES, ids=[f[0] for f in FAILURES])
+def test_a_failure_names_the_image_and_pixels_in_the_caller_s_coordinates(client, stack, run, bad, words):
+    images, masks = stack.copy(), None
+    k, row, column = bad
+    if run.endswith("masks"):
+        masks = np.ones(stack.shape)
+        masks[bad] = 0.5
+    else:
+        images[bad] = np.nan
+    chunked = da.from_array(images, chunks=(2, 30, 25))
+    if run == "encode":
+        lazy = pdask.encode(chunked, D, D, 8, 100.0).parts
+    else:
+        lazy = pdask.approximate(chunked, D, D, 8, 3, 64 * 4.0, masks=masks)
+    for compute in (lambda: client.compute(lazy, sync=True), lambda: dask.compute(lazy, scheduler="threads")):
+        with pytest.raises(pursuit2d.PursuitError) as raised:
+            compute()
+        error = raised.value
+        assert error.identifier.startswith("TarvexBlocks_Mex:")
+        assert error.message.endswith(words) and str(error).startswith("pursuit2d.dask: image ")
+        assert "Block " not in str(error)     # the task's own numbering of its blocks
+        image, top, bottom, left, right = region(error.message)
+        assert image == k and top <= row < bottom and left <= column < right, error.message
+        assert error.argument == ("masks" if masks is not None else "images")
+
+
+CHILD = Path(__file__).with_name("dask_interrupt_child.py")
+
+
+@pytest.mark.parametrize("scheduler", ["threads", "sync"])
+def test_ctrl_c_stops_the_running_tasks_and_the_next_compute_does_not_wait(scheduler):
+    # the child is killed after the deadline (a stuck child fails the test)
+    done = subprocess.run([sys.executable, str(CHILD), scheduler], capture_output=True, text=True,
+                          timeout=180, env=dict(os.environ, OPENBLAS_NUM_THREADS="1"))
+    assert done.returncode == 0, done.stdout + done.stderr
+    match = re.fullmatch(r"interrupted (\S+) s after the signal; the next compute took (\S+) s\n", done.stdout)
+    assert match, done.stdout + done.stderr
+    print(scheduler, done.stdout.strip())
+    # Tasks left running would hold the next compute for most of a minute:
+    # hang guards, not timings.
+    assert float(match.group(1)) < 20.0 and float(match.group(2)) < 20.0
 
 
 def test_the_thread_rule(client):
