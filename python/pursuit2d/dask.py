@@ -67,8 +67,10 @@ from ._errors import PursuitError, PursuitTypeError
 from ._task_stops import stop_running_tasks, stoppable_task
 from ._task_warnings import warnings_sent_to_clients
 from ._worker_settings import apply_worker_settings
+from . import _zarr_record
 
-__all__ = ["approximate", "encode", "BlockCodes", "module_threads"]
+__all__ = ["approximate", "encode", "BlockCodes", "module_threads", "approximate_to_zarr", "encode_to_zarr",
+           "read_codes", "zarr_progress"]
 
 # A task cuts and codes about this many bytes of blocks at once (at least
 # one column of blocks), which bounds its memory whatever the chunk size.
@@ -597,3 +599,286 @@ def encode(images, Y, X, block, tol=None, pursuit="omp", max_atoms=None, n_threa
     n_blocks = n_images * len(block_starts(height, block, block)) * len(block_starts(width, block, block))
     return BlockCodes(parts, (n_atoms_total, n_blocks))
 
+
+
+def _zarr_chunking(images, block):
+    """The images rechunked for a Zarr array, and that array's chunks.
+
+    A Zarr array's chunks are of one size (the last along each axis smaller),
+    and no two tasks may write one Zarr chunk: the images take chunks of the
+    largest chunk's size, and along the rows and columns a last chunk smaller
+    than a block joins the one before it (its task writes both Zarr chunks).
+    The result is the same for every chunking.
+    """
+    if not isinstance(images, da.Array):
+        images = da.asarray(images)
+    sizes = images.chunksize
+    chunks = []
+    for axis, (n, c) in enumerate(zip(images.shape, sizes)):
+        along = [c] * (n // c) + ([n % c] if n % c else [])
+        if axis >= images.ndim - 2 and len(along) > 1 and along[-1] < block:
+            along[-2:] = [along[-2] + along[-1]]
+        chunks.append(tuple(along))
+    return images.rechunk(tuple(chunks)), sizes
+
+
+def _write_approximation(chunk, store, region, index):
+    import zarr
+    zarr.open_array(store, mode="r+", path="approx")[region] = chunk
+    _zarr_record.mark_done(store, index)
+
+
+def approximate_to_zarr(images, store, Y, X, block, stride=None, tol=None, *, overwrite=False, scheduler=None,
+                        **options):
+    """Approximate every block of a Dask array of images into a Zarr store, chunk by chunk, resumably.
+
+    Computes :func:`approximate` (the same bits) and writes each chunk of
+    the result to the array ``approx`` of the Zarr group ``store`` as soon
+    as it is computed, then records the chunk as written (in the group's
+    boolean array ``done``, one element per chunk). Called again on the
+    same store with the same arguments after a failure or a kill, it
+    computes only the chunks not recorded; when every chunk is, the group's
+    attribute ``pursuit2d["complete"]`` becomes True. Pixels of chunks never
+    written read back as NaN, never as a result.
+
+    Parameters
+    ----------
+    images : dask.array.Array or array_like, shape (H, W) or (n, H, W)
+        As for :func:`approximate`. The Zarr array's chunks are of the
+        largest chunk's size; the images are rechunked to match (a last
+        chunk smaller than a block joins the one before it), which changes
+        no bit of the result.
+    store : str, os.PathLike or Zarr store
+        Where to write: a new or empty folder, or the store of an earlier,
+        interrupted run of the same call. On a cluster, a place every
+        worker can write to.
+    Y, X, block, stride, tol
+        As for :func:`approximate`.
+    overwrite : bool, default False
+        Replace a store that holds another run or other Zarr data (never one
+        that holds other files).
+    scheduler : str, optional
+        Dask's scheduler (``dask.compute(..., scheduler=)``); None: Dask's
+        default, the current distributed client when there is one.
+    **options
+        The other arguments of :func:`approximate` (``pursuit``, ``masks``,
+        ``max_atoms``, ``n_threads``, the options of ``mp_blocks``).
+
+    Returns
+    -------
+    zarr.Array
+        The array ``approx`` of the store, complete.
+
+    Raises
+    ------
+    PursuitError
+        As :func:`approximate`, before any work is sent, and
+        ``pursuit2d.dask:storeInUse``: the store holds another computation
+        (other parameters, or images of another shape, dtype or chunking)
+        or other data. A run is recognised by these, not by the images'
+        values: resume it with the same images.
+
+    Examples
+    --------
+    >>> import tempfile, numpy as np, dask.array as da, pursuit2d, pursuit2d.dask
+    >>> D = pursuit2d.overcomplete_dct(8, 16)
+    >>> images = da.from_array(np.add.outer(np.arange(40.0), np.arange(36.0))[None].repeat(3, 0) % 17, chunks=(1, 20, 36))
+    >>> folder = tempfile.mkdtemp()
+    >>> out = pursuit2d.dask.approximate_to_zarr(images, folder + "/out.zarr", D, D, 8, 2, 1.0, scheduler="threads")
+    >>> pursuit2d.dask.zarr_progress(folder + "/out.zarr")      # chunks written, chunks in all
+    (6, 6)
+    >>> lazy = pursuit2d.dask.approximate(images, D, D, 8, 2, 1.0)
+    >>> bool(np.array_equal(out[...], lazy.compute(scheduler="threads")))
+    True
+    """
+    images, zarr_chunks = _zarr_chunking(images, block)
+    lazy = approximate(images, Y, X, block, stride, tol, **options)
+    masks = options.pop("masks", None)
+    options.pop("n_threads", None)      # the thread count changes no bit
+    token = dask.base.tokenize("approximate", images.shape, str(images.dtype), images.chunks, np.asarray(Y),
+                               np.asarray(X), block, stride, tol, masks is not None, sorted(options.items()))
+    grid = lazy.numblocks
+    arrays = {"approx": dict(shape=lazy.shape, chunks=zarr_chunks, dtype=np.float64, fill_value=np.nan)}
+    group, done = _zarr_record.open_run(store, "approximate", token, grid, arrays, overwrite)
+    pieces = lazy.to_delayed()
+    write = dask.delayed(_write_approximation, pure=False)
+    offsets = [np.cumsum((0,) + c) for c in lazy.chunks]
+    tasks = [write(pieces[index], store, tuple(slice(o[i], o[i + 1]) for o, i in zip(offsets, index)), index)
+             for index in np.ndindex(grid) if not done[index]]
+    dask.compute(*tasks, scheduler=scheduler)
+    _zarr_record.finish_run(group)
+    return group["approx"]
+
+
+def _code_slots(codes, n_slots):
+    """A CSC matrix's columns as (atoms, coefficients), n_slots each, unused slots -1 and 0."""
+    n_blocks = codes.shape[1]
+    counts = np.diff(codes.indptr)
+    if n_blocks and counts.max() > n_slots:
+        raise RuntimeError(f"pursuit2d.dask: a block took {counts.max()} atoms, more than the {n_slots} slots")
+    atoms = np.full((n_blocks, n_slots), -1, dtype=np.int32)
+    coefficients = np.zeros((n_blocks, n_slots))
+    used = np.arange(n_slots)[None, :] < counts[:, None]
+    atoms[used] = codes.indices
+    coefficients[used] = codes.data
+    return atoms, coefficients
+
+
+def _write_codes(pixels, store, origin, rows, cols, side, code, host_threads, n_threads, region, index):
+    """Codes the blocks at ``rows`` x ``cols`` (their starts in ``pixels``, which
+    lie at ``origin`` = (image, row, column) of the caller's stack) of every
+    image of the chunk, writes them to ``region`` of the run and marks it."""
+    import zarr
+    with _task_run():
+        pixels = _readable(pixels)
+        threads = n_threads or module_threads(host_threads)
+        n_slots = zarr.open_array(store, mode="r", path="atoms").shape[-1]
+        atoms = np.empty((len(pixels), len(rows), len(cols), n_slots), dtype=np.int32)
+        coefficients = np.empty(atoms.shape)
+        for k, image in enumerate(pixels):
+            blocks = _core.cut_blocks(image, side, rows, cols, threads)
+            codes = _coded_or_located(lambda cut, _: code(cut, threads), blocks, None, origin[0] + k,
+                                      rows + origin[1], cols + origin[2], side)
+            # block b of the batch is block (b % len(rows), b // len(rows)) of the chunk
+            for slots, out in zip(_code_slots(codes, n_slots), (atoms, coefficients)):
+                out[k] = slots.reshape(len(cols), len(rows), n_slots).transpose(1, 0, 2)
+        zarr.open_array(store, mode="r+", path="atoms")[region] = atoms
+        zarr.open_array(store, mode="r+", path="coefficients")[region] = coefficients
+        _zarr_record.mark_done(store, index)
+
+
+def encode_to_zarr(images, store, Y, X, block, tol=None, pursuit="omp", max_atoms=None, n_threads=None, *,
+                   overwrite=False, scheduler=None, **options):
+    """The sparse codes of the distinct blocks of a Dask array of images, written to a Zarr store chunk by chunk.
+
+    The codes of :func:`encode` (the same matrix, bit for bit, read back with
+    :func:`read_codes`), never gathered in memory: the blocks are coded in
+    chunks of the block grid, each written as soon as it is coded and then
+    recorded as written; called again on the same store with the same
+    arguments, the run resumes with the chunks not recorded.
+
+    The group ``store`` holds, for block ``(i, j)`` (block row, block
+    column of :func:`pursuit2d.image_to_blocks`'s grid) of image ``k``,
+    ``atoms[k, i, j, :]`` (int32), the rows of its atoms in the coefficient
+    matrix (``i2 * Y.shape[1] + i1`` for atom ``(i1, i2)``), increasing, then
+    -1 in the unused slots, and ``coefficients[k, i, j, :]`` their
+    coefficients (0 in the unused slots); unwritten chunks read -1 and NaN.
+    The slots per block are the most atoms a block can take:
+    ``min(Y.shape[1] * X.shape[1], max(block ** 2, max_atoms))``. The group
+    also holds ``done`` and the attribute ``pursuit2d`` (see
+    :func:`approximate_to_zarr`).
+
+    Parameters
+    ----------
+    images : dask.array.Array or array_like, shape (H, W) or (n, H, W)
+        As for :func:`encode`; the chunks of the block grid follow the
+        images' chunks (the chunk's images, its rows and columns in blocks).
+    store : str, os.PathLike or Zarr store
+        As for :func:`approximate_to_zarr`.
+    Y, X, block, tol, pursuit, max_atoms, n_threads, **options
+        As for :func:`encode`.
+    overwrite, scheduler
+        As for :func:`approximate_to_zarr`.
+
+    Returns
+    -------
+    zarr.hierarchy.Group
+        The store's group, complete.
+
+    Raises
+    ------
+    PursuitError, PursuitTypeError
+        As :func:`encode` and :func:`approximate_to_zarr`.
+
+    Examples
+    --------
+    >>> import tempfile, numpy as np, dask.array as da, pursuit2d, pursuit2d.dask
+    >>> D = pursuit2d.overcomplete_dct(8, 16)
+    >>> image = np.random.default_rng(0).standard_normal((40, 36)) * 10
+    >>> store = tempfile.mkdtemp() + "/codes.zarr"
+    >>> group = pursuit2d.dask.encode_to_zarr(da.from_array(image, chunks=(16, 24)), store, D, D, 8, tol=1.0,
+    ...                                       scheduler="threads")
+    >>> group["atoms"].shape                       # image, block row, block column, slot
+    (1, 5, 5, 64)
+    >>> C = pursuit2d.dask.read_codes(store)
+    >>> bool((C != pursuit2d.omp_blocks(pursuit2d.image_to_blocks(image, 8), D, D, 1.0)).nnz == 0)
+    True
+    """
+    images, block, _ = _check_images(images, block, None)
+    function = _check_pursuit(pursuit, block, Y, X, tol, max_atoms, options)
+    Y, X = np.asfortranarray(Y, dtype=np.float64), np.asfortranarray(X, dtype=np.float64)
+    stack = images if images.ndim == 3 else images[np.newaxis]
+    n_images, height, width = stack.shape
+    row_starts, col_starts = block_starts(height, block, block), block_starts(width, block, block)
+    n_atoms_total = Y.shape[1] * X.shape[1]
+    n_slots = min(n_atoms_total, max(block * block, int(max_atoms or 0)))
+    per_chunk = (stack.chunksize[0], max(1, stack.chunksize[1] // block), max(1, stack.chunksize[2] // block))
+    shape = (n_images, len(row_starts), len(col_starts))
+    grid = _zarr_record.chunk_grid(shape, per_chunk)
+    token = dask.base.tokenize("encode", images.shape, str(images.dtype), images.chunks, Y, X, block, tol,
+                               pursuit, max_atoms, sorted(options.items()))
+    arrays = {"atoms": dict(shape=shape + (n_slots,), chunks=per_chunk + (n_slots,), dtype=np.int32,
+                            fill_value=-1),
+              "coefficients": dict(shape=shape + (n_slots,), chunks=per_chunk + (n_slots,), dtype=np.float64,
+                                   fill_value=np.nan)}
+    group, done = _zarr_record.open_run(store, "encode", token, grid, arrays, overwrite)
+    group.attrs["n_atoms_total"] = n_atoms_total
+
+    def code(blocks, threads):
+        return function(blocks, Y, X, tol, max_atoms, n_threads=threads, **options)
+
+    write = dask.delayed(_write_codes, pure=False)
+    host_threads = _host_threads()
+    tasks = []
+    for index in np.ndindex(grid):
+        if done[index]:
+            continue
+        k, i, j = (slice(n * c, min((n + 1) * c, total)) for n, c, total in zip(index, per_chunk, shape))
+        rows, cols = row_starts[i], col_starts[j]
+        pixels = stack[k, rows[0]:rows[-1] + block, cols[0]:cols[-1] + block]
+        tasks.append(write(pixels, store, (k.start, rows[0], cols[0]), rows - rows[0], cols - cols[0], block, code,
+                           host_threads, n_threads, (k, i, j), index))
+    dask.compute(*tasks, scheduler=scheduler)
+    _zarr_record.finish_run(group)
+    return group
+
+
+def read_codes(store):
+    """The codes an :func:`encode_to_zarr` run wrote, as the ``csc_matrix`` :func:`encode` computes.
+
+    Column ``k * n_per_image + b`` holds block ``b`` of image ``k``, in
+    :func:`pursuit2d.image_to_blocks`'s order; shape ``(n_atoms_total,
+    n_blocks)``.
+
+    Raises
+    ------
+    PursuitError
+        ``pursuit2d.dask:incomplete``: the run has chunks not written
+        (resume it with :func:`encode_to_zarr`); ``:storeInUse``: the store
+        holds no codes of this module.
+    """
+    import zarr
+    written, total = _zarr_record.progress(store)
+    group = zarr.open_group(store, mode="r")
+    if group.attrs[_zarr_record.KEY]["kind"] != "encode":
+        _refuse("storeInUse", f"the store {store!s} holds no codes (it was written by approximate_to_zarr)")
+    if written < total:
+        _refuse("incomplete", f"the store {store!s} holds {written} of the run's {total} chunks: resume the run "
+                "with encode_to_zarr")
+    atoms, coefficients = group["atoms"][...], group["coefficients"][...]
+    n_slots = atoms.shape[-1]
+    # column-major over the block positions of each image
+    atoms = atoms.transpose(0, 2, 1, 3).reshape(-1, n_slots)
+    coefficients = coefficients.transpose(0, 2, 1, 3).reshape(-1, n_slots)
+    used = atoms >= 0
+    indptr = np.concatenate(([0], np.cumsum(used.sum(axis=1))))
+    codes = scipy.sparse.csc_matrix((coefficients[used], atoms[used], indptr),
+                                    shape=(group.attrs["n_atoms_total"], len(atoms)))
+    codes.has_sorted_indices = True
+    return codes
+
+
+def zarr_progress(store):
+    """``(chunks written, chunks in all)`` of an :func:`approximate_to_zarr` or
+    :func:`encode_to_zarr` run at ``store``: the run is complete when both are equal."""
+    return _zarr_record.progress(store)

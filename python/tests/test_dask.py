@@ -274,3 +274,91 @@ def test_the_thread_rule(client):
 
 def test_the_docstring_examples_run():
     assert doctest.testmod(pdask, raise_on_error=False).failed == 0
+
+
+KILLED_CHILD = Path(__file__).with_name("zarr_kill_child.py")
+sys.path.insert(0, str(KILLED_CHILD.parent))
+import zarr_kill_child  # noqa: E402
+
+
+def chunk_files(store, name):
+    """The chunk files of array ``name`` with their modification times."""
+    folder = Path(store) / name
+    return {path.name: path.stat().st_mtime_ns for path in folder.iterdir() if not path.name.startswith(".")}
+
+
+@pytest.mark.parametrize("which", ["approximate", "encode"])
+def test_a_zarr_run_killed_midway_shows_incomplete_and_resumes_to_the_whole_result(tmp_path, which):
+    zarr = pytest.importorskip("zarr")
+    store = str(tmp_path / "run.zarr")
+    child = subprocess.Popen([sys.executable, str(KILLED_CHILD), which, store],
+                             env=dict(os.environ, OPENBLAS_NUM_THREADS="1"), stderr=subprocess.PIPE, text=True)
+    try:
+        deadline = time.monotonic() + 120
+        written = 0
+        while written < 3 and time.monotonic() < deadline and child.poll() is None:
+            time.sleep(0.005)
+            if (Path(store) / ".zattrs").exists():
+                written = pdask.zarr_progress(store)[0]
+    finally:
+        child.kill()                     # SIGKILL: no clean-up runs
+        _, errors = child.communicate(timeout=60)
+    written, total = pdask.zarr_progress(store)
+    assert 3 <= written < total, errors
+    assert not zarr.open_group(store, mode="r").attrs["pursuit2d"]["complete"]
+    done = zarr.open_group(store, mode="r")["done"][...]
+    name = "approx" if which == "approximate" else "coefficients"
+    before = chunk_files(store, name)
+    function, images, arguments = zarr_kill_child.run(which)
+    unwritten = zarr.open_group(store, mode="r")[name][np.flatnonzero(~done.ravel())[-1]]
+    assert np.isnan(unwritten).all()           # never read as a result
+    if which == "encode":
+        with pytest.raises(pursuit2d.PursuitError, match="holds .* of the run's 12 chunks") as raised:
+            pdask.read_codes(store)
+        assert raised.value.identifier == "pursuit2d.dask:incomplete"
+    with pytest.raises(pursuit2d.PursuitError) as raised:    # another computation is not mixed in
+        function(images, store, *arguments[:-1], arguments[-1] + 1.0, scheduler="sync")
+    assert raised.value.identifier == "pursuit2d.dask:storeInUse"
+
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", pursuit2d.PursuitWarning)
+        function(images, store, *arguments, scheduler="threads")
+    assert pdask.zarr_progress(store) == (total, total)
+    assert zarr.open_group(store, mode="r").attrs["pursuit2d"]["complete"]
+    after = chunk_files(store, name)
+    kept = [f"{k}.0.0" + (".0" if which == "encode" else "") for k in np.flatnonzero(done.ravel())]
+    assert all(after[key] == before[key] for key in kept)      # the chunks written were not redone
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", pursuit2d.PursuitWarning)
+        if which == "approximate":
+            reference = pdask.approximate(images, *arguments).compute(scheduler="threads")
+            np.testing.assert_array_equal(zarr.open_array(store, mode="r", path="approx")[...], reference)
+        else:
+            reference = pdask.encode(images, *arguments).compute(scheduler="threads")
+            codes = pdask.read_codes(store)
+            for part in ("indptr", "indices", "data"):
+                np.testing.assert_array_equal(getattr(codes, part), getattr(reference, part))
+
+
+def test_zarr_stores_are_not_replaced_unless_asked(tmp_path, stack):
+    zarr = pytest.importorskip("zarr")
+    images = da.from_array(stack, chunks=(1, 35, 31))
+    mine = tmp_path / "notes"
+    mine.mkdir()
+    (mine / "thesis.txt").write_text("years of work")
+    other = str(tmp_path / "other.zarr")
+    zarr.open_array(other, mode="w", shape=(3,), dtype=float)[...] = 7.0
+    for store, overwrite in [(str(mine), False), (str(mine), True), (other, False)]:
+        with pytest.raises(pursuit2d.PursuitError) as raised:
+            pdask.approximate_to_zarr(images, store, D, D, 8, 8, 100.0, overwrite=overwrite, scheduler="sync")
+        assert raised.value.identifier == "pursuit2d.dask:storeInUse"
+    assert (mine / "thesis.txt").read_text() == "years of work"
+    np.testing.assert_array_equal(zarr.open_array(other, mode="r")[...], 7.0)
+    written = pdask.approximate_to_zarr(images, other, D, D, 8, 8, 100.0, overwrite=True, scheduler="sync")
+    np.testing.assert_array_equal(written[...], np.stack([whole_image(image, 8, "omp", 100.0) for image in stack]))
+    irregular = da.from_array(stack, chunks=((1, 2), (33, 37), (17, 17, 27)))   # made regular: the same bits
+    again = pdask.approximate_to_zarr(irregular, str(tmp_path / "irregular.zarr"), D, D, 8, 8, 100.0)
+    np.testing.assert_array_equal(again[...], written[...])
+    with pytest.raises(pursuit2d.PursuitError) as raised:
+        pdask.read_codes(other)
+    assert raised.value.identifier == "pursuit2d.dask:storeInUse"
