@@ -263,6 +263,43 @@ def test_ctrl_c_stops_the_running_tasks_and_the_next_compute_does_not_wait(sched
     assert float(match.group(1)) < 20.0 and float(match.group(2)) < 20.0
 
 
+def test_warnings_of_the_tasks_are_raised_in_the_caller(client, stack):
+    masks = np.ones(stack.shape, dtype=bool)
+    masks[1, 20:40, 10:35] = False      # blocks with no known pixel: their zero approximation is warned of
+    lazy = pdask.approximate(da.from_array(stack, chunks=(1, 35, 31)), D, D, 8, 8, 100.0, masks=masks)
+    codes = pdask.encode(da.from_array(stack, chunks=(1, 35, 31)), D, D, 8, 0.0)   # 64 atoms each, not 0
+    runs = [  # where the tasks run, what they warn of
+        (lambda: client.compute(lazy, sync=True), "no observed pixel"),
+        (lambda: lazy.compute(scheduler="threads"), "no observed pixel"),
+        (lambda: codes.compute(), "Tolerance not reached"),      # on the client's workers
+    ]
+    for compute, words in runs:
+        with pytest.warns(pursuit2d.PursuitWarning, match=words):
+            compute()
+
+
+def reallocation_faults():
+    """Page faults of four 4 MiB arrays made and freed after a first one:
+    none when freed memory is reused, 1024 each when every array is mapped afresh."""
+    import resource
+    first = np.ones(1 << 19)
+    del first
+    before = resource.getrusage(resource.RUSAGE_SELF).ru_minflt
+    for _ in range(4):
+        again = np.ones(1 << 19)
+        del again
+    return resource.getrusage(resource.RUSAGE_SELF).ru_minflt - before
+
+
+def test_the_workers_reuse_freed_memory_once_a_task_has_run(client, stack):
+    # distributed's MALLOC_TRIM_THRESHOLD_ would map every array afresh
+    lazy = pdask.approximate(da.from_array(stack[0], chunks=35), D, D, 8)
+    for address in client.scheduler_info()["workers"]:
+        client.compute(lazy, workers=[address], allow_other_workers=False, sync=True)
+    faults = client.run(reallocation_faults)
+    assert all(n < 1024 for n in faults.values()), faults
+
+
 def test_the_thread_rule(client):
     cores = pursuit2d._assembly.usable_cores()
     # one thread per worker, two workers on this host, as the scheduler reports them
