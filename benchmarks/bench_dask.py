@@ -8,10 +8,13 @@ orthogonal pursuit. Three measurements:
 1. images per second: the one-process loop (image_to_blocks, omp_blocks on
    every core, blocks_to_image per image) against LocalClusters of 1, 2 and
    4 worker processes of one Dask thread each (the module's thread rule
-   gives each task cores / workers threads), and 1 and 4 with glibc's
-   malloc thresholds raised in the workers; every cluster started first,
-   then interleaved rounds, best of each; the results are checked to be the
-   same bits as the one-process loop;
+   gives each task cores / workers threads) as they start, with nothing
+   set by the user (the module's first task raises the worker's malloc
+   thresholds), and 1 and 4 workers where the module is told not to
+   (DASK_PURSUIT2D__WORKER_MALLOC=False: distributed's own settings), and
+   one worker of one Dask thread per core (LocalCluster's default); every
+   cluster started first, then interleaved rounds, best of each; the
+   results are checked to be the same bits as the one-process loop;
 2. the thread rule: one worker process of 4 Dask threads, the pursuit on 1
    thread per task, on the rule's cores / 4, and on every core per task
    (4 x cores threads in all);
@@ -20,7 +23,7 @@ orthogonal pursuit. Three measurements:
    worker during the run (VmHWM, reset before it) above what it held before,
    against the chunk size.
 
-    python benchmarks/bench_dask.py [--images 64] [--stride 2] [--rounds 3]
+    python benchmarks/bench_dask.py [--images 64] [--stride 2] [--rounds 3] [--parts 123]
 
 Run by scripts/bench.sh (scripts/test-python.sh --bench bench_dask.py).
 """
@@ -82,9 +85,9 @@ def run_to_zarr(client, lazy, folder, name):
 
 # distributed starts its workers with MALLOC_TRIM_THRESHOLD_=65536, which
 # also fixes glibc's mmap threshold: every array above 128 KiB is then mapped
-# afresh and faulted in page by page. Raised, freed arrays are reused.
-ROOMY_MALLOC = {"distributed.nanny.pre-spawn-environ.MALLOC_TRIM_THRESHOLD_": 1 << 30,
-                "distributed.nanny.pre-spawn-environ.MALLOC_MMAP_THRESHOLD_": 1 << 25}
+# afresh and faulted in page by page. The module raises both in a worker
+# unless told not to, as here.
+WORKER_DEFAULTS = {"distributed.nanny.pre-spawn-environ.DASK_PURSUIT2D__WORKER_MALLOC": "False"}
 
 
 def cluster(n_workers, threads, config=None):
@@ -96,7 +99,9 @@ def cluster(n_workers, threads, config=None):
 
 def throughput(noisy, sigmas, source, folder, stride, rounds, D):
     clusters = {f"{w} workers": cluster(w, 1) for w in (1, 2, 4)}
-    clusters.update({f"{w} workers, malloc raised": cluster(w, 1, ROOMY_MALLOC) for w in (1, 4)})
+    clusters.update({f"{w} workers, module settings off": cluster(w, 1, WORKER_DEFAULTS) for w in (1, 4)})
+    cores = pursuit2d._assembly.usable_cores()
+    clusters[f"1 worker of {cores} threads"] = cluster(1, cores)   # LocalCluster(n_workers=1)'s default
     clients = {name: Client(c, set_as_default=False) for name, c in clusters.items()}
     best = {name: np.inf for name in ["one process"] + list(clusters)}
     reference = None
@@ -120,7 +125,7 @@ def throughput(noisy, sigmas, source, folder, stride, rounds, D):
     print(f"1. images/s, {n} images of 512 x 512, 8x8 patches at stride {stride}, best of {rounds} rounds "
           "(Zarr in and out; the same bits everywhere)")
     for name, seconds in best.items():
-        print(f"   {name:27s} {n / seconds:7.2f} images/s   {n / seconds / base:5.2f} x one process")
+        print(f"   {name:32s} {n / seconds:7.2f} images/s   {n / seconds / base:5.2f} x one process")
 
 
 def thread_rule(source, sigmas, folder, stride, D, n_images):
@@ -191,6 +196,7 @@ def main():
     parser.add_argument("--images", type=int, default=64)
     parser.add_argument("--stride", type=int, default=2)
     parser.add_argument("--rounds", type=int, default=3)
+    parser.add_argument("--parts", default="123", help="the measurements to run, of 1, 2 and 3")
     arguments = parser.parse_args()
     cores = pursuit2d._assembly.usable_cores()
     print(f"pursuit2d.dask: {cores} cores, load {os.getloadavg()[0]:.1f} at the start")
@@ -201,9 +207,12 @@ def main():
         source = zarr.open(str(folder / "noisy"), mode="w", shape=noisy.shape, chunks=(1, 512, 512),
                            dtype=noisy.dtype, compressor=None)
         source[:] = noisy
-        throughput(noisy, sigmas, source, folder, arguments.stride, arguments.rounds, D)
-        thread_rule(source, sigmas, folder, arguments.stride, D, min(16, arguments.images))
-        memory(source, sigmas, folder, 1, D)
+        if "1" in arguments.parts:
+            throughput(noisy, sigmas, source, folder, arguments.stride, arguments.rounds, D)
+        if "2" in arguments.parts:
+            thread_rule(source, sigmas, folder, arguments.stride, D, min(16, arguments.images))
+        if "3" in arguments.parts:
+            memory(source, sigmas, folder, 1, D)
     print(f"load {os.getloadavg()[0]:.1f} at the end")
 
 

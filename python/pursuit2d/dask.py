@@ -9,7 +9,30 @@ on its thread pool, on local processes or on a cluster (``distributed``):
   the approximations (denoised images, with noisy ones and a tolerance at
   the noise level);
 - :func:`encode`: the sparse codes of the distinct blocks, gathered into one
-  ``scipy.sparse.csc_matrix`` in the whole image's block order.
+  ``scipy.sparse.csc_matrix`` in the whole image's block order;
+- :func:`approximate_to_zarr`, :func:`encode_to_zarr`: the same written to
+  a Zarr store chunk by chunk, with a record of the chunks written, so that
+  an interrupted run resumes and complete output is told from incomplete
+  (:func:`zarr_progress`); :func:`read_codes` reads the codes back.
+
+Images may be of any real dtype the numpy functions take (floating,
+integer, boolean) in either byte order; each is read by value. A failure in
+a task names the image and the pixels of the caller's array it concerns.
+Ctrl-C during ``compute()`` under Dask's threads or synchronous scheduler
+stops the running tasks' pursuits too. PursuitWarnings of tasks on
+``distributed`` workers are raised again in the client. A script that
+starts worker processes (a ``LocalCluster``, the processes scheduler) runs
+them under the ``__main__`` guard, or every worker runs the script again::
+
+    import numpy as np, dask.array as da, pursuit2d, pursuit2d.dask
+    from distributed import Client, LocalCluster
+
+    if __name__ == "__main__":
+        with LocalCluster(n_workers=4, threads_per_worker=1) as cluster, Client(cluster):
+            D = pursuit2d.overcomplete_dct(8, 16)
+            images = da.from_zarr("noisy.zarr")            # (n, H, W), chunked
+            pursuit2d.dask.approximate_to_zarr(images, "denoised.zarr", D, D, 8, stride=1,
+                                               tol=1.15 * 64 * 10.0 ** 2)
 
 Both give, bit for bit, what the one-process calls give on the whole image
 (``image_to_blocks`` + ``omp_blocks`` + ``blocks_to_image``), for every
@@ -25,7 +48,14 @@ Blocks that straddle a chunk border are coded by each chunk they cover
 (for 8 x 8 patches and 512 x 512 chunks, 2.8% more blocks).
 
 This module needs Dask (Debian's python3-dask; python3-distributed for a
-cluster); ``import pursuit2d`` works without it.
+cluster, python3-zarr for the Zarr functions); ``import pursuit2d`` works
+without it. The examples below run on Dask's thread pool, which starts no
+process and needs no guard.
+
+Workers: the first task in a ``distributed`` worker raises the worker's
+malloc thresholds (``pursuit2d._worker_settings``), which distributed sets so
+low that every array is mapped afresh; ``DASK_PURSUIT2D__WORKER_MALLOC=False``
+in a worker's environment keeps its own.
 
 Threads: each task runs the batch pursuit on ``n_threads`` threads without
 the GIL. By default (``n_threads=None``) a task takes the cores of its
@@ -360,9 +390,11 @@ def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks
     Parameters
     ----------
     images : dask.array.Array, shape (H, W) or (n, H, W)
-        Floating point (float64 or float32), chunked as the user likes along
-        every axis, as long as every chunk holds at least ``block`` rows and
-        columns. A numpy array is taken as one chunk.
+        Real numbers or booleans (float64 and float32 coded as they are,
+        integers, booleans and other floats as float64, either byte order,
+        as :func:`pursuit2d.image_to_blocks` takes them), chunked as the user
+        likes along every axis, as long as every chunk holds at least
+        ``block`` rows and columns. A numpy array is taken as one chunk.
     Y, X : array_like, shape (block, k1) and (block, k2)
         The dictionaries of the pursuit (``Cd``, ``Rd`` for ``"mp"``).
     block : int
@@ -405,12 +437,27 @@ def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks
         ``:size``, ``:images``, ``:pursuit``, ``:notScalar`` (a tolerance or
         budget per block), ``:maskSize`` (masks not of the images' shape),
         ``:maskPursuit`` (masks with ``pursuit="mp"``), and the batch
-        function's own refusals of the dictionaries and options. Mask values
-        other than 0 and 1 are refused by the batch function when the chunk
-        is computed.
+        function's own refusals of the dictionaries and options. When the
+        chunks are computed, the batch function's refusals of a block (a
+        NaN or Inf pixel, mask values other than 0 and 1), with its
+        identifier and reason, and a message that names the image and the
+        pixels ``[top:bottom, left:right]`` of the caller's array refused
+        (``"pursuit2d.dask: image 17, pixels [40:48, 8:16]: The image must
+        not contain NaN or Inf"``).
     PursuitTypeError
-        ``pursuit2d.dask:dtype``: images that are not floating point, or
-        masks that are not boolean or numbers.
+        ``pursuit2d.dask:dtype``: images that are not real numbers or
+        booleans, or masks that are not boolean or numbers.
+    KeyboardInterrupt
+        Ctrl-C during ``compute()``; under Dask's threads and synchronous
+        schedulers the running tasks stop too, within a pursuit step.
+
+    Warns
+    -----
+    PursuitWarning
+        The batch function's warnings (blocks with no known pixel, a
+        tolerance not reached), raised in the caller's process: directly
+        under Dask's local thread pool, sent back from ``distributed``
+        workers to the client.
 
     Examples
     --------
@@ -437,14 +484,17 @@ def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks
         return function(blocks, Y, X, tol, max_atoms, n_threads=threads, return_approx=True, **options,
                         **known)[1]
 
+    arrays = (images,) if masks is None else (images, masks)
+    arguments = dict(dtype=np.float64, meta=np.empty((0,) * images.ndim), side=block, stride=stride, code=code,
+                     image_shape=images.shape[-2:], host_threads=_host_threads(), n_threads=n_threads)
+    if images.numblocks[-2:] == (1, 1):
+        # Chunks of whole images have no neighbours to read a border from:
+        # one task per chunk, which Dask fuses with the tasks that read it.
+        return da.map_blocks(_approximate_chunk, *arrays, **arguments)
     depth = {images.ndim - 2: block - 1, images.ndim - 1: block - 1}
     if images.ndim == 3:
         depth[0] = 0
-    arrays = (images,) if masks is None else (images, masks)
-    return da.map_overlap(_approximate_chunk, *arrays, depth=depth, boundary="none", trim=False,
-                          dtype=np.float64, meta=np.empty((0,) * images.ndim), side=block, stride=stride,
-                          code=code, image_shape=images.shape[-2:], host_threads=_host_threads(),
-                          n_threads=n_threads)
+    return da.map_overlap(_approximate_chunk, *arrays, depth=depth, boundary="none", trim=False, **arguments)
 
 
 class BlockCodes:
@@ -538,7 +588,7 @@ def encode(images, Y, X, block, tol=None, pursuit="omp", max_atoms=None, n_threa
     Parameters
     ----------
     images : dask.array.Array, shape (H, W) or (n, H, W)
-        Floating point, every chunk at least ``block`` rows and columns.
+        As for :func:`approximate`, every chunk at least ``block`` rows and columns.
     Y, X, block, tol, pursuit, max_atoms, n_threads, **options
         As for :func:`approximate`.
 
@@ -580,7 +630,8 @@ def encode(images, Y, X, block, tol=None, pursuit="omp", max_atoms=None, n_threa
     depth = {images.ndim - 2: (0, block - 1), images.ndim - 1: (0, block - 1)}
     if images.ndim == 3:
         depth[0] = 0
-    extended = da.overlap.overlap(images, depth=depth, boundary="none")
+    whole = images.numblocks[-2:] == (1, 1)        # chunks of whole images have no neighbours
+    extended = images if whole else da.overlap.overlap(images, depth=depth, boundary="none")
     pieces = extended.to_delayed()
     if images.ndim == 2:
         pieces = pieces[np.newaxis]
@@ -682,7 +733,8 @@ def approximate_to_zarr(images, store, Y, X, block, stride=None, tol=None, *, ov
     --------
     >>> import tempfile, numpy as np, dask.array as da, pursuit2d, pursuit2d.dask
     >>> D = pursuit2d.overcomplete_dct(8, 16)
-    >>> images = da.from_array(np.add.outer(np.arange(40.0), np.arange(36.0))[None].repeat(3, 0) % 17, chunks=(1, 20, 36))
+    >>> stack = np.add.outer(np.arange(40.0), np.arange(36.0))[None].repeat(3, axis=0) % 17
+    >>> images = da.from_array(stack, chunks=(1, 20, 36))
     >>> folder = tempfile.mkdtemp()
     >>> out = pursuit2d.dask.approximate_to_zarr(images, folder + "/out.zarr", D, D, 8, 2, 1.0, scheduler="threads")
     >>> pursuit2d.dask.zarr_progress(folder + "/out.zarr")      # chunks written, chunks in all
