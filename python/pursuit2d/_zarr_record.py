@@ -21,9 +21,9 @@ __all__ = []
 KEY = "pursuit2d"
 
 
-def _refuse(reason, text):
-    raise PursuitError(f"pursuit2d.dask: {text}", reason=reason, message=text,
-                       identifier=f"pursuit2d.dask:{reason}")
+def refuse(reason, text, error=PursuitError):
+    """Raises the refusal ``pursuit2d.dask:<reason>`` (of pursuit2d.dask and its stores)."""
+    raise error(f"pursuit2d.dask: {text}", reason=reason, message=text, identifier=f"pursuit2d.dask:{reason}")
 
 
 def open_run(store, kind, token, grid, arrays, overwrite):
@@ -40,13 +40,13 @@ def open_run(store, kind, token, grid, arrays, overwrite):
     record = {"kind": kind, "token": token, "grid": list(grid), "complete": False}
     is_zarr = zarr.storage.contains_group(mapping) or zarr.storage.contains_array(mapping)
     if not is_zarr and any(True for _ in mapping.keys()):
-        _refuse("storeInUse", f"the store {store!s} holds other files than Zarr data: it is not replaced; "
+        refuse("storeInUse", f"the store {store!s} holds other files than Zarr data: it is not replaced; "
                 "give an empty or new folder")
     if is_zarr and not overwrite:
         found = zarr.storage.contains_group(mapping) and zarr.open_group(mapping, mode="r").attrs.get(KEY)
         if not found or any(found.get(k) != record[k] for k in ("kind", "token", "grid")):
             what = "another computation" if found else "Zarr data of another writer"
-            _refuse("storeInUse", f"the store {store!s} holds {what}: pass overwrite=True to replace it, or "
+            refuse("storeInUse", f"the store {store!s} holds {what}: pass overwrite=True to replace it, or "
                     "give another store")
         group = zarr.open_group(mapping, mode="r+")
         return group, group["done"][...]
@@ -79,7 +79,7 @@ def progress(store):
     import zarr
     group = zarr.open_group(store, mode="r")
     if KEY not in group.attrs:
-        _refuse("storeInUse", f"the store {store!s} was not written by pursuit2d.dask")
+        refuse("storeInUse", f"the store {store!s} was not written by pursuit2d.dask")
     done = group["done"][...]
     return int(done.sum()), int(done.size)
 

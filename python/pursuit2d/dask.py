@@ -1,7 +1,7 @@
 """Image collections and images larger than memory, on Dask.
 
-Two functions build lazy Dask graphs over the batch pursuits; Dask runs them
-on its thread pool, on local processes or on a cluster (``distributed``):
+Functions that build Dask graphs over the batch pursuits; Dask runs them on
+its thread pool, on local processes or on a cluster (``distributed``):
 
 - :func:`approximate`: every overlapping (or distinct) block of one image
   ``(H, W)`` or a stack ``(n, H, W)`` coded with :func:`pursuit2d.omp_blocks`
@@ -34,7 +34,7 @@ them under the ``__main__`` guard, or every worker runs the script again::
             pursuit2d.dask.approximate_to_zarr(images, "denoised.zarr", D, D, 8, stride=1,
                                                tol=1.15 * 64 * 10.0 ** 2)
 
-Both give, bit for bit, what the one-process calls give on the whole image
+All give, bit for bit, what the one-process calls give on the whole image
 (``image_to_blocks`` + ``omp_blocks`` + ``blocks_to_image``), for every
 chunking and every scheduler. Why: a block is always the block of the whole
 image's grid (edge-aligned, as :func:`pursuit2d.image_to_blocks` places it),
@@ -98,6 +98,7 @@ from ._task_stops import stop_running_tasks, stoppable_task
 from ._task_warnings import warnings_sent_to_clients
 from ._worker_settings import apply_worker_settings
 from . import _zarr_record
+from ._zarr_record import refuse as _refuse
 
 __all__ = ["approximate", "encode", "BlockCodes", "module_threads", "approximate_to_zarr", "encode_to_zarr",
            "read_codes", "zarr_progress"]
@@ -107,11 +108,6 @@ __all__ = ["approximate", "encode", "BlockCodes", "module_threads", "approximate
 # Fewer blocks per batch call cost time on distributed's workers, whose
 # malloc settings (MALLOC_TRIM_THRESHOLD_) give every new array fresh pages.
 BAND_BYTES = 16 << 20
-
-
-def _refuse(reason, text, error=PursuitError):
-    raise error(f"pursuit2d.dask: {text}", reason=reason, message=text,
-                identifier=f"pursuit2d.dask:{reason}")
 
 
 def _check_images(images, block, stride):
