@@ -669,10 +669,14 @@ def _zarr_chunking(images, block):
     return images.rechunk(tuple(chunks)), sizes
 
 
-def _write_approximation(chunk, store, region, index):
+def _write_approximation(chunk, number, store, offsets, grid):
+    """Writes the chunk numbered ``number`` (C order over the chunk grid) and marks it."""
     import zarr
+    index = np.unravel_index(int(number.ravel()[0]), grid)
+    region = tuple(slice(o[i], o[i + 1]) for o, i in zip(offsets, index))
     zarr.open_array(store, mode="r+", path="approx")[region] = chunk
     _zarr_record.mark_done(store, index)
+    return np.ones((1,) * len(grid), dtype=bool)
 
 
 def approximate_to_zarr(images, store, Y, X, block, stride=None, tol=None, *, overwrite=False, scheduler=None,
@@ -748,12 +752,17 @@ def approximate_to_zarr(images, store, Y, X, block, stride=None, tol=None, *, ov
     grid = lazy.numblocks
     arrays = {"approx": dict(shape=lazy.shape, chunks=zarr_chunks, dtype=np.float64, fill_value=np.nan)}
     group, done = _zarr_record.open_run(store, "approximate", token, grid, arrays, overwrite)
-    pieces = lazy.to_delayed()
-    write = dask.delayed(_write_approximation, pure=False)
+    # Each chunk written by the task that computes it (a blockwise layer, which
+    # Dask fuses with the chunk's own tasks): on a worker of one thread, the
+    # fewer tasks per chunk the less it waits for the scheduler between them.
+    axes = "abc"[:lazy.ndim]
+    numbers = da.from_array(np.arange(done.size).reshape(grid), chunks=1)
     offsets = [np.cumsum((0,) + c) for c in lazy.chunks]
-    tasks = [write(pieces[index], store, tuple(slice(o[i], o[i + 1]) for o, i in zip(offsets, index)), index)
-             for index in np.ndindex(grid) if not done[index]]
-    dask.compute(*tasks, scheduler=scheduler)
+    writes = da.blockwise(_write_approximation, axes, lazy, axes, numbers, axes, align_arrays=False,
+                          adjust_chunks={a: 1 for a in axes}, dtype=bool, meta=np.empty((0,) * lazy.ndim, bool),
+                          store=store, offsets=offsets, grid=grid)
+    parts = writes.to_delayed().ravel()
+    dask.compute(*[parts[n] for n in np.flatnonzero(~done.ravel())], scheduler=scheduler)
     _zarr_record.finish_run(group)
     return group["approx"]
 
