@@ -12,7 +12,8 @@ orthogonal pursuit. Three measurements:
    set by the user (the module's first task raises the worker's malloc
    thresholds), and 1 and 4 workers where the module is told not to
    (DASK_PURSUIT2D__WORKER_MALLOC=False: distributed's own settings), and
-   one worker of one Dask thread per core (LocalCluster's default); every
+   one worker of one Dask thread per core (LocalCluster's default), and
+   approximate_to_zarr (one call per noise level) on the one worker; every
    cluster started first, then interleaved rounds, best of each; the
    results are checked to be the same bits as the one-process loop;
 2. the thread rule: one worker process of 4 Dask threads, the pursuit on 1
@@ -97,6 +98,25 @@ def cluster(n_workers, threads, config=None):
                             dashboard_address=None, silence_logs=40)
 
 
+WRITER = "1 workers, approximate_to_zarr"
+
+
+def resumable_denoise(source, sigmas, stride, D, folder):
+    """Seconds of approximate_to_zarr for each noise level (into a store of its own, anew), and the images."""
+    images = da.from_zarr(source)
+    start = time.perf_counter()
+    stores = {}
+    for sigma in np.unique(sigmas):
+        (index,) = np.nonzero(sigmas == sigma)
+        stores[sigma] = pursuit2d.dask.approximate_to_zarr(images[index], str(folder / f"run-{sigma:g}"), D, D, SIDE,
+                                                           stride, collection.tolerance(sigma), overwrite=True)
+    seconds = time.perf_counter() - start
+    written = np.empty(source.shape)
+    for sigma, array in stores.items():
+        written[sigmas == sigma] = array[...]
+    return seconds, written
+
+
 def throughput(noisy, sigmas, source, folder, stride, rounds, D):
     clusters = {f"{w} workers": cluster(w, 1) for w in (1, 2, 4)}
     clusters.update({f"{w} workers, module settings off": cluster(w, 1, WORKER_DEFAULTS) for w in (1, 4)})
@@ -116,6 +136,10 @@ def throughput(noisy, sigmas, source, folder, stride, rounds, D):
                     seconds, target = run_to_zarr(client, lazy, folder, "out")
                 best[name] = min(best[name], seconds)
                 assert np.array_equal(target[:], reference), f"{name}: other bits"
+            with clients["1 workers"].as_current():
+                seconds, written = resumable_denoise(source, sigmas, stride, D, folder)
+            best[WRITER] = min(best.get(WRITER, np.inf), seconds)
+            assert np.array_equal(written, reference), f"{WRITER}: other bits"
     finally:
         for name in clusters:
             clients[name].close()
