@@ -377,7 +377,7 @@ def test_a_zarr_run_killed_midway_shows_incomplete_and_resumes_to_the_whole_resu
                 np.testing.assert_array_equal(getattr(codes, part), getattr(reference, part))
 
 
-def test_zarr_stores_are_not_replaced_unless_asked(tmp_path, stack):
+def test_zarr_stores_are_not_replaced_unless_asked(client, tmp_path, stack):
     zarr = pytest.importorskip("zarr")
     images = da.from_array(stack, chunks=(1, 35, 31))
     mine = tmp_path / "notes"
@@ -391,7 +391,7 @@ def test_zarr_stores_are_not_replaced_unless_asked(tmp_path, stack):
         assert raised.value.identifier == "pursuit2d.dask:storeInUse"
     assert (mine / "thesis.txt").read_text() == "years of work"
     np.testing.assert_array_equal(zarr.open_array(other, mode="r")[...], 7.0)
-    written = pdask.approximate_to_zarr(images, other, D, D, 8, 8, 100.0, overwrite=True, scheduler="sync")
+    written = pdask.approximate_to_zarr(images, other, D, D, 8, 8, 100.0, overwrite=True)   # on the client's workers
     np.testing.assert_array_equal(written[...], np.stack([whole_image(image, 8, "omp", 100.0) for image in stack]))
     irregular = da.from_array(stack, chunks=((1, 2), (33, 37), (17, 17, 27)))   # made regular: the same bits
     again = pdask.approximate_to_zarr(irregular, str(tmp_path / "irregular.zarr"), D, D, 8, 8, 100.0)
@@ -399,3 +399,7 @@ def test_zarr_stores_are_not_replaced_unless_asked(tmp_path, stack):
     with pytest.raises(pursuit2d.PursuitError) as raised:
         pdask.read_codes(other)
     assert raised.value.identifier == "pursuit2d.dask:storeInUse"
+    codes = str(tmp_path / "codes.zarr")
+    pdask.encode_to_zarr(irregular, codes, D, D, 8, 100.0)     # on the client's workers
+    reference = pdask.encode(images, D, D, 8, 100.0).compute(scheduler="threads")
+    assert (pdask.read_codes(codes) != reference).nnz == 0
