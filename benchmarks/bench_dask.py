@@ -24,7 +24,7 @@ orthogonal pursuit. Three measurements:
    worker during the run (VmHWM, reset before it) above what it held before,
    against the chunk size.
 
-    python benchmarks/bench_dask.py [--images 64] [--stride 2] [--rounds 3] [--parts 123]
+    python benchmarks/bench_dask.py [--images 64] [--stride 2] [--rounds 3] [--parts 123] [--image FILE]
 
 Run by scripts/bench.sh (scripts/test-python.sh --bench bench_dask.py).
 """
@@ -215,16 +215,34 @@ def memory(source, sigmas, folder, stride, D):
         c.close()
 
 
+def read_image(name):
+    """Grey levels 0-255 of the first 512 x 512 pixels of an image file or of skimage.data's NAME."""
+    import skimage.color
+    import skimage.data
+    import skimage.io
+    image = getattr(skimage.data, name[len("skimage:"):])() if name.startswith("skimage:") else skimage.io.imread(name)
+    if image.ndim == 3:
+        image = skimage.color.rgb2gray(image[..., :3])
+    image = image.astype(np.float64)
+    image *= 255.0 / max(image.max(), 1e-300)
+    return np.ascontiguousarray(image[:512, :512])
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--images", type=int, default=64)
     parser.add_argument("--stride", type=int, default=2)
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--parts", default="123", help="the measurements to run, of 1, 2 and 3")
+    parser.add_argument("--image", help="the collection from another image than the photograph: a file "
+                        "scikit-image reads, or skimage:NAME for one of skimage.data's (grey levels 0-255, "
+                        "its first 512 x 512 pixels)")
     arguments = parser.parse_args()
     cores = pursuit2d._assembly.usable_cores()
     print(f"pursuit2d.dask: {cores} cores, load {os.getloadavg()[0]:.1f} at the start")
-    clean, noisy, sigmas = collection.make_collection(collection.read_photograph(), arguments.images)
+    photo = collection.read_photograph() if arguments.image is None else read_image(arguments.image)
+    print(f"the collection made from {arguments.image or 'the photograph'}, {photo.shape[0]} x {photo.shape[1]}")
+    clean, noisy, sigmas = collection.make_collection(photo, arguments.images)
     D = collection.dct_dictionary(SIDE)
     with tempfile.TemporaryDirectory(prefix="pursuit2d-dask-") as folder:
         folder = Path(folder)
