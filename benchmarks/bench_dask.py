@@ -8,10 +8,14 @@ orthogonal pursuit. Three measurements:
 1. images per second: the one-process loop (image_to_blocks, omp_blocks on
    every core, blocks_to_image per image) against LocalClusters of 1, 2 and
    4 worker processes of one Dask thread each (the module's thread rule
-   gives each task cores / workers threads), and 1 and 4 with glibc's
-   malloc thresholds raised in the workers; every cluster started first,
-   then interleaved rounds, best of each; the results are checked to be the
-   same bits as the one-process loop;
+   gives each task cores / workers threads) as they start, with nothing
+   set by the user (the module's first task raises the worker's malloc
+   thresholds), and 1 and 4 workers where the module is told not to
+   (DASK_PURSUIT2D__WORKER_MALLOC=False: distributed's own settings), and
+   one worker of one Dask thread per core (LocalCluster's default), and
+   approximate_to_zarr (one call per noise level) on the one worker; every
+   cluster started first, then interleaved rounds, best of each; the
+   results are checked to be the same bits as the one-process loop;
 2. the thread rule: one worker process of 4 Dask threads, the pursuit on 1
    thread per task, on the rule's cores / 4, and on every core per task
    (4 x cores threads in all);
@@ -20,7 +24,7 @@ orthogonal pursuit. Three measurements:
    worker during the run (VmHWM, reset before it) above what it held before,
    against the chunk size.
 
-    python benchmarks/bench_dask.py [--images 64] [--stride 2] [--rounds 3]
+    python benchmarks/bench_dask.py [--images 64] [--stride 2] [--rounds 3] [--parts 123] [--image FILE]
 
 Run by scripts/bench.sh (scripts/test-python.sh --bench bench_dask.py).
 """
@@ -82,9 +86,9 @@ def run_to_zarr(client, lazy, folder, name):
 
 # distributed starts its workers with MALLOC_TRIM_THRESHOLD_=65536, which
 # also fixes glibc's mmap threshold: every array above 128 KiB is then mapped
-# afresh and faulted in page by page. Raised, freed arrays are reused.
-ROOMY_MALLOC = {"distributed.nanny.pre-spawn-environ.MALLOC_TRIM_THRESHOLD_": 1 << 30,
-                "distributed.nanny.pre-spawn-environ.MALLOC_MMAP_THRESHOLD_": 1 << 25}
+# afresh and faulted in page by page. The module raises both in a worker
+# unless told not to, as here.
+WORKER_DEFAULTS = {"distributed.nanny.pre-spawn-environ.DASK_PURSUIT2D__WORKER_MALLOC": "False"}
 
 
 def cluster(n_workers, threads, config=None):
@@ -94,9 +98,30 @@ def cluster(n_workers, threads, config=None):
                             dashboard_address=None, silence_logs=40)
 
 
+WRITER = "1 workers, approximate_to_zarr"
+
+
+def resumable_denoise(source, sigmas, stride, D, folder):
+    """Seconds of approximate_to_zarr for each noise level (into a store of its own, anew), and the images."""
+    images = da.from_zarr(source)
+    start = time.perf_counter()
+    stores = {}
+    for sigma in np.unique(sigmas):
+        (index,) = np.nonzero(sigmas == sigma)
+        stores[sigma] = pursuit2d.dask.approximate_to_zarr(images[index], str(folder / f"run-{sigma:g}"), D, D, SIDE,
+                                                           stride, collection.tolerance(sigma), overwrite=True)
+    seconds = time.perf_counter() - start
+    written = np.empty(source.shape)
+    for sigma, array in stores.items():
+        written[sigmas == sigma] = array[...]
+    return seconds, written
+
+
 def throughput(noisy, sigmas, source, folder, stride, rounds, D):
     clusters = {f"{w} workers": cluster(w, 1) for w in (1, 2, 4)}
-    clusters.update({f"{w} workers, malloc raised": cluster(w, 1, ROOMY_MALLOC) for w in (1, 4)})
+    clusters.update({f"{w} workers, module settings off": cluster(w, 1, WORKER_DEFAULTS) for w in (1, 4)})
+    cores = pursuit2d._assembly.usable_cores()
+    clusters[f"1 worker of {cores} threads"] = cluster(1, cores)   # LocalCluster(n_workers=1)'s default
     clients = {name: Client(c, set_as_default=False) for name, c in clusters.items()}
     best = {name: np.inf for name in ["one process"] + list(clusters)}
     reference = None
@@ -111,6 +136,10 @@ def throughput(noisy, sigmas, source, folder, stride, rounds, D):
                     seconds, target = run_to_zarr(client, lazy, folder, "out")
                 best[name] = min(best[name], seconds)
                 assert np.array_equal(target[:], reference), f"{name}: other bits"
+            with clients["1 workers"].as_current():
+                seconds, written = resumable_denoise(source, sigmas, stride, D, folder)
+            best[WRITER] = min(best.get(WRITER, np.inf), seconds)
+            assert np.array_equal(written, reference), f"{WRITER}: other bits"
     finally:
         for name in clusters:
             clients[name].close()
@@ -120,7 +149,7 @@ def throughput(noisy, sigmas, source, folder, stride, rounds, D):
     print(f"1. images/s, {n} images of 512 x 512, 8x8 patches at stride {stride}, best of {rounds} rounds "
           "(Zarr in and out; the same bits everywhere)")
     for name, seconds in best.items():
-        print(f"   {name:27s} {n / seconds:7.2f} images/s   {n / seconds / base:5.2f} x one process")
+        print(f"   {name:32s} {n / seconds:7.2f} images/s   {n / seconds / base:5.2f} x one process")
 
 
 def thread_rule(source, sigmas, folder, stride, D, n_images):
@@ -186,24 +215,46 @@ def memory(source, sigmas, folder, stride, D):
         c.close()
 
 
+def read_image(name):
+    """Grey levels 0-255 of the first 512 x 512 pixels of an image file or of skimage.data's NAME."""
+    import skimage.color
+    import skimage.data
+    import skimage.io
+    image = getattr(skimage.data, name[len("skimage:"):])() if name.startswith("skimage:") else skimage.io.imread(name)
+    if image.ndim == 3:
+        image = skimage.color.rgb2gray(image[..., :3])
+    image = image.astype(np.float64)
+    image *= 255.0 / max(image.max(), 1e-300)
+    return np.ascontiguousarray(image[:512, :512])
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--images", type=int, default=64)
     parser.add_argument("--stride", type=int, default=2)
     parser.add_argument("--rounds", type=int, default=3)
+    parser.add_argument("--parts", default="123", help="the measurements to run, of 1, 2 and 3")
+    parser.add_argument("--image", help="the collection from another image than the photograph: a file "
+                        "scikit-image reads, or skimage:NAME for one of skimage.data's (grey levels 0-255, "
+                        "its first 512 x 512 pixels)")
     arguments = parser.parse_args()
     cores = pursuit2d._assembly.usable_cores()
     print(f"pursuit2d.dask: {cores} cores, load {os.getloadavg()[0]:.1f} at the start")
-    clean, noisy, sigmas = collection.make_collection(collection.read_photograph(), arguments.images)
+    photo = collection.read_photograph() if arguments.image is None else read_image(arguments.image)
+    print(f"the collection made from {arguments.image or 'the photograph'}, {photo.shape[0]} x {photo.shape[1]}")
+    clean, noisy, sigmas = collection.make_collection(photo, arguments.images)
     D = collection.dct_dictionary(SIDE)
     with tempfile.TemporaryDirectory(prefix="pursuit2d-dask-") as folder:
         folder = Path(folder)
         source = zarr.open(str(folder / "noisy"), mode="w", shape=noisy.shape, chunks=(1, 512, 512),
                            dtype=noisy.dtype, compressor=None)
         source[:] = noisy
-        throughput(noisy, sigmas, source, folder, arguments.stride, arguments.rounds, D)
-        thread_rule(source, sigmas, folder, arguments.stride, D, min(16, arguments.images))
-        memory(source, sigmas, folder, 1, D)
+        if "1" in arguments.parts:
+            throughput(noisy, sigmas, source, folder, arguments.stride, arguments.rounds, D)
+        if "2" in arguments.parts:
+            thread_rule(source, sigmas, folder, arguments.stride, D, min(16, arguments.images))
+        if "3" in arguments.parts:
+            memory(source, sigmas, folder, 1, D)
     print(f"load {os.getloadavg()[0]:.1f} at the end")
 
 

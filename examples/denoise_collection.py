@@ -12,6 +12,11 @@ before and after per sigma and the images per second.
     python examples/denoise_collection.py --scheduler tcp://host:8786
 
 With --scheduler the same code runs on that cluster instead of a local one.
+With --zarr FOLDER the denoised images of each sigma are written to a Zarr
+store in FOLDER chunk by chunk (pursuit2d.dask.approximate_to_zarr); run
+again after an interruption, it computes only the chunks not yet written.
+Worker processes start under the __main__ guard below, as any script that
+starts them must.
 Run it with the interpreter pursuit2d is installed for (README, "Python").
 """
 import argparse
@@ -75,6 +80,21 @@ def denoise(noisy, sigmas, stride, chunks=(1, 512, 512)):
     return da.concatenate([lazy for _, lazy in parts])[order]
 
 
+def denoise_to_zarr(noisy, sigmas, stride, folder, chunks=(1, 512, 512)):
+    """The denoised collection, each noise level written to its own store in folder, resumably."""
+    import dask.array as da
+    import pursuit2d.dask
+    D = dct_dictionary(SIDE)
+    images = da.from_array(noisy, chunks=chunks)
+    denoised = np.empty_like(noisy)
+    for sigma in np.unique(sigmas):
+        (index,) = np.nonzero(sigmas == sigma)
+        store = str(Path(folder) / f"sigma-{sigma:g}.zarr")
+        written = pursuit2d.dask.approximate_to_zarr(images[index], store, D, D, SIDE, stride, tolerance(sigma))
+        denoised[index] = written[...]
+    return denoised
+
+
 def psnr(reference, image):
     return 10 * np.log10(255.0 ** 2 / np.mean((reference - image) ** 2))
 
@@ -85,6 +105,7 @@ def main():
     parser.add_argument("--images", type=int, default=64)
     parser.add_argument("--stride", type=int, default=1)
     parser.add_argument("--scheduler", help="address of a running scheduler (tcp://...) instead")
+    parser.add_argument("--zarr", help="a folder to write the denoised images to, resumably")
     arguments = parser.parse_args()
 
     from distributed import Client, LocalCluster, progress
@@ -98,9 +119,12 @@ def main():
         print(f"{arguments.images} images of 512 x 512, every {SIDE}x{SIDE} patch at stride "
               f"{arguments.stride}, on {sum(client.nthreads().values())} Dask threads")
         start = time.perf_counter()
-        future = client.compute(denoise(noisy, sigmas, arguments.stride))
-        progress(future)
-        denoised = future.result()
+        if arguments.zarr:
+            denoised = denoise_to_zarr(noisy, sigmas, arguments.stride, arguments.zarr)
+        else:
+            future = client.compute(denoise(noisy, sigmas, arguments.stride))
+            progress(future)
+            denoised = future.result()
         seconds = time.perf_counter() - start
     print(f"\n{arguments.images / seconds:.2f} images/s ({seconds:.1f} s)")
     for sigma in np.unique(sigmas):

@@ -1,7 +1,7 @@
 """Image collections and images larger than memory, on Dask.
 
-Two functions build lazy Dask graphs over the batch pursuits; Dask runs them
-on its thread pool, on local processes or on a cluster (``distributed``):
+Functions that build Dask graphs over the batch pursuits; Dask runs them on
+its thread pool, on local processes or on a cluster (``distributed``):
 
 - :func:`approximate`: every overlapping (or distinct) block of one image
   ``(H, W)`` or a stack ``(n, H, W)`` coded with :func:`pursuit2d.omp_blocks`
@@ -9,9 +9,32 @@ on its thread pool, on local processes or on a cluster (``distributed``):
   the approximations (denoised images, with noisy ones and a tolerance at
   the noise level);
 - :func:`encode`: the sparse codes of the distinct blocks, gathered into one
-  ``scipy.sparse.csc_matrix`` in the whole image's block order.
+  ``scipy.sparse.csc_matrix`` in the whole image's block order;
+- :func:`approximate_to_zarr`, :func:`encode_to_zarr`: the same written to
+  a Zarr store chunk by chunk, with a record of the chunks written, so that
+  an interrupted run resumes and complete output is told from incomplete
+  (:func:`zarr_progress`); :func:`read_codes` reads the codes back.
 
-Both give, bit for bit, what the one-process calls give on the whole image
+Images may be of any real dtype the numpy functions take (floating,
+integer, boolean) in either byte order; each is read by value. A failure in
+a task names the image and the pixels of the caller's array it concerns.
+Ctrl-C during ``compute()`` under Dask's threads or synchronous scheduler
+stops the running tasks' pursuits too. PursuitWarnings of tasks on
+``distributed`` workers are raised again in the client. A script that
+starts worker processes (a ``LocalCluster``, the processes scheduler) runs
+them under the ``__main__`` guard, or every worker runs the script again::
+
+    import numpy as np, dask.array as da, pursuit2d, pursuit2d.dask
+    from distributed import Client, LocalCluster
+
+    if __name__ == "__main__":
+        with LocalCluster(n_workers=4, threads_per_worker=1) as cluster, Client(cluster):
+            D = pursuit2d.overcomplete_dct(8, 16)
+            images = da.from_zarr("noisy.zarr")            # (n, H, W), chunked
+            pursuit2d.dask.approximate_to_zarr(images, "denoised.zarr", D, D, 8, stride=1,
+                                               tol=1.15 * 64 * 10.0 ** 2)
+
+All give, bit for bit, what the one-process calls give on the whole image
 (``image_to_blocks`` + ``omp_blocks`` + ``blocks_to_image``), for every
 chunking and every scheduler. Why: a block is always the block of the whole
 image's grid (edge-aligned, as :func:`pursuit2d.image_to_blocks` places it),
@@ -25,7 +48,14 @@ Blocks that straddle a chunk border are coded by each chunk they cover
 (for 8 x 8 patches and 512 x 512 chunks, 2.8% more blocks).
 
 This module needs Dask (Debian's python3-dask; python3-distributed for a
-cluster); ``import pursuit2d`` works without it.
+cluster, python3-zarr for the Zarr functions); ``import pursuit2d`` works
+without it. The examples below run on Dask's thread pool, which starts no
+process and needs no guard.
+
+Workers: the first task in a ``distributed`` worker raises the worker's
+malloc thresholds (``pursuit2d._worker_settings``), which distributed sets so
+low that every array is mapped afresh; ``DASK_PURSUIT2D__WORKER_MALLOC=False``
+in a worker's environment keeps its own.
 
 Threads: each task runs the batch pursuit on ``n_threads`` threads without
 the GIL. By default (``n_threads=None``) a task takes the cores of its
@@ -41,8 +71,11 @@ their approximations (a group of block columns, cut, coded and added to the
 running means, then freed; each block coded once). Peak worker memory is
 therefore a few chunks and a fixed amount, not the collection.
 """
+import contextlib
 import math
 import multiprocessing
+import re
+import sys
 import threading
 import warnings
 
@@ -52,6 +85,7 @@ import scipy.sparse
 try:
     import dask
     import dask.array as da
+    from dask.callbacks import Callback
 except ImportError as error:  # pragma: no cover - the module is optional
     raise ImportError("pursuit2d.dask needs Dask: install python3-dask (and python3-distributed "
                       "for clusters)") from error
@@ -60,8 +94,14 @@ from . import _core
 from ._assembly import block_starts, usable_cores
 from ._blocks import mp_blocks, omp_blocks
 from ._errors import PursuitError, PursuitTypeError
+from ._task_stops import stop_running_tasks, stoppable_task
+from ._task_warnings import warnings_sent_to_clients
+from ._worker_settings import apply_worker_settings
+from . import _zarr_record
+from ._zarr_record import refuse as _refuse
 
-__all__ = ["approximate", "encode", "BlockCodes", "module_threads"]
+__all__ = ["approximate", "encode", "BlockCodes", "module_threads", "approximate_to_zarr", "encode_to_zarr",
+           "read_codes", "zarr_progress"]
 
 # A task cuts and codes about this many bytes of blocks at once (at least
 # one column of blocks), which bounds its memory whatever the chunk size.
@@ -70,20 +110,15 @@ __all__ = ["approximate", "encode", "BlockCodes", "module_threads"]
 BAND_BYTES = 16 << 20
 
 
-def _refuse(reason, text, error=PursuitError):
-    raise error(f"pursuit2d.dask: {text}", reason=reason, message=text,
-                identifier=f"pursuit2d.dask:{reason}")
-
-
 def _check_images(images, block, stride):
     """The images as a Dask array, checked; refused before any work is sent."""
     if not isinstance(images, da.Array):
         images = da.asarray(images)
     if images.ndim not in (2, 3):
         _refuse("images", f"images must be one image (H, W) or a stack (n, H, W); got shape {images.shape}")
-    if images.dtype.kind != "f":
-        _refuse("dtype", f"images must be of a floating dtype (float64 or float32); got {images.dtype}: "
-                "convert with images.astype(np.float64)", PursuitTypeError)
+    if images.dtype.kind not in "biuf":
+        _refuse("dtype", f"images must be real numbers or booleans (floating, integer or bool); got "
+                f"{images.dtype}", PursuitTypeError)
     if any(math.isnan(n) for n in images.shape):
         _refuse("chunks", "images must have known chunk sizes (call images.compute_chunk_sizes())")
     if not (isinstance(block, (int, np.integer)) and not isinstance(block, bool) and block >= 1):
@@ -151,6 +186,15 @@ def _host_threads():
     return threads
 
 
+def _current_worker():
+    """The distributed worker running this thread's task, or None."""
+    try:
+        from distributed import get_worker
+        return get_worker()
+    except (ImportError, ValueError):
+        return None
+
+
 def _worker_threads(worker):
     state = getattr(worker, "state", None)  # where newer versions of distributed keep it
     return getattr(state, "nthreads", None) or worker.nthreads
@@ -167,13 +211,9 @@ def module_threads(host_threads=None):
     thread (the synchronous scheduler), every core.
     """
     cores = usable_cores()
-    try:
-        from distributed import get_worker
-        from distributed.comm import get_address_host
-        worker = get_worker()
-    except (ImportError, ValueError):
-        worker = None
+    worker = _current_worker()
     if worker is not None:
+        from distributed.comm import get_address_host
         sharing = (host_threads or {}).get(get_address_host(worker.address), _worker_threads(worker))
     elif threading.current_thread() is threading.main_thread() and multiprocessing.parent_process() is None:
         sharing = 1
@@ -182,15 +222,93 @@ def module_threads(host_threads=None):
     return max(1, cores // max(1, int(sharing)))
 
 
+class _StopTasksOnInterrupt(Callback):
+    """Ctrl-C during a computation of Dask's local schedulers (threads,
+    synchronous) stops the pursuits of the tasks running in this process,
+    which would otherwise run on in the pool's threads after compute() has
+    raised KeyboardInterrupt, and hold up the next computation."""
+
+    def _finish(self, dsk, state, errored):
+        if errored and isinstance(sys.exc_info()[1], KeyboardInterrupt):
+            stop_running_tasks()
+
+
+_StopTasksOnInterrupt().register()
+
+
+@contextlib.contextmanager
+def _task_run():
+    """What every task of this module runs under: a stop of its own, and on a
+    distributed worker the worker's settings and its warnings sent to the
+    clients."""
+    worker = _current_worker()
+    with contextlib.ExitStack() as stack:
+        stack.enter_context(stoppable_task())
+        if worker is not None:
+            apply_worker_settings()
+            stack.enter_context(warnings_sent_to_clients(worker))
+        yield
+
+
+def _readable(pixels):
+    """Pixels as the block cutter reads them by value: in this machine's byte
+    order (a big-endian stack, as FITS files give, is converted, not read
+    byte-swapped), float16 and longer floats as float64."""
+    if pixels is None:
+        return None
+    dtype = pixels.dtype
+    if dtype.kind == "f" and dtype.itemsize not in (4, 8):
+        return pixels.astype(np.float64)
+    if not dtype.isnative:
+        return pixels.astype(dtype.newbyteorder("="))
+    return pixels
+
+
+def _pixels(image, rows, cols):
+    """Pixels of the caller's array, as the caller would index them."""
+    place = f"pixels [{rows[0]}:{rows[1]}, {cols[0]}:{cols[1]}]"
+    return place if image is None else f"image {image}, {place}"
+
+
+# A batch function's refusal of one block, "Block b of n: <reason>", b
+# counting the blocks of that call from 1.
+_BLOCK_REFUSAL = re.compile(r"Block (\d+) of \d+: (.*)", re.S)
+
+
+def _coded_or_located(code, blocks, masks, image, row_starts, col_starts, side):
+    """``code(blocks, masks)``; a refusal is raised again naming the pixels
+    refused in the caller's array (the blocks are those of the grid
+    ``row_starts`` x ``col_starts``, column-major, of image ``image``): one
+    block's by its pixels, not by its number in this task's batch, and a
+    refusal of the whole batch by the pixels of all its blocks."""
+    try:
+        return code(blocks, masks)
+    except PursuitError as error:
+        match = _BLOCK_REFUSAL.match(error.message)
+        if match is None:
+            rows, cols, cause = (row_starts[0], row_starts[-1] + side), (col_starts[0], col_starts[-1] + side), \
+                error.message
+        else:
+            b = int(match.group(1)) - 1
+            top, left = row_starts[b % len(row_starts)], col_starts[b // len(row_starts)]
+            rows, cols, cause = (top, top + side), (left, left + side), match.group(2)
+        text = f"{_pixels(image, rows, cols)}: {cause.rstrip()}"
+        located = type(error)(f"pursuit2d.dask: {text}", reason=error.reason, message=text, detail=error.detail,
+                              identifier=error.identifier, position=error.position, rule=error.rule)
+        located.argument = "images" if error.argument == "blocks" else error.argument
+        raise located from None
+
+
 def _window_starts(starts, side, first, end):
     """The starts of the blocks of a grid that cover a pixel in [first, end)."""
     return starts[(starts + side > first) & (starts < end)]
 
 
-def _approximate_image(window, mask_window, top, left, rows, cols, grid, code):
+def _approximate_image(window, mask_window, image, top, left, rows, cols, grid, code):
     """One image's core (rows x cols at top, left) from its window (read from (top0, left0)).
 
-    mask_window: the known pixels of the window, or None.
+    mask_window: the known pixels of the window, or None. image: the
+    image's number in the caller's stack (None for one image), for failures.
     grid = (side, row_starts, col_starts, window_top, window_left, threads).
     The block columns covering the core are cut, coded and added to the
     core's running means a group at a time (about BAND_BYTES of blocks, at
@@ -212,7 +330,7 @@ def _approximate_image(window, mask_window, top, left, rows, cols, grid, code):
 
     for end in range(len(cols_in), 0, -per_group):
         group = cols_in[max(0, end - per_group):end]
-        approx = code(cut(window, group), cut(mask_window, group))
+        approx = _coded_or_located(code, cut(window, group), cut(mask_window, group), image, rows_in, group, side)
         first, last = max(left, group[0]), min(left + cols, group[-1] + side)
         _core.accumulate_blocks(approx, side, rows_in - window_top, group - window_left, top - window_top,
                                 first - window_left, means[:, first - left:last - left],
@@ -222,7 +340,13 @@ def _approximate_image(window, mask_window, top, left, rows, cols, grid, code):
 
 def _approximate_chunk(chunk, mask_chunk=None, *, side, stride, code, image_shape, host_threads, n_threads,
                        block_info=None):
-    (top, bottom), (left, right) = block_info[None]["array-location"][-2:]
+    with _task_run():
+        return _approximate_task(_readable(chunk), _readable(mask_chunk), side, stride, code, image_shape,
+                                 host_threads, n_threads, block_info[None]["array-location"])
+
+
+def _approximate_task(chunk, mask_chunk, side, stride, code, image_shape, host_threads, n_threads, location):
+    (top, bottom), (left, right) = location[-2:]
     height, width = image_shape
     window_top, window_left = max(0, top - (side - 1)), max(0, left - (side - 1))
     assert chunk.shape[-2:] == (min(height, bottom + side - 1) - window_top,
@@ -235,10 +359,11 @@ def _approximate_chunk(chunk, mask_chunk=None, *, side, stride, code, image_shap
         return code(blocks, masks, threads)
 
     if chunk.ndim == 2:
-        return _approximate_image(chunk, mask_chunk, top, left, bottom - top, right - left, grid, coded)
+        return _approximate_image(chunk, mask_chunk, None, top, left, bottom - top, right - left, grid, coded)
     masks = [None] * len(chunk) if mask_chunk is None else mask_chunk
-    return np.stack([_approximate_image(image, mask, top, left, bottom - top, right - left, grid, coded)
-                     for image, mask in zip(chunk, masks)])
+    first = location[0][0]
+    return np.stack([_approximate_image(image, mask, first + k, top, left, bottom - top, right - left, grid, coded)
+                     for k, (image, mask) in enumerate(zip(chunk, masks))])
 
 
 def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks=None,
@@ -261,9 +386,11 @@ def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks
     Parameters
     ----------
     images : dask.array.Array, shape (H, W) or (n, H, W)
-        Floating point (float64 or float32), chunked as the user likes along
-        every axis, as long as every chunk holds at least ``block`` rows and
-        columns. A numpy array is taken as one chunk.
+        Real numbers or booleans (float64 and float32 coded as they are,
+        integers, booleans and other floats as float64, either byte order,
+        as :func:`pursuit2d.image_to_blocks` takes them), chunked as the user
+        likes along every axis, as long as every chunk holds at least
+        ``block`` rows and columns. A numpy array is taken as one chunk.
     Y, X : array_like, shape (block, k1) and (block, k2)
         The dictionaries of the pursuit (``Cd``, ``Rd`` for ``"mp"``).
     block : int
@@ -306,12 +433,27 @@ def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks
         ``:size``, ``:images``, ``:pursuit``, ``:notScalar`` (a tolerance or
         budget per block), ``:maskSize`` (masks not of the images' shape),
         ``:maskPursuit`` (masks with ``pursuit="mp"``), and the batch
-        function's own refusals of the dictionaries and options. Mask values
-        other than 0 and 1 are refused by the batch function when the chunk
-        is computed.
+        function's own refusals of the dictionaries and options. When the
+        chunks are computed, the batch function's refusals of a block (a
+        NaN or Inf pixel, mask values other than 0 and 1), with its
+        identifier and reason, and a message that names the image and the
+        pixels ``[top:bottom, left:right]`` of the caller's array refused
+        (``"pursuit2d.dask: image 17, pixels [40:48, 8:16]: The image must
+        not contain NaN or Inf"``).
     PursuitTypeError
-        ``pursuit2d.dask:dtype``: images that are not floating point, or
-        masks that are not boolean or numbers.
+        ``pursuit2d.dask:dtype``: images that are not real numbers or
+        booleans, or masks that are not boolean or numbers.
+    KeyboardInterrupt
+        Ctrl-C during ``compute()``; under Dask's threads and synchronous
+        schedulers the running tasks stop too, within a pursuit step.
+
+    Warns
+    -----
+    PursuitWarning
+        The batch function's warnings (blocks with no known pixel, a
+        tolerance not reached), raised in the caller's process: directly
+        under Dask's local thread pool, sent back from ``distributed``
+        workers to the client.
 
     Examples
     --------
@@ -338,14 +480,17 @@ def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks
         return function(blocks, Y, X, tol, max_atoms, n_threads=threads, return_approx=True, **options,
                         **known)[1]
 
+    arrays = (images,) if masks is None else (images, masks)
+    arguments = dict(dtype=np.float64, meta=np.empty((0,) * images.ndim), side=block, stride=stride, code=code,
+                     image_shape=images.shape[-2:], host_threads=_host_threads(), n_threads=n_threads)
+    if images.numblocks[-2:] == (1, 1):
+        # Chunks of whole images have no neighbours to read a border from:
+        # one task per chunk, which Dask fuses with the tasks that read it.
+        return da.map_blocks(_approximate_chunk, *arrays, **arguments)
     depth = {images.ndim - 2: block - 1, images.ndim - 1: block - 1}
     if images.ndim == 3:
         depth[0] = 0
-    arrays = (images,) if masks is None else (images, masks)
-    return da.map_overlap(_approximate_chunk, *arrays, depth=depth, boundary="none", trim=False,
-                          dtype=np.float64, meta=np.empty((0,) * images.ndim), side=block, stride=stride,
-                          code=code, image_shape=images.shape[-2:], host_threads=_host_threads(),
-                          n_threads=n_threads)
+    return da.map_overlap(_approximate_chunk, *arrays, depth=depth, boundary="none", trim=False, **arguments)
 
 
 class BlockCodes:
@@ -394,6 +539,12 @@ def gather(parts, shape):
 
 def _encode_chunk(chunk, location, side, code, image_shape, n_images_before, host_threads, n_threads):
     """The codes of the blocks whose first pixel lies in the chunk at ``location`` (top, left)."""
+    with _task_run():
+        return _encode_task(_readable(chunk), location, side, code, image_shape, n_images_before, host_threads,
+                            n_threads)
+
+
+def _encode_task(chunk, location, side, code, image_shape, n_images_before, host_threads, n_threads):
     top, bottom, left, right = location
     height, width = image_shape
     row_starts, col_starts = block_starts(height, side, side), block_starts(width, side, side)
@@ -410,7 +561,9 @@ def _encode_chunk(chunk, location, side, code, image_shape, n_images_before, hos
         if len(rows_in) == 0 or len(cols_in) == 0:
             break
         blocks = _core.cut_blocks(image, side, rows_in - top, cols_in - left, threads)
-        codes.append(code(blocks, threads))
+        image_number = None if chunk.ndim == 2 else n_images_before + k
+        codes.append(_coded_or_located(lambda cut, _: code(cut, threads), blocks, None, image_number, rows_in,
+                                       cols_in, side))
         columns.append(numbers + (n_images_before + k) * per_image)
     if not codes:
         return np.empty(0, dtype=np.int64), None
@@ -431,7 +584,7 @@ def encode(images, Y, X, block, tol=None, pursuit="omp", max_atoms=None, n_threa
     Parameters
     ----------
     images : dask.array.Array, shape (H, W) or (n, H, W)
-        Floating point, every chunk at least ``block`` rows and columns.
+        As for :func:`approximate`, every chunk at least ``block`` rows and columns.
     Y, X, block, tol, pursuit, max_atoms, n_threads, **options
         As for :func:`approximate`.
 
@@ -473,7 +626,8 @@ def encode(images, Y, X, block, tol=None, pursuit="omp", max_atoms=None, n_threa
     depth = {images.ndim - 2: (0, block - 1), images.ndim - 1: (0, block - 1)}
     if images.ndim == 3:
         depth[0] = 0
-    extended = da.overlap.overlap(images, depth=depth, boundary="none")
+    whole = images.numblocks[-2:] == (1, 1)        # chunks of whole images have no neighbours
+    extended = images if whole else da.overlap.overlap(images, depth=depth, boundary="none")
     pieces = extended.to_delayed()
     if images.ndim == 2:
         pieces = pieces[np.newaxis]
@@ -492,3 +646,296 @@ def encode(images, Y, X, block, tol=None, pursuit="omp", max_atoms=None, n_threa
     n_blocks = n_images * len(block_starts(height, block, block)) * len(block_starts(width, block, block))
     return BlockCodes(parts, (n_atoms_total, n_blocks))
 
+
+
+def _zarr_chunking(images, block):
+    """The images rechunked for a Zarr array, and that array's chunks.
+
+    A Zarr array's chunks are of one size (the last along each axis smaller),
+    and no two tasks may write one Zarr chunk: the images take chunks of the
+    largest chunk's size, and along the rows and columns a last chunk smaller
+    than a block joins the one before it (its task writes both Zarr chunks).
+    The result is the same for every chunking.
+    """
+    if not isinstance(images, da.Array):
+        images = da.asarray(images)
+    sizes = images.chunksize
+    chunks = []
+    for axis, (n, c) in enumerate(zip(images.shape, sizes)):
+        along = [c] * (n // c) + ([n % c] if n % c else [])
+        if axis >= images.ndim - 2 and len(along) > 1 and along[-1] < block:
+            along[-2:] = [along[-2] + along[-1]]
+        chunks.append(tuple(along))
+    return images.rechunk(tuple(chunks)), sizes
+
+
+def _write_approximation(chunk, number, store, offsets, grid):
+    """Writes the chunk numbered ``number`` (C order over the chunk grid) and marks it."""
+    import zarr
+    index = np.unravel_index(int(number.ravel()[0]), grid)
+    region = tuple(slice(o[i], o[i + 1]) for o, i in zip(offsets, index))
+    zarr.open_array(store, mode="r+", path="approx")[region] = chunk
+    _zarr_record.mark_done(store, index)
+    return np.ones((1,) * len(grid), dtype=bool)
+
+
+def approximate_to_zarr(images, store, Y, X, block, stride=None, tol=None, *, overwrite=False, scheduler=None,
+                        **options):
+    """Approximate every block of a Dask array of images into a Zarr store, chunk by chunk, resumably.
+
+    Computes :func:`approximate` (the same bits) and writes each chunk of
+    the result to the array ``approx`` of the Zarr group ``store`` as soon
+    as it is computed, then records the chunk as written (in the group's
+    boolean array ``done``, one element per chunk). Called again on the
+    same store with the same arguments after a failure or a kill, it
+    computes only the chunks not recorded; when every chunk is, the group's
+    attribute ``pursuit2d["complete"]`` becomes True. Pixels of chunks never
+    written read back as NaN, never as a result.
+
+    Parameters
+    ----------
+    images : dask.array.Array or array_like, shape (H, W) or (n, H, W)
+        As for :func:`approximate`. The Zarr array's chunks are of the
+        largest chunk's size; the images are rechunked to match (a last
+        chunk smaller than a block joins the one before it), which changes
+        no bit of the result.
+    store : str, os.PathLike or Zarr store
+        Where to write: a new or empty folder, or the store of an earlier,
+        interrupted run of the same call. On a cluster, a place every
+        worker can write to.
+    Y, X, block, stride, tol
+        As for :func:`approximate`.
+    overwrite : bool, default False
+        Replace a store that holds another run or other Zarr data (never one
+        that holds other files).
+    scheduler : str, optional
+        Dask's scheduler (``dask.compute(..., scheduler=)``); None: Dask's
+        default, the current distributed client when there is one.
+    **options
+        The other arguments of :func:`approximate` (``pursuit``, ``masks``,
+        ``max_atoms``, ``n_threads``, the options of ``mp_blocks``).
+
+    Returns
+    -------
+    zarr.Array
+        The array ``approx`` of the store, complete.
+
+    Raises
+    ------
+    PursuitError
+        As :func:`approximate`, before any work is sent, and
+        ``pursuit2d.dask:storeInUse``: the store holds another computation
+        (other parameters, or images of another shape, dtype or chunking)
+        or other data. A run is recognised by these, not by the images'
+        values: resume it with the same images.
+
+    Examples
+    --------
+    >>> import tempfile, numpy as np, dask.array as da, pursuit2d, pursuit2d.dask
+    >>> D = pursuit2d.overcomplete_dct(8, 16)
+    >>> stack = np.add.outer(np.arange(40.0), np.arange(36.0))[None].repeat(3, axis=0) % 17
+    >>> images = da.from_array(stack, chunks=(1, 20, 36))
+    >>> folder = tempfile.mkdtemp()
+    >>> out = pursuit2d.dask.approximate_to_zarr(images, folder + "/out.zarr", D, D, 8, 2, 1.0, scheduler="threads")
+    >>> pursuit2d.dask.zarr_progress(folder + "/out.zarr")      # chunks written, chunks in all
+    (6, 6)
+    >>> lazy = pursuit2d.dask.approximate(images, D, D, 8, 2, 1.0)
+    >>> bool(np.array_equal(out[...], lazy.compute(scheduler="threads")))
+    True
+    """
+    images, zarr_chunks = _zarr_chunking(images, block)
+    lazy = approximate(images, Y, X, block, stride, tol, **options)
+    masks = options.pop("masks", None)
+    options.pop("n_threads", None)      # the thread count changes no bit
+    token = dask.base.tokenize("approximate", images.shape, str(images.dtype), images.chunks, np.asarray(Y),
+                               np.asarray(X), block, stride, tol, masks is not None, sorted(options.items()))
+    grid = lazy.numblocks
+    arrays = {"approx": dict(shape=lazy.shape, chunks=zarr_chunks, dtype=np.float64, fill_value=np.nan)}
+    group, done = _zarr_record.open_run(store, "approximate", token, grid, arrays, overwrite)
+    # Each chunk written by the task that computes it (a blockwise layer, which
+    # Dask fuses with the chunk's own tasks): on a worker of one thread, the
+    # fewer tasks per chunk the less it waits for the scheduler between them.
+    axes = "abc"[:lazy.ndim]
+    numbers = da.from_array(np.arange(done.size).reshape(grid), chunks=1)
+    offsets = [np.cumsum((0,) + c) for c in lazy.chunks]
+    writes = da.blockwise(_write_approximation, axes, lazy, axes, numbers, axes, align_arrays=False,
+                          adjust_chunks={a: 1 for a in axes}, dtype=bool, meta=np.empty((0,) * lazy.ndim, bool),
+                          store=store, offsets=offsets, grid=grid)
+    parts = writes.to_delayed().ravel()
+    dask.compute(*[parts[n] for n in np.flatnonzero(~done.ravel())], scheduler=scheduler)
+    _zarr_record.finish_run(group)
+    return group["approx"]
+
+
+def _code_slots(codes, n_slots):
+    """A CSC matrix's columns as (atoms, coefficients), n_slots each, unused slots -1 and 0."""
+    n_blocks = codes.shape[1]
+    counts = np.diff(codes.indptr)
+    if n_blocks and counts.max() > n_slots:
+        raise RuntimeError(f"pursuit2d.dask: a block took {counts.max()} atoms, more than the {n_slots} slots")
+    atoms = np.full((n_blocks, n_slots), -1, dtype=np.int32)
+    coefficients = np.zeros((n_blocks, n_slots))
+    used = np.arange(n_slots)[None, :] < counts[:, None]
+    atoms[used] = codes.indices
+    coefficients[used] = codes.data
+    return atoms, coefficients
+
+
+def _write_codes(pixels, store, origin, rows, cols, side, code, host_threads, n_threads, region, index):
+    """Codes the blocks at ``rows`` x ``cols`` (their starts in ``pixels``, which
+    lie at ``origin`` = (image, row, column) of the caller's stack) of every
+    image of the chunk, writes them to ``region`` of the run and marks it."""
+    import zarr
+    with _task_run():
+        pixels = _readable(pixels)
+        threads = n_threads or module_threads(host_threads)
+        n_slots = zarr.open_array(store, mode="r", path="atoms").shape[-1]
+        atoms = np.empty((len(pixels), len(rows), len(cols), n_slots), dtype=np.int32)
+        coefficients = np.empty(atoms.shape)
+        for k, image in enumerate(pixels):
+            blocks = _core.cut_blocks(image, side, rows, cols, threads)
+            codes = _coded_or_located(lambda cut, _: code(cut, threads), blocks, None, origin[0] + k,
+                                      rows + origin[1], cols + origin[2], side)
+            # block b of the batch is block (b % len(rows), b // len(rows)) of the chunk
+            for slots, out in zip(_code_slots(codes, n_slots), (atoms, coefficients)):
+                out[k] = slots.reshape(len(cols), len(rows), n_slots).transpose(1, 0, 2)
+        zarr.open_array(store, mode="r+", path="atoms")[region] = atoms
+        zarr.open_array(store, mode="r+", path="coefficients")[region] = coefficients
+        _zarr_record.mark_done(store, index)
+
+
+def encode_to_zarr(images, store, Y, X, block, tol=None, pursuit="omp", max_atoms=None, n_threads=None, *,
+                   overwrite=False, scheduler=None, **options):
+    """The sparse codes of the distinct blocks of a Dask array of images, written to a Zarr store chunk by chunk.
+
+    The codes of :func:`encode` (the same matrix, bit for bit, read back with
+    :func:`read_codes`), never gathered in memory: the blocks are coded in
+    chunks of the block grid, each written as soon as it is coded and then
+    recorded as written; called again on the same store with the same
+    arguments, the run resumes with the chunks not recorded.
+
+    The group ``store`` holds, for block ``(i, j)`` (block row, block
+    column of :func:`pursuit2d.image_to_blocks`'s grid) of image ``k``,
+    ``atoms[k, i, j, :]`` (int32), the rows of its atoms in the coefficient
+    matrix (``i2 * Y.shape[1] + i1`` for atom ``(i1, i2)``), increasing, then
+    -1 in the unused slots, and ``coefficients[k, i, j, :]`` their
+    coefficients (0 in the unused slots); unwritten chunks read -1 and NaN.
+    The slots per block are the most atoms a block can take:
+    ``min(Y.shape[1] * X.shape[1], max(block ** 2, max_atoms))``. The group
+    also holds ``done`` and the attribute ``pursuit2d`` (see
+    :func:`approximate_to_zarr`).
+
+    Parameters
+    ----------
+    images : dask.array.Array or array_like, shape (H, W) or (n, H, W)
+        As for :func:`encode`; the chunks of the block grid follow the
+        images' chunks (the chunk's images, its rows and columns in blocks).
+    store : str, os.PathLike or Zarr store
+        As for :func:`approximate_to_zarr`.
+    Y, X, block, tol, pursuit, max_atoms, n_threads, **options
+        As for :func:`encode`.
+    overwrite, scheduler
+        As for :func:`approximate_to_zarr`.
+
+    Returns
+    -------
+    zarr.hierarchy.Group
+        The store's group, complete.
+
+    Raises
+    ------
+    PursuitError, PursuitTypeError
+        As :func:`encode` and :func:`approximate_to_zarr`.
+
+    Examples
+    --------
+    >>> import tempfile, numpy as np, dask.array as da, pursuit2d, pursuit2d.dask
+    >>> D = pursuit2d.overcomplete_dct(8, 16)
+    >>> image = np.random.default_rng(0).standard_normal((40, 36)) * 10
+    >>> store = tempfile.mkdtemp() + "/codes.zarr"
+    >>> group = pursuit2d.dask.encode_to_zarr(da.from_array(image, chunks=(16, 24)), store, D, D, 8, tol=1.0,
+    ...                                       scheduler="threads")
+    >>> group["atoms"].shape                       # image, block row, block column, slot
+    (1, 5, 5, 64)
+    >>> C = pursuit2d.dask.read_codes(store)
+    >>> bool((C != pursuit2d.omp_blocks(pursuit2d.image_to_blocks(image, 8), D, D, 1.0)).nnz == 0)
+    True
+    """
+    images, block, _ = _check_images(images, block, None)
+    function = _check_pursuit(pursuit, block, Y, X, tol, max_atoms, options)
+    Y, X = np.asfortranarray(Y, dtype=np.float64), np.asfortranarray(X, dtype=np.float64)
+    stack = images if images.ndim == 3 else images[np.newaxis]
+    n_images, height, width = stack.shape
+    row_starts, col_starts = block_starts(height, block, block), block_starts(width, block, block)
+    n_atoms_total = Y.shape[1] * X.shape[1]
+    n_slots = min(n_atoms_total, max(block * block, int(max_atoms or 0)))
+    per_chunk = (stack.chunksize[0], max(1, stack.chunksize[1] // block), max(1, stack.chunksize[2] // block))
+    shape = (n_images, len(row_starts), len(col_starts))
+    grid = _zarr_record.chunk_grid(shape, per_chunk)
+    token = dask.base.tokenize("encode", images.shape, str(images.dtype), images.chunks, Y, X, block, tol,
+                               pursuit, max_atoms, sorted(options.items()))
+    arrays = {"atoms": dict(shape=shape + (n_slots,), chunks=per_chunk + (n_slots,), dtype=np.int32,
+                            fill_value=-1),
+              "coefficients": dict(shape=shape + (n_slots,), chunks=per_chunk + (n_slots,), dtype=np.float64,
+                                   fill_value=np.nan)}
+    group, done = _zarr_record.open_run(store, "encode", token, grid, arrays, overwrite)
+    group.attrs["n_atoms_total"] = n_atoms_total
+
+    def code(blocks, threads):
+        return function(blocks, Y, X, tol, max_atoms, n_threads=threads, **options)
+
+    write = dask.delayed(_write_codes, pure=False)
+    host_threads = _host_threads()
+    tasks = []
+    for index in np.ndindex(grid):
+        if done[index]:
+            continue
+        k, i, j = (slice(n * c, min((n + 1) * c, total)) for n, c, total in zip(index, per_chunk, shape))
+        rows, cols = row_starts[i], col_starts[j]
+        pixels = stack[k, rows[0]:rows[-1] + block, cols[0]:cols[-1] + block]
+        tasks.append(write(pixels, store, (k.start, rows[0], cols[0]), rows - rows[0], cols - cols[0], block, code,
+                           host_threads, n_threads, (k, i, j), index))
+    dask.compute(*tasks, scheduler=scheduler)
+    _zarr_record.finish_run(group)
+    return group
+
+
+def read_codes(store):
+    """The codes an :func:`encode_to_zarr` run wrote, as the ``csc_matrix`` :func:`encode` computes.
+
+    Column ``k * n_per_image + b`` holds block ``b`` of image ``k``, in
+    :func:`pursuit2d.image_to_blocks`'s order; shape ``(n_atoms_total,
+    n_blocks)``.
+
+    Raises
+    ------
+    PursuitError
+        ``pursuit2d.dask:incomplete``: the run has chunks not written
+        (resume it with :func:`encode_to_zarr`); ``:storeInUse``: the store
+        holds no codes of this module.
+    """
+    import zarr
+    written, total = _zarr_record.progress(store)
+    group = zarr.open_group(store, mode="r")
+    if group.attrs[_zarr_record.KEY]["kind"] != "encode":
+        _refuse("storeInUse", f"the store {store!s} holds no codes (it was written by approximate_to_zarr)")
+    if written < total:
+        _refuse("incomplete", f"the store {store!s} holds {written} of the run's {total} chunks: resume the run "
+                "with encode_to_zarr")
+    atoms, coefficients = group["atoms"][...], group["coefficients"][...]
+    n_slots = atoms.shape[-1]
+    # column-major over the block positions of each image
+    atoms = atoms.transpose(0, 2, 1, 3).reshape(-1, n_slots)
+    coefficients = coefficients.transpose(0, 2, 1, 3).reshape(-1, n_slots)
+    used = atoms >= 0
+    indptr = np.concatenate(([0], np.cumsum(used.sum(axis=1))))
+    codes = scipy.sparse.csc_matrix((coefficients[used], atoms[used], indptr),
+                                    shape=(group.attrs["n_atoms_total"], len(atoms)))
+    codes.has_sorted_indices = True
+    return codes
+
+
+def zarr_progress(store):
+    """``(chunks written, chunks in all)`` of an :func:`approximate_to_zarr` or
+    :func:`encode_to_zarr` run at ``store``: the run is complete when both are equal."""
+    return _zarr_record.progress(store)

@@ -1,14 +1,20 @@
 """pursuit2d.dask on a real distributed.LocalCluster with worker processes:
 the same bits as the one-process calls on the whole image for every
-chunking and scheduler, a worker killed during a run, bad input refused
-before any work is sent."""
+chunking, scheduler and input dtype, a worker killed during a run, bad input
+refused before any work is sent, failures named in the caller's
+coordinates, Ctrl-C reaching the running tasks."""
 import doctest
 import os
+import re
 import signal
+import subprocess
+import sys
 import time
+from pathlib import Path
 import warnings
 
 import numpy as np
+import dask
 import pytest
 import scipy.sparse
 
@@ -144,11 +150,11 @@ def test_bad_input_is_refused_before_any_work_is_sent(client, stack):
          "block (8) of rows; the chunks along the rows are (68, 2)"),
         (lambda: pdask.approximate(good, D, D, 8, 9, 1.0), pursuit2d.PursuitError, "pursuit2d.dask:stride",
          "pursuit2d.dask: stride must be an integer from 1 to block (8); got 9"),
-        (lambda: pdask.approximate(good.astype(np.int32), D, D, 8, 1, 1.0), pursuit2d.PursuitTypeError,
-         "pursuit2d.dask:dtype", "pursuit2d.dask: images must be of a floating dtype (float64 or float32); "
-         "got int32: convert with images.astype(np.float64)"),
-        (lambda: pdask.encode(good > 0, D, D, 8, 1.0), pursuit2d.PursuitTypeError, "pursuit2d.dask:dtype",
-         "pursuit2d.dask: images must be of a floating dtype"),
+        (lambda: pdask.approximate(good.astype(np.complex128), D, D, 8, 1, 1.0), pursuit2d.PursuitTypeError,
+         "pursuit2d.dask:dtype", "pursuit2d.dask: images must be real numbers or booleans (floating, integer "
+         "or bool); got complex128"),
+        (lambda: pdask.encode(da.from_array(np.full(stack.shape, "1"), chunks=(1, 35, 61)), D, D, 8, 1.0),
+         pursuit2d.PursuitTypeError, "pursuit2d.dask:dtype", "pursuit2d.dask: images must be real numbers"),
         (lambda: pdask.approximate(good[0, 0], D, D, 8, 1, 1.0), pursuit2d.PursuitError, "pursuit2d.dask:images",
          "pursuit2d.dask: images must be one image (H, W) or a stack (n, H, W); got shape (61,)"),
         (lambda: pdask.approximate(good[:, :5, :], D, D, 8, 1, 1.0), pursuit2d.PursuitError,
@@ -177,6 +183,123 @@ def test_bad_input_is_refused_before_any_work_is_sent(client, stack):
     assert scheduler_keys(client) <= keys_before   # nothing was sent
 
 
+# Stored as they come from files: FITS and some TIFF readers give big-endian
+# arrays; grey levels as uint8 or uint16; the block cutter reads each by value.
+DTYPES = [np.uint8, ">u2", ">f8", ">f4", "<f4", np.float16, ">i4", bool]
+
+
+@pytest.mark.parametrize("dtype", DTYPES, ids=str)
+def test_every_accepted_dtype_and_byte_order_is_read_by_value(stack, dtype):
+    levels = np.clip(stack, 0, 255).astype(dtype)
+    as_numbers = levels.astype(np.float32 if np.dtype(dtype) == np.dtype(np.float32) else np.float64)
+    reference = np.stack([whole_image(image, 3, "omp", 64 * 4.0) for image in as_numbers])
+    lazy = pdask.approximate(da.from_array(levels, chunks=(2, 35, 31)), D, D, 8, 3, 64 * 4.0)
+    np.testing.assert_array_equal(lazy.compute(scheduler="threads"), reference)
+    codes = pdask.encode(da.from_array(levels, chunks=(1, 20, 25)), D, D, 8, 100.0).compute(scheduler="sync")
+    whole = scipy.sparse.hstack([pursuit2d.omp_blocks(pursuit2d.image_to_blocks(image, 8), D, D, 100.0)
+                                 for image in as_numbers], format="csc")
+    assert (codes != whole).nnz == 0
+    masks = (np.arange(stack.size).reshape(stack.shape) % 3 > 0).astype(">f8")
+    lazy = pdask.approximate(da.from_array(levels, chunks=(1, 35, 61)), D, D, 8, 8, 64 * 4.0, masks=masks)
+    reference = np.stack([whole_image(image, 8, "omp", 64 * 4.0, mask)
+                          for image, mask in zip(as_numbers, masks.astype(np.float64))])
+    np.testing.assert_array_equal(lazy.compute(scheduler="threads"), reference)
+
+
+def region(text):
+    """The image and the pixel ranges a failure names."""
+    match = re.search(r"image (\d+), pixels \[(\d+):(\d+), (\d+):(\d+)\]", text)
+    assert match, text
+    return [int(n) for n in match.groups()]
+
+
+FAILURES = [  # run, the bad pixel (image, row, column), the words after the place
+    ("approximate", (2, 41, 53), "The image must not contain NaN or Inf"),
+    ("approximate masks", (1, 5, 60), "The mask must hold only 0 and 1"),
+    ("encode", (2, 69, 0), "The image must not contain NaN or Inf"),
+]
+
+
+@pytest.mark.parametrize("run, bad, words", FAILURES, ids=[f[0] for f in FAILURES])
+def test_a_failure_names_the_image_and_pixels_in_the_caller_s_coordinates(client, stack, run, bad, words):
+    images, masks = stack.copy(), None
+    k, row, column = bad
+    if run.endswith("masks"):
+        masks = np.ones(stack.shape)
+        masks[bad] = 0.5
+    else:
+        images[bad] = np.nan
+    chunked = da.from_array(images, chunks=(2, 30, 25))
+    if run == "encode":
+        lazy = pdask.encode(chunked, D, D, 8, 100.0).parts
+    else:
+        lazy = pdask.approximate(chunked, D, D, 8, 3, 64 * 4.0, masks=masks)
+    for compute in (lambda: client.compute(lazy, sync=True), lambda: dask.compute(lazy, scheduler="threads")):
+        with pytest.raises(pursuit2d.PursuitError) as raised:
+            compute()
+        error = raised.value
+        assert error.identifier.startswith("TarvexBlocks_Mex:")
+        assert error.message.endswith(words) and str(error).startswith("pursuit2d.dask: image ")
+        assert "Block " not in str(error)     # the task's own numbering of its blocks
+        image, top, bottom, left, right = region(error.message)
+        assert image == k and top <= row < bottom and left <= column < right, error.message
+        assert error.argument == ("masks" if masks is not None else "images")
+
+
+CHILD = Path(__file__).with_name("dask_interrupt_child.py")
+
+
+@pytest.mark.parametrize("scheduler", ["threads", "sync"])
+def test_ctrl_c_stops_the_running_tasks_and_the_next_compute_does_not_wait(scheduler):
+    # the child is killed after the deadline (a stuck child fails the test)
+    done = subprocess.run([sys.executable, str(CHILD), scheduler], capture_output=True, text=True,
+                          timeout=180, env=dict(os.environ, OPENBLAS_NUM_THREADS="1"))
+    assert done.returncode == 0, done.stdout + done.stderr
+    match = re.fullmatch(r"interrupted (\S+) s after the signal; the next compute took (\S+) s\n", done.stdout)
+    assert match, done.stdout + done.stderr
+    print(scheduler, done.stdout.strip())
+    # Tasks left running would hold the next compute for most of a minute:
+    # hang guards, not timings.
+    assert float(match.group(1)) < 20.0 and float(match.group(2)) < 20.0
+
+
+def test_warnings_of_the_tasks_are_raised_in_the_caller(client, stack):
+    masks = np.ones(stack.shape, dtype=bool)
+    masks[1, 20:40, 10:35] = False      # blocks with no known pixel: their zero approximation is warned of
+    lazy = pdask.approximate(da.from_array(stack, chunks=(1, 35, 31)), D, D, 8, 8, 100.0, masks=masks)
+    codes = pdask.encode(da.from_array(stack, chunks=(1, 35, 31)), D, D, 8, 0.0)   # 64 atoms each, not 0
+    runs = [  # where the tasks run, what they warn of
+        (lambda: client.compute(lazy, sync=True), "no observed pixel"),
+        (lambda: lazy.compute(scheduler="threads"), "no observed pixel"),
+        (lambda: codes.compute(), "Tolerance not reached"),      # on the client's workers
+    ]
+    for compute, words in runs:
+        with pytest.warns(pursuit2d.PursuitWarning, match=words):
+            compute()
+
+
+def reallocation_faults():
+    """Page faults of four 4 MiB arrays made and freed after a first one:
+    none when freed memory is reused, 1024 each when every array is mapped afresh."""
+    import resource
+    first = np.ones(1 << 19)
+    del first
+    before = resource.getrusage(resource.RUSAGE_SELF).ru_minflt
+    for _ in range(4):
+        again = np.ones(1 << 19)
+        del again
+    return resource.getrusage(resource.RUSAGE_SELF).ru_minflt - before
+
+
+def test_the_workers_reuse_freed_memory_once_a_task_has_run(client, stack):
+    # distributed's MALLOC_TRIM_THRESHOLD_ would map every array afresh
+    lazy = pdask.approximate(da.from_array(stack[0], chunks=35), D, D, 8)
+    for address in client.scheduler_info()["workers"]:
+        client.compute(lazy, workers=[address], allow_other_workers=False, sync=True)
+    faults = client.run(reallocation_faults)
+    assert all(n < 1024 for n in faults.values()), faults
+
+
 def test_the_thread_rule(client):
     cores = pursuit2d._assembly.usable_cores()
     # one thread per worker, two workers on this host, as the scheduler reports them
@@ -188,3 +311,95 @@ def test_the_thread_rule(client):
 
 def test_the_docstring_examples_run():
     assert doctest.testmod(pdask, raise_on_error=False).failed == 0
+
+
+KILLED_CHILD = Path(__file__).with_name("zarr_kill_child.py")
+sys.path.insert(0, str(KILLED_CHILD.parent))
+import zarr_kill_child  # noqa: E402
+
+
+def chunk_files(store, name):
+    """The chunk files of array ``name`` with their modification times."""
+    folder = Path(store) / name
+    return {path.name: path.stat().st_mtime_ns for path in folder.iterdir() if not path.name.startswith(".")}
+
+
+@pytest.mark.parametrize("which", ["approximate", "encode"])
+def test_a_zarr_run_killed_midway_shows_incomplete_and_resumes_to_the_whole_result(tmp_path, which):
+    zarr = pytest.importorskip("zarr")
+    store = str(tmp_path / "run.zarr")
+    child = subprocess.Popen([sys.executable, str(KILLED_CHILD), which, store],
+                             env=dict(os.environ, OPENBLAS_NUM_THREADS="1"), stderr=subprocess.PIPE, text=True)
+    try:
+        deadline = time.monotonic() + 120
+        written = 0
+        while written < 3 and time.monotonic() < deadline and child.poll() is None:
+            time.sleep(0.005)
+            if (Path(store) / ".zattrs").exists():
+                written = pdask.zarr_progress(store)[0]
+    finally:
+        child.kill()                     # SIGKILL: no clean-up runs
+        _, errors = child.communicate(timeout=60)
+    written, total = pdask.zarr_progress(store)
+    assert 3 <= written < total, errors
+    assert not zarr.open_group(store, mode="r").attrs["pursuit2d"]["complete"]
+    done = zarr.open_group(store, mode="r")["done"][...]
+    name = "approx" if which == "approximate" else "coefficients"
+    before = chunk_files(store, name)
+    function, images, arguments = zarr_kill_child.run(which)
+    unwritten = zarr.open_group(store, mode="r")[name][np.flatnonzero(~done.ravel())[-1]]
+    assert np.isnan(unwritten).all()           # never read as a result
+    if which == "encode":
+        with pytest.raises(pursuit2d.PursuitError, match="holds .* of the run's 12 chunks") as raised:
+            pdask.read_codes(store)
+        assert raised.value.identifier == "pursuit2d.dask:incomplete"
+    with pytest.raises(pursuit2d.PursuitError) as raised:    # another computation is not mixed in
+        function(images, store, *arguments[:-1], arguments[-1] + 1.0, scheduler="sync")
+    assert raised.value.identifier == "pursuit2d.dask:storeInUse"
+
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", pursuit2d.PursuitWarning)
+        function(images, store, *arguments, scheduler="threads")
+    assert pdask.zarr_progress(store) == (total, total)
+    assert zarr.open_group(store, mode="r").attrs["pursuit2d"]["complete"]
+    after = chunk_files(store, name)
+    kept = [f"{k}.0.0" + (".0" if which == "encode" else "") for k in np.flatnonzero(done.ravel())]
+    assert all(after[key] == before[key] for key in kept)      # the chunks written were not redone
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", pursuit2d.PursuitWarning)
+        if which == "approximate":
+            reference = pdask.approximate(images, *arguments).compute(scheduler="threads")
+            np.testing.assert_array_equal(zarr.open_array(store, mode="r", path="approx")[...], reference)
+        else:
+            reference = pdask.encode(images, *arguments).compute(scheduler="threads")
+            codes = pdask.read_codes(store)
+            for part in ("indptr", "indices", "data"):
+                np.testing.assert_array_equal(getattr(codes, part), getattr(reference, part))
+
+
+def test_zarr_stores_are_not_replaced_unless_asked(client, tmp_path, stack):
+    zarr = pytest.importorskip("zarr")
+    images = da.from_array(stack, chunks=(1, 35, 31))
+    mine = tmp_path / "notes"
+    mine.mkdir()
+    (mine / "thesis.txt").write_text("years of work")
+    other = str(tmp_path / "other.zarr")
+    zarr.open_array(other, mode="w", shape=(3,), dtype=float)[...] = 7.0
+    for store, overwrite in [(str(mine), False), (str(mine), True), (other, False)]:
+        with pytest.raises(pursuit2d.PursuitError) as raised:
+            pdask.approximate_to_zarr(images, store, D, D, 8, 8, 100.0, overwrite=overwrite, scheduler="sync")
+        assert raised.value.identifier == "pursuit2d.dask:storeInUse"
+    assert (mine / "thesis.txt").read_text() == "years of work"
+    np.testing.assert_array_equal(zarr.open_array(other, mode="r")[...], 7.0)
+    written = pdask.approximate_to_zarr(images, other, D, D, 8, 8, 100.0, overwrite=True)   # on the client's workers
+    np.testing.assert_array_equal(written[...], np.stack([whole_image(image, 8, "omp", 100.0) for image in stack]))
+    irregular = da.from_array(stack, chunks=((1, 2), (33, 37), (17, 17, 27)))   # made regular: the same bits
+    again = pdask.approximate_to_zarr(irregular, str(tmp_path / "irregular.zarr"), D, D, 8, 8, 100.0)
+    np.testing.assert_array_equal(again[...], written[...])
+    with pytest.raises(pursuit2d.PursuitError) as raised:
+        pdask.read_codes(other)
+    assert raised.value.identifier == "pursuit2d.dask:storeInUse"
+    codes = str(tmp_path / "codes.zarr")
+    pdask.encode_to_zarr(irregular, codes, D, D, 8, 100.0)     # on the client's workers
+    reference = pdask.encode(images, D, D, 8, 100.0).compute(scheduler="threads")
+    assert (pdask.read_codes(codes) != reference).nnz == 0
