@@ -33,6 +33,12 @@
 //   vNo           nBlocks budgets, one per block (0 for none), or null for No
 //   largestAtomNorm  the largest norm of a separable atom, for the check of
 //                 every block's norm (RequireBlockNormFinite)
+// Which loop codes a batch: by the cost rule (LockStepTarvexBlocks.h)
+// unless a benchmark or test asks for one.
+enum class TarvexBatchLoop { kByCost, kPerBlock, kLockStep };
+
+struct LockStepCounts;
+
 struct TarvexBlockProblem : BatchBlocks {
   double* mDictionaryY = nullptr;
   double* mDictionaryX = nullptr;
@@ -42,6 +48,9 @@ struct TarvexBlockProblem : BatchBlocks {
   double largestAtomNorm = 0;
   // Which loop codes the blocks: by the cost rule unless a benchmark asks.
   TarvexEngine engine = TarvexEngine::kBySize;
+  TarvexBatchLoop loop = TarvexBatchLoop::kByCost;
+  // When not null, what the lock-step loop did (for tests and benchmarks).
+  LockStepCounts* lockStepCounts = nullptr;
 
   std::size_t BlockSize() const { return Elements(szSpaceY, szSpaceX); }
   double* Block(std::size_t iBlock) const { return BlockOf(iBlock, BlockSize()); }
@@ -105,14 +114,25 @@ class TarvexBlockSolver {
   const TarvexBlockProblem& p_;
 };
 
+// The lock-step loop and its cost rule (LockStepTarvexBlocks.h).
+inline bool UsesLockStep(const TarvexBlockProblem& p);
+inline StoppedShortCounts LockStepTarvexBlocks(const TarvexBlockProblem& p,
+                                               const TarvexBlockResults& results,
+                                               std::size_t nWorkers, StopSource& stop);
+
 // Codes every block on nWorkers workers (the calling thread is one of them
-// and the only one that asks the host about interrupts, through stop). Throws
-// BlockFailed or PursuitInterrupted after every worker has stopped. Returns
-// the blocks that stopped short of their tolerance (LinearDependence.h).
+// and the only one that asks the host about interrupts, through stop), in
+// lock step or block by block as the cost rule picks (the same atoms and
+// outputs within rounding either way). Throws BlockFailed or
+// PursuitInterrupted after every worker has stopped. Returns the blocks
+// that stopped short of their tolerance (LinearDependence.h).
 inline StoppedShortCounts TarvexBlocks(const TarvexBlockProblem& problem,
                                        const TarvexBlockResults& results, std::size_t nWorkers,
                                        StopSource& stop) {
+  if (UsesLockStep(problem)) return LockStepTarvexBlocks(problem, results, nWorkers, stop);
   return BatchSolve(TarvexBlockSolver(problem), results, nWorkers, stop);
 }
+
+#include "LockStepTarvexBlocks.h"
 
 #endif

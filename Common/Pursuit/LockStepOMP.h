@@ -1,0 +1,690 @@
+// Orthogonal matching pursuit of many blocks of one shape at once, in lock
+// step: the blocks of a chunk (at most kLockStepChunk) take their k-th atom
+// together, eight blocks to a group whose arithmetic runs in the eight lanes
+// of one vector. A block that ends leaves the chunk at once and the blocks
+// behind it close up, so the groups stay full while the chunk has blocks.
+//
+// A step works in coefficient space, as CholeskyOMP.h does for one block:
+// the correlations of every atom with the residual are the image's
+// correlations minus (Y'Y)(:, S) diag(c) (X'X)(:, S)' for the chosen atoms S
+// and their coefficients c, the chosen atoms' Gram matrix is kept as its
+// Cholesky factor (one column per step, from a triangular solve), and the
+// coefficients come from the factor. No residual is formed, and no block
+// runs a product of its own: every operation is one vector operation for
+// eight blocks.
+//
+// Every lane computes the same sequence of separate multiplications and
+// additions on its own block's data whatever the other lanes hold, the
+// vector width the processor offers or the block's place in its chunk, so a
+// block's results depend on the block alone: they are the same for every
+// chunking, thread count and machine.
+//
+// The engine decides what is safely decided from its digits and hands the
+// rest to its caller (LockStepHandOver), which codes such a block by the
+// pursuit of one block; see the rules of the caller for which decisions
+// these are and why.
+#ifndef COMMON_PURSUIT_LOCK_STEP_OMP_H
+#define COMMON_PURSUIT_LOCK_STEP_OMP_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <new>
+#include <span>
+#include <vector>
+
+#include "../Core/Atoms.h"
+#include "../Core/Stop.h"
+#include "../Interruption.h"
+#include "../MatrixOperations.h"
+#include "../SmallProduct.h"
+#include "../my_types.h"
+#include "CholeskyOMP.h"
+#include "LinearDependence.h"
+
+inline constexpr std::size_t kLockStepLanes = 8;
+// Blocks per chunk: enough to keep the groups full while blocks end, few
+// enough that a chunk's correlations (atoms x blocks doubles) stay in the
+// core's second-level cache for ordinary dictionaries.
+inline constexpr std::size_t kLockStepChunk = 64;
+
+// The bounds of the hand-over rules (LockStepTarvexBlocks.h has them in
+// words). A pivot below kLockStepPivotBound of the atom's squared norm (its
+// part outside the span of the atoms before below a hundredth of its norm)
+// would cost the coefficients more digits than the outputs may lose.
+inline constexpr double kLockStepNearTieBand = 1e-11;
+inline constexpr double kLockStepPivotBound = 1e-4;
+inline constexpr double kLockStepResiduleBand = 1e-9;
+
+// Why a block was handed over, numbered as the rules of the caller.
+enum class LockStepHandOver { kNearTie = 1, kFloor = 2, kPivot = 3, kResidule = 4, kCount = 5 };
+
+// How many blocks went through the engine and why some were handed over.
+struct LockStepCounts {
+  std::uint64_t nBlocks = 0;
+  std::uint64_t nHandedOver[static_cast<int>(LockStepHandOver::kCount)] = {};
+
+  std::uint64_t HandedOver() const {
+    std::uint64_t total = 0;
+    for (std::uint64_t n : nHandedOver) total += n;
+    return total;
+  }
+  void Add(const LockStepCounts& other) {
+    nBlocks += other.nBlocks;
+    for (int i = 0; i < static_cast<int>(LockStepHandOver::kCount); ++i)
+      nHandedOver[i] += other.nHandedOver[i];
+  }
+};
+
+// What every block of a batch shares: the dictionaries, their Gram matrices
+// and column norms, and the largest atom's squared norm.
+struct LockStepDictionary {
+  double* mDictionaryY = nullptr;
+  double* mDictionaryX = nullptr;
+  ulng szSpaceY = 0, szSpaceX = 0, nAtomsY = 0, nAtomsX = 0;
+  std::vector<double> mGramY, mGramX, vNormY, vNormX;
+  double largestSquaredAtomNorm = 0;
+
+  std::size_t Atoms() const { return Elements(nAtomsY, nAtomsX); }
+  std::size_t BlockSize() const { return Elements(szSpaceY, szSpaceX); }
+};
+
+inline LockStepDictionary LockStepDictionaryOf(double* mDictionaryY, double* mDictionaryX,
+                                               ulng szSpaceY, ulng szSpaceX, ulng nAtomsY,
+                                               ulng nAtomsX) {
+  LockStepDictionary d;
+  d.mDictionaryY = mDictionaryY;
+  d.mDictionaryX = mDictionaryX;
+  d.szSpaceY = szSpaceY;
+  d.szSpaceX = szSpaceX;
+  d.nAtomsY = nAtomsY;
+  d.nAtomsX = nAtomsX;
+  d.mGramY.resize(Elements(nAtomsY, nAtomsY));
+  d.mGramX.resize(Elements(nAtomsX, nAtomsX));
+  MultiplySmallOrBlas(mDictionaryY, mDictionaryY, d.mGramY.data(), static_cast<int>(szSpaceY),
+                      static_cast<int>(nAtomsY), static_cast<int>(nAtomsY), 'T', 'N');
+  MultiplySmallOrBlas(mDictionaryX, mDictionaryX, d.mGramX.data(), static_cast<int>(szSpaceX),
+                      static_cast<int>(nAtomsX), static_cast<int>(nAtomsX), 'T', 'N');
+  double largestY = 0, largestX = 0;
+  for (ulng a = 0; a < nAtomsY; ++a) {
+    d.vNormY.push_back(Norm(mDictionaryY + Elements(szSpaceY, a), szSpaceY, 1));
+    largestY = std::max(largestY, d.mGramY[Elements(nAtomsY, a) + a]);
+  }
+  for (ulng b = 0; b < nAtomsX; ++b) {
+    d.vNormX.push_back(Norm(mDictionaryX + Elements(szSpaceX, b), szSpaceX, 1));
+    largestX = std::max(largestX, d.mGramX[Elements(nAtomsX, b) + b]);
+  }
+  d.largestSquaredAtomNorm = largestY * largestX;
+  return d;
+}
+
+// One block for the engine: its pixels, norm, tolerance, the most atoms it
+// may take and why it ends when it takes them all; mApprox receives its
+// approximation (BlockSize() elements) or is null.
+struct LockStepBlock {
+  const double* mImage = nullptr;
+  double* mApprox = nullptr;
+  std::size_t iBlock = 0;
+  double imageNorm = 0;
+  double tolerance = 0;
+  ulng limit = 1;
+  Stop outOfAtoms = Stop::kAtomLimit;
+};
+
+// How a block left the engine: the atoms it took (views into the
+// workspace, valid until the engine's next block ends) and why it ended.
+struct LockStepEnd {
+  const LockStepBlock* block;
+  AtomsView atoms;
+  Stop stop;
+  double ssResidule;
+};
+
+namespace lock_step {
+
+typedef double Lanes __attribute__((vector_size(64)));
+typedef std::int64_t LaneIndices __attribute__((vector_size(64)));
+
+// Lanes, 64-byte aligned, as many as Resize last asked for; growing keeps
+// the lanes there and zeroes the new ones.
+class LaneArray {
+ public:
+  LaneArray() = default;
+  LaneArray(const LaneArray&) = delete;
+  LaneArray& operator=(const LaneArray&) = delete;
+  ~LaneArray() { Free(data_); }
+
+  void resize(std::size_t n) {
+    if (n <= capacity_) {
+      size_ = n;
+      return;
+    }
+    Lanes* grown = static_cast<Lanes*>(::operator new(n * sizeof(Lanes), std::align_val_t{64}));
+    std::copy(data_, data_ + size_, grown);
+    std::fill(grown + size_, grown + n, Lanes{});
+    Free(data_);
+    data_ = grown;
+    size_ = capacity_ = n;
+  }
+  std::size_t size() const { return size_; }
+  Lanes* data() { return data_; }
+  const Lanes* data() const { return data_; }
+  Lanes& operator[](std::size_t i) { return data_[i]; }
+  const Lanes& operator[](std::size_t i) const { return data_[i]; }
+
+ private:
+  static void Free(Lanes* data) {
+    if (data != nullptr) ::operator delete(data, std::align_val_t{64});
+  }
+  Lanes* data_ = nullptr;
+  std::size_t size_ = 0, capacity_ = 0;
+};
+
+}  // namespace lock_step
+
+// What one worker keeps from chunk to chunk: the chunk's blocks in slots
+// (slot s is lane s % 8 of group s / 8), the per-atom planes growing with
+// the steps, and the scratch of one group.
+class LockStepWorkspace {
+ public:
+  using Lanes = lock_step::Lanes;
+
+  // Room for the blocks of a chunk over d; the planes keep their size.
+  void Prepare(const LockStepDictionary& d) {
+    nAtomsY_ = d.nAtomsY;
+    nAtomsX_ = d.nAtomsX;
+    nAtoms_ = d.Atoms();
+    szBlock_ = d.BlockSize();
+    c0_.resize(kGroups * nAtoms_);
+    current_.resize(nAtoms_);
+    pixels_.resize(szBlock_);
+    halfway_.resize(Elements(d.nAtomsY, d.szSpaceX));
+    slots_.resize(kLockStepChunk);
+    vCoefficients_.resize(nAtoms_ < szBlock_ ? nAtoms_ : szBlock_);
+    vIY_.resize(vCoefficients_.size());
+    vIX_.resize(vCoefficients_.size());
+    decisions_.resize(kLockStepChunk);
+  }
+
+  LockStepCounts counts;
+
+ private:
+  friend struct LockStepChunk;
+  friend struct LockStepSteps;
+
+  static constexpr std::size_t kGroups = kLockStepChunk / kLockStepLanes;
+
+  // What a slot holds besides its planes.
+  struct Slot {
+    const LockStepBlock* block = nullptr;
+    double squaredNorm = 0, squaredProjections = 0, scale = 0;
+  };
+
+  // Room for atom k (0-based) in every plane.
+  void ReserveAtom(std::size_t k) {
+    if (k < nPlanes_) return;
+    const std::size_t n = std::max<std::size_t>(2 * nPlanes_, k + 1);
+    gramYChosen_.resize(n * kGroups * nAtomsY_);
+    gramXChosen_.resize(n * kGroups * nAtomsX_);
+    packedR_.resize(PackedColumnStart(n) * kGroups);
+    projections_.resize(n * kGroups);
+    coefficients_.resize(n);
+    scaled_.resize(n * nAtomsY_);
+    row_.resize(n);
+    iY_.resize(n * kLockStepChunk);
+    iX_.resize(n * kLockStepChunk);
+    nPlanes_ = n;
+  }
+
+  ulng nAtomsY_ = 0, nAtomsX_ = 0;
+  std::size_t nAtoms_ = 0, szBlock_ = 0, nPlanes_ = 0;
+  // Per group: the image's correlations, atom after atom.
+  lock_step::LaneArray c0_;
+  // Per atom j, group after group: column iy_j of Y'Y and ix_j of X'X, the
+  // packed factor's elements (plane PackedColumnStart(j) + i is R(i, j)),
+  // the projections R^-T (the chosen atoms' correlations).
+  lock_step::LaneArray gramYChosen_, gramXChosen_, packedR_, projections_;
+  // Per atom j, slot after slot: the atom's indices.
+  std::vector<std::size_t> iY_, iX_;
+  std::vector<Slot> slots_;
+  // One group's scratch: coefficients, the scaled Gram columns, the current
+  // correlations, the new atom's Gram row, the pixels and Y' * pixels.
+  lock_step::LaneArray coefficients_, scaled_, current_, row_, pixels_, halfway_;
+  // One ended block's atoms, for its LockStepEnd.
+  std::vector<double> vCoefficients_;
+  std::vector<std::size_t> vIY_, vIX_;
+
+  // What each slot's block does after the step.
+  struct Decision {
+    enum Kind { kGoOn, kEnd, kHandOver } kind = kGoOn;
+    Stop stop = Stop::kTolerance;
+    LockStepHandOver reason = LockStepHandOver::kNearTie;
+    std::size_t nTaken = 0;
+  };
+  std::vector<Decision> decisions_;
+};
+
+// The vector steps of one group, the same code for every vector width.
+struct LockStepSteps {
+  using Lanes = lock_step::Lanes;
+  using LaneIndices = lock_step::LaneIndices;
+
+  // The image's correlations of group g: Y' * pixels * X, pixels (szBlock
+  // Lanes) the group's blocks side by side.
+  [[gnu::always_inline]] static inline void ImageCorrelations(const LockStepDictionary& d,
+                                                              LockStepWorkspace& w,
+                                                              std::size_t g) {
+    const ulng szY = d.szSpaceY, szX = d.szSpaceX, nAY = d.nAtomsY, nAX = d.nAtomsX;
+    const Lanes* pixels = w.pixels_.data();
+    Lanes* halfway = w.halfway_.data();  // nAtomsY x szSpaceX
+    for (ulng col = 0; col < szX; ++col)
+      for (ulng a = 0; a < nAY; ++a) {
+        const double* y = d.mDictionaryY + Elements(szY, a);
+        const Lanes* p = pixels + Elements(szY, col);
+        Lanes s = {};
+        for (ulng i = 0; i < szY; ++i) s += p[i] * y[i];
+        halfway[a + Elements(nAY, col)] = s;
+      }
+    Lanes* c0 = w.c0_.data() + g * w.nAtoms_;
+    for (ulng b = 0; b < nAX; ++b) {
+      const double* x = d.mDictionaryX + Elements(szX, b);
+      for (ulng a = 0; a < nAY; ++a) {
+        Lanes s = {};
+        for (ulng col = 0; col < szX; ++col) s += halfway[a + Elements(nAY, col)] * x[col];
+        c0[a + Elements(nAY, b)] = s;
+      }
+    }
+  }
+
+  // The correlations of group g's residuals after k >= 1 atoms, into
+  // w.current_: the coefficients from the factor, then the image's
+  // correlations minus the chosen atoms' Gram columns times them.
+  [[gnu::always_inline]] static inline void Correlations(LockStepWorkspace& w, std::size_t g,
+                                                         std::size_t k) {
+    constexpr std::size_t G = LockStepWorkspace::kGroups;
+    const std::size_t nAY = w.nAtomsY_, nAX = w.nAtomsX_;
+    Lanes* c = w.coefficients_.data();
+    const Lanes* R = w.packedR_.data();
+    for (std::size_t j = 0; j < k; ++j) c[j] = w.projections_[j * G + g];
+    for (std::size_t j = k; j-- > 0;) {
+      const std::size_t start = PackedColumnStart(j);
+      c[j] /= R[(start + j) * G + g];
+      for (std::size_t i = 0; i < j; ++i) c[i] -= R[(start + i) * G + g] * c[j];
+    }
+    Lanes* scaled = w.scaled_.data();
+    for (std::size_t j = 0; j < k; ++j) {
+      const Lanes* column = w.gramYChosen_.data() + (j * G + g) * nAY;
+      for (std::size_t a = 0; a < nAY; ++a) scaled[j * nAY + a] = column[a] * c[j];
+    }
+    const Lanes* c0 = w.c0_.data() + g * w.nAtoms_;
+    Lanes* current = w.current_.data();
+    for (std::size_t b = 0; b < nAX; ++b) {
+      std::size_t a = 0;
+      for (; a + 4 <= nAY; a += 4) {
+        Lanes s0 = {}, s1 = {}, s2 = {}, s3 = {};
+        for (std::size_t j = 0; j < k; ++j) {
+          const Lanes gx = w.gramXChosen_[(j * G + g) * nAX + b];
+          const Lanes* s = scaled + j * nAY + a;
+          s0 += s[0] * gx, s1 += s[1] * gx, s2 += s[2] * gx, s3 += s[3] * gx;
+        }
+        Lanes* out = current + b * nAY + a;
+        const Lanes* start = c0 + b * nAY + a;
+        out[0] = start[0] - s0, out[1] = start[1] - s1, out[2] = start[2] - s2,
+        out[3] = start[3] - s3;
+      }
+      for (; a < nAY; ++a) {
+        Lanes s = {};
+        for (std::size_t j = 0; j < k; ++j)
+          s += scaled[j * nAY + a] * w.gramXChosen_[(j * G + g) * nAX + b];
+        current[b * nAY + a] = c0[b * nAY + a] - s;
+      }
+    }
+  }
+
+  // The first position of largest magnitude in each lane of grid (n
+  // Lanes), that magnitude, and the largest at any other position.
+  [[gnu::always_inline]] static inline void TopTwo(const Lanes* grid, std::size_t n,
+                                                   Lanes& first, Lanes& second,
+                                                   LaneIndices& iFirst) {
+    const Lanes zero = {};
+    first = zero - (zero + 1);  // below every magnitude
+    second = first;
+    iFirst = LaneIndices{};
+    for (std::size_t e = 0; e < n; ++e) {
+      const Lanes v = grid[e];
+      const Lanes m = v < 0 ? -v : v;
+      const LaneIndices above = m > first;
+      const LaneIndices aboveSecond = m > second;
+      second = above ? first : (aboveSecond ? m : second);
+      first = above ? m : first;
+      iFirst = above ? static_cast<std::int64_t>(e) + LaneIndices{} : iFirst;
+    }
+  }
+
+  // The new atoms' column of the factor: row (their Gram rows with the k
+  // atoms before) solved against R' in place, the pivot and the projection.
+  [[gnu::always_inline]] static inline void FactorColumn(LockStepWorkspace& w, std::size_t g,
+                                                         std::size_t k,
+                                                         const Lanes& squaredNorm,
+                                                         const Lanes& correlation, Lanes& pivot,
+                                                         Lanes& projection) {
+    constexpr std::size_t G = LockStepWorkspace::kGroups;
+    const Lanes* R = w.packedR_.data();
+    Lanes* row = w.row_.data();
+    Lanes sum = {}, projected = {};
+    for (std::size_t j = 0; j < k; ++j) {
+      const std::size_t start = PackedColumnStart(j);
+      Lanes s = {};
+      for (std::size_t i = 0; i < j; ++i) s += R[(start + i) * G + g] * row[i];
+      row[j] = (row[j] - s) / R[(start + j) * G + g];
+      sum += row[j] * row[j];
+      projected += row[j] * w.projections_[j * G + g];
+    }
+    pivot = squaredNorm - sum;
+    projection = correlation - projected;
+  }
+};
+
+// One step of the blocks of a chunk, group by group, and what the chunk does
+// around the steps: filling the slots, ending blocks, closing up.
+struct LockStepChunk {
+  using Lanes = lock_step::Lanes;
+  using Decision = LockStepWorkspace::Decision;
+  static constexpr std::size_t G = LockStepWorkspace::kGroups;
+  static constexpr std::size_t C = kLockStepChunk;
+
+  // Step k of group g (its first nLanes lanes hold blocks): the choice of
+  // each block's next atom and its column of the factor, or the block's
+  // end or hand-over, into w.decisions_.
+  [[gnu::always_inline]] static inline void StepGroup(const LockStepDictionary& d,
+                                                      LockStepWorkspace& w, std::size_t g,
+                                                      std::size_t nLanes, std::size_t k) {
+    const std::size_t nAY = d.nAtomsY, nAX = d.nAtomsX;
+    const Lanes* grid = w.c0_.data() + g * w.nAtoms_;
+    if (k > 0) {
+      LockStepSteps::Correlations(w, g, k);
+      // Rule 1 of LinearDependence.h: the atoms taken are out of the choice.
+      for (std::size_t l = 0; l < nLanes; ++l)
+        for (std::size_t j = 0; j < k; ++j)
+          w.current_[w.iX_[j * C + g * kLockStepLanes + l] * nAY +
+                     w.iY_[j * C + g * kLockStepLanes + l]][l] = 0;
+      grid = w.current_.data();
+    }
+    Lanes first, second;
+    lock_step::LaneIndices iFirst;
+    LockStepSteps::TopTwo(grid, w.nAtoms_, first, second, iFirst);
+    Lanes squaredNorm = Lanes{} + 1, correlation = {};
+    for (std::size_t j = 0; j < k; ++j) w.row_[j] = Lanes{};
+    bool anyTaken = false;
+    for (std::size_t l = 0; l < nLanes; ++l) {
+      const std::size_t s = g * kLockStepLanes + l;
+      const LockStepWorkspace::Slot& slot = w.slots_[s];
+      Decision& decision = w.decisions_[s];
+      decision = Decision{};
+      const double band = kLockStepNearTieBand * slot.scale;
+      if (first[l] - second[l] <= band) {
+        decision.kind = Decision::kHandOver;
+        decision.reason = LockStepHandOver::kNearTie;
+        continue;
+      }
+      const std::size_t iXY = static_cast<std::size_t>(iFirst[l]);
+      const std::size_t iX = iXY / nAY, iY = iXY - iX * nAY;
+      const double normAtom = d.vNormY[iY] * d.vNormX[iX];
+      const ulng szBlock = static_cast<ulng>(d.BlockSize());
+      const auto uncorrelated = [&](double value) {
+        return NoAtomCorrelates(value, slot.block->imageNorm, normAtom, szBlock);
+      };
+      if (uncorrelated(first[l] - band) != uncorrelated(first[l] + band)) {
+        decision.kind = Decision::kHandOver;
+        decision.reason = LockStepHandOver::kFloor;
+        continue;
+      }
+      if (uncorrelated(first[l])) {
+        decision = {Decision::kEnd, Stop::kNoAtomCorrelates, LockStepHandOver::kNearTie, k};
+        continue;
+      }
+      anyTaken = true;
+      w.iY_[k * C + s] = iY;
+      w.iX_[k * C + s] = iX;
+      for (std::size_t j = 0; j < k; ++j)
+        w.row_[j][l] = w.gramYChosen_[(j * G + g) * nAY + iY][l] *
+                       w.gramXChosen_[(j * G + g) * nAX + iX][l];
+      squaredNorm[l] = d.mGramY[iY * nAY + iY] * d.mGramX[iX * nAX + iX];
+      correlation[l] = w.c0_[g * w.nAtoms_ + iXY][l];
+      decision.nTaken = k + 1;
+    }
+    if (!anyTaken) return;
+    Lanes pivot, projection;
+    LockStepSteps::FactorColumn(w, g, k, squaredNorm, correlation, pivot, projection);
+    for (std::size_t l = 0; l < nLanes; ++l) {
+      const std::size_t s = g * kLockStepLanes + l;
+      Decision& decision = w.decisions_[s];
+      if (decision.kind != Decision::kGoOn) continue;
+      if (!(pivot[l] >= kLockStepPivotBound * squaredNorm[l]) || !(squaredNorm[l] > 0)) {
+        decision.kind = Decision::kHandOver;
+        decision.reason = LockStepHandOver::kPivot;
+        continue;
+      }
+      TakeAtom(d, w, g, l, k, std::sqrt(pivot[l]), projection[l]);
+      LockStepWorkspace::Slot& slot = w.slots_[s];
+      const double ssResidule = slot.squaredNorm - slot.squaredProjections;
+      const double tolerance = slot.block->tolerance;
+      if (std::fabs(ssResidule - tolerance) <= kLockStepResiduleBand * slot.squaredNorm) {
+        decision.kind = Decision::kHandOver;
+        decision.reason = LockStepHandOver::kResidule;
+      } else if (ssResidule < tolerance) {
+        decision.kind = Decision::kEnd;
+        decision.stop = Stop::kTolerance;
+      } else if (k + 1 >= slot.block->limit) {
+        decision.kind = Decision::kEnd;
+        decision.stop = slot.block->outOfAtoms;
+      }
+    }
+  }
+
+  // Keeps lane l's chosen atom as atom k: its factor column (the solved
+  // row in w.row_, the diagonal element rkk), projection and Gram columns.
+  static void TakeAtom(const LockStepDictionary& d, LockStepWorkspace& w, std::size_t g,
+                       std::size_t l, std::size_t k, double rkk, double correlation) {
+    const std::size_t nAY = d.nAtomsY, nAX = d.nAtomsX;
+    const std::size_t s = g * kLockStepLanes + l;
+    const std::size_t iY = w.iY_[k * C + s], iX = w.iX_[k * C + s];
+    const std::size_t start = PackedColumnStart(k);
+    for (std::size_t j = 0; j < k; ++j) w.packedR_[(start + j) * G + g][l] = w.row_[j][l];
+    w.packedR_[(start + k) * G + g][l] = rkk;
+    const double projection = correlation / rkk;
+    w.projections_[k * G + g][l] = projection;
+    w.slots_[s].squaredProjections += projection * projection;
+    const double* gramY = d.mGramY.data() + iY * nAY;
+    const double* gramX = d.mGramX.data() + iX * nAX;
+    Lanes* chosenY = w.gramYChosen_.data() + (k * G + g) * nAY;
+    Lanes* chosenX = w.gramXChosen_.data() + (k * G + g) * nAX;
+    for (std::size_t a = 0; a < nAY; ++a) chosenY[a][l] = gramY[a];
+    for (std::size_t b = 0; b < nAX; ++b) chosenX[b][l] = gramX[b];
+  }
+
+  // The steps of groups 0 .. nGroups-1 (the last with nLast blocks), and
+  // the image correlations of a new chunk: the same code compiled for
+  // three vector widths, whose results are the same.
+  [[gnu::always_inline]] static inline void StepGroups(const LockStepDictionary& d,
+                                                       LockStepWorkspace& w,
+                                                       std::size_t nActive, std::size_t k) {
+    for (std::size_t g = 0; g * kLockStepLanes < nActive; ++g)
+      StepGroup(d, w, g, std::min(kLockStepLanes, nActive - g * kLockStepLanes), k);
+  }
+  [[gnu::always_inline]] static inline void FillGroups(const LockStepDictionary& d,
+                                                       LockStepWorkspace& w,
+                                                       std::span<const LockStepBlock> blocks) {
+    const std::size_t szBlock = d.BlockSize();
+    for (std::size_t g = 0; g * kLockStepLanes < blocks.size(); ++g) {
+      for (std::size_t l = 0; l < kLockStepLanes; ++l) {
+        const std::size_t s = g * kLockStepLanes + l;
+        const double* image = s < blocks.size() ? blocks[s].mImage : nullptr;
+        for (std::size_t i = 0; i < szBlock; ++i) w.pixels_[i][l] = image ? image[i] : 0.0;
+      }
+      LockStepSteps::ImageCorrelations(d, w, g);
+    }
+  }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+  __attribute__((target("avx512f"), optimize("fp-contract=off"))) static void StepGroups512(const LockStepDictionary& d,
+                                                               LockStepWorkspace& w,
+                                                               std::size_t nActive,
+                                                               std::size_t k) {
+    StepGroups(d, w, nActive, k);
+  }
+  __attribute__((target("avx2"), optimize("fp-contract=off"))) static void StepGroups256(const LockStepDictionary& d,
+                                                            LockStepWorkspace& w,
+                                                            std::size_t nActive, std::size_t k) {
+    StepGroups(d, w, nActive, k);
+  }
+  __attribute__((target("avx512f"), optimize("fp-contract=off"))) static void FillGroups512(
+      const LockStepDictionary& d, LockStepWorkspace& w, std::span<const LockStepBlock> blocks) {
+    FillGroups(d, w, blocks);
+  }
+  __attribute__((target("avx2"), optimize("fp-contract=off"))) static void FillGroups256(
+      const LockStepDictionary& d, LockStepWorkspace& w, std::span<const LockStepBlock> blocks) {
+    FillGroups(d, w, blocks);
+  }
+  static int Width() {
+    static const int width = __builtin_cpu_supports("avx512f") ? 512
+                             : __builtin_cpu_supports("avx2") ? 256
+                                                              : 128;
+    return width;
+  }
+#endif
+  static void StepGroupsNarrow(const LockStepDictionary& d, LockStepWorkspace& w,
+                               std::size_t nActive, std::size_t k) {
+    StepGroups(d, w, nActive, k);
+  }
+  static void FillGroupsNarrow(const LockStepDictionary& d, LockStepWorkspace& w,
+                               std::span<const LockStepBlock> blocks) {
+    FillGroups(d, w, blocks);
+  }
+  static void Step(const LockStepDictionary& d, LockStepWorkspace& w, std::size_t nActive,
+                   std::size_t k) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (Width() == 512) return StepGroups512(d, w, nActive, k);
+    if (Width() == 256) return StepGroups256(d, w, nActive, k);
+#endif
+    StepGroupsNarrow(d, w, nActive, k);
+  }
+  static void Fill(const LockStepDictionary& d, LockStepWorkspace& w,
+                   std::span<const LockStepBlock> blocks) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (Width() == 512) return FillGroups512(d, w, blocks);
+    if (Width() == 256) return FillGroups256(d, w, blocks);
+#endif
+    FillGroupsNarrow(d, w, blocks);
+  }
+
+  // Slot s's block with its nTaken atoms: coefficients from the factor
+  // (R c = projections), approximation, atoms, squared residual norm.
+  static LockStepEnd EndBlock(const LockStepDictionary& d, LockStepWorkspace& w, std::size_t s,
+                              std::size_t nTaken, Stop stop) {
+    const std::size_t g = s / kLockStepLanes, l = s % kLockStepLanes;
+    const LockStepWorkspace::Slot& slot = w.slots_[s];
+    double* c = w.vCoefficients_.data();
+    for (std::size_t j = 0; j < nTaken; ++j) {
+      c[j] = w.projections_[j * G + g][l];
+      w.vIY_[j] = w.iY_[j * C + s];
+      w.vIX_[j] = w.iX_[j * C + s];
+    }
+    for (std::size_t j = nTaken; j-- > 0;) {
+      const std::size_t start = PackedColumnStart(j);
+      c[j] /= w.packedR_[(start + j) * G + g][l];
+      for (std::size_t i = 0; i < j; ++i) c[i] -= w.packedR_[(start + i) * G + g][l] * c[j];
+    }
+    double* approx = slot.block->mApprox;
+    if (approx != nullptr) {
+      const std::size_t szY = d.szSpaceY, szX = d.szSpaceX;
+      std::fill(approx, approx + d.BlockSize(), 0.0);
+      for (std::size_t j = 0; j < nTaken; ++j) {
+        const double* y = d.mDictionaryY + w.vIY_[j] * szY;
+        const double* x = d.mDictionaryX + w.vIX_[j] * szX;
+        for (std::size_t col = 0; col < szX; ++col) {
+          const double t = c[j] * x[col];
+          for (std::size_t i = 0; i < szY; ++i) approx[col * szY + i] += t * y[i];
+        }
+      }
+    }
+    const double ssResidule = nTaken > 0 ? slot.squaredNorm - slot.squaredProjections
+                                         : slot.squaredNorm;
+    return {slot.block,
+            {{w.vIY_.data(), nTaken}, {w.vIX_.data(), nTaken}, {c, nTaken}},
+            stop,
+            ssResidule};
+  }
+
+  // Slot src's block (with k atoms' planes) into slot dst.
+  static void MoveSlot(LockStepWorkspace& w, std::size_t src, std::size_t dst, std::size_t k) {
+    const std::size_t gs = src / kLockStepLanes, ls = src % kLockStepLanes;
+    const std::size_t gd = dst / kLockStepLanes, ld = dst % kLockStepLanes;
+    const std::size_t nAY = w.nAtomsY_, nAX = w.nAtomsX_;
+    for (std::size_t e = 0; e < w.nAtoms_; ++e)
+      w.c0_[gd * w.nAtoms_ + e][ld] = w.c0_[gs * w.nAtoms_ + e][ls];
+    for (std::size_t j = 0; j < k; ++j) {
+      for (std::size_t a = 0; a < nAY; ++a)
+        w.gramYChosen_[(j * G + gd) * nAY + a][ld] = w.gramYChosen_[(j * G + gs) * nAY + a][ls];
+      for (std::size_t b = 0; b < nAX; ++b)
+        w.gramXChosen_[(j * G + gd) * nAX + b][ld] = w.gramXChosen_[(j * G + gs) * nAX + b][ls];
+      w.projections_[j * G + gd][ld] = w.projections_[j * G + gs][ls];
+      w.iY_[j * C + dst] = w.iY_[j * C + src];
+      w.iX_[j * C + dst] = w.iX_[j * C + src];
+    }
+    for (std::size_t p = 0; p < PackedColumnStart(k); ++p)
+      w.packedR_[p * G + gd][ld] = w.packedR_[p * G + gs][ls];
+    w.slots_[dst] = w.slots_[src];
+    w.decisions_[dst] = w.decisions_[src];
+  }
+
+  // RunLockStepChunk.
+  template <class Ended, class HandOver>
+  static void Run(const LockStepDictionary& d, LockStepWorkspace& w,
+                  std::span<const LockStepBlock> blocks, const StopPoll& poll, const Ended& ended,
+                  const HandOver& handOver) {
+    w.Prepare(d);
+    const double atomScale = std::sqrt(d.largestSquaredAtomNorm);
+    for (std::size_t s = 0; s < blocks.size(); ++s)
+      w.slots_[s] = {&blocks[s], blocks[s].imageNorm * blocks[s].imageNorm, 0,
+                     blocks[s].imageNorm * atomScale};
+    w.counts.nBlocks += blocks.size();
+    Fill(d, w, blocks);
+    std::size_t nActive = blocks.size();
+    for (std::size_t k = 0; nActive > 0; ++k) {
+      poll();
+      w.ReserveAtom(k);
+      Step(d, w, nActive, k);
+      std::size_t s = 0;
+      while (s < nActive) {
+        const Decision decision = w.decisions_[s];
+        if (decision.kind == Decision::kGoOn) {
+          ++s;
+          continue;
+        }
+        if (decision.kind == Decision::kEnd) {
+          ended(EndBlock(d, w, s, decision.nTaken, decision.stop));
+        } else {
+          ++w.counts.nHandedOver[static_cast<int>(decision.reason)];
+          handOver(*w.slots_[s].block, decision.reason);
+        }
+        if (s != --nActive) MoveSlot(w, nActive, s, k + 1);
+      }
+    }
+  }
+};
+
+
+// Codes blocks (at most kLockStepChunk, each checked by the caller as for
+// SolveOmp) in lock step: ended(const LockStepEnd&) for each block the
+// engine finishes, handOver(const LockStepBlock&, LockStepHandOver) for each
+// it leaves to the caller, in no fixed order. poll is polled once a step.
+template <class Ended, class HandOver>
+void RunLockStepChunk(const LockStepDictionary& d, LockStepWorkspace& w,
+                      std::span<const LockStepBlock> blocks, const StopPoll& poll,
+                      const Ended& ended, const HandOver& handOver) {
+  LockStepChunk::Run(d, w, blocks, poll, ended, handOver);
+}
+
+#endif
