@@ -319,47 +319,86 @@ struct LockStepSteps {
     }
     const Lanes* c0 = w.c0_.data() + g * w.nAtoms_;
     Lanes* current = w.current_.data();
-    for (std::size_t b = 0; b < nAX; ++b) {
+    const Lanes* gramX = w.gramXChosen_.data();
+    std::size_t b = 0;
+    // Four columns of atoms by four rows at a time: sixteen sums that do
+    // not wait on each other, four loads of each operand per atom taken.
+    for (; b + 4 <= nAX; b += 4) {
       std::size_t a = 0;
       for (; a + 4 <= nAY; a += 4) {
-        Lanes s0 = {}, s1 = {}, s2 = {}, s3 = {};
+        Lanes t[4][4] = {};
         for (std::size_t j = 0; j < k; ++j) {
-          const Lanes gx = w.gramXChosen_[(j * G + g) * nAX + b];
+          const Lanes* gx = gramX + (j * G + g) * nAX + b;
           const Lanes* s = scaled + j * nAY + a;
-          s0 += s[0] * gx, s1 += s[1] * gx, s2 += s[2] * gx, s3 += s[3] * gx;
+          const Lanes s0 = s[0], s1 = s[1], s2 = s[2], s3 = s[3];
+#pragma GCC unroll 4
+          for (std::size_t q = 0; q < 4; ++q) {
+            const Lanes x = gx[q];
+            t[q][0] += s0 * x, t[q][1] += s1 * x, t[q][2] += s2 * x, t[q][3] += s3 * x;
+          }
         }
-        Lanes* out = current + b * nAY + a;
-        const Lanes* start = c0 + b * nAY + a;
-        out[0] = start[0] - s0, out[1] = start[1] - s1, out[2] = start[2] - s2,
-        out[3] = start[3] - s3;
+#pragma GCC unroll 4
+        for (std::size_t q = 0; q < 4; ++q) {
+          Lanes* out = current + (b + q) * nAY + a;
+          const Lanes* start = c0 + (b + q) * nAY + a;
+          out[0] = start[0] - t[q][0], out[1] = start[1] - t[q][1];
+          out[2] = start[2] - t[q][2], out[3] = start[3] - t[q][3];
+        }
       }
-      for (; a < nAY; ++a) {
-        Lanes s = {};
-        for (std::size_t j = 0; j < k; ++j)
-          s += scaled[j * nAY + a] * w.gramXChosen_[(j * G + g) * nAX + b];
-        current[b * nAY + a] = c0[b * nAY + a] - s;
-      }
+      for (; a < nAY; ++a)
+        for (std::size_t q = 0; q < 4; ++q) CorrelationOf(w, g, k, a, b + q);
     }
+    for (; b < nAX; ++b)
+      for (std::size_t a = 0; a < nAY; ++a) CorrelationOf(w, g, k, a, b);
   }
 
-  // The first position of largest magnitude in each lane of grid (n
-  // Lanes), that magnitude, and the largest at any other position.
+  // current(a, b) alone, summed in the order of the blocked loop above.
+  [[gnu::always_inline]] static inline void CorrelationOf(LockStepWorkspace& w, std::size_t g,
+                                                          std::size_t k, std::size_t a,
+                                                          std::size_t b) {
+    constexpr std::size_t G = LockStepWorkspace::kGroups;
+    const std::size_t nAY = w.nAtomsY_, nAX = w.nAtomsX_;
+    Lanes t = {};
+    for (std::size_t j = 0; j < k; ++j)
+      t += w.scaled_[j * nAY + a] * w.gramXChosen_[(j * G + g) * nAX + b];
+    w.current_[b * nAY + a] = w.c0_[g * w.nAtoms_ + b * nAY + a] - t;
+  }
+
+  // In each lane of grid (n Lanes): a position of largest magnitude, that
+  // magnitude, and the largest at any other position. Four running pairs,
+  // merged at the end, so that the comparisons do not wait on each other;
+  // among equal magnitudes any may win (the caller hands such a tie over).
   [[gnu::always_inline]] static inline void TopTwo(const Lanes* grid, std::size_t n,
                                                    Lanes& first, Lanes& second,
                                                    LaneIndices& iFirst) {
-    const Lanes zero = {};
-    first = zero - (zero + 1);  // below every magnitude
-    second = first;
-    iFirst = LaneIndices{};
-    for (std::size_t e = 0; e < n; ++e) {
-      const Lanes v = grid[e];
-      const Lanes m = v < 0 ? -v : v;
-      const LaneIndices above = m > first;
-      const LaneIndices aboveSecond = m > second;
-      second = above ? first : (aboveSecond ? m : second);
-      first = above ? m : first;
-      iFirst = above ? static_cast<std::int64_t>(e) + LaneIndices{} : iFirst;
+    constexpr std::size_t kPairs = 4;
+    const LaneIndices kMagnitude = LaneIndices{} + INT64_MAX;  // every bit but the sign
+    const Lanes below = Lanes{} - 1;  // below every magnitude
+    Lanes f[kPairs], s[kPairs];
+    LaneIndices i[kPairs];
+    for (std::size_t q = 0; q < kPairs; ++q) f[q] = s[q] = below, i[q] = LaneIndices{};
+    const auto add = [&](std::size_t q, std::size_t e) {
+      const Lanes m = reinterpret_cast<Lanes>(reinterpret_cast<LaneIndices>(grid[e]) & kMagnitude);
+      const LaneIndices above = m > f[q];
+      s[q] = above ? f[q] : (m > s[q] ? m : s[q]);
+      f[q] = above ? m : f[q];
+      i[q] = above ? LaneIndices{} + static_cast<std::int64_t>(e) : i[q];
+    };
+    std::size_t e = 0;
+    for (; e + kPairs <= n; e += kPairs)
+      for (std::size_t q = 0; q < kPairs; ++q) add(q, e + q);
+    for (std::size_t q = 0; e < n; ++e, ++q) add(q, e);
+    for (std::size_t q = 1; q < kPairs; ++q) {
+      const LaneIndices above = f[q] > f[0];
+      const Lanes lower = above ? f[0] : f[q];
+      s[0] = s[q] > s[0] ? s[q] : s[0];
+      s[0] = lower > s[0] ? lower : s[0];
+      f[0] = above ? f[q] : f[0];
+      i[0] = above ? i[q] : i[0];
     }
+    first = f[0];
+    second = s[0];
+    iFirst = i[0];
   }
 
   // The new atoms' column of the factor: row (their Gram rows with the k

@@ -15,7 +15,8 @@
 // Y' R X (in the order of fewer multiplications), the factor's update and
 // two triangular solves (4 k^2 for the k-th atom) and the residual (2 N k).
 //
-//   lock_step PHOTO.f64 [nCores [nRuns]]
+//   lock_step PHOTO.f64 [nCores [nRuns [tiles]]]
+// With "tiles" only the 8x8 tiles are coded.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -189,6 +190,7 @@ int main(int argc, char** argv) {
   const ulng tiles = ulng(photo.rows) / 8;
   Matrix t8 = Blocks(photo, 8, tiles, 8);
   Case("8x8 tiles", t8, std::size_t(tiles) * tiles, 8, nCores, nRuns, peak);
+  if (argc > 4 && std::strcmp(argv[4], "tiles") == 0) return 0;
   const ulng patches = ulng(photo.rows) - 7;
   Matrix p8 = Blocks(photo, 8, patches, 1);
   Case("8x8 sliding patches", p8, std::size_t(patches) * patches, 8, nCores, std::max(1, nRuns / 2),
