@@ -133,8 +133,9 @@ typename Solver::Report LockStepBatch(const TarvexBlockProblem& p, const Solver&
     std::size_t iBlock = first;
     try {
       worker.blocks.clear();
+      // No poll while the chunk is read (a few microseconds): a stop asked
+      // for by another worker's failure must not hide a lower failed block.
       for (; iBlock < end; ++iBlock) {
-        poll();
         if (inLockStep(iBlock))
           worker.blocks.push_back(LockStepBlockOf(p, iBlock, results, atomLimit));
         else
