@@ -4,10 +4,12 @@
 // Host-free: the caller has validated every argument (as for SolveOmp, for
 // each block's tolerance; each block's norm is checked by its worker) and
 // made the outputs; the workers only compute and write into memory the
-// caller handed over. Each block's pursuit is the one Tarvex_Mex runs on that
-// block alone (SolveOmp), so its atoms, their order and its coefficients are
-// the same; where they are written depends on the block's index only, so the
-// outputs are the same for every number of workers.
+// caller handed over. The blocks are coded in lock step
+// (LockStepTarvexBlocks.h) or each by the pursuit Tarvex_Mex runs on that
+// block alone (SolveOmp), as the cost rule there picks: the same atoms in the
+// same order either way, the values within rounding. A block's results
+// depend on the block alone and where they are written on its index only,
+// so the outputs are the same for every number of workers.
 #ifndef TARVEX_BLOCKS_SOURCE_TARVEX_BLOCKS_H
 #define TARVEX_BLOCKS_SOURCE_TARVEX_BLOCKS_H
 
