@@ -100,6 +100,16 @@ inline LockStepBlock LockStepBlockOf(const TarvexBlockProblem& p, std::size_t iB
   return block;
 }
 
+// The blocks of a chunk: kLockStepChunk, or fewer (a multiple of the lanes)
+// when the workers would get fewer than eight chunks each, so that the last
+// chunks still even out the workers (4096 8x8 blocks on 15 workers: 32). A
+// block's results do not depend on its chunk.
+inline std::size_t LockStepChunkSize(std::size_t nBlocks, std::size_t nWorkers) {
+  const std::size_t share = nBlocks / (8 * std::max<std::size_t>(nWorkers, 1));
+  const std::size_t lanes = (share + kLockStepLanes - 1) / kLockStepLanes * kLockStepLanes;
+  return std::clamp(lanes, kLockStepLanes, kLockStepChunk);
+}
+
 // Codes every block of problem on nWorkers workers, chunk by chunk: the
 // blocks inLockStep(iBlock) accepts in lock step, the others and those the
 // engine hands over by solver (a Solver of BatchSolve.h), as BatchSolve
@@ -115,6 +125,7 @@ typename Solver::Report LockStepBatch(const TarvexBlockProblem& p, const Solver&
                                                     p.szSpaceX, p.nAtomsY, p.nAtomsX);
   const ulng atomLimit = AtomLimit(static_cast<ulng>(p.BlockSize()), p.nAtomsY, p.nAtomsX);
   std::vector<Worker> workers(nWorkers);
+  const std::size_t szChunk = LockStepChunkSize(p.nBlocks, nWorkers);
   FailureLog failures;
   const auto codeChunk = [&](std::size_t iWorker, std::size_t iChunk, const StopPoll& poll) {
     Worker& worker = workers[iWorker];
@@ -128,8 +139,8 @@ typename Solver::Report LockStepBatch(const TarvexBlockProblem& p, const Solver&
       StoppedShortOf(worker.report).Add(end.stop, end.ssResidule, end.block->tolerance);
       RecordBlockAtoms(end.atoms, p.nAtomsY, results, iWorker, end.block->iBlock);
     };
-    const std::size_t first = iChunk * kLockStepChunk;
-    const std::size_t end = std::min(p.nBlocks, first + kLockStepChunk);
+    const std::size_t first = iChunk * szChunk;
+    const std::size_t end = std::min(p.nBlocks, first + szChunk);
     std::size_t iBlock = first;
     try {
       worker.blocks.clear();
@@ -154,7 +165,7 @@ typename Solver::Report LockStepBatch(const TarvexBlockProblem& p, const Solver&
     }
   };
   try {
-    RunBlocks((p.nBlocks + kLockStepChunk - 1) / kLockStepChunk, nWorkers, stop, codeChunk);
+    RunBlocks((p.nBlocks + szChunk - 1) / szChunk, nWorkers, stop, codeChunk);
   } catch (const PursuitInterrupted&) {
     failures.RaiseRecorded();
     throw;

@@ -305,11 +305,12 @@ TEST(LockStep, HandsOverWhatItsDigitsCannotDecideAndThenGivesThePerBlockBits) {
   }
 }
 
-// Blocks 70 and 75 of 200 (the second chunk) overflow: the call fails naming
-// block 70 for every worker count, after every worker has stopped.
+// Blocks 70 and 71 of 200 (one chunk, whatever the chunk size) overflow:
+// the call fails naming block 70 for every worker count, after every
+// worker has stopped.
 TEST(LockStep, ABlockThatCannotBeCodedEndsTheCallNamingTheLowest) {
   Problem problem{"", 8, 8, 16, 16, PhotoLikeBlocks(8, 8, 200, 15), Dct(8), Dct(8), {100}, {}};
-  for (std::size_t b : {75, 70}) problem.blocks[b * 64 + 9] = 1e160;
+  for (std::size_t b : {71, 70}) problem.blocks[b * 64 + 9] = 1e160;
   const TarvexBlockProblem p = DriverProblem(problem);
   for (std::size_t nWorkers : {1, 4}) {
     SCOPED_TRACE(testing::Message() << nWorkers << " workers");
