@@ -8,7 +8,9 @@
 // largest difference of coefficients and approximations (relative to the
 // largest coefficient and pixel), whether the lock-step outputs are
 // bit-identical across thread counts, and the blocks the engine handed to
-// the per-block loop, by reason (the near-ties among them).
+// the per-block loop, by reason (the near-ties among them), the first
+// twelve by their index (0-based; for the patches, row + 505 * column of
+// the patch's corner).
 //
 // GFLOP/s counts the work of a per-block orthogonal pursuit with a Cholesky
 // factor, whichever loop ran: for every atom taken the selection product
@@ -118,6 +120,30 @@ void Compare(const Output& a, const Output& b, ulng side, bool& sameAtoms, doubl
   (void)side;
 }
 
+// The blocks the engine hands to the per-block loop, with their reasons:
+// the engine run chunk by chunk on its own.
+void ListHandedOver(const TarvexBlockProblem& p) {
+  const LockStepDictionary d = LockStepDictionaryOf(p.mDictionaryY, p.mDictionaryX, p.szSpaceY,
+                                                    p.szSpaceX, p.nAtomsY, p.nAtomsX);
+  const char* reasons[] = {"", "near-tie", "floor", "pivot", "residual"};
+  const ulng limit = AtomLimit(ulng(p.BlockSize()), p.nAtomsY, p.nAtomsX);
+  LockStepWorkspace w;
+  std::size_t nListed = 0;
+  for (std::size_t first = 0; first < p.nBlocks; first += kLockStepChunk) {
+    std::vector<LockStepBlock> blocks;
+    for (std::size_t b = first; b < std::min(p.nBlocks, first + kLockStepChunk); ++b)
+      blocks.push_back(LockStepBlockOf(p, b, TarvexBlockResults{}, limit));
+    RunLockStepChunk(d, w, std::span<const LockStepBlock>(blocks), StopPoll{},
+                     [](const LockStepEnd&) {},
+                     [&](const LockStepBlock& block, LockStepHandOver reason) {
+                       if (nListed++ < 12)
+                         std::printf("%s block %zu (%s)", nListed == 1 ? "   " : ",",
+                                     block.iBlock, reasons[int(reason)]);
+                     });
+  }
+  if (nListed > 0) std::printf("%s\n", nListed > 12 ? ", ..." : "");
+}
+
 void Case(const char* label, Matrix& blocks, std::size_t nBlocks, ulng side, std::size_t nCores,
           int nRuns, double peak) {
   Matrix d = DctDictionary(side, 2 * side);
@@ -173,6 +199,7 @@ void Case(const char* label, Matrix& blocks, std::size_t nBlocks, ulng side, std
               (unsigned long long)handed.nHandedOver[int(LockStepHandOver::kFloor)],
               (unsigned long long)handed.nHandedOver[int(LockStepHandOver::kPivot)],
               (unsigned long long)handed.nHandedOver[int(LockStepHandOver::kResidule)]);
+  ListHandedOver(p);
 }
 
 }  // namespace
