@@ -190,13 +190,18 @@ class LockStepWorkspace {
  public:
   using Lanes = lock_step::Lanes;
 
-  // Room for the blocks of a chunk over d; the planes keep their size.
-  void Prepare(const LockStepDictionary& d) {
+  // Room for a chunk of nBlocks blocks over d: only the groups they fill,
+  // so that a call of one block sets up one group. The planes keep their
+  // room and are laid out again for a new number of groups.
+  void Prepare(const LockStepDictionary& d, std::size_t nBlocks) {
     nAtomsY_ = d.nAtomsY;
     nAtomsX_ = d.nAtomsX;
     nAtoms_ = d.Atoms();
     szBlock_ = d.BlockSize();
-    c0_.resize(kGroups * nAtoms_);
+    const std::size_t nGroups = (nBlocks + kLockStepLanes - 1) / kLockStepLanes;
+    if (nGroups != nGroups_) nPlanes_ = 0;
+    nGroups_ = nGroups;
+    c0_.resize(nGroups_ * nAtoms_);
     current_.resize(nAtoms_);
     pixels_.resize(szBlock_);
     halfway_.resize(Elements(d.nAtomsY, d.szSpaceX));
@@ -213,7 +218,6 @@ class LockStepWorkspace {
   friend struct LockStepChunk;
   friend struct LockStepSteps;
 
-  static constexpr std::size_t kGroups = kLockStepChunk / kLockStepLanes;
 
   // What a slot holds besides its planes.
   struct Slot {
@@ -224,11 +228,11 @@ class LockStepWorkspace {
   // Room for atom k (0-based) in every plane.
   void ReserveAtom(std::size_t k) {
     if (k < nPlanes_) return;
-    const std::size_t n = std::max<std::size_t>(2 * nPlanes_, k + 1);
-    gramYChosen_.resize(n * kGroups * nAtomsY_);
-    gramXChosen_.resize(n * kGroups * nAtomsX_);
-    packedR_.resize(PackedColumnStart(n) * kGroups);
-    projections_.resize(n * kGroups);
+    const std::size_t n = std::max<std::size_t>({2 * nPlanes_, k + 1, 8});
+    gramYChosen_.resize(n * nGroups_ * nAtomsY_);
+    gramXChosen_.resize(n * nGroups_ * nAtomsX_);
+    packedR_.resize(PackedColumnStart(n) * nGroups_);
+    projections_.resize(n * nGroups_);
     coefficients_.resize(n);
     scaled_.resize(n * nAtomsY_);
     row_.resize(n);
@@ -238,7 +242,7 @@ class LockStepWorkspace {
   }
 
   ulng nAtomsY_ = 0, nAtomsX_ = 0;
-  std::size_t nAtoms_ = 0, szBlock_ = 0, nPlanes_ = 0;
+  std::size_t nAtoms_ = 0, szBlock_ = 0, nPlanes_ = 0, nGroups_ = 0;
   // Per group: the image's correlations, atom after atom.
   lock_step::LaneArray c0_;
   // Per atom j, group after group: column iy_j of Y'Y and ix_j of X'X, the
@@ -302,7 +306,7 @@ struct LockStepSteps {
   // correlations minus the chosen atoms' Gram columns times them.
   [[gnu::always_inline]] static inline void Correlations(LockStepWorkspace& w, std::size_t g,
                                                          std::size_t k) {
-    constexpr std::size_t G = LockStepWorkspace::kGroups;
+    const std::size_t G = w.nGroups_;
     const std::size_t nAY = w.nAtomsY_, nAX = w.nAtomsX_;
     Lanes* c = w.coefficients_.data();
     const Lanes* R = w.packedR_.data();
@@ -356,7 +360,7 @@ struct LockStepSteps {
   [[gnu::always_inline]] static inline void CorrelationOf(LockStepWorkspace& w, std::size_t g,
                                                           std::size_t k, std::size_t a,
                                                           std::size_t b) {
-    constexpr std::size_t G = LockStepWorkspace::kGroups;
+    const std::size_t G = w.nGroups_;
     const std::size_t nAY = w.nAtomsY_, nAX = w.nAtomsX_;
     Lanes t = {};
     for (std::size_t j = 0; j < k; ++j)
@@ -408,7 +412,7 @@ struct LockStepSteps {
                                                          const Lanes& squaredNorm,
                                                          const Lanes& correlation, Lanes& pivot,
                                                          Lanes& projection) {
-    constexpr std::size_t G = LockStepWorkspace::kGroups;
+    const std::size_t G = w.nGroups_;
     const Lanes* R = w.packedR_.data();
     Lanes* row = w.row_.data();
     Lanes sum = {}, projected = {};
@@ -430,7 +434,6 @@ struct LockStepSteps {
 struct LockStepChunk {
   using Lanes = lock_step::Lanes;
   using Decision = LockStepWorkspace::Decision;
-  static constexpr std::size_t G = LockStepWorkspace::kGroups;
   static constexpr std::size_t C = kLockStepChunk;
 
   // Step k of group g (its first nLanes lanes hold blocks): the choice of
@@ -439,6 +442,7 @@ struct LockStepChunk {
   [[gnu::always_inline]] static inline void StepGroup(const LockStepDictionary& d,
                                                       LockStepWorkspace& w, std::size_t g,
                                                       std::size_t nLanes, std::size_t k) {
+    const std::size_t G = w.nGroups_;
     const std::size_t nAY = d.nAtomsY, nAX = d.nAtomsX;
     const Lanes* grid = w.c0_.data() + g * w.nAtoms_;
     if (k > 0) {
@@ -526,6 +530,7 @@ struct LockStepChunk {
   // row in w.row_, the diagonal element rkk), projection and Gram columns.
   static void TakeAtom(const LockStepDictionary& d, LockStepWorkspace& w, std::size_t g,
                        std::size_t l, std::size_t k, double rkk, double correlation) {
+    const std::size_t G = w.nGroups_;
     const std::size_t nAY = d.nAtomsY, nAX = d.nAtomsX;
     const std::size_t s = g * kLockStepLanes + l;
     const std::size_t iY = w.iY_[k * C + s], iX = w.iX_[k * C + s];
@@ -622,6 +627,7 @@ struct LockStepChunk {
   // (R c = projections), approximation, atoms, squared residual norm.
   static LockStepEnd EndBlock(const LockStepDictionary& d, LockStepWorkspace& w, std::size_t s,
                               std::size_t nTaken, Stop stop) {
+    const std::size_t G = w.nGroups_;
     const std::size_t g = s / kLockStepLanes, l = s % kLockStepLanes;
     const LockStepWorkspace::Slot& slot = w.slots_[s];
     double* c = w.vCoefficients_.data();
@@ -658,6 +664,7 @@ struct LockStepChunk {
 
   // Slot src's block (with k atoms' planes) into slot dst.
   static void MoveSlot(LockStepWorkspace& w, std::size_t src, std::size_t dst, std::size_t k) {
+    const std::size_t G = w.nGroups_;
     const std::size_t gs = src / kLockStepLanes, ls = src % kLockStepLanes;
     const std::size_t gd = dst / kLockStepLanes, ld = dst % kLockStepLanes;
     const std::size_t nAY = w.nAtomsY_, nAX = w.nAtomsX_;
@@ -683,7 +690,7 @@ struct LockStepChunk {
   static void Run(const LockStepDictionary& d, LockStepWorkspace& w,
                   std::span<const LockStepBlock> blocks, const StopPoll& poll, const Ended& ended,
                   const HandOver& handOver) {
-    w.Prepare(d);
+    w.Prepare(d, blocks.size());
     const double atomScale = std::sqrt(d.largestSquaredAtomNorm);
     for (std::size_t s = 0; s < blocks.size(); ++s)
       w.slots_[s] = {&blocks[s], blocks[s].imageNorm * blocks[s].imageNorm, 0,

@@ -202,6 +202,35 @@ void Case(const char* label, Matrix& blocks, std::size_t nBlocks, ulng side, std
   ListHandedOver(p);
 }
 
+// 4096 calls of one 8x8 tile each, on one worker, both loops interleaved.
+void SingleBlockCalls(Matrix& blocks, int nRuns) {
+  Matrix d = DctDictionary(8, 16);
+  const double tolerance = 64 * 255.0 * 255.0 / std::pow(10.0, 3.5);
+  TarvexBlockProblem p;
+  p.nBlocks = 1;
+  p.mDictionaryY = p.mDictionaryX = d.data();
+  p.szSpaceY = p.szSpaceX = 8;
+  p.nAtomsY = p.nAtomsX = 16;
+  p.vTolerance = &tolerance;
+  p.largestAtomNorm = 1;
+  const std::size_t nCalls = blocks.size() / 64;
+  double best[2] = {1e30, 1e30};
+  Output out;
+  const TarvexBatchLoop loops[2] = {TarvexBatchLoop::kPerBlock, TarvexBatchLoop::kLockStep};
+  for (int run = 0; run < nRuns; ++run)
+    for (int l = 0; l < 2; ++l) {
+      double seconds = 0;
+      for (std::size_t b = 0; b < nCalls; ++b) {
+        p.mBlocks = blocks.data() + 64 * b;
+        seconds += Run(p, loops[l], 1, out);
+      }
+      best[l] = std::min(best[l], seconds);
+    }
+  std::printf("one 8x8 tile per call, %zu calls on one worker: per block %.2f us a call, lock step "
+              "%.2f us (%.2fx)\n",
+              nCalls, 1e6 * best[0] / nCalls, 1e6 * best[1] / nCalls, best[0] / best[1]);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -225,5 +254,11 @@ int main(int argc, char** argv) {
   const ulng tiles16 = ulng(photo.rows) / 16;
   Matrix t16 = Blocks(photo, 16, tiles16, 16);
   Case("16x16 blocks", t16, std::size_t(tiles16) * tiles16, 16, nCores, nRuns, peak);
+  // Beyond the cost rule's grid of 1024 atoms (both loops forced).
+  const ulng tiles24 = ulng(photo.rows) / 24;
+  Matrix t24 = Blocks(photo, 24, tiles24, 24);
+  Case("24x24 blocks (2304 atoms: the per-block loop by the rule)", t24,
+       std::size_t(tiles24) * tiles24, 24, nCores, std::max(1, nRuns / 2), peak);
+  SingleBlockCalls(t8, nRuns);
   return 0;
 }
