@@ -14,11 +14,13 @@
 //   3. A grid of more than kLockStepLargestGrid atoms: the per-block loop.
 //      Every step of the engine costs atoms x atoms-taken multiplications
 //      per block and a chunk keeps atoms x 64 correlations, where the
-//      per-block loop forms the residual once that is cheaper; measured
-//      with benchmarks/tools/lock_step, the engine is still 1.15 times as
-//      fast as the per-block loop at 16x16 blocks over 32 x 32 atoms.
-//   4. Otherwise: the lock-step loop, even for a single block (about as
-//      fast as the per-block loop there, measured the same way).
+//      per-block loop forms the residual once that is cheaper. Measured
+//      with benchmarks/tools/lock_step on the photograph at 35 dB (Release,
+//      shared machine): 2.2-2.4 times the per-block loop's speed on one
+//      core at 16x16 blocks over 32 x 32 atoms; at 24x24 over 48 x 48, 1.6
+//      times on one core but 0.35 times on 15 threads.
+//   4. Otherwise: the lock-step loop, even for a single block (a call of
+//      one 8x8 block: 13 us against the per-block loop's 8.5 us).
 //
 // What the engine hands over, step by step (numbered as LockStepHandOver),
 // so that every block gets the atoms, in the order, that the per-block loop
