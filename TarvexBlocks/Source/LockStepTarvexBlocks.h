@@ -59,7 +59,6 @@
 #include "Batch/RunBlocks.h"
 #include "Interruption.h"
 #include "Pursuit/LockStepOMP.h"
-#include "Tarvex/Source/TarvexCholesky.h"
 #include "Tarvex/Source/TarvexSteps.h"
 #include "TarvexBlocks.h"
 
