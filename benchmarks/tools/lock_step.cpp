@@ -17,8 +17,9 @@
 // Y' R X (in the order of fewer multiplications), the factor's update and
 // two triangular solves (4 k^2 for the k-th atom) and the residual (2 N k).
 //
-//   lock_step PHOTO.f64 [nCores [nRuns [tiles]]]
-// With "tiles" only the 8x8 tiles are coded.
+//   lock_step PHOTO.f64 [nCores [nRuns [tiles | single]]]
+// With "tiles" only the 8x8 tiles are coded, with "single" only the calls
+// of one tile each.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -245,6 +246,10 @@ int main(int argc, char** argv) {
   std::printf("one-core dgemm peak (1536^3): %.1f GFLOP/s; %zu cores\n", peak, nCores);
   const ulng tiles = ulng(photo.rows) / 8;
   Matrix t8 = Blocks(photo, 8, tiles, 8);
+  if (argc > 4 && std::strcmp(argv[4], "single") == 0) {
+    SingleBlockCalls(t8, nRuns);
+    return 0;
+  }
   Case("8x8 tiles", t8, std::size_t(tiles) * tiles, 8, nCores, nRuns, peak);
   if (argc > 4 && std::strcmp(argv[4], "tiles") == 0) return 0;
   const ulng patches = ulng(photo.rows) - 7;
