@@ -208,7 +208,9 @@ TEST(LockStep, AtomsAreTakenInTheOrderOfThePursuitOfTheBlockAlone) {
     EXPECT_EQ(nEnded + workspace.counts.HandedOver(), p.nBlocks);
     // Taking every atom to tolerance 0 ends on decisions at rounding level,
     // handed over; every other problem ends most blocks in the engine.
-    if (problem.tolerances[0] != 0) EXPECT_GT(nEnded, p.nBlocks / 2);
+    if (problem.tolerances[0] != 0) {
+      EXPECT_GT(nEnded, p.nBlocks / 2);
+    }
   }
 }
 
