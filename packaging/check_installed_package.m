@@ -104,7 +104,8 @@ function called = check_batch (batchName, singleName, nOutputs, blocks, dictiona
 endfunction
 
 ## The three-way plug-in, where the package has it: the blocks as cubes of
-## depth 1 over a third factor of 1 give the two-way batch's approximations.
+## depth 1 over a third factor of 1 give the two-way batch's approximations
+## (to rounding: the batch codes its blocks in lock step).
 function called = check_three_way (name, blocks, dictionary, squaredTolerance)
   called = {};
   if (exist (name) != 3)
@@ -113,7 +114,7 @@ function called = check_three_way (name, blocks, dictionary, squaredTolerance)
   [~, approx] = TarvexBlocks_Mex (blocks, dictionary, dictionary, squaredTolerance);
   cubes = reshape (blocks, rows (blocks), columns (blocks), 1, size (blocks, 3));
   [~, approx3] = feval (name, cubes, dictionary, dictionary, 1, squaredTolerance);
-  assert (reshape (approx3, size (approx)), approx);
+  assert (reshape (approx3, size (approx)), approx, 1e-12 * max (abs (approx(:))));
   printf ("%s: %d cubes of 8x8x1 over a third factor of 1, as TarvexBlocks_Mex codes them\n",
           name, size (blocks, 3));
   called = {name};

@@ -15,6 +15,14 @@ struct BlockMasks {
 
   bool Given() const { return doubles != nullptr || logicals != nullptr; }
 
+  // Whether block iBlock's mask of szBlock pixels observes every pixel.
+  bool AllObserved(std::size_t iBlock, std::size_t szBlock) const {
+    const std::size_t offset = perBlock ? iBlock * szBlock : 0;
+    for (std::size_t i = 0; i < szBlock; ++i)
+      if (doubles != nullptr ? doubles[offset + i] != 1.0 : logicals[offset + i] == 0) return false;
+    return true;
+  }
+
   // mMask := block iBlock's mask of szBlock pixels, as 0.0 / 1.0.
   void CopyBlock(std::size_t iBlock, std::size_t szBlock, double* mMask) const {
     const std::size_t offset = perBlock ? iBlock * szBlock : 0;

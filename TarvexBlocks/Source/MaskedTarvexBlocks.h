@@ -16,6 +16,7 @@
 #include "Batch/BlockMasks.h"
 #include "Interruption.h"
 #include "Tarvex/Source/MaskedTarvex.h"
+#include "LockStepTarvexBlocks.h"
 #include "TarvexBlocks.h"
 
 // What a masked batch has to say beyond its outputs.
@@ -70,13 +71,26 @@ class MaskedTarvexBlockSolver {
   const BlockMasks& masks_;
 };
 
+inline StoppedShortCounts& StoppedShortOf(MaskedTarvexReport& report) {
+  return report.stoppedShort;
+}
+
 // Codes every block on its observed pixels on nWorkers workers, as
-// TarvexBlocks does.
+// TarvexBlocks does: where the cost rule picks the lock-step loop, the
+// blocks whose mask is all ones go through it, so that they get the bits of
+// the call without masks, and the others are coded one by one.
 inline MaskedTarvexReport MaskedTarvexBlocks(const TarvexBlockProblem& problem,
                                              const BlockMasks& masks,
                                              const TarvexBlockResults& results,
                                              std::size_t nWorkers, StopSource& stop) {
-  return BatchSolve(MaskedTarvexBlockSolver(problem, masks), results, nWorkers, stop);
+  const MaskedTarvexBlockSolver solver(problem, masks);
+  if (UsesLockStep(problem)) {
+    const std::size_t szBlock = problem.BlockSize();
+    return LockStepBatch(
+        problem, solver, [&](std::size_t iBlock) { return masks.AllObserved(iBlock, szBlock); },
+        results, nWorkers, stop);
+  }
+  return BatchSolve(solver, results, nWorkers, stop);
 }
 
 #endif

@@ -4,10 +4,12 @@
 // Host-free: the caller has validated every argument (as for SolveOmp, for
 // each block's tolerance; each block's norm is checked by its worker) and
 // made the outputs; the workers only compute and write into memory the
-// caller handed over. Each block's pursuit is the one Tarvex_Mex runs on that
-// block alone (SolveOmp), so its atoms, their order and its coefficients are
-// the same; where they are written depends on the block's index only, so the
-// outputs are the same for every number of workers.
+// caller handed over. The blocks are coded in lock step
+// (LockStepTarvexBlocks.h) or each by the pursuit Tarvex_Mex runs on that
+// block alone (SolveOmp), as the cost rule there picks: the same atoms in the
+// same order either way, the values within rounding. A block's results
+// depend on the block alone and where they are written on its index only,
+// so the outputs are the same for every number of workers.
 #ifndef TARVEX_BLOCKS_SOURCE_TARVEX_BLOCKS_H
 #define TARVEX_BLOCKS_SOURCE_TARVEX_BLOCKS_H
 
@@ -33,6 +35,12 @@
 //   vNo           nBlocks budgets, one per block (0 for none), or null for No
 //   largestAtomNorm  the largest norm of a separable atom, for the check of
 //                 every block's norm (RequireBlockNormFinite)
+// Which loop codes a batch: by the cost rule (LockStepTarvexBlocks.h)
+// unless a benchmark or test asks for one.
+enum class TarvexBatchLoop { kByCost, kPerBlock, kLockStep };
+
+struct LockStepCounts;
+
 struct TarvexBlockProblem : BatchBlocks {
   double* mDictionaryY = nullptr;
   double* mDictionaryX = nullptr;
@@ -42,6 +50,9 @@ struct TarvexBlockProblem : BatchBlocks {
   double largestAtomNorm = 0;
   // Which loop codes the blocks: by the cost rule unless a benchmark asks.
   TarvexEngine engine = TarvexEngine::kBySize;
+  TarvexBatchLoop loop = TarvexBatchLoop::kByCost;
+  // When not null, what the lock-step loop did (for tests and benchmarks).
+  LockStepCounts* lockStepCounts = nullptr;
 
   std::size_t BlockSize() const { return Elements(szSpaceY, szSpaceX); }
   double* Block(std::size_t iBlock) const { return BlockOf(iBlock, BlockSize()); }
@@ -112,14 +123,25 @@ class TarvexBlockSolver {
   const TarvexBlockProblem& p_;
 };
 
+// The lock-step loop and its cost rule (LockStepTarvexBlocks.h).
+inline bool UsesLockStep(const TarvexBlockProblem& p);
+inline StoppedShortCounts LockStepTarvexBlocks(const TarvexBlockProblem& p,
+                                               const TarvexBlockResults& results,
+                                               std::size_t nWorkers, StopSource& stop);
+
 // Codes every block on nWorkers workers (the calling thread is one of them
-// and the only one that asks the host about interrupts, through stop). Throws
-// BlockFailed or PursuitInterrupted after every worker has stopped. Returns
-// the blocks that stopped short of their tolerance (LinearDependence.h).
+// and the only one that asks the host about interrupts, through stop), in
+// lock step or block by block as the cost rule picks (the same atoms and
+// outputs within rounding either way). Throws BlockFailed or
+// PursuitInterrupted after every worker has stopped. Returns the blocks
+// that stopped short of their tolerance (LinearDependence.h).
 inline StoppedShortCounts TarvexBlocks(const TarvexBlockProblem& problem,
                                        const TarvexBlockResults& results, std::size_t nWorkers,
                                        StopSource& stop) {
+  if (UsesLockStep(problem)) return LockStepTarvexBlocks(problem, results, nWorkers, stop);
   return BatchSolve(TarvexBlockSolver(problem), results, nWorkers, stop);
 }
+
+#include "LockStepTarvexBlocks.h"
 
 #endif

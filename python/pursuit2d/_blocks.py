@@ -29,8 +29,9 @@ _BLOCKS_NOTES = """
     ``np.kron(second, first)``; so ``C[:, b].toarray()`` is the coefficient
     vector scikit-learn would give for ``blocks[:, :, b].ravel(order="F")``.
     Each block's atoms, their order and coefficients are those of the
-    single-image function on that block alone, and the results are the same
-    for every ``n_threads``.
+    single-image function on that block alone (the orthogonal pursuit's
+    coefficients and approximations to rounding: it codes its blocks in lock
+    step), and the results are the same for every ``n_threads``.
 
     ``n_threads``: -1 (or None) uses every core this process may run on;
     otherwise a positive integer. The GIL is released and the BLAS is held to

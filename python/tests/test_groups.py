@@ -43,8 +43,12 @@ def test_groups_of_one_block_are_coded_as_omp_blocks_codes_the_block(similar, rn
                                        return_approx=True, return_n_atoms=True)
         G, B, m = pursuit2d.omp_groups(blocks, D, D, order[:, None], tol=tol, max_atoms=max_atoms,
                                        return_approx=True, return_n_atoms=True)
-        assert (G != C).nnz == 0 and np.array_equal(G.indices, C.indices)
-        assert np.array_equal(A, B) and np.array_equal(n, m)
+        # omp_blocks codes in lock step: the same atoms, values to rounding
+        # (the C++ tests hold a group of one to the single-image pursuit's bits).
+        assert np.array_equal(G.indices, C.indices) and np.array_equal(G.indptr, C.indptr)
+        np.testing.assert_allclose(G.data, C.data, rtol=0, atol=1e-12 * np.abs(C.data).max())
+        np.testing.assert_allclose(B, A, rtol=0, atol=1e-12 * np.abs(A).max())
+        assert np.array_equal(n, m)
 
 
 @pytest.mark.parametrize("tol, max_atoms", [(0.0, 7), (3 * 64 * 30.0, None)])

@@ -26,7 +26,9 @@ def unfolded(cubes):
 
 @pytest.mark.parametrize("masked", [False, True])
 @pytest.mark.parametrize("rows, cols", [(8, 8), (5, 9)])
-def test_a_third_factor_of_one_is_the_two_way_batch_bit_for_bit(rng, rows, cols, masked):
+def test_a_third_factor_of_one_is_the_two_way_pursuit(rng, rows, cols, masked):
+    # The two-way batch codes unmasked blocks in lock step (values to
+    # rounding); each block alone through the two-way pursuit, bit for bit.
     Y, X = random_dictionary(rng, rows, 2 * rows), random_dictionary(rng, cols, 2 * cols)
     blocks = rng.standard_normal((rows, cols, 30)) * 10
     masks = rng.random(blocks.shape) < 0.7 if masked else None
@@ -38,8 +40,17 @@ def test_a_third_factor_of_one_is_the_two_way_batch_bit_for_bit(rng, rows, cols,
                                        return_approx=True, return_n_atoms=True)
     assert np.array_equal(n3, n2)
     assert np.array_equal(C3.indptr, C2.indptr) and np.array_equal(C3.indices, C2.indices)
-    assert np.array_equal(C3.data, C2.data)
-    assert np.array_equal(A3[:, :, 0, :], A2)
+    np.testing.assert_allclose(C3.data, C2.data, rtol=0, atol=1e-12 * np.abs(C2.data).max())
+    np.testing.assert_allclose(A3[:, :, 0, :], A2, rtol=0, atol=1e-12 * np.abs(A2).max())
+    for b in range(blocks.shape[2]):
+        if n2[b] == 0:
+            continue
+        mask = None if masks is None else masks[:, :, b]
+        approx, iy, ix, _, coef, _ = pursuit2d.omp(blocks[:, :, b], Y, X, tol=tol[b], mask=mask)
+        column = np.zeros(C3.shape[0])
+        column[ix * Y.shape[1] + iy] = coef
+        assert np.array_equal(C3[:, b].toarray().ravel(), column)
+        assert np.array_equal(A3[:, :, 0, b], approx)
 
 
 @pytest.mark.parametrize("rows, cols, depth, n_y, n_x, n_z", SHAPES)
@@ -53,8 +64,11 @@ def test_the_atoms_are_the_two_way_atoms_over_y_and_kron_z_x(rng, rows, cols, de
     C2, A2 = pursuit2d.omp_blocks(unfolded(cubes), Y, np.kron(Z, X), tol=1.0, max_atoms=budget,
                                   return_approx=True)
     assert np.array_equal(C3.indices, C2.indices) and np.array_equal(C3.indptr, C2.indptr)
-    np.testing.assert_allclose(C3.data, C2.data, rtol=1e-9, atol=1e-9)
-    np.testing.assert_allclose(unfolded(A3), A2, atol=1e-9)
+    # The two-way batch solves its normal equations in lock step: rounding
+    # grows with the square of the chosen atoms' conditioning.
+    scale = np.abs(C2.data).max()
+    np.testing.assert_allclose(C3.data, C2.data, rtol=0, atol=1e-9 * scale)
+    np.testing.assert_allclose(unfolded(A3), A2, rtol=0, atol=1e-9 * np.abs(A2).max())
 
 
 def test_scikit_learn_omp_over_the_dense_kronecker_dictionary_takes_the_same_atoms(rng):

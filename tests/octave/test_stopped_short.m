@@ -65,8 +65,8 @@
 %! [C, A] = TarvexBlocks_Mex (blocks, D, D, tol);
 %! for b = 1:5
 %!   [Ab, iy, ix, ~, c, ~] = Tarvex_Mex (blocks(:, :, b), D, D, tol(b));
-%!   assert (A(:, :, b), Ab);
-%!   assert (full (C((ix - 1) * 16 + iy, b)), c(:));
+%!   assert (A(:, :, b), Ab, 1e-12 * max (abs (Ab(:))));
+%!   assert (full (C((ix - 1) * 16 + iy, b)), c(:), 1e-12 * max (abs (c)));
 %! endfor
 
 %!test

@@ -31,8 +31,9 @@
 %!     if (c(1) != 0)
 %!       expected(ixy) = c;
 %!     endif
-%!     assert (full (C(:, b)), expected, -1e-12);
-%!     assert (A(:,:,b), Ab, -1e-12);
+%!     assert (full (C(:, b)) != 0, expected != 0);
+%!     assert (full (C(:, b)), expected, 1e-12 * max (abs (expected)));
+%!     assert (A(:,:,b), Ab, 1e-12 * max (abs (blocks(:, :, b)(:))));
 %!     assert (nAtoms(b), nnz (expected));
 %!   endfor
 %! endfor

@@ -5,6 +5,8 @@
 // behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -40,6 +42,18 @@ Alone CodeAlone(Values block, const mxArray* dictionary, double tolerance, ulng 
   return alone;
 }
 
+// The batch codes its blocks in lock step: the same atoms (the same nonzero
+// positions) as the driver alone, the values within 1e-12 of the largest.
+void ExpectWithinRounding(const Values& actual, const Values& expected) {
+  ASSERT_EQ(actual.size(), expected.size());
+  double largest = 0;
+  for (double v : expected) largest = std::max(largest, std::fabs(v));
+  for (std::size_t i = 0; i < actual.size(); ++i) {
+    EXPECT_EQ(actual[i] == 0, expected[i] == 0) << "element " << i;
+    EXPECT_LE(std::fabs(actual[i] - expected[i]), 1e-12 * largest) << "element " << i;
+  }
+}
+
 TEST(TarvexBlocksMex, EachBlockIsCodedAsTheSingleImageDriverCodesItAlone) {
   const std::size_t nBlocks = 12;
   const Values values = MixedBlocks(kBlockSize, nBlocks);
@@ -73,9 +87,11 @@ TEST(TarvexBlocksMex, EachBlockIsCodedAsTheSingleImageDriverCodesItAlone) {
       const Values block(values.begin() + b * kBlockSize, values.begin() + (b + 1) * kBlockSize);
       const Alone alone = CodeAlone(block, dictionary.get(), c.tolerances[c.tolerances.size() > 1 ? b : 0],
                                     c.No, b % 4 == 0);
-      EXPECT_EQ(SparseColumn(result[0], b), alone.coefficients);
-      EXPECT_EQ(Values(mxGetPr(result[1]) + b * kBlockSize, mxGetPr(result[1]) + (b + 1) * kBlockSize),
-                alone.approx);
+      ExpectWithinRounding(SparseColumn(result[0], b), alone.coefficients);
+      const Values approx(mxGetPr(result[1]) + b * kBlockSize,
+                          mxGetPr(result[1]) + (b + 1) * kBlockSize);
+      for (std::size_t i = 0; i < kBlockSize; ++i)
+        EXPECT_NEAR(approx[i], alone.approx[i], 1e-12 * 255) << "pixel " << i;
       EXPECT_EQ(mxGetPr(result[2])[b], alone.nAtoms);
     }
   }

@@ -1,0 +1,505 @@
+// Orthogonal matching pursuit of many blocks of one shape at once, in lock
+// step: the blocks of a chunk (at most kLockStepChunk) take their k-th atom
+// together, eight blocks to a group whose arithmetic runs in the eight lanes
+// of one vector. A block that ends leaves the chunk at once and the blocks
+// behind it close up, so the groups stay full while the chunk has blocks.
+//
+// A step works in coefficient space, as CholeskyOMP.h does for one block:
+// the correlations of every atom with the residual are the image's
+// correlations minus (Y'Y)(:, S) diag(c) (X'X)(:, S)' for the chosen atoms S
+// and their coefficients c, the chosen atoms' Gram matrix is kept as its
+// Cholesky factor (one column per step, from a triangular solve), and the
+// coefficients come from the factor. No residual is formed, and no block
+// runs a product of its own: every operation is one vector operation for
+// eight blocks.
+//
+// Every lane computes the same sequence of separate multiplications and
+// additions on its own block's data whatever the other lanes hold, the
+// vector width the processor offers or the block's place in its chunk, so a
+// block's results depend on the block alone: they are the same for every
+// chunking, thread count and machine.
+//
+// The engine decides what is safely decided from its digits and hands the
+// rest to its caller (LockStepHandOver), which codes such a block by the
+// pursuit of one block; see the rules of the caller for which decisions
+// these are and why.
+#ifndef COMMON_PURSUIT_LOCK_STEP_OMP_H
+#define COMMON_PURSUIT_LOCK_STEP_OMP_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "../Interruption.h"
+#include "../my_types.h"
+#include "CholeskyOMP.h"
+#include "LinearDependence.h"
+#include "LockStepWorkspace.h"
+
+// The vector steps of one group, the same code for every vector width.
+struct LockStepSteps {
+  using Lanes = lock_step::Lanes;
+  using LaneIndices = lock_step::LaneIndices;
+
+  // The image's correlations of group g: Y' * pixels * X, pixels (szBlock
+  // Lanes) the group's blocks side by side.
+  [[gnu::always_inline]] static inline void ImageCorrelations(const LockStepDictionary& d,
+                                                              LockStepWorkspace& w,
+                                                              std::size_t g) {
+    const ulng szY = d.szSpaceY, szX = d.szSpaceX, nAY = d.nAtomsY, nAX = d.nAtomsX;
+    const Lanes* pixels = w.pixels_.data();
+    Lanes* halfway = w.halfway_.data();  // nAtomsY x szSpaceX
+    for (ulng col = 0; col < szX; ++col)
+      for (ulng a = 0; a < nAY; ++a) {
+        const double* y = d.mDictionaryY + Elements(szY, a);
+        const Lanes* p = pixels + Elements(szY, col);
+        Lanes s = {};
+        for (ulng i = 0; i < szY; ++i) s += p[i] * y[i];
+        halfway[a + Elements(nAY, col)] = s;
+      }
+    Lanes* c0 = w.c0_.data() + g * w.nAtoms_;
+    for (ulng b = 0; b < nAX; ++b) {
+      const double* x = d.mDictionaryX + Elements(szX, b);
+      for (ulng a = 0; a < nAY; ++a) {
+        Lanes s = {};
+        for (ulng col = 0; col < szX; ++col) s += halfway[a + Elements(nAY, col)] * x[col];
+        c0[a + Elements(nAY, b)] = s;
+      }
+    }
+  }
+
+  // The correlations of group g's residuals after k >= 1 atoms, into
+  // w.current_: the coefficients from the factor, then the image's
+  // correlations minus the chosen atoms' Gram columns times them.
+  [[gnu::always_inline]] static inline void Correlations(LockStepWorkspace& w, std::size_t g,
+                                                         std::size_t k) {
+    const std::size_t G = w.nGroups_;
+    const std::size_t nAY = w.nAtomsY_, nAX = w.nAtomsX_;
+    Lanes* c = w.coefficients_.data();
+    const Lanes* R = w.packedR_.data();
+    for (std::size_t j = 0; j < k; ++j) c[j] = w.projections_[j * G + g];
+    for (std::size_t j = k; j-- > 0;) {
+      const std::size_t start = PackedColumnStart(j);
+      c[j] /= R[(start + j) * G + g];
+      for (std::size_t i = 0; i < j; ++i) c[i] -= R[(start + i) * G + g] * c[j];
+    }
+    Lanes* scaled = w.scaled_.data();
+    for (std::size_t j = 0; j < k; ++j) {
+      const Lanes* column = w.gramYChosen_.data() + (j * G + g) * nAY;
+      for (std::size_t a = 0; a < nAY; ++a) scaled[j * nAY + a] = column[a] * c[j];
+    }
+    const Lanes* c0 = w.c0_.data() + g * w.nAtoms_;
+    Lanes* current = w.current_.data();
+    const Lanes* gramX = w.gramXChosen_.data();
+    std::size_t b = 0;
+    // Four columns of atoms by four rows at a time: sixteen sums that do
+    // not wait on each other, four loads of each operand per atom taken.
+    for (; b + 4 <= nAX; b += 4) {
+      std::size_t a = 0;
+      for (; a + 4 <= nAY; a += 4) {
+        Lanes t[4][4] = {};
+        for (std::size_t j = 0; j < k; ++j) {
+          const Lanes* gx = gramX + (j * G + g) * nAX + b;
+          const Lanes* s = scaled + j * nAY + a;
+          const Lanes s0 = s[0], s1 = s[1], s2 = s[2], s3 = s[3];
+#pragma GCC unroll 4
+          for (std::size_t q = 0; q < 4; ++q) {
+            const Lanes x = gx[q];
+            t[q][0] += s0 * x, t[q][1] += s1 * x, t[q][2] += s2 * x, t[q][3] += s3 * x;
+          }
+        }
+#pragma GCC unroll 4
+        for (std::size_t q = 0; q < 4; ++q) {
+          Lanes* out = current + (b + q) * nAY + a;
+          const Lanes* start = c0 + (b + q) * nAY + a;
+          out[0] = start[0] - t[q][0], out[1] = start[1] - t[q][1];
+          out[2] = start[2] - t[q][2], out[3] = start[3] - t[q][3];
+        }
+      }
+      for (; a < nAY; ++a)
+        for (std::size_t q = 0; q < 4; ++q) CorrelationOf(w, g, k, a, b + q);
+    }
+    for (; b < nAX; ++b)
+      for (std::size_t a = 0; a < nAY; ++a) CorrelationOf(w, g, k, a, b);
+  }
+
+  // current(a, b) alone, summed in the order of the blocked loop above.
+  [[gnu::always_inline]] static inline void CorrelationOf(LockStepWorkspace& w, std::size_t g,
+                                                          std::size_t k, std::size_t a,
+                                                          std::size_t b) {
+    const std::size_t G = w.nGroups_;
+    const std::size_t nAY = w.nAtomsY_, nAX = w.nAtomsX_;
+    Lanes t = {};
+    for (std::size_t j = 0; j < k; ++j)
+      t += w.scaled_[j * nAY + a] * w.gramXChosen_[(j * G + g) * nAX + b];
+    w.current_[b * nAY + a] = w.c0_[g * w.nAtoms_ + b * nAY + a] - t;
+  }
+
+  // In each lane of grid (n Lanes): a position of largest magnitude, that
+  // magnitude, and the largest at any other position. Four running pairs,
+  // merged at the end, so that the comparisons do not wait on each other;
+  // among equal magnitudes any may win (the caller hands such a tie over).
+  [[gnu::always_inline]] static inline void TopTwo(const Lanes* grid, std::size_t n,
+                                                   Lanes& first, Lanes& second,
+                                                   LaneIndices& iFirst) {
+    constexpr std::size_t kPairs = 4;
+    const LaneIndices kMagnitude = LaneIndices{} + INT64_MAX;  // every bit but the sign
+    const Lanes below = Lanes{} - 1;  // below every magnitude
+    Lanes f[kPairs], s[kPairs];
+    LaneIndices i[kPairs];
+    for (std::size_t q = 0; q < kPairs; ++q) f[q] = s[q] = below, i[q] = LaneIndices{};
+    const auto add = [&](std::size_t q, std::size_t e) {
+      const Lanes m = reinterpret_cast<Lanes>(reinterpret_cast<LaneIndices>(grid[e]) & kMagnitude);
+      const LaneIndices above = m > f[q];
+      s[q] = above ? f[q] : (m > s[q] ? m : s[q]);
+      f[q] = above ? m : f[q];
+      i[q] = above ? LaneIndices{} + static_cast<std::int64_t>(e) : i[q];
+    };
+    std::size_t e = 0;
+    for (; e + kPairs <= n; e += kPairs)
+      for (std::size_t q = 0; q < kPairs; ++q) add(q, e + q);
+    for (std::size_t q = 0; e < n; ++e, ++q) add(q, e);
+    for (std::size_t q = 1; q < kPairs; ++q) {
+      const LaneIndices above = f[q] > f[0];
+      const Lanes lower = above ? f[0] : f[q];
+      s[0] = s[q] > s[0] ? s[q] : s[0];
+      s[0] = lower > s[0] ? lower : s[0];
+      f[0] = above ? f[q] : f[0];
+      i[0] = above ? i[q] : i[0];
+    }
+    first = f[0];
+    second = s[0];
+    iFirst = i[0];
+  }
+
+  // The new atoms' column of the factor: row (their Gram rows with the k
+  // atoms before) solved against R' in place, the pivot and the projection.
+  [[gnu::always_inline]] static inline void FactorColumn(LockStepWorkspace& w, std::size_t g,
+                                                         std::size_t k,
+                                                         const Lanes& squaredNorm,
+                                                         const Lanes& correlation, Lanes& pivot,
+                                                         Lanes& projection) {
+    const std::size_t G = w.nGroups_;
+    const Lanes* R = w.packedR_.data();
+    Lanes* row = w.row_.data();
+    Lanes sum = {}, projected = {};
+    for (std::size_t j = 0; j < k; ++j) {
+      const std::size_t start = PackedColumnStart(j);
+      Lanes s = {};
+      for (std::size_t i = 0; i < j; ++i) s += R[(start + i) * G + g] * row[i];
+      row[j] = (row[j] - s) / R[(start + j) * G + g];
+      sum += row[j] * row[j];
+      projected += row[j] * w.projections_[j * G + g];
+    }
+    pivot = squaredNorm - sum;
+    projection = correlation - projected;
+  }
+};
+
+// One step of the blocks of a chunk, group by group, and what the chunk does
+// around the steps: filling the slots, ending blocks, closing up.
+struct LockStepChunk {
+  using Lanes = lock_step::Lanes;
+  using Decision = LockStepWorkspace::Decision;
+  static constexpr std::size_t C = kLockStepChunk;
+
+  // Step k of group g (its first nLanes lanes hold blocks): the choice of
+  // each block's next atom and its column of the factor, or the block's
+  // end or hand-over, into w.decisions_.
+  [[gnu::always_inline]] static inline void StepGroup(const LockStepDictionary& d,
+                                                      LockStepWorkspace& w, std::size_t g,
+                                                      std::size_t nLanes, std::size_t k) {
+    const std::size_t G = w.nGroups_;
+    const std::size_t nAY = d.nAtomsY, nAX = d.nAtomsX;
+    const Lanes* grid = w.c0_.data() + g * w.nAtoms_;
+    if (k > 0) {
+      LockStepSteps::Correlations(w, g, k);
+      // Rule 1 of LinearDependence.h: the atoms taken are out of the choice.
+      for (std::size_t l = 0; l < nLanes; ++l)
+        for (std::size_t j = 0; j < k; ++j)
+          w.current_[w.iX_[j * C + g * kLockStepLanes + l] * nAY +
+                     w.iY_[j * C + g * kLockStepLanes + l]][l] = 0;
+      grid = w.current_.data();
+    }
+    Lanes first, second;
+    lock_step::LaneIndices iFirst;
+    LockStepSteps::TopTwo(grid, w.nAtoms_, first, second, iFirst);
+    Lanes squaredNorm = Lanes{} + 1, correlation = {};
+    for (std::size_t j = 0; j < k; ++j) w.row_[j] = Lanes{};
+    bool anyTaken = false;
+    for (std::size_t l = 0; l < nLanes; ++l) {
+      const std::size_t s = g * kLockStepLanes + l;
+      const LockStepWorkspace::Slot& slot = w.slots_[s];
+      Decision& decision = w.decisions_[s];
+      decision = Decision{};
+      const double band = kLockStepNearTieBand * slot.scale;
+      if (first[l] - second[l] <= band) {
+        decision.kind = Decision::kHandOver;
+        decision.reason = LockStepHandOver::kNearTie;
+        continue;
+      }
+      const std::size_t iXY = static_cast<std::size_t>(iFirst[l]);
+      const std::size_t iX = iXY / nAY, iY = iXY - iX * nAY;
+      const double normAtom = d.vNormY[iY] * d.vNormX[iX];
+      const ulng szBlock = static_cast<ulng>(d.BlockSize());
+      const auto uncorrelated = [&](double value) {
+        return NoAtomCorrelates(value, slot.block->imageNorm, normAtom, szBlock);
+      };
+      if (uncorrelated(first[l] - band) != uncorrelated(first[l] + band)) {
+        decision.kind = Decision::kHandOver;
+        decision.reason = LockStepHandOver::kFloor;
+        continue;
+      }
+      if (uncorrelated(first[l])) {
+        decision = {Decision::kEnd, Stop::kNoAtomCorrelates, LockStepHandOver::kNearTie, k};
+        continue;
+      }
+      anyTaken = true;
+      w.iY_[k * C + s] = iY;
+      w.iX_[k * C + s] = iX;
+      for (std::size_t j = 0; j < k; ++j)
+        w.row_[j][l] = w.gramYChosen_[(j * G + g) * nAY + iY][l] *
+                       w.gramXChosen_[(j * G + g) * nAX + iX][l];
+      squaredNorm[l] = d.mGramY[iY * nAY + iY] * d.mGramX[iX * nAX + iX];
+      correlation[l] = w.c0_[g * w.nAtoms_ + iXY][l];
+      decision.nTaken = k + 1;
+    }
+    if (!anyTaken) return;
+    Lanes pivot, projection;
+    LockStepSteps::FactorColumn(w, g, k, squaredNorm, correlation, pivot, projection);
+    for (std::size_t l = 0; l < nLanes; ++l) {
+      const std::size_t s = g * kLockStepLanes + l;
+      Decision& decision = w.decisions_[s];
+      if (decision.kind != Decision::kGoOn) continue;
+      if (!(pivot[l] >= kLockStepPivotBound * squaredNorm[l]) || !(squaredNorm[l] > 0)) {
+        decision.kind = Decision::kHandOver;
+        decision.reason = LockStepHandOver::kPivot;
+        continue;
+      }
+      TakeAtom(d, w, g, l, k, std::sqrt(pivot[l]), projection[l]);
+      LockStepWorkspace::Slot& slot = w.slots_[s];
+      const double ssResidule = slot.squaredNorm - slot.squaredProjections;
+      const double tolerance = slot.block->tolerance;
+      if (std::fabs(ssResidule - tolerance) <= kLockStepResiduleBand * slot.squaredNorm) {
+        decision.kind = Decision::kHandOver;
+        decision.reason = LockStepHandOver::kResidule;
+      } else if (ssResidule < tolerance) {
+        decision.kind = Decision::kEnd;
+        decision.stop = Stop::kTolerance;
+      } else if (k + 1 >= slot.block->limit) {
+        decision.kind = Decision::kEnd;
+        decision.stop = slot.block->outOfAtoms;
+      }
+    }
+  }
+
+  // Keeps lane l's chosen atom as atom k: its factor column (the solved
+  // row in w.row_, the diagonal element rkk), projection and Gram columns.
+  static void TakeAtom(const LockStepDictionary& d, LockStepWorkspace& w, std::size_t g,
+                       std::size_t l, std::size_t k, double rkk, double correlation) {
+    const std::size_t G = w.nGroups_;
+    const std::size_t nAY = d.nAtomsY, nAX = d.nAtomsX;
+    const std::size_t s = g * kLockStepLanes + l;
+    const std::size_t iY = w.iY_[k * C + s], iX = w.iX_[k * C + s];
+    const std::size_t start = PackedColumnStart(k);
+    for (std::size_t j = 0; j < k; ++j) w.packedR_[(start + j) * G + g][l] = w.row_[j][l];
+    w.packedR_[(start + k) * G + g][l] = rkk;
+    const double projection = correlation / rkk;
+    w.projections_[k * G + g][l] = projection;
+    w.slots_[s].squaredProjections += projection * projection;
+    const double* gramY = d.mGramY.data() + iY * nAY;
+    const double* gramX = d.mGramX.data() + iX * nAX;
+    Lanes* chosenY = w.gramYChosen_.data() + (k * G + g) * nAY;
+    Lanes* chosenX = w.gramXChosen_.data() + (k * G + g) * nAX;
+    for (std::size_t a = 0; a < nAY; ++a) chosenY[a][l] = gramY[a];
+    for (std::size_t b = 0; b < nAX; ++b) chosenX[b][l] = gramX[b];
+  }
+
+  // The steps of groups 0 .. nGroups-1 (the last with nLast blocks), and
+  // the image correlations of a new chunk: the same code compiled for
+  // three vector widths, whose results are the same.
+  [[gnu::always_inline]] static inline void StepGroups(const LockStepDictionary& d,
+                                                       LockStepWorkspace& w,
+                                                       std::size_t nActive, std::size_t k) {
+    for (std::size_t g = 0; g * kLockStepLanes < nActive; ++g)
+      StepGroup(d, w, g, std::min(kLockStepLanes, nActive - g * kLockStepLanes), k);
+  }
+  [[gnu::always_inline]] static inline void FillGroups(const LockStepDictionary& d,
+                                                       LockStepWorkspace& w,
+                                                       std::span<const LockStepBlock> blocks) {
+    const std::size_t szBlock = d.BlockSize();
+    for (std::size_t g = 0; g * kLockStepLanes < blocks.size(); ++g) {
+      for (std::size_t l = 0; l < kLockStepLanes; ++l) {
+        const std::size_t s = g * kLockStepLanes + l;
+        const double* image = s < blocks.size() ? blocks[s].mImage : nullptr;
+        for (std::size_t i = 0; i < szBlock; ++i) w.pixels_[i][l] = image ? image[i] : 0.0;
+      }
+      LockStepSteps::ImageCorrelations(d, w, g);
+    }
+  }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+  __attribute__((target("avx512f"), optimize("fp-contract=off"))) static void StepGroups512(const LockStepDictionary& d,
+                                                               LockStepWorkspace& w,
+                                                               std::size_t nActive,
+                                                               std::size_t k) {
+    StepGroups(d, w, nActive, k);
+  }
+  __attribute__((target("avx2"), optimize("fp-contract=off"))) static void StepGroups256(const LockStepDictionary& d,
+                                                            LockStepWorkspace& w,
+                                                            std::size_t nActive, std::size_t k) {
+    StepGroups(d, w, nActive, k);
+  }
+  __attribute__((target("avx512f"), optimize("fp-contract=off"))) static void FillGroups512(
+      const LockStepDictionary& d, LockStepWorkspace& w, std::span<const LockStepBlock> blocks) {
+    FillGroups(d, w, blocks);
+  }
+  __attribute__((target("avx2"), optimize("fp-contract=off"))) static void FillGroups256(
+      const LockStepDictionary& d, LockStepWorkspace& w, std::span<const LockStepBlock> blocks) {
+    FillGroups(d, w, blocks);
+  }
+  static int Width() {
+    static const int width = __builtin_cpu_supports("avx512f") ? 512
+                             : __builtin_cpu_supports("avx2") ? 256
+                                                              : 128;
+    return width;
+  }
+#endif
+  static void StepGroupsNarrow(const LockStepDictionary& d, LockStepWorkspace& w,
+                               std::size_t nActive, std::size_t k) {
+    StepGroups(d, w, nActive, k);
+  }
+  static void FillGroupsNarrow(const LockStepDictionary& d, LockStepWorkspace& w,
+                               std::span<const LockStepBlock> blocks) {
+    FillGroups(d, w, blocks);
+  }
+  static void Step(const LockStepDictionary& d, LockStepWorkspace& w, std::size_t nActive,
+                   std::size_t k) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (Width() == 512) return StepGroups512(d, w, nActive, k);
+    if (Width() == 256) return StepGroups256(d, w, nActive, k);
+#endif
+    StepGroupsNarrow(d, w, nActive, k);
+  }
+  static void Fill(const LockStepDictionary& d, LockStepWorkspace& w,
+                   std::span<const LockStepBlock> blocks) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (Width() == 512) return FillGroups512(d, w, blocks);
+    if (Width() == 256) return FillGroups256(d, w, blocks);
+#endif
+    FillGroupsNarrow(d, w, blocks);
+  }
+
+  // Slot s's block with its nTaken atoms: coefficients from the factor
+  // (R c = projections), approximation, atoms, squared residual norm.
+  static LockStepEnd EndBlock(const LockStepDictionary& d, LockStepWorkspace& w, std::size_t s,
+                              std::size_t nTaken, Stop stop) {
+    const std::size_t G = w.nGroups_;
+    const std::size_t g = s / kLockStepLanes, l = s % kLockStepLanes;
+    const LockStepWorkspace::Slot& slot = w.slots_[s];
+    double* c = w.vCoefficients_.data();
+    for (std::size_t j = 0; j < nTaken; ++j) {
+      c[j] = w.projections_[j * G + g][l];
+      w.vIY_[j] = w.iY_[j * C + s];
+      w.vIX_[j] = w.iX_[j * C + s];
+    }
+    for (std::size_t j = nTaken; j-- > 0;) {
+      const std::size_t start = PackedColumnStart(j);
+      c[j] /= w.packedR_[(start + j) * G + g][l];
+      for (std::size_t i = 0; i < j; ++i) c[i] -= w.packedR_[(start + i) * G + g][l] * c[j];
+    }
+    double* approx = slot.block->mApprox;
+    if (approx != nullptr) {
+      const std::size_t szY = d.szSpaceY, szX = d.szSpaceX;
+      std::fill(approx, approx + d.BlockSize(), 0.0);
+      for (std::size_t j = 0; j < nTaken; ++j) {
+        const double* y = d.mDictionaryY + w.vIY_[j] * szY;
+        const double* x = d.mDictionaryX + w.vIX_[j] * szX;
+        for (std::size_t col = 0; col < szX; ++col) {
+          const double t = c[j] * x[col];
+          for (std::size_t i = 0; i < szY; ++i) approx[col * szY + i] += t * y[i];
+        }
+      }
+    }
+    const double ssResidule = nTaken > 0 ? slot.squaredNorm - slot.squaredProjections
+                                         : slot.squaredNorm;
+    return {slot.block,
+            {{w.vIY_.data(), nTaken}, {w.vIX_.data(), nTaken}, {c, nTaken}},
+            stop,
+            ssResidule};
+  }
+
+  // Slot src's block (with k atoms' planes) into slot dst.
+  static void MoveSlot(LockStepWorkspace& w, std::size_t src, std::size_t dst, std::size_t k) {
+    const std::size_t G = w.nGroups_;
+    const std::size_t gs = src / kLockStepLanes, ls = src % kLockStepLanes;
+    const std::size_t gd = dst / kLockStepLanes, ld = dst % kLockStepLanes;
+    const std::size_t nAY = w.nAtomsY_, nAX = w.nAtomsX_;
+    for (std::size_t e = 0; e < w.nAtoms_; ++e)
+      w.c0_[gd * w.nAtoms_ + e][ld] = w.c0_[gs * w.nAtoms_ + e][ls];
+    for (std::size_t j = 0; j < k; ++j) {
+      for (std::size_t a = 0; a < nAY; ++a)
+        w.gramYChosen_[(j * G + gd) * nAY + a][ld] = w.gramYChosen_[(j * G + gs) * nAY + a][ls];
+      for (std::size_t b = 0; b < nAX; ++b)
+        w.gramXChosen_[(j * G + gd) * nAX + b][ld] = w.gramXChosen_[(j * G + gs) * nAX + b][ls];
+      w.projections_[j * G + gd][ld] = w.projections_[j * G + gs][ls];
+      w.iY_[j * C + dst] = w.iY_[j * C + src];
+      w.iX_[j * C + dst] = w.iX_[j * C + src];
+    }
+    for (std::size_t p = 0; p < PackedColumnStart(k); ++p)
+      w.packedR_[p * G + gd][ld] = w.packedR_[p * G + gs][ls];
+    w.slots_[dst] = w.slots_[src];
+    w.decisions_[dst] = w.decisions_[src];
+  }
+
+  // RunLockStepChunk.
+  template <class Ended, class HandOver>
+  static void Run(const LockStepDictionary& d, LockStepWorkspace& w,
+                  std::span<const LockStepBlock> blocks, const StopPoll& poll, const Ended& ended,
+                  const HandOver& handOver) {
+    w.Prepare(d, blocks.size());
+    const double atomScale = std::sqrt(d.largestSquaredAtomNorm);
+    for (std::size_t s = 0; s < blocks.size(); ++s)
+      w.slots_[s] = {&blocks[s], blocks[s].imageNorm * blocks[s].imageNorm, 0,
+                     blocks[s].imageNorm * atomScale};
+    w.counts.nBlocks += blocks.size();
+    Fill(d, w, blocks);
+    std::size_t nActive = blocks.size();
+    for (std::size_t k = 0; nActive > 0; ++k) {
+      poll();
+      w.ReserveAtom(k);
+      Step(d, w, nActive, k);
+      std::size_t s = 0;
+      while (s < nActive) {
+        const Decision decision = w.decisions_[s];
+        if (decision.kind == Decision::kGoOn) {
+          ++s;
+          continue;
+        }
+        if (decision.kind == Decision::kEnd) {
+          ended(EndBlock(d, w, s, decision.nTaken, decision.stop));
+        } else {
+          ++w.counts.nHandedOver[static_cast<int>(decision.reason)];
+          handOver(*w.slots_[s].block, decision.reason);
+        }
+        if (s != --nActive) MoveSlot(w, nActive, s, k + 1);
+      }
+    }
+  }
+};
+
+
+// Codes blocks (at most kLockStepChunk, each checked by the caller as for
+// SolveOmp) in lock step: ended(const LockStepEnd&) for each block the
+// engine finishes, handOver(const LockStepBlock&, LockStepHandOver) for each
+// it leaves to the caller, in no fixed order. poll is polled once a step.
+template <class Ended, class HandOver>
+void RunLockStepChunk(const LockStepDictionary& d, LockStepWorkspace& w,
+                      std::span<const LockStepBlock> blocks, const StopPoll& poll,
+                      const Ended& ended, const HandOver& handOver) {
+  LockStepChunk::Run(d, w, blocks, poll, ended, handOver);
+}
+
+#endif

@@ -1,0 +1,210 @@
+// The batch orthogonal pursuit in lock step (Common/Pursuit/LockStepOMP.h):
+// the blocks of a worker's chunk take their atoms together, and a block
+// whose next decision the engine's digits cannot settle is coded by the
+// pursuit of one block (CodeTarvexBlock), exactly as the per-block batch
+// codes it.
+//
+// Which loop codes a batch (UsesLockStep), case by case. The rule looks at
+// the shapes only, never at the number of blocks or their budgets, so that
+// a block gets the same bits in every call it is part of (a collection cut
+// into calls of any size, pursuit2d.dask's chunks):
+//   1. Masks: blocks whose mask is all ones as in case 3 and 4, the others
+//      by the masked pursuit of one block (MaskedTarvexBlocks.h).
+//   2. A benchmark or test asks for one loop (TarvexBlockProblem::loop).
+//   3. A grid of more than kLockStepLargestGrid atoms: the per-block loop.
+//      Every step of the engine costs atoms x atoms-taken multiplications
+//      per block and a chunk keeps atoms x 64 correlations, where the
+//      per-block loop forms the residual once that is cheaper. Measured
+//      with benchmarks/tools/lock_step on the photograph at 35 dB (Release,
+//      shared machine): 2.2-2.4 times the per-block loop's speed on one
+//      core at 16x16 blocks over 32 x 32 atoms; at 24x24 over 48 x 48, 1.6
+//      times on one core but 0.35 times on 15 threads.
+//   4. Otherwise: the lock-step loop, even for a single block (a call of
+//      one 8x8 block: 13 us against the per-block loop's 8.5 us).
+//
+// What the engine hands over, step by step (numbered as LockStepHandOver),
+// so that every block gets the atoms, in the order, that the per-block loop
+// gives it, and its outputs within rounding of that loop's:
+//   1. The best two correlations among the atoms not yet taken are closer
+//      than kLockStepNearTieBand of the block's correlation scale (its norm
+//      times the largest atom norm): the two loops form the correlations by
+//      different sums, and rounding may decide between the two atoms. The
+//      first step too: the engine forms the image's correlations for eight
+//      blocks at once, not as the per-block loop forms them.
+//   2. The largest correlation is within that band of a bound under which no
+//      atom correlates (NoAtomCorrelates). Beyond the band the block ends
+//      here, on no atom correlating.
+//   3. The new atom's pivot is below kLockStepPivotBound of its squared
+//      norm (nearly dependent atoms): the per-block loop takes it with its
+//      own digits, or ends on linear dependence.
+//   4. The squared residual norm, the image's minus that of its
+//      projection, is within kLockStepResiduleBand of the squared image
+//      norm of the tolerance: the per-block loop forms the residual and
+//      decides.
+//   5. The block ends with a coefficient or a pixel of its approximation
+//      beyond the doubles (atoms far smaller than the image): the per-block
+//      loop refuses it as overflow, so no output is ever Inf or NaN.
+// A block handed over starts again in the per-block loop from its first
+// atom, so its results are that loop's bit for bit. Every other block's
+// results depend on the block alone (LockStepOMP.h): the outputs are the
+// same for every thread count.
+#ifndef TARVEX_BLOCKS_SOURCE_LOCK_STEP_TARVEX_BLOCKS_H
+#define TARVEX_BLOCKS_SOURCE_LOCK_STEP_TARVEX_BLOCKS_H
+
+#include <algorithm>
+#include <cstddef>
+#include <exception>
+#include <span>
+#include <vector>
+
+#include "Batch/BatchSolve.h"
+#include "Batch/BlockFailure.h"
+#include "Batch/RunBlocks.h"
+#include "Interruption.h"
+#include "Pursuit/LinearDependence.h"
+#include "Pursuit/LockStepOMP.h"
+#include "Tarvex/Source/TarvexSteps.h"
+#include "TarvexBlocks.h"
+
+inline constexpr std::size_t kLockStepLargestGrid = 1024;
+
+// Whether the cases above give the batch of problem to the lock-step loop.
+inline bool UsesLockStep(const TarvexBlockProblem& p) {
+  if (p.loop != TarvexBatchLoop::kByCost) return p.loop == TarvexBatchLoop::kLockStep;
+  return Elements(p.nAtomsY, p.nAtomsX) <= kLockStepLargestGrid;
+}
+
+// The blocks' tally of those that stopped short, in either report.
+inline StoppedShortCounts& StoppedShortOf(StoppedShortCounts& report) { return report; }
+
+// What one worker of a lock-step batch keeps.
+template <class Solver>
+struct alignas(64) LockStepTarvexWorker {
+  LockStepWorkspace lockStep;
+  typename Solver::Worker perBlock;  // for the blocks coded one by one
+  ScratchArray mApprox;              // their approximation when none is returned
+  std::vector<LockStepBlock> blocks;
+  typename Solver::Report report;
+};
+
+// The engine's form of block iBlock, its norm checked (rule 4 of
+// LinearDependence.h) as the per-block loop checks it.
+inline LockStepBlock LockStepBlockOf(const TarvexBlockProblem& p, std::size_t iBlock,
+                                     const TarvexBlockResults& results, ulng atomLimit) {
+  const ulng szBlock = static_cast<ulng>(p.BlockSize());
+  LockStepBlock block;
+  block.mImage = p.Block(iBlock);
+  block.mApprox = results.mApprox != nullptr ? results.mApprox + iBlock * p.BlockSize() : nullptr;
+  block.iBlock = iBlock;
+  block.imageNorm = Norm(p.Block(iBlock), szBlock, 1);
+  RequireSquaredNormFinite(block.imageNorm, p.largestAtomNorm, 1);
+  block.tolerance = p.Tolerance(iBlock);
+  const ulng budget = p.Budget(iBlock);
+  block.limit = budget != 0 ? budget : atomLimit;
+  block.outOfAtoms = budget != 0 ? Stop::kBudget : Stop::kAtomLimit;
+  return block;
+}
+
+// Whether a block the engine ended holds a value beyond the doubles: a
+// coefficient or, when it is returned, a pixel of its approximation.
+inline bool LockStepResultOverflows(const LockStepEnd& end, std::size_t szBlock) {
+  const std::span<const double> c = end.atoms.vCoefficients;
+  return AnyNotFinite(c.data(), c.size()) ||
+         (end.block->mApprox != nullptr && AnyNotFinite(end.block->mApprox, szBlock));
+}
+
+// The blocks of a chunk: kLockStepChunk, or fewer (a multiple of the lanes)
+// when the workers would get fewer than eight chunks each, so that the last
+// chunks still even out the workers (4096 8x8 blocks on 15 workers: 32). A
+// block's results do not depend on its chunk.
+inline std::size_t LockStepChunkSize(std::size_t nBlocks, std::size_t nWorkers) {
+  const std::size_t share = nBlocks / (8 * std::max<std::size_t>(nWorkers, 1));
+  const std::size_t lanes = (share + kLockStepLanes - 1) / kLockStepLanes * kLockStepLanes;
+  return std::clamp(lanes, kLockStepLanes, kLockStepChunk);
+}
+
+// Codes every block of problem on nWorkers workers, chunk by chunk: the
+// blocks inLockStep(iBlock) accepts in lock step, the others and those the
+// engine hands over by solver (a Solver of BatchSolve.h), as BatchSolve
+// would. Throws BlockFailed or PursuitInterrupted after every worker has
+// stopped; returns the workers' reports summed.
+template <class Solver, class InLockStep>
+typename Solver::Report LockStepBatch(const TarvexBlockProblem& p, const Solver& solver,
+                                      const InLockStep& inLockStep,
+                                      const TarvexBlockResults& results, std::size_t nWorkers,
+                                      StopSource& stop) {
+  using Worker = LockStepTarvexWorker<Solver>;
+  const LockStepDictionary d = LockStepDictionaryOf(p.mDictionaryY, p.mDictionaryX, p.szSpaceY,
+                                                    p.szSpaceX, p.nAtomsY, p.nAtomsX);
+  const ulng atomLimit = AtomLimit(static_cast<ulng>(p.BlockSize()), p.nAtomsY, p.nAtomsX);
+  std::vector<Worker> workers(nWorkers);
+  const std::size_t szChunk = LockStepChunkSize(p.nBlocks, nWorkers);
+  FailureLog failures;
+  const auto codeChunk = [&](std::size_t iWorker, std::size_t iChunk, const StopPoll& poll) {
+    Worker& worker = workers[iWorker];
+    const auto codeAlone = [&](std::size_t iBlock) {
+      double* mApprox = results.mApprox != nullptr ? results.mApprox + iBlock * p.BlockSize()
+                                                   : worker.mApprox.Ensure(p.BlockSize());
+      RecordBlockAtoms(solver.Solve(worker.perBlock, worker.report, iBlock, mApprox, poll),
+                       p.nAtomsY, results, iWorker, iBlock);
+    };
+    const std::size_t first = iChunk * szChunk;
+    const std::size_t end = std::min(p.nBlocks, first + szChunk);
+    std::size_t iBlock = first;
+    const auto ended = [&](const LockStepEnd& ending) {
+      if (LockStepResultOverflows(ending, p.BlockSize())) {
+        // Case 5: the per-block loop refuses it (rule 4 of LinearDependence.h).
+        iBlock = ending.block->iBlock;
+        codeAlone(ending.block->iBlock);
+        return;
+      }
+      StoppedShortOf(worker.report).Add(ending.stop, ending.ssResidule, ending.block->tolerance);
+      RecordBlockAtoms(ending.atoms, p.nAtomsY, results, iWorker, ending.block->iBlock);
+    };
+    try {
+      worker.blocks.clear();
+      // No poll while the chunk is read (a few microseconds): a stop asked
+      // for by another worker's failure must not hide a lower failed block.
+      for (; iBlock < end; ++iBlock) {
+        if (inLockStep(iBlock))
+          worker.blocks.push_back(LockStepBlockOf(p, iBlock, results, atomLimit));
+        else
+          codeAlone(iBlock);
+      }
+      RunLockStepChunk(d, worker.lockStep, std::span<const LockStepBlock>(worker.blocks), poll,
+                       ended, [&](const LockStepBlock& block, LockStepHandOver) {
+                         iBlock = block.iBlock;
+                         codeAlone(block.iBlock);
+                       });
+    } catch (const PursuitInterrupted&) {
+      stop.Request();
+    } catch (...) {  // the block being read or coded alone, or the chunk's last
+      failures.Record(std::min(iBlock, end - 1), std::current_exception());
+      stop.Request();
+    }
+  };
+  try {
+    RunBlocks((p.nBlocks + szChunk - 1) / szChunk, nWorkers, stop, codeChunk);
+  } catch (const PursuitInterrupted&) {
+    failures.RaiseRecorded();
+    throw;
+  }
+  typename Solver::Report total;
+  LockStepCounts counts;
+  for (const Worker& worker : workers) {
+    total.Add(worker.report);
+    counts.Add(worker.lockStep.counts);
+  }
+  if (p.lockStepCounts != nullptr) *p.lockStepCounts = counts;
+  return total;
+}
+
+// Codes every block of problem in lock step, as TarvexBlocks promises.
+inline StoppedShortCounts LockStepTarvexBlocks(const TarvexBlockProblem& p,
+                                               const TarvexBlockResults& results,
+                                               std::size_t nWorkers, StopSource& stop) {
+  return LockStepBatch(p, TarvexBlockSolver(p), [](std::size_t) { return true; }, results,
+                       nWorkers, stop);
+}
+
+#endif

@@ -1,0 +1,356 @@
+// The batch orthogonal pursuit in lock step against the per-block loop: the
+// same atoms in the same order and outputs within 1e-12 on a table of
+// problems; every block's bits its own whatever the workers and the blocks
+// around it; each decision the engine leaves to the per-block loop handed
+// over and then that loop's bits; a failed block named; masked batches.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "TarvexBlocks/Source/MaskedTarvexBlocks.h"
+#include "TarvexBlocks/Source/TarvexBlocks.h"
+#include "blocks/BlockSupport.h"
+
+namespace {
+
+using Matrix = std::vector<double>;
+
+// rows x columns, normal entries, columns scaled to the given norms (all 1
+// when empty).
+Matrix RandomColumns(std::size_t rows, std::size_t columns, unsigned seed, double norm = 1) {
+  std::mt19937 generator(seed);
+  std::normal_distribution<double> normal;
+  Matrix d(rows * columns);
+  for (std::size_t j = 0; j < columns; ++j) {
+    double sumsq = 0;
+    for (std::size_t i = 0; i < rows; ++i) sumsq += (d[j * rows + i] = normal(generator)) * d[j * rows + i];
+    const double scale = (norm == 1 ? 1.0 : norm * (1 + j % 3)) / std::sqrt(sumsq);
+    for (std::size_t i = 0; i < rows; ++i) d[j * rows + i] *= scale;
+  }
+  return d;
+}
+
+Matrix Dct(std::size_t side) {
+  Array d = RedundantDct(side);
+  return Matrix(mxGetPr(d.get()), mxGetPr(d.get()) + side * 2 * side);
+}
+
+// Smooth blocks with texture, as of a photograph: a ramp, a few cosines and
+// noise, each block its own.
+Matrix PhotoLikeBlocks(std::size_t rows, std::size_t columns, std::size_t nBlocks, unsigned seed) {
+  std::mt19937 generator(seed);
+  std::uniform_real_distribution<double> uniform(0, 1);
+  Matrix blocks(rows * columns * nBlocks);
+  for (std::size_t b = 0; b < nBlocks; ++b) {
+    const double base = 255 * uniform(generator), slope = 20 * uniform(generator) - 10;
+    const double f = 3 * uniform(generator), amplitude = 40 * uniform(generator);
+    for (std::size_t c = 0; c < columns; ++c)
+      for (std::size_t r = 0; r < rows; ++r)
+        blocks[(b * columns + c) * rows + r] = base + slope * (r + 0.5 * c) +
+                                               amplitude * std::cos(f * r + 0.7 * c) +
+                                               5 * uniform(generator);
+  }
+  return blocks;
+}
+
+struct Problem {
+  std::string name;
+  std::size_t rows, columns, nAtomsY, nAtomsX;
+  Matrix blocks, Y, X;
+  std::vector<double> tolerances;  // one, or one per block
+  std::vector<ulng> budgets;       // none, one, or one per block
+};
+
+struct Output {
+  Matrix approx, nAtoms, pr;
+  std::vector<std::size_t> jc, ir;
+  StoppedShortCounts stoppedShort;
+  LockStepCounts counts;
+};
+
+TarvexBlockProblem DriverProblem(Problem& problem) {
+  TarvexBlockProblem p;
+  p.mBlocks = problem.blocks.data();
+  p.nBlocks = problem.blocks.size() / (problem.rows * problem.columns);
+  p.mDictionaryY = problem.Y.data();
+  p.mDictionaryX = problem.X.data();
+  p.szSpaceY = static_cast<ulng>(problem.rows);
+  p.szSpaceX = static_cast<ulng>(problem.columns);
+  p.nAtomsY = static_cast<ulng>(problem.nAtomsY);
+  p.nAtomsX = static_cast<ulng>(problem.nAtomsX);
+  p.vTolerance = problem.tolerances.data();
+  p.tolerancePerBlock = problem.tolerances.size() > 1;
+  if (problem.budgets.size() == 1) p.No = problem.budgets[0];
+  if (problem.budgets.size() > 1) {
+    p.vNo = problem.budgets.data();
+    p.No = *std::max_element(problem.budgets.begin(), problem.budgets.end());
+  }
+  p.largestAtomNorm = 1e3;
+  return p;
+}
+
+// The outputs with every NaN first, so that an element left unwritten shows.
+Output Code(TarvexBlockProblem p, TarvexBatchLoop loop, std::size_t nWorkers,
+            const BlockMasks* masks = nullptr) {
+  Output out;
+  p.loop = loop;
+  p.lockStepCounts = &out.counts;
+  out.approx.assign(p.nBlocks * p.BlockSize(), std::nan(""));
+  out.nAtoms.assign(p.nBlocks, std::nan(""));
+  BlockColumns columns(p.nBlocks, nWorkers);
+  TarvexBlockResults results{out.approx.data(), out.nAtoms.data(), &columns};
+  StopSource stop;
+  if (masks != nullptr)
+    out.stoppedShort = MaskedTarvexBlocks(p, *masks, results, nWorkers, stop).stoppedShort;
+  else
+    out.stoppedShort = TarvexBlocks(p, results, nWorkers, stop);
+  out.jc.assign(p.nBlocks + 1, 0);
+  out.ir.assign(columns.Entries(), 0);
+  out.pr.assign(columns.Entries(), 0);
+  columns.Write(out.jc.data(), out.ir.data(), out.pr.data());
+  return out;
+}
+
+double LargestMagnitude(const Matrix& v) {
+  double largest = 0;
+  for (double x : v) largest = std::max(largest, std::fabs(x));
+  return largest;
+}
+
+void ExpectSameAtomsAndCloseValues(const Output& lockStep, const Output& perBlock) {
+  EXPECT_EQ(lockStep.nAtoms, perBlock.nAtoms);
+  EXPECT_EQ(lockStep.jc, perBlock.jc);
+  EXPECT_EQ(lockStep.ir, perBlock.ir);
+  EXPECT_EQ(lockStep.stoppedShort.nAtomLimit, perBlock.stoppedShort.nAtomLimit);
+  EXPECT_EQ(lockStep.stoppedShort.nLinearDependence, perBlock.stoppedShort.nLinearDependence);
+  EXPECT_EQ(lockStep.stoppedShort.nNoAtomCorrelates, perBlock.stoppedShort.nNoAtomCorrelates);
+  ASSERT_EQ(lockStep.pr.size(), perBlock.pr.size());
+  const double coefficients = LargestMagnitude(perBlock.pr);
+  for (std::size_t i = 0; i < lockStep.pr.size(); ++i)
+    ASSERT_LE(std::fabs(lockStep.pr[i] - perBlock.pr[i]), 1e-12 * coefficients) << "entry " << i;
+  const double pixels = LargestMagnitude(perBlock.approx);
+  for (std::size_t i = 0; i < lockStep.approx.size(); ++i)
+    ASSERT_LE(std::fabs(lockStep.approx[i] - perBlock.approx[i]), 1e-12 * pixels) << "pixel " << i;
+}
+
+std::vector<Problem> Problems() {
+  std::vector<Problem> problems;
+  const std::size_t n = 200;
+  std::vector<double> perBlock(n);
+  std::vector<ulng> budgets(n);
+  for (std::size_t b = 0; b < n; ++b) perBlock[b] = std::pow(10.0, 1 + double(b % 4)), budgets[b] = b % 7;
+  problems.push_back({"8x8, 35 dB", 8, 8, 16, 16, PhotoLikeBlocks(8, 8, n, 1), Dct(8), Dct(8), {1316}, {}});
+  problems.push_back({"8x8, a tolerance per block", 8, 8, 16, 16, PhotoLikeBlocks(8, 8, n, 2), Dct(8), Dct(8), perBlock, {}});
+  problems.push_back({"8x8, a budget of 5", 8, 8, 16, 16, PhotoLikeBlocks(8, 8, n, 3), Dct(8), Dct(8), {0}, {5}});
+  problems.push_back({"8x8, a budget per block (0: none)", 8, 8, 16, 16, PhotoLikeBlocks(8, 8, n, 4), Dct(8), Dct(8), {50}, budgets});
+  problems.push_back({"8x8, the four kinds of the gateway tests", 8, 8, 16, 16, MixedBlocks(64, 64), Dct(8), Dct(8), {100}, {}});
+  problems.push_back({"6x10 over 9 x 15 random atoms of several norms", 6, 10, 9, 15,
+                      PhotoLikeBlocks(6, 10, n, 5), RandomColumns(6, 9, 6, 2), RandomColumns(10, 15, 7, 0.5), {300}, {}});
+  problems.push_back({"12x1 signals over 30 dense atoms", 12, 1, 30, 1, PhotoLikeBlocks(12, 1, n, 8),
+                      RandomColumns(12, 30, 9), {1}, {0.01}, {}});
+  problems.push_back({"16x16, 40 dB", 16, 16, 32, 32, PhotoLikeBlocks(16, 16, 24, 10), Dct(16), Dct(16), {1700}, {}});
+  problems.push_back({"4x4 to every atom and dimension, tolerance 0", 4, 4, 8, 8, PhotoLikeBlocks(4, 4, 40, 11), Dct(4), Dct(4), {0}, {}});
+  return problems;
+}
+
+TEST(LockStep, SameAtomsInTheirOrderAndOutputsWithinRoundingOfThePerBlockLoop) {
+  for (Problem& problem : Problems()) {
+    SCOPED_TRACE(problem.name);
+    const TarvexBlockProblem p = DriverProblem(problem);
+    const Output perBlock = Code(p, TarvexBatchLoop::kPerBlock, 3);
+    const Output lockStep = Code(p, TarvexBatchLoop::kLockStep, 3);
+    ExpectSameAtomsAndCloseValues(lockStep, perBlock);
+    EXPECT_EQ(lockStep.counts.nBlocks, p.nBlocks);
+    EXPECT_TRUE(UsesLockStep(TarvexBlockProblem(p)));
+  }
+}
+
+// The order the atoms were taken in, which the sparse output does not show:
+// the engine's own record of each block it ended against the pursuit of the
+// block alone.
+TEST(LockStep, AtomsAreTakenInTheOrderOfThePursuitOfTheBlockAlone) {
+  for (Problem& problem : Problems()) {
+    SCOPED_TRACE(problem.name);
+    const TarvexBlockProblem p = DriverProblem(problem);
+    const LockStepDictionary d = LockStepDictionaryOf(p.mDictionaryY, p.mDictionaryX, p.szSpaceY,
+                                                      p.szSpaceX, p.nAtomsY, p.nAtomsX);
+    const TarvexBlockResults none;
+    LockStepWorkspace workspace;
+    TarvexWorkspace alone;
+    const ulng limit = AtomLimit(static_cast<ulng>(p.BlockSize()), p.nAtomsY, p.nAtomsX);
+    std::size_t nEnded = 0;
+    for (std::size_t first = 0; first < p.nBlocks; first += kLockStepChunk) {
+      std::vector<LockStepBlock> blocks;
+      for (std::size_t b = first; b < std::min(p.nBlocks, first + kLockStepChunk); ++b)
+        blocks.push_back(LockStepBlockOf(p, b, none, limit));
+      RunLockStepChunk(
+          d, workspace, std::span<const LockStepBlock>(blocks), StopPoll{},
+          [&](const LockStepEnd& end) {
+            ++nEnded;
+            Matrix approx(p.BlockSize());
+            const OmpResult result = SolveOmp(TarvexBlockOmpProblem(p, end.block->iBlock),
+                                              MatrixView(approx.data(), p.szSpaceY, p.szSpaceX),
+                                              alone);
+            const AtomsView taken = result.Taken();
+            ASSERT_EQ(end.atoms.Size(), taken.Size()) << "block " << end.block->iBlock;
+            for (std::size_t k = 0; k < taken.Size(); ++k) {
+              EXPECT_EQ(end.atoms.vIFirst[k], taken.vIFirst[k]) << "block " << end.block->iBlock;
+              EXPECT_EQ(end.atoms.vISecond[k], taken.vISecond[k]) << "block " << end.block->iBlock;
+            }
+            EXPECT_EQ(end.stop, result.stop) << "block " << end.block->iBlock;
+          },
+          [](const LockStepBlock&, LockStepHandOver) {});
+    }
+    EXPECT_EQ(nEnded + workspace.counts.HandedOver(), p.nBlocks);
+    // Taking every atom to tolerance 0 ends on decisions at rounding level,
+    // handed over; every other problem ends most blocks in the engine.
+    if (problem.tolerances[0] != 0) {
+      EXPECT_GT(nEnded, p.nBlocks / 2);
+    }
+  }
+}
+
+// A block's results are its own: the same bits on any number of workers,
+// behind other blocks (in another slot of another chunk) and alone.
+TEST(LockStep, EachBlockGetsTheSameBitsWhateverTheWorkersAndTheBlocksAroundIt) {
+  Problem problem{"", 8, 8, 16, 16, PhotoLikeBlocks(8, 8, 150, 12), Dct(8), Dct(8), {600}, {}};
+  const TarvexBlockProblem p = DriverProblem(problem);
+  const Output reference = Code(p, TarvexBatchLoop::kByCost, 1);
+  for (std::size_t nWorkers : {2, 7, 40}) {
+    SCOPED_TRACE(testing::Message() << nWorkers << " workers");
+    const Output out = Code(p, TarvexBatchLoop::kByCost, nWorkers);
+    EXPECT_EQ(out.approx, reference.approx);
+    EXPECT_EQ(out.pr, reference.pr);
+    EXPECT_EQ(out.ir, reference.ir);
+  }
+  const std::size_t nBefore = 37, szBlock = p.BlockSize();
+  Problem shifted = problem;
+  const Matrix before = PhotoLikeBlocks(8, 8, nBefore, 13);
+  shifted.blocks.insert(shifted.blocks.begin(), before.begin(), before.end());
+  const Output behind = Code(DriverProblem(shifted), TarvexBatchLoop::kByCost, 3);
+  for (std::size_t b = 0; b < p.nBlocks; b += 7) {
+    SCOPED_TRACE(testing::Message() << "block " << b);
+    Problem one = problem;
+    one.blocks.assign(problem.blocks.begin() + b * szBlock, problem.blocks.begin() + (b + 1) * szBlock);
+    const Output alone = Code(DriverProblem(one), TarvexBatchLoop::kByCost, 1);
+    const Matrix mine(reference.approx.begin() + b * szBlock, reference.approx.begin() + (b + 1) * szBlock);
+    EXPECT_EQ(Matrix(alone.approx), mine);
+    EXPECT_EQ(Matrix(behind.approx.begin() + (b + nBefore) * szBlock,
+                     behind.approx.begin() + (b + nBefore + 1) * szBlock), mine);
+    const Matrix coefficients(reference.pr.begin() + reference.jc[b], reference.pr.begin() + reference.jc[b + 1]);
+    EXPECT_EQ(alone.pr, coefficients);
+    EXPECT_EQ(Matrix(behind.pr.begin() + behind.jc[b + nBefore], behind.pr.begin() + behind.jc[b + nBefore + 1]),
+              coefficients);
+  }
+}
+
+// Each block of these asks for a decision the engine leaves to the per-block
+// loop; it is counted by its reason, and its outputs are that loop's bits.
+TEST(LockStep, HandsOverWhatItsDigitsCannotDecideAndThenGivesThePerBlockBits) {
+  const Matrix dct = Dct(8);
+  const auto atom = [&](std::size_t iY, std::size_t iX, double c) {
+    Matrix block(64);
+    for (std::size_t col = 0; col < 8; ++col)
+      for (std::size_t r = 0; r < 8; ++r) block[col * 8 + r] = c * dct[iY * 8 + r] * dct[iX * 8 + col];
+    return block;
+  };
+  const auto add = [](Matrix a, const Matrix& b) {
+    for (std::size_t i = 0; i < a.size(); ++i) a[i] += b[i];
+    return a;
+  };
+  // Nearly parallel atoms for the pivot: e0 and e0 + 1e-3 e1, over signals of 4.
+  Matrix nearlyParallel = {1, 0, 0, 0, 1, 1e-3, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  const double norm = std::sqrt(1 + 1e-6);
+  nearlyParallel[4] /= norm, nearlyParallel[5] /= norm;
+  struct Case {
+    const char* name;
+    Problem problem;
+    LockStepHandOver reason;
+  };
+  Case cases[] = {
+      {"two atoms of one coefficient, transposed (a tie)",
+       {"", 8, 8, 16, 16, add(atom(1, 2, 50), atom(2, 1, 50)), dct, dct, {1}, {}},
+       LockStepHandOver::kNearTie},
+      {"a block of zeros (a tie of nothing)",
+       {"", 8, 8, 16, 16, Matrix(64, 0.0), dct, dct, {1}, {}},
+       LockStepHandOver::kNearTie},
+      {"an atom at the absolute floor of correlation",
+       {"", 8, 8, 16, 16, atom(3, 5, kSmallestUsableInnerProduct), dct, dct, {0}, {}},
+       LockStepHandOver::kFloor},
+      {"the second of two nearly parallel atoms",
+       {"", 4, 1, 4, 1, {1, 0.5, 0, 0}, nearlyParallel, {1}, {1e-9}, {}},
+       LockStepHandOver::kPivot},
+      {"a residual at the tolerance",
+       {"", 8, 8, 16, 16, add(atom(0, 0, 30), atom(2, 4, 20)), dct, dct, {400}, {}},
+       LockStepHandOver::kResidule},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The block among ordinary ones, so that it shares its group.
+    const std::size_t nOrdinary = 11, szBlock = c.problem.rows * c.problem.columns;
+    Matrix blocks = PhotoLikeBlocks(c.problem.rows, c.problem.columns, nOrdinary, 14);
+    blocks.insert(blocks.begin() + 5 * szBlock, c.problem.blocks.begin(), c.problem.blocks.end());
+    c.problem.blocks = blocks;
+    const TarvexBlockProblem p = DriverProblem(c.problem);
+    const Output lockStep = Code(p, TarvexBatchLoop::kLockStep, 2);
+    const Output perBlock = Code(p, TarvexBatchLoop::kPerBlock, 2);
+    EXPECT_GE(lockStep.counts.nHandedOver[static_cast<int>(c.reason)], 1u);
+    EXPECT_EQ(Matrix(lockStep.approx.begin() + 5 * szBlock, lockStep.approx.begin() + 6 * szBlock),
+              Matrix(perBlock.approx.begin() + 5 * szBlock, perBlock.approx.begin() + 6 * szBlock));
+    EXPECT_EQ(Matrix(lockStep.pr.begin() + lockStep.jc[5], lockStep.pr.begin() + lockStep.jc[6]),
+              Matrix(perBlock.pr.begin() + perBlock.jc[5], perBlock.pr.begin() + perBlock.jc[6]));
+    ExpectSameAtomsAndCloseValues(lockStep, perBlock);
+  }
+}
+
+// Blocks 70 and 71 of 200 (one chunk, whatever the chunk size) overflow:
+// the call fails naming block 70 for every worker count, after every
+// worker has stopped.
+TEST(LockStep, ABlockThatCannotBeCodedEndsTheCallNamingTheLowest) {
+  Problem problem{"", 8, 8, 16, 16, PhotoLikeBlocks(8, 8, 200, 15), Dct(8), Dct(8), {100}, {}};
+  for (std::size_t b : {71, 70}) problem.blocks[b * 64 + 9] = 1e160;
+  const TarvexBlockProblem p = DriverProblem(problem);
+  for (std::size_t nWorkers : {1, 4}) {
+    SCOPED_TRACE(testing::Message() << nWorkers << " workers");
+    try {
+      Code(p, TarvexBatchLoop::kLockStep, nWorkers);
+      ADD_FAILURE() << "no failure raised";
+    } catch (const BlockFailed& failure) {
+      EXPECT_EQ(failure.Block(), 70u);
+    }
+  }
+}
+
+// With masks, the blocks whose mask is all ones get the bits of the call
+// without masks, and the others those of the masked per-block loop.
+TEST(LockStep, MaskedBatchesCodeTheirFullyObservedBlocksInLockStep) {
+  const std::size_t nBlocks = 90;
+  Problem problem{"", 8, 8, 16, 16, PhotoLikeBlocks(8, 8, nBlocks, 16), Dct(8), Dct(8), {200}, {}};
+  std::vector<unsigned char> logicals(64 * nBlocks, 1);
+  std::mt19937 generator(17);
+  std::bernoulli_distribution missing(0.3);
+  for (std::size_t b = 0; b < nBlocks; b += 3)
+    for (std::size_t i = 0; i < 64; ++i) logicals[b * 64 + i] = missing(generator) ? 0 : 1;
+  BlockMasks masks;
+  masks.logicals = logicals.data();
+  masks.perBlock = true;
+  const TarvexBlockProblem p = DriverProblem(problem);
+  const Output masked = Code(p, TarvexBatchLoop::kByCost, 3, &masks);
+  const Output unmasked = Code(p, TarvexBatchLoop::kByCost, 3);
+  const Output maskedPerBlock = Code(p, TarvexBatchLoop::kPerBlock, 3, &masks);
+  EXPECT_EQ(masked.counts.nBlocks, nBlocks - nBlocks / 3);
+  for (std::size_t b = 0; b < nBlocks; ++b) {
+    SCOPED_TRACE(testing::Message() << "block " << b);
+    const Output& expected = b % 3 == 0 ? maskedPerBlock : unmasked;
+    EXPECT_EQ(Matrix(masked.approx.begin() + b * 64, masked.approx.begin() + (b + 1) * 64),
+              Matrix(expected.approx.begin() + b * 64, expected.approx.begin() + (b + 1) * 64));
+    EXPECT_EQ(Matrix(masked.pr.begin() + masked.jc[b], masked.pr.begin() + masked.jc[b + 1]),
+              Matrix(expected.pr.begin() + expected.jc[b], expected.pr.begin() + expected.jc[b + 1]));
+  }
+}
+
+}  // namespace
