@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <span>
 
 #include "Interruption.h"
 #include "MatrixOperations.h"
@@ -141,10 +142,17 @@ inline Omp3Result SolveOmp3(const Omp3Problem& problem, double* mApprox, Tarvex3
   const std::size_t szSignal = problem.dictionary.Space();
   const std::size_t nObserved =
       problem.mask != nullptr ? CountObserved(problem.mask, szSignal) : szSignal;
-  if (nObserved == szSignal)
-    return Omp3ResultOf(w, RunGramSchmidt3(problem, mApprox, w, stop), MaskCoverage3::kAll);
-  const Stop reason = RunMaskedGramSchmidt3(problem, mApprox, w, nObserved, stop);
-  return Omp3ResultOf(w, reason, nObserved == 0 ? MaskCoverage3::kNone : MaskCoverage3::kSome);
+  Omp3Result result =
+      nObserved == szSignal
+          ? Omp3ResultOf(w, RunGramSchmidt3(problem, mApprox, w, stop), MaskCoverage3::kAll)
+          : Omp3ResultOf(w, RunMaskedGramSchmidt3(problem, mApprox, w, nObserved, stop),
+                         nObserved == 0 ? MaskCoverage3::kNone : MaskCoverage3::kSome);
+  // Rule 4 of LinearDependence.h: atoms far smaller than the cube give
+  // coefficients beyond the doubles; the callers refuse them.
+  const std::span<const double> c = result.Taken().vCoefficients;
+  if (AnyNotFinite(c.data(), c.size()) || AnyNotFinite(mApprox, szSignal))
+    result.stop = Stop::kOverflow;
+  return result;
 }
 
 #endif

@@ -205,9 +205,20 @@ inline Tarvex3Call ReadTarvex3Call(const std::vector<Argument>& inputs) {
   return call;
 }
 
-// Runs the batch, with a cube whose norm overflows (CubeNormOverflows,
-// reported by its worker) refused as the two-way batch refuses such a
-// block, in its words; every other failure passes on as it is.
+// The refusal of the cube that failed, in wording's words, as the failure
+// of its block.
+[[noreturn]] inline void RethrowRefusalOfCube(const BlockFailed& failure, const Wording& wording) {
+  try {
+    Refuse(wording, kTarvex3Cubes.position);
+  } catch (const Refusal&) {
+    throw BlockFailed(failure.Block(), std::current_exception());
+  }
+}
+
+// Runs the batch, with a cube whose norm or result overflows
+// (CubeNormOverflows, CubeResultOverflows, reported by its worker) refused
+// as the two-way batch refuses such a block, in its words; every other
+// failure passes on as it is.
 template <class Run>
 auto WithCubeFailuresWorded(const Run& run) {
   try {
@@ -216,11 +227,9 @@ auto WithCubeFailuresWorded(const Run& run) {
     try {
       failure.RethrowCause();
     } catch (const CubeNormOverflows&) {
-      try {
-        Refuse(kTarvexOverflow, kTarvex3Cubes.position);
-      } catch (const Refusal&) {
-        throw BlockFailed(failure.Block(), std::current_exception());
-      }
+      RethrowRefusalOfCube(failure, kTarvexOverflow);
+    } catch (const CubeResultOverflows&) {
+      RethrowRefusalOfCube(failure, kTarvexCoefficientOverflow);
     } catch (...) {
     }
     throw;

@@ -55,6 +55,9 @@ struct Tarvex3Report {
 // atom's squared norm, overflows (rule 4 of LinearDependence.h). The worker
 // throws it; the gateway words it, naming the cube.
 struct CubeNormOverflows {};
+// A cube whose coefficients or approximation would be beyond the doubles
+// (Stop::kOverflow), thrown and worded the same way.
+struct CubeResultOverflows {};
 
 // The batch engine's Solver of the three-way pursuit.
 class Tarvex3BlockSolver {
@@ -83,6 +86,7 @@ class Tarvex3BlockSolver {
       problem.mask = w.mMask.Data();
     }
     const Omp3Result result = SolveOmp3(problem, mApprox, w, poll);
+    if (result.stop == Stop::kOverflow) throw CubeResultOverflows{};
     if (result.coverage == MaskCoverage3::kNone)
       ++report.nUnobserved;
     else

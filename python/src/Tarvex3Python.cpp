@@ -72,6 +72,7 @@ py::tuple RunTarvex3(const ArrayArguments& arguments) {
     const py::gil_scoped_release released;
     result = SolveOmp3(problem, approx.mutable_data(), workspace, StopPoll{&interrupt, true});
   }
+  if (result.stop == Stop::kOverflow) Refuse(kTarvexCoefficientOverflow, kTarvex3Cubes.position);
   if (result.coverage != MaskCoverage3::kNone &&
       StoppedShort(result.stop, result.ssResidule, tolerance))
     WarnPursuit("Tarvex3Blocks_Mex:toleranceNotReached",

@@ -119,7 +119,15 @@ def test_coefficients_beyond_the_doubles_are_refused_in_every_orthogonal_entry()
              (lambda: pursuit2d.omp_blocks(np.dstack([image / 1e150, image]), Y, X, tol=0, max_atoms=3),
               "TarvexBlocks_Mex", "Block 2 of 2: "),
              (lambda: pursuit2d.omp_blocks(image[:, :, None], Y, X, tol=0, max_atoms=3, masks=mask),
-              "TarvexBlocks_Mex", "Block 1 of 1: ")]
+              "TarvexBlocks_Mex", "Block 1 of 1: "),
+             (lambda: pursuit2d.omp3(image[:, :, None], Y, X, np.ones((1, 1)), tol=0, max_atoms=3),
+              "Tarvex3Blocks_Mex", ""),
+             (lambda: pursuit2d.omp3_blocks(np.stack([image / 1e150, image], axis=-1)[:, :, None, :],
+                                            Y, X, np.ones((1, 1)), tol=0, max_atoms=3),
+              "Tarvex3Blocks_Mex", "Block 2 of 2: "),
+             (lambda: pursuit2d.omp3_blocks(image[:, :, None, None], Y, X, np.ones((1, 1)), tol=0,
+                                            max_atoms=3, masks=mask[:, :, None, None]),
+              "Tarvex3Blocks_Mex", "Block 1 of 1: ")]
     for call, plug_in, block in calls:
         with pytest.raises(pursuit2d.PursuitError) as refused:
             call()

@@ -90,7 +90,9 @@
 %! text = "A coefficient of the approximation overflows: scale the image down or the dictionaries up";
 %! calls = {@Tarvex_Mex, {I, Y, X, 0, 3}, 6, "";
 %!          @TarvexBlocks_Mex, {cat(3, magic (4), I), Y, X, 0, 3}, 2, "Block 2 of 2: ";
-%!          @TarvexBlocks_Mex, {I, Y, X, 0, 3, 1, ! eye(4)}, 2, "Block 1 of 1: "};
+%!          @TarvexBlocks_Mex, {I, Y, X, 0, 3, 1, ! eye(4)}, 2, "Block 1 of 1: ";
+%!          @Tarvex3Blocks_Mex, {cat(4, magic (4), I), Y, X, 1, 0, 3}, 2, "Block 2 of 2: ";
+%!          @Tarvex3Blocks_Mex, {I, Y, X, 1, 0, 3, 1, ! eye(4)}, 2, "Block 1 of 1: "};
 %! for i = 1:rows (calls)
 %!   [call, args, nOut, block] = calls{i, :};
 %!   plugIn = func2str (call);
