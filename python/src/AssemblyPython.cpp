@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -34,11 +35,18 @@ namespace py = pybind11;
 
 namespace {
 
+// The starts are read element by element through memcpy: an array that
+// crossed a process boundary (a Dask task's argument, unpickled from a byte
+// buffer) may start at any byte, where a load of an int64 is undefined.
 std::vector<std::size_t> Starts(const py::array_t<std::int64_t, py::array::forcecast>& starts,
                                 std::size_t side, std::size_t extent) {
+  const py::buffer_info info = starts.request();
+  const char* bytes = static_cast<const char*>(info.ptr);
+  const py::ssize_t stride = info.ndim == 1 ? info.strides[0] : py::ssize_t{sizeof(std::int64_t)};
   std::vector<std::size_t> values(static_cast<std::size_t>(starts.size()));
   for (std::size_t k = 0; k < values.size(); ++k) {
-    const std::int64_t start = starts.data()[k];
+    std::int64_t start;
+    std::memcpy(&start, bytes + static_cast<py::ssize_t>(k) * stride, sizeof start);
     if (start < 0 || static_cast<std::size_t>(start) + side > extent ||
         (k > 0 && static_cast<std::size_t>(start) <= values[k - 1]))
       throw py::value_error("block starts must increase and keep every block inside the array");

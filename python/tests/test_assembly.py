@@ -162,3 +162,14 @@ def test_the_octave_functions_give_the_same_bits(octave, rng):
 
 def test_the_docstring_examples_run():
     assert doctest.testmod(pursuit2d._assembly, raise_on_error=False).failed == 0
+
+
+def test_block_starts_are_read_at_any_byte_offset():
+    # A Dask task's arguments arrive unpickled from a byte buffer, where an
+    # int64 array may start at an odd address (a misaligned load before).
+    image = np.asfortranarray(np.arange(48.0).reshape(6, 8))
+    starts = [np.frombuffer(b"\0" + np.array(s, dtype=np.int64).tobytes(), dtype=np.int64, offset=1)
+              for s in ([0, 2, 4], [0, 3, 6])]
+    assert not starts[0].flags.aligned
+    blocks = pursuit2d._core.cut_blocks(image, 2, starts[0], starts[1], 1)
+    assert np.array_equal(blocks[:, :, 4], image[2:4, 3:5])

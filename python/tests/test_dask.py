@@ -291,6 +291,8 @@ def reallocation_faults():
     return resource.getrusage(resource.RUSAGE_SELF).ru_minflt - before
 
 
+@pytest.mark.skipif("PURSUIT2D_SANITIZER_PRELOAD" in os.environ,
+                    reason="AddressSanitizer's allocator does not take glibc's malloc settings")
 def test_the_workers_reuse_freed_memory_once_a_task_has_run(client, stack):
     # distributed's MALLOC_TRIM_THRESHOLD_ would map every array afresh
     lazy = pdask.approximate(da.from_array(stack[0], chunks=35), D, D, 8)
