@@ -20,6 +20,11 @@ def readme_python_section():
     return text[start:text.index("\n## ", start + 1)]
 
 
+def docs_pages():
+    """The user pages of docs/, where a function's row may stand instead."""
+    return "\n".join(path.read_text() for path in sorted((ROOT / "docs").glob("*.md")))
+
+
 def test_every_function_of_the_extension_is_called_by_the_python_layer():
     functions = [name for name, value in vars(_core).items()
                  if not name.startswith("_") and callable(value)]
@@ -30,7 +35,7 @@ def test_every_function_of_the_extension_is_called_by_the_python_layer():
 
 
 def test_every_exported_name_is_in_the_readme():
-    section = readme_python_section()
+    section = readme_python_section() + "\n" + docs_pages()
     rows = [line for line in section.splitlines() if line.startswith("| `")]
     exported = [name for name in pursuit2d.__all__ if name != "__version__"]
     functions = [name for name in exported if inspect.isfunction(getattr(pursuit2d, name))]
