@@ -11,6 +11,7 @@ import numpy as np
 
 from . import _core
 from ._errors import PursuitError, PursuitTypeError
+from ._weights import check_weights, weighted_blocks_to_image
 
 # Below this many block elements one thread is quicker than starting more.
 _ELEMENTS_PER_THREAD = 1 << 16
@@ -146,7 +147,7 @@ def image_to_blocks(image, side, stride=None, n_threads=-1):
     return _core.cut_blocks(array, side, rows, cols, worker_threads(n_threads, n_elements))
 
 
-def blocks_to_image(blocks, shape, side, stride=None, n_threads=-1):
+def blocks_to_image(blocks, shape, side, stride=None, n_threads=-1, weights=None):
     """Put square blocks back together into an image, averaging where they overlap.
 
     The inverse of :func:`image_to_blocks`: block ``b`` goes back where
@@ -173,6 +174,11 @@ def blocks_to_image(blocks, shape, side, stride=None, n_threads=-1):
         (None): ``side``.
     n_threads : int, optional
         The most threads to use; -1 (default) or None: every core.
+    weights : (n_blocks,) array_like, optional
+        A finite weight, not negative, per block: every pixel is then the
+        weighted mean ``sum_b w_b * block_b / sum_b w_b`` over the blocks
+        covering it, and 0 where all of them weigh 0 (weights of 1 give the
+        unweighted result exactly). Default None: the plain mean.
 
     Returns
     -------
@@ -184,7 +190,8 @@ def blocks_to_image(blocks, shape, side, stride=None, n_threads=-1):
     PursuitError
         ``blocks_to_image:imageSize``, ``:side``, ``:stride``, ``:size``,
         ``:blocks`` (not side x side blocks), ``:count`` (not one block per
-        position).
+        position), ``:weights`` (not one finite number, not negative, per
+        block).
     PursuitTypeError
         ``blocks_to_image:blocks``: not an array of real numbers or booleans.
 
@@ -200,6 +207,10 @@ def blocks_to_image(blocks, shape, side, stride=None, n_threads=-1):
     array([[1., 1.],
            [2., 2.],
            [3., 3.]])
+    >>> pursuit2d.blocks_to_image(two, (3, 2), 2, 1, weights=[1, 3])   # the second weighs 3
+    array([[1. , 1. ],
+           [2.5, 2.5],
+           [3. , 3. ]])
     """
     function = "blocks_to_image"
     try:
@@ -224,5 +235,8 @@ def blocks_to_image(blocks, shape, side, stride=None, n_threads=-1):
                 f"at stride {stride}, not {array.shape[2]}")
     if array.dtype not in (np.float32, np.float64):
         array = array.astype(np.float64)
+    if weights is not None:
+        return weighted_blocks_to_image(array, check_weights(weights, n_blocks), side, row_starts,
+                                        col_starts, rows, cols, worker_threads(n_threads, array.size))
     return _core.assemble_blocks(array, side, row_starts, col_starts, 0, rows, 0, cols,
                                  worker_threads(n_threads, array.size))

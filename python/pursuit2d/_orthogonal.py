@@ -10,7 +10,7 @@ from ._argument_table import default, refusals
 from ._scale import warn_default_tolerance_scale
 
 
-def omp(image, Y, X, tol=None, max_atoms=None, initial=None, mask=None):
+def omp(image, Y, X, tol=None, max_atoms=None, initial=None, mask=None, bases=True):
     """Orthogonal matching pursuit of an image; ``tol`` bounds the SQUARED residual norm.
 
     The pursuit stops once ``((image - approx) ** 2).sum() < tol`` (the
@@ -84,6 +84,14 @@ def omp(image, Y, X, tol=None, max_atoms=None, initial=None, mask=None):
         A mask of all ones gives exactly the result without one; a mask of
         all zeros gives the placeholder atom and a :class:`PursuitWarning`
         (``"Tarvex_Mex:noObservedPixel"``). Not with ``initial``.
+    bases : bool, default True
+        Whether the result holds the bases ``B`` and ``Q`` (``rows * cols``
+        by k each: 2 GB each for 1000 atoms of a 512 x 512 image). With
+        False their places hold None, so the result unpacks in the same
+        order, ``A, iy, ix, _, c, _ = omp(..., bases=False)``, and the bases
+        are released before ``omp`` returns; the pursuit still forms them
+        while it runs (its peak memory is the same), only the caller does
+        not keep them.
 
     Returns
     -------
@@ -139,6 +147,9 @@ def omp(image, Y, X, tol=None, max_atoms=None, initial=None, mask=None):
     (31, array([0, 0, 2, 2]), array([0, 2, 0, 2]))
     >>> bool(((I - A) ** 2).sum() < 1e-6)
     True
+    >>> A, iy, ix, _, c, _ = pursuit2d.omp(I, D, D, tol=1e-6, bases=False)   # no B, Q kept
+    >>> len(c)
+    31
     >>> pursuit2d.omp(I, D, D, tol=-1)
     Traceback (most recent call last):
     ...
@@ -158,7 +169,7 @@ def omp(image, Y, X, tol=None, max_atoms=None, initial=None, mask=None):
                       shown={"iy": first, "ix": second}):
             result = OmpResult(*_core.tarvex(**given))
     warn_default_tolerance_scale(tol, image, "Tarvex_Mex", default("tarvex", "tol"))
-    return result
+    return result if bases else result._replace(B=None, Q=None)
 
 
 def _masked_omp(image, Y, X, tol, max_atoms, initial, mask):

@@ -31,6 +31,7 @@ class OmpResult(NamedTuple):
 
     When no atom correlates with the image at all, the plug-in's placeholder
     is returned: one atom (0, 0) with coefficient 0 and zero bases.
+    With ``omp(..., bases=False)``, ``B`` and ``Q`` are None.
 
     Examples
     --------

@@ -117,3 +117,13 @@ def test_refusals_name_the_dictionaries_y_and_x():
     with pytest.raises(pursuit2d.PursuitError) as caught:
         pursuit2d.mp_blocks(BLOCKS, D, D[:7])
     assert caught.value.argument == "X" and str(caught.value).startswith("X must have 8 rows")
+
+
+@pytest.mark.parametrize("keywords", [dict(), dict(mask=np.eye(8) < 1), dict(max_atoms=40)])
+def test_omp_without_bases_keeps_the_order_and_the_rest(keywords):
+    image = IMAGE[:8, :8] * 255
+    full = pursuit2d.omp(image, D, D, tol=1.0, **keywords)
+    A, iy, ix, B, c, Q = pursuit2d.omp(image, D, D, tol=1.0, bases=False, **keywords)
+    assert B is None and Q is None and full.B is not None
+    for kept, expected in zip((A, iy, ix, c), (full.approx, full.iy, full.ix, full.coef)):
+        np.testing.assert_array_equal(kept, expected)
