@@ -236,7 +236,8 @@ def blocks_to_image(blocks, shape, side, stride=None, n_threads=-1, weights=None
     if array.dtype not in (np.float32, np.float64):
         array = array.astype(np.float64)
     if weights is not None:
+        threads = worker_threads(n_threads, array.size)
         return weighted_blocks_to_image(array, check_weights(weights, n_blocks), side, row_starts,
-                                        col_starts, rows, cols, worker_threads(n_threads, array.size))
+                                        col_starts, rows, cols, threads)
     return _core.assemble_blocks(array, side, row_starts, col_starts, 0, rows, 0, cols,
                                  worker_threads(n_threads, array.size))
