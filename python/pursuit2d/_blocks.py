@@ -197,7 +197,13 @@ def mp_blocks(blocks, Y=None, X=None, tol=None, max_atoms=None,
         given, every block's budget is 10% of the reachable atoms, at least
         1 (scikit-learn's default), with the default tolerance.
     proj_tol, mode, steps, proj_steps
-        As for :func:`pursuit2d.mp`.
+        As for :func:`pursuit2d.mp`. ``proj_tol`` is absolute, 1e-3 whatever
+        the blocks' scale and ``tol``: the projection passes then run until
+        their steps are below it, far beyond what a tolerance of grey levels
+        needs, and the call is slower than :func:`omp_blocks`. For
+        throughput pass a bound tied to the tolerance, e.g.
+        ``proj_tol=tol / 100`` (what the benchmarks of the projected pursuit
+        use).
     n_threads : int, default -1
         Threads: -1 (or None) every core this process may run on, otherwise
         a positive integer.
