@@ -6,6 +6,9 @@
 //     RunGateway("Quenlo_Mex", [&] { ...checks that throw Refusal, the pursuit... });
 //   }
 //
+// (a plug-in added to the two the package started from passes
+// DetailLine::kInMessage as the third argument).
+//
 // Failures are reported in the words every host uses (FailureReport.h); an
 // interrupt ends the call as the host ends an interrupted built-in. The
 // host's own errors pass untouched, but for an allocation it refused, which
@@ -22,11 +25,30 @@
 #include "Interruption.h"
 #include "mex.h"
 
+// Where a failure's detail line goes: printed before the error, as the two
+// plug-ins the package started from have always done (their words and
+// output are kept), or into the error's message, its first line, so that
+// err.message states the reason and nothing reaches the console inside
+// try/catch (every plug-in added since).
+enum class DetailLine { kPrinted, kInMessage };
+
+// The message a failure is raised with, its detail printed or put first.
+inline std::string HostMessage(const FailureReport& report, DetailLine placement) {
+  if (report.detail.empty()) return report.message;
+  if (placement == DetailLine::kPrinted) {
+    mexPrintf("%s", report.detail.c_str());
+    return report.message;
+  }
+  std::string detail = report.detail;
+  while (!detail.empty() && (detail.back() == '\n' || detail.back() == ' ')) detail.pop_back();
+  return detail + "\n" + report.message;
+}
+
 // A stop source that asks the host for Ctrl-C on the host's thread.
 inline StopSource HostStopSource() { return StopSource(&HostInterruptPending); }
 
 template <typename Body>
-void RunGateway(const char* plugIn, Body&& body) {
+void RunGateway(const char* plugIn, Body&& body, DetailLine placement = DetailLine::kPrinted) {
   FailureReport report;
   bool interrupted = false;
   try {
@@ -45,9 +67,9 @@ void RunGateway(const char* plugIn, Body&& body) {
     report = ReportFailure(failure);
   }
   if (interrupted) EndCallInterrupted(plugIn);
-  if (!report.detail.empty()) mexPrintf("%s", report.detail.c_str());
+  const std::string message = HostMessage(report, placement);
   const std::string id = std::string(plugIn) + ":" + report.reason;
-  mexErrMsgIdAndTxt(id.c_str(), "%s", report.message.c_str());
+  mexErrMsgIdAndTxt(id.c_str(), "%s", message.c_str());
 }
 
 #endif

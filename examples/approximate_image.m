@@ -24,7 +24,10 @@
 ## give the same atoms and PSNR), then
 ## the sparsity, PSNR and time of both pursuits, and original | orthogonal
 ## pursuit | projected pursuit are written next to each other, labelled, as
-## a PNG to @var{outputPath} (default out/approximation.png in the project).
+## a PNG to @var{outputPath} (default out/approximation.png in the project):
+## each panel the whole image above a magnified crop of its centre (a
+## quarter of its smaller side, each pixel a square), where the blocks'
+## approximations differ at screen size.
 ## The plug-ins and image_to_blocks must be on the path.
 ##
 ## @var{result} holds the figures printed, per pursuit.
@@ -96,7 +99,8 @@ function result = approximate_image (imagePath, blockSize, outputPath)
   labels = [{"original"}, arrayfun(@(p, r) sprintf ("%s (%s): %.2f dB\n%.2f atoms per block",
                                                     p.batch, p.label, r.psnr, r.atomsPerBlock),
                                    pursuits, result, "UniformOutput", false)];
-  write_labelled_panels (outputPath, [{image}, approximations], labels);
+  panels = cellfun (@with_zoom, [{image}, approximations], "UniformOutput", false);
+  write_labelled_panels (outputPath, panels, labels);
   printf ("wrote %s (original | %s | %s, labelled)\n", outputPath, pursuits.batch);
   if (nargout == 0)
     clear result;
@@ -169,3 +173,20 @@ function print_side_by_side (pursuits, result, nThreads)
   printf ("%36.3f", result.seconds);
   printf ("\n\n");
 endfunction
+
+## The image above a magnified crop of its centre, as wide as the image (the
+## crop's side a quarter of the image's smaller side, each pixel a square of
+## whole pixels), a white band between, white beside the crop: the same
+## place and size in every panel.
+function panel = with_zoom (image)
+  [rows, cols] = size (image);
+  side = max (1, floor (min (rows, cols) / 4));
+  zoom = max (1, floor (cols / side));
+  first = floor (([rows, cols] - side) / 2) + 1;
+  crop = image(first(1) + (0:side-1), first(2) + (0:side-1));
+  magnified = kron (crop, ones (zoom));
+  below = 255 * ones (side * zoom, cols);
+  below(:, 1:side * zoom) = magnified;
+  panel = [image; 255 * ones(8, cols); below];
+endfunction
+

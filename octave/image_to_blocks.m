@@ -73,6 +73,19 @@ function blocks = image_to_blocks (I, side, stride)
   blocks = reshape (blocksAsRows.', side, side, nBlocks);
 end
 
+%!demo
+%! % Code an image block by block and put the approximation back together:
+%! % distinct 8 x 8 blocks, each coded over the 2x redundant DCT to a squared
+%! % residual norm of 64 * 5^2 (5 grey levels per pixel).
+%! [r, c] = ndgrid (linspace (0, 1, 64));
+%! I = 128 + 100 * sin (9 * r .* c) + 20 * cos (25 * r);
+%! blocks = image_to_blocks (I, 8);
+%! D = overcomplete_dct (8, 16);
+%! [C, A, nAtoms] = TarvexBlocks_Mex (blocks, D, D, 64 * 5 ^ 2);
+%! approx = blocks_to_image (A, size (I), 8);
+%! printf ('%d blocks, %.2f atoms per block, RMS error %.2f grey levels\n', ...
+%!         size (blocks, 3), mean (nAtoms), sqrt (mean ((I(:) - approx(:)) .^ 2)));
+
 %!test
 %! % Distinct blocks of an image whose sides are multiples of the block side.
 %! I = reshape (1:48, 6, 8);

@@ -1,14 +1,15 @@
 ## -*- texinfo -*-
 ## @deftypefn  {} {@var{result} =} learn_separable (@var{patches})
 ## @deftypefnx {} {@var{result} =} learn_separable (@var{patches}, @var{name}, @var{value}, @dots{})
-## Learn a separable dictionary (the factors @var{Y} and @var{X} of atoms
-## @code{Y(:,iy) * X(:,ix)'}) from training patches, with LearnSeparable_Mex.
+## Learn a separable dictionary (the factors @var{Y} and @var{X}, atom
+## (iy, ix) the outer product @code{Y(:,iy) * transpose (X(:,ix))}) from
+## training patches, with LearnSeparable_Mex.
 ##
 ## @var{patches} is rows by columns by nPatches (the layout of
 ## TarvexBlocks_Mex; image_to_blocks makes it).  Options, as name/value
 ## pairs (defaults those of LearnSeparable_Mex):
 ##
-## @table @code
+## @table @asis
 ## @item "Y", "X"
 ## the dictionaries to start from (default: the 2x redundant DCT of the side)
 ## @item "tol"
@@ -75,6 +76,21 @@ endfunction
 %! known = rand (size (patches)) >= 0.5;
 %! r = learn_separable (patches .* known, "tol", 32 * 0.2^2, "iterations", 2, "masks", known);
 %! assert (r.Y, LearnSeparable_Mex (patches .* known, [], [], 32 * 0.2^2, [], 2, [], 0, known));
+
+%!demo
+%! ## Learn a dictionary from the mean-free 8 x 8 patches of a smooth image,
+%! ## then code the patches over it and over the DCT it started from.
+%! [r, c] = ndgrid (linspace (0, 1, 64));
+%! image = 128 + 100 * sin (9 * r .* c) + 20 * cos (25 * r);
+%! patches = image_to_blocks (image, 8, 4);
+%! patches -= mean (mean (patches, 1), 2);
+%! tol = 64 * 2 ^ 2;                         # squared residual norm per patch
+%! learned = learn_separable (patches, "tol", tol, "iterations", 5, "verbose", true);
+%! D = overcomplete_dct (8, 16);
+%! [~, ~, nDct] = TarvexBlocks_Mex (patches, D, D, tol);
+%! [~, ~, nLearned] = TarvexBlocks_Mex (patches, learned.Y, learned.X, tol);
+%! printf ("atoms per patch: %.2f over the DCT, %.2f over the learned dictionary\n",
+%!         mean (nDct), mean (nLearned));
 
 %!error <unknown option> learn_separable (rand (8, 8, 2), "colour", 1)
 %!error <LearnSeparable_Mex: The number of iterations must be a positive integer>

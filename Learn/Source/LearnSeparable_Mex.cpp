@@ -70,5 +70,6 @@ void RunLearnSeparableMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* pr
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
-  RunGateway(kPlugIn, [&] { RunLearnSeparableMex(nlhs, plhs, nrhs, prhs); });
+  RunGateway(
+      kPlugIn, [&] { RunLearnSeparableMex(nlhs, plhs, nrhs, prhs); }, DetailLine::kInMessage);
 }

@@ -42,5 +42,6 @@ void RunQuenloBlocksMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
-  RunGateway(kPlugIn, [&] { RunQuenloBlocksMex(nlhs, plhs, nrhs, prhs); });
+  RunGateway(
+      kPlugIn, [&] { RunQuenloBlocksMex(nlhs, plhs, nrhs, prhs); }, DetailLine::kInMessage);
 }

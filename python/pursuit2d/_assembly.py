@@ -11,6 +11,7 @@ import numpy as np
 
 from . import _core
 from ._errors import PursuitError, PursuitTypeError
+from ._weights import check_weights, weighted_blocks_to_image
 
 # Below this many block elements one thread is quicker than starting more.
 _ELEMENTS_PER_THREAD = 1 << 16
@@ -169,8 +170,8 @@ def image_to_blocks(image, side, stride=None, n_threads=-1, *, channel_axis=None
     return _core.cut_blocks(array, side, rows, cols, worker_threads(n_threads, n_elements))
 
 
-def blocks_to_image(blocks, shape, side, stride=None, n_threads=-1, *, channel_axis=None,
-                    depth=None, depth_stride=None):
+def blocks_to_image(blocks, shape, side, stride=None, n_threads=-1, weights=None, *,
+                    channel_axis=None, depth=None, depth_stride=None):
     """Put square blocks back together into an image, averaging where they overlap.
 
     The inverse of :func:`image_to_blocks`: block ``b`` goes back where
@@ -201,6 +202,11 @@ def blocks_to_image(blocks, shape, side, stride=None, n_threads=-1, *, channel_a
         As for :func:`image_to_blocks`: cubes of a colour image (``shape``
         its 3-d shape, the channel axis where ``channel_axis`` says) or of
         a volume, put back with overlaps averaged (across the depth too).
+    weights : (n_blocks,) array_like, optional
+        A finite weight, not negative, per block: every pixel is then the
+        weighted mean ``sum_b w_b * block_b / sum_b w_b`` over the blocks
+        covering it, and 0 where all of them weigh 0 (weights of 1 give the
+        unweighted result exactly). Default None: the plain mean.
 
     Returns
     -------
@@ -212,7 +218,8 @@ def blocks_to_image(blocks, shape, side, stride=None, n_threads=-1, *, channel_a
     PursuitError
         ``blocks_to_image:imageSize``, ``:side``, ``:stride``, ``:size``,
         ``:blocks`` (not side x side blocks), ``:count`` (not one block per
-        position), ``:notFinite`` (a NaN or Inf value, which has no mean
+        position), ``:weights`` (not one finite number, not negative, per
+        block), ``:notFinite`` (a NaN or Inf value, which has no mean
         with its neighbours), ``pursuit2d:threadCount`` and
         ``pursuit2d:tooLarge`` (``n_threads`` not a positive integer or -1,
         or 2**32 or more).
@@ -231,9 +238,16 @@ def blocks_to_image(blocks, shape, side, stride=None, n_threads=-1, *, channel_a
     array([[1., 1.],
            [2., 2.],
            [3., 3.]])
+    >>> pursuit2d.blocks_to_image(two, (3, 2), 2, 1, weights=[1, 3])   # the second weighs 3
+    array([[1. , 1. ],
+           [2.5, 2.5],
+           [3. , 3. ]])
     """
     function = "blocks_to_image"
     if channel_axis is not None or depth is not None:
+        if weights is not None:
+            _refuse(function, "weights", "weights are taken for square blocks only, not with "
+                    "channel_axis or depth")
         from ._assembly3 import put_cubes
         return put_cubes(blocks, shape, side, stride, n_threads, channel_axis, depth, depth_stride)
     try:
@@ -258,8 +272,13 @@ def blocks_to_image(blocks, shape, side, stride=None, n_threads=-1, *, channel_a
                 f"at stride {stride}, not {array.shape[2]}")
     if array.dtype not in (np.float32, np.float64):
         array = array.astype(np.float64)
-    image = _core.assemble_blocks(array, side, row_starts, col_starts, 0, rows, 0, cols,
-                                  worker_threads(n_threads, array.size))
+    if weights is not None:
+        threads = worker_threads(n_threads, array.size)
+        image = weighted_blocks_to_image(array, check_weights(weights, n_blocks), side, row_starts,
+                                         col_starts, rows, cols, threads)
+    else:
+        image = _core.assemble_blocks(array, side, row_starts, col_starts, 0, rows, 0, cols,
+                                      worker_threads(n_threads, array.size))
     # Only a NaN or Inf value makes a pixel non-finite (an Inf in a running
     # mean turns into NaN once a finite value follows): refused, as Octave's
     # blocks_to_image refuses it, after one pass over the image.

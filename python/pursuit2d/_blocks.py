@@ -10,6 +10,8 @@ from . import _core
 from ._arrays import check_block_layout, default_budget, thread_count
 from ._errors import PursuitWarning
 from ._argument_table import default, refusals
+from ._deprecated import RENAMED, dictionaries
+from ._scale import block_norms, warn_default_tolerance_scale, warn_tolerance_above_norm
 
 _BLOCKS_NOTES = """
     Notes
@@ -84,7 +86,9 @@ def omp_blocks(blocks, Y, X, tol=None, max_atoms=None, n_threads=-1, return_appr
         Dictionary for the blocks' rows.
     tol : float or (n_blocks,) array_like, optional
         Bound on the squared residual norm, for every block or one per
-        block; finite and not negative. Default 6.5, TarvexBlocks_Mex's.
+        block; finite and not negative. Default 6.5, TarvexBlocks_Mex's,
+        meant for grey levels 0-255: on blocks within [-1, 1] it is left with
+        a PursuitWarning (``"TarvexBlocks_Mex:defaultToleranceScale"``).
     max_atoms : int or (n_blocks,) array_like, optional
         Atom budget, for every block or one per block (0: none), each at
         most the reachable atoms ``min(rows * cols, nAtomsY * nAtomsX)``.
@@ -121,7 +125,9 @@ def omp_blocks(blocks, Y, X, tol=None, max_atoms=None, n_threads=-1, return_appr
     PursuitWarning
         One per call (identifier ``"TarvexBlocks_Mex:toleranceNotReached"``)
         counting the blocks that ended at or above their tolerance before
-        their budget, by reason, as :func:`pursuit2d.omp` warns for one.
+        their budget, by reason, as :func:`pursuit2d.omp` warns for one. One
+        (``"TarvexBlocks_Mex:defaultToleranceScale"``) when ``tol`` is left to
+        its default on blocks within [-1, 1], not all zero.
 
     Raises
     ------
@@ -159,50 +165,60 @@ def omp_blocks(blocks, Y, X, tol=None, max_atoms=None, n_threads=-1, return_appr
                  n_threads=thread_count(n_threads), masks=masks)
     with refusals("tarvex_blocks", given, shown={"n_threads": n_threads}):
         parts = _core.tarvex_blocks(**given, want_approx=return_approx)
+    warn_default_tolerance_scale(tol, blocks, "TarvexBlocks_Mex", default("tarvex_blocks", "tol"))
     # The orthogonal pursuit's only warning: blocks without a known pixel.
     return _assemble(parts, np.shape(blocks), return_approx, return_n_atoms,
                      "TarvexBlocks_Mex:noObservedPixel")
 
 
-def mp_blocks(blocks, Cd, Rd, tol=None, max_atoms=None,
+def mp_blocks(blocks, Y=None, X=None, tol=None, max_atoms=None,
               proj_tol=default("quenlo_blocks", "proj_tol"), mode=default("quenlo_blocks", "mode"),
               steps=default("quenlo_blocks", "steps"),
               proj_steps=default("quenlo_blocks", "proj_steps"), n_threads=-1,
-              return_approx=False, return_n_atoms=False):
+              return_approx=False, return_n_atoms=False, *, Cd=None, Rd=None):
     """Matching pursuit with projection passes of every block; ``tol`` bounds each block's residual NORM.
 
     Every block is coded as :func:`pursuit2d.mp` codes it alone (no initial
-    pairs). Atom (ic, ir) is at row ``ir * Cd.shape[1] + ic`` of the
+    pairs). Atom (ic, ir) is at row ``ir * Y.shape[1] + ic`` of the
     coefficients.
 
     Parameters
     ----------
     blocks : (rows, cols, n_blocks) array_like of real numbers
         The blocks; a 2-d array is one block.
-    Cd : (rows, nAtomsC) array_like
-        Column dictionary.
-    Rd : (cols, nAtomsR) array_like
-        Row dictionary.
+    Y : (rows, nAtomsY) array_like
+        Column dictionary (QuenloBlocks_Mex's Cd).
+    X : (cols, nAtomsX) array_like
+        Row dictionary (QuenloBlocks_Mex's Rd).
     tol : float or (n_blocks,) array_like, optional
         Bound on the residual norm, for every block or one per block; not
         negative. Default ``0.0005 * norm(block)`` of each block.
     max_atoms : int or (n_blocks,) array_like, optional
         Largest number of distinct atoms, for every block or one per block
-        (0: the reachable atoms ``min(rows * cols, nAtomsC * nAtomsR)``;
+        (0: the reachable atoms ``min(rows * cols, nAtomsY * nAtomsX)``;
         default ``rows * cols``). When neither ``tol`` nor ``max_atoms`` is
         given, every block's budget is 10% of the reachable atoms, at least
         1 (scikit-learn's default), with the default tolerance.
     proj_tol, mode, steps, proj_steps
-        As for :func:`pursuit2d.mp`.
+        As for :func:`pursuit2d.mp`. ``proj_tol`` is absolute, 1e-3 whatever
+        the blocks' scale and ``tol``: the projection passes then run until
+        their steps are below it, far beyond what a tolerance of grey levels
+        needs, and the call is slower than :func:`omp_blocks`. For
+        throughput pass a bound tied to the tolerance, e.g.
+        ``proj_tol=tol / 100`` (what the benchmarks of the projected pursuit
+        use).
     n_threads : int, default -1
         Threads: -1 (or None) every core this process may run on, otherwise
         a positive integer.
     return_approx, return_n_atoms : bool, default False
         Whether to return the approximations and the atom counts too.
+    Cd, Rd : array_like, optional
+        The former keywords of ``Y`` and ``X``, accepted with a
+        DeprecationWarning for a release.
 
     Returns
     -------
-    C : scipy.sparse.csc_matrix of shape (nAtomsC * nAtomsR, n_blocks)
+    C : scipy.sparse.csc_matrix of shape (nAtomsY * nAtomsX, n_blocks)
         The coefficients, a column per block.
     approx : ndarray of the shape of ``blocks``
         The approximations, when ``return_approx``.
@@ -215,7 +231,9 @@ def mp_blocks(blocks, Cd, Rd, tol=None, max_atoms=None,
         One per call (identifier ``"QuenloBlocks_Mex:stepLimit"``) saying
         how many blocks the step limit ended above their tolerance, and one
         (``"QuenloBlocks_Mex:toleranceNotReached"``) how many ended on the
-        selection floor above it.
+        selection floor above it. One (``"QuenloBlocks_Mex:toleranceAboveNorm"``)
+        when ``tol`` is at least the norm of every block that is not zero:
+        a squared-norm tolerance, as :func:`omp_blocks` takes, passed here.
 
     Raises
     ------
@@ -231,13 +249,15 @@ def mp_blocks(blocks, Cd, Rd, tol=None, max_atoms=None,
     >>> bool(np.all(np.linalg.norm(blocks - A, axis=(0, 1)) < 8 * 4.0))
     True
     """
-    check_block_layout(blocks, Cd, Rd, "QuenloBlocks_Mex")
-    max_atoms = default_budget(tol, max_atoms, blocks, Cd, Rd)
-    given = dict(blocks=blocks, Cd=Cd, Rd=Rd, tol=tol, max_atoms=max_atoms, proj_tol=proj_tol,
+    Y, X = dictionaries("mp_blocks", Y, X, {"Cd": Cd, "Rd": Rd})
+    check_block_layout(blocks, Y, X, "QuenloBlocks_Mex")
+    max_atoms = default_budget(tol, max_atoms, blocks, Y, X)
+    given = dict(blocks=blocks, Cd=Y, Rd=X, tol=tol, max_atoms=max_atoms, proj_tol=proj_tol,
                  mode=mode, steps=steps, proj_steps=proj_steps,
                  n_threads=thread_count(n_threads))
-    with refusals("quenlo_blocks", given, shown={"n_threads": n_threads}):
+    with refusals("quenlo_blocks", given, names=RENAMED, shown={"n_threads": n_threads}):
         parts = _core.quenlo_blocks(**given, want_approx=return_approx)
+    warn_tolerance_above_norm(tol, block_norms(blocks), "QuenloBlocks_Mex")
     return _assemble(parts, np.shape(blocks), return_approx, return_n_atoms,
                      "QuenloBlocks_Mex:stepLimit")
 

@@ -7,6 +7,7 @@ import numpy as np
 from . import _core
 from ._arrays import _host_shape, check_block_layout, default_budget, thread_count
 from ._argument_table import default, refusals
+from ._scale import warn_default_tolerance_scale
 
 
 class LearnIteration(NamedTuple):
@@ -89,7 +90,8 @@ def learn_separable(patches, Y=None, X=None, tol=None, max_atoms=None,
         The dictionaries to start from (``rows`` and ``cols`` long atoms, none
         zero; scaled to unit norm). None: the 2x redundant DCT of the side.
     tol : float or (n_patches,) array, optional
-        None: 6.5, as :func:`omp_blocks`.
+        None: 6.5, as :func:`omp_blocks` (with its PursuitWarning on
+        patches within [-1, 1], ``"LearnSeparable_Mex:defaultToleranceScale"``).
     max_atoms : int or (n_patches,) array, optional
         Atom budget of every patch or one per patch (0: none). When neither
         ``tol`` nor ``max_atoms`` is given, every patch's budget is 10% of
@@ -168,6 +170,8 @@ def learn_separable(patches, Y=None, X=None, tol=None, max_atoms=None,
                  n_threads=thread_count(n_threads), masks=masks)
     with refusals("learn_separable", given, shown={"n_threads": n_threads}):
         Y_learned, X_learned, _ = _core.learn_separable(**given, progress=progress)
+    warn_default_tolerance_scale(tol, patches, "LearnSeparable_Mex",
+                                 default("learn_separable", "tol"))
     return LearnResult(Y_learned, X_learned, history)
 
 

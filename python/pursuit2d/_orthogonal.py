@@ -6,10 +6,11 @@ from . import _core
 from ._arrays import default_budget, initial_pair
 from ._errors import PursuitError, PursuitWarning
 from ._results import OmpResult
-from ._argument_table import refusals
+from ._argument_table import default, refusals
+from ._scale import warn_default_tolerance_scale
 
 
-def omp(image, Y, X, tol=None, max_atoms=None, initial=None, mask=None):
+def omp(image, Y, X, tol=None, max_atoms=None, initial=None, mask=None, bases=True):
     """Orthogonal matching pursuit of an image; ``tol`` bounds the SQUARED residual norm.
 
     The pursuit stops once ``((image - approx) ** 2).sum() < tol`` (the
@@ -59,7 +60,10 @@ def omp(image, Y, X, tol=None, max_atoms=None, initial=None, mask=None):
         atoms.
     tol : float, optional
         Bound on the squared residual norm; finite and not negative (0 runs
-        until another limit stops the pursuit). Default 6.5, Tarvex_Mex's.
+        until another limit stops the pursuit). Default 6.5, Tarvex_Mex's,
+        meant for grey levels 0-255: on data within [-1, 1] (``img_as_float``)
+        it is left with a PursuitWarning (``"Tarvex_Mex:defaultToleranceScale"``);
+        pass one there (:func:`pursuit2d.noise_tolerance`).
     max_atoms : int, optional
         Atom budget (0: none), at most the reachable atoms. When neither
         ``tol`` nor ``max_atoms`` is given, the budget is scikit-learn's
@@ -85,6 +89,14 @@ def omp(image, Y, X, tol=None, max_atoms=None, initial=None, mask=None):
         A mask of all ones gives exactly the result without one; a mask of
         all zeros gives the placeholder atom and a :class:`PursuitWarning`
         (``"Tarvex_Mex:noObservedPixel"``). Not with ``initial``.
+    bases : bool, default True
+        Whether the result holds the bases ``B`` and ``Q`` (``rows * cols``
+        by k each: 2 GB each for 1000 atoms of a 512 x 512 image). With
+        False their places hold None, so the result unpacks in the same
+        order, ``A, iy, ix, _, c, _ = omp(..., bases=False)``, and the bases
+        are released before ``omp`` returns; the pursuit still forms them
+        while it runs (its peak memory is the same), only the caller does
+        not keep them.
 
     Returns
     -------
@@ -96,6 +108,8 @@ def omp(image, Y, X, tol=None, max_atoms=None, initial=None, mask=None):
     Warns
     -----
     PursuitWarning
+        One (identifier ``"Tarvex_Mex:defaultToleranceScale"``) when ``tol``
+        is left to its default on data within [-1, 1], not all zero.
         One (identifier ``"Tarvex_Mex:toleranceNotReached"``) when the
         pursuit ends with the squared residual norm at or above ``tol``
         before ``max_atoms``: the atoms left lie in the span of those taken,
@@ -138,6 +152,9 @@ def omp(image, Y, X, tol=None, max_atoms=None, initial=None, mask=None):
     (31, array([0, 0, 2, 2]), array([0, 2, 0, 2]))
     >>> bool(((I - A) ** 2).sum() < 1e-6)
     True
+    >>> A, iy, ix, _, c, _ = pursuit2d.omp(I, D, D, tol=1e-6, bases=False)   # no B, Q kept
+    >>> len(c)
+    31
     >>> pursuit2d.omp(I, D, D, tol=-1)
     Traceback (most recent call last):
     ...
@@ -147,13 +164,17 @@ def omp(image, Y, X, tol=None, max_atoms=None, initial=None, mask=None):
     """
     max_atoms = default_budget(tol, max_atoms, image, Y, X)
     if mask is not None:
-        return _masked_omp(image, Y, X, tol, max_atoms, initial, mask)
-    indices_y, indices_x = initial_pair(initial, "iy", "ix")
-    first, second = initial if initial is not None else (None, None)
-    given = dict(image=image, Y=Y, X=X, tol=tol, max_atoms=max_atoms, ix=indices_x, iy=indices_y)
-    with refusals("tarvex", given, names={"iy": "initial[0]", "ix": "initial[1]"},
-                  shown={"iy": first, "ix": second}):
-        return OmpResult(*_core.tarvex(**given))
+        result = _masked_omp(image, Y, X, tol, max_atoms, initial, mask)
+    else:
+        indices_y, indices_x = initial_pair(initial, "iy", "ix")
+        first, second = initial if initial is not None else (None, None)
+        given = dict(image=image, Y=Y, X=X, tol=tol, max_atoms=max_atoms, ix=indices_x,
+                     iy=indices_y)
+        with refusals("tarvex", given, names={"iy": "initial[0]", "ix": "initial[1]"},
+                      shown={"iy": first, "ix": second}):
+            result = OmpResult(*_core.tarvex(**given))
+    warn_default_tolerance_scale(tol, image, "Tarvex_Mex", default("tarvex", "tol"))
+    return result if bases else result._replace(B=None, Q=None)
 
 
 def _masked_omp(image, Y, X, tol, max_atoms, initial, mask):

@@ -7,18 +7,20 @@ from ._arrays import default_budget, initial_pair
 from ._errors import PursuitWarning
 from ._results import MpResult
 from ._argument_table import default, refusals
+from ._deprecated import RENAMED, dictionaries
+from ._scale import block_norms, warn_tolerance_above_norm
 
 
-def mp(image, Cd, Rd, tol=None, max_atoms=None, proj_tol=default("quenlo", "proj_tol"),
+def mp(image, Y=None, X=None, tol=None, max_atoms=None, proj_tol=default("quenlo", "proj_tol"),
        mode=default("quenlo", "mode"), steps=default("quenlo", "steps"),
-       proj_steps=default("quenlo", "proj_steps"), initial=None):
+       proj_steps=default("quenlo", "proj_steps"), initial=None, *, Cd=None, Rd=None):
     """Matching pursuit with projection passes; ``tol`` bounds the residual NORM itself.
 
     The run stops once the Frobenius norm of the residual (not its square)
     is below ``tol`` (default ``0.0005 * np.linalg.norm(image)``), when
     ``max_atoms`` distinct atoms are taken, or when its steps run out.
 
-    Atom (i, j) is ``np.outer(Cd[:, i], Rd[:, j])``. Each matching-pursuit
+    Atom (i, j) is ``np.outer(Y[:, i], X[:, j])``. Each matching-pursuit
     step takes the atom of largest ``|inner product|`` with the residual and adds
     that inner product to the atom's coefficient (an atom taken again
     accumulates into its one coefficient); projection passes run such steps
@@ -31,16 +33,16 @@ def mp(image, Cd, Rd, tol=None, max_atoms=None, proj_tol=default("quenlo", "proj
     Parameters
     ----------
     image : (rows, cols) array_like of real numbers
-    Cd : (rows, nAtomsC) array_like
-        Column dictionary: its atoms run down the image.
-    Rd : (cols, nAtomsR) array_like
-        Row dictionary: its atoms run along the image.
+    Y : (rows, nAtomsY) array_like
+        Column dictionary: its atoms run down the image (Quenlo_Mex's Cd).
+    X : (cols, nAtomsX) array_like
+        Row dictionary: its atoms run along the image (Quenlo_Mex's Rd).
     tol : float, optional
         Bound on the residual norm; finite and not negative. Default
         ``0.0005 * np.linalg.norm(image)``, Quenlo_Mex's.
     max_atoms : int, optional
         Largest number of distinct atoms, at most the reachable atoms
-        ``min(image.size, nAtomsC * nAtomsR)``; 0 means that bound. When
+        ``min(image.size, nAtomsY * nAtomsX)``; 0 means that bound. When
         neither ``tol`` nor ``max_atoms`` is given, the budget is
         scikit-learn's default: 10% of the reachable atoms, at least 1 (with
         the default tolerance), so that no call of all defaults runs to the
@@ -59,6 +61,9 @@ def mp(image, Cd, Rd, tol=None, max_atoms=None, proj_tol=default("quenlo", "proj
         Largest number of steps of one projection pass. Not negative.
     initial : pair (ic, ir) of index sequences, optional
         Atom pairs taken first, one per step, 0-based; no pair twice.
+    Cd, Rd : array_like, optional
+        The former keywords of ``Y`` and ``X``, accepted with a
+        DeprecationWarning for a release.
 
     Returns
     -------
@@ -74,6 +79,9 @@ def mp(image, Cd, Rd, tol=None, max_atoms=None, proj_tol=default("quenlo", "proj
         ``tol`` (identifier ``"Quenlo_Mex:stepLimit"``), naming the norm
         reached; when no free atom is above the selection floor then
         (identifier ``"Quenlo_Mex:toleranceNotReached"``).
+        When ``tol`` is at least the image's norm (identifier
+        ``"Quenlo_Mex:toleranceAboveNorm"``): a squared-norm tolerance, as
+        :func:`omp` takes, passed here; pass its square root.
 
     Raises
     ------
@@ -105,14 +113,16 @@ def mp(image, Cd, Rd, tol=None, max_atoms=None, proj_tol=default("quenlo", "proj
     pursuit2d.PursuitError: proj_tol must be finite and not negative; got -1
     The projection tolerance must not be negative
     """
+    Y, X = dictionaries("mp", Y, X, {"Cd": Cd, "Rd": Rd})
     indices_c, indices_r = initial_pair(initial, "ic", "ir")
-    max_atoms = default_budget(tol, max_atoms, image, Cd, Rd)
+    max_atoms = default_budget(tol, max_atoms, image, Y, X)
     first, second = initial if initial is not None else (None, None)
-    given = dict(image=image, Cd=Cd, Rd=Rd, tol=tol, max_atoms=max_atoms, proj_tol=proj_tol,
+    given = dict(image=image, Cd=Y, Rd=X, tol=tol, max_atoms=max_atoms, proj_tol=proj_tol,
                  mode=mode, steps=steps, proj_steps=proj_steps, ic=indices_c, ir=indices_r)
-    with refusals("quenlo", given, names={"ic": "initial[0]", "ir": "initial[1]"},
+    with refusals("quenlo", given, names={"ic": "initial[0]", "ir": "initial[1]", **RENAMED},
                   shown={"ic": first, "ir": second}):
         approx, ic, ir, coef, n_proj_steps, stop, warning = _core.quenlo(**given)
     if warning:
         warnings.warn(PursuitWarning(warning, identifier="Quenlo_Mex:stepLimit"), stacklevel=2)
+    warn_tolerance_above_norm(tol, block_norms(image), "Quenlo_Mex")
     return MpResult(approx, ic, ir, coef, int(n_proj_steps), stop)

@@ -31,6 +31,7 @@ class OmpResult(NamedTuple):
 
     When no atom correlates with the image at all, the plug-in's placeholder
     is returned: one atom (0, 0) with coefficient 0 and zero bases.
+    With ``omp(..., bases=False)``, ``B`` and ``Q`` are None.
 
     Examples
     --------
@@ -62,7 +63,7 @@ class MpResult(NamedTuple):
         The approximation, image minus the final residual.
     ic, ir : (k,) int64 ndarrays
         The distinct atoms taken, in the order first taken: atom ``j`` is
-        ``np.outer(Cd[:, ic[j]], Rd[:, ir[j]])``, 0-based.
+        ``np.outer(Y[:, ic[j]], X[:, ir[j]])``, 0-based.
     coef : (k,) ndarray
         Their coefficients (an atom taken again accumulates into its one
         coefficient).

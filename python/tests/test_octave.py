@@ -154,5 +154,9 @@ def test_every_refusal_has_the_plug_in_s_words_and_identifier(octave, inputs):
         plug_in = call.split()[0]
         error = raised.value
         assert error.identifier == text(got["ids"][0, k]), call
-        assert f"{plug_in}: {error.message.rstrip(chr(10))}" == text(got["messages"][0, k]), call
-        assert error.detail == text(got["details"][0, k]), call
+        words, printed = error.message.rstrip("\n"), error.detail
+        if plug_in not in ("Tarvex_Mex", "Quenlo_Mex") and printed:
+            # the added plug-ins put the reason first in the message, printing nothing
+            words, printed = printed.rstrip("\n ") + "\n" + words, ""
+        assert f"{plug_in}: {words}" == text(got["messages"][0, k]), call
+        assert printed == text(got["details"][0, k]), call

@@ -47,6 +47,11 @@
 %!   endif
 %!   outputs = struct ("Tarvex_Mex", "[a, b, c, d, e, f]", "Quenlo_Mex", "[a, b, c, d]",
 %!                     "TarvexBlocks_Mex", "C", "QuenloBlocks_Mex", "C").(plugIn);
+%!   if (! any (strcmp (plugIn, {"Tarvex_Mex", "Quenlo_Mex"})) && ! isempty (line))
+%!     ## the added plug-ins put the reason first in the message, printing nothing
+%!     message = [strtrim(line) "\n" message];
+%!     line = "";
+%!   endif
 %!   err = [];
 %!   printed = evalc (["try, " outputs " = call (); catch err, end"]);
 %!   assert (! isempty (err), "case %d was accepted", i);
@@ -78,10 +83,10 @@
 %!   "QuenloBlocks_Mex", {bad, Y, X}, "Block 14 of 15: The image must not contain NaN or Inf", "notFinite";
 %!   "TarvexBlocks_Mex", {many, Y, X, tol}, "Block 4 of 15: The tolerance must be a finite number", "notFinite";
 %!   "QuenloBlocks_Mex", {many, Y, X, tol}, "Block 4 of 15: The tolerance must be a finite number", "notFinite";
-%!   "TarvexBlocks_Mex", {many, Y, X, negative}, "Block 4 of 15: Error Tarvex exited early see message above!!", "negative";
+%!   "TarvexBlocks_Mex", {many, Y, X, negative}, "Tol is -1 is should be positive!\nBlock 4 of 15: Error Tarvex exited early see message above!!", "negative";
 %!   "QuenloBlocks_Mex", {many, Y, X, negative}, "Block 4 of 15: The tolerance must not be negative", "negative";
-%!   "TarvexBlocks_Mex", {many, Y, X, 1, budgets}, "Block 4 of 15: Error Tarvex exited early see message above!!", "budget";
-%!   "QuenloBlocks_Mex", {many, Y, X, [], budgets}, "Block 4 of 15: Error!", "budget";
+%!   "TarvexBlocks_Mex", {many, Y, X, 1, budgets}, "The minimum number of atoms -0.5 must be greater than 0 and less than 12!\nBlock 4 of 15: Error Tarvex exited early see message above!!", "budget";
+%!   "QuenloBlocks_Mex", {many, Y, X, [], budgets}, "The minimum number of atoms -0.5 must be greater than 0 and less than 12!\nBlock 4 of 15: Error!", "budget";
 %!   ## A scalar is every block's: no block is named.
 %!   "TarvexBlocks_Mex", {many, Y, X, NaN}, "The tolerance must be a finite number", "notFinite";
 %!   "QuenloBlocks_Mex", {many, Y, X, -1}, "The tolerance must not be negative", "negative";

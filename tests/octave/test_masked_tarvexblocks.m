@@ -67,8 +67,8 @@
 
 %!test
 %! ## Bad masks: message and identifier.
-%! cases = {ones(8, 8, 3), "maskSize", "The mask must have the size of the blocks or of one block";
-%!          ones(8, 80), "maskSize", "The mask must have the size of the blocks or of one block";
+%! cases = {ones(8, 8, 3), "maskSize", "The mask has 8 rows and 24 columns\nThe mask must have the size of the blocks or of one block";
+%!          ones(8, 80), "maskSize", "The mask has 8 rows and 80 columns\nThe mask must have the size of the blocks or of one block";
 %!          2 * ones(8), "maskValues", "The mask must hold only 0 and 1";
 %!          [NaN(8, 1), ones(8, 7)], "notFinite", "The mask must not contain NaN or Inf";
 %!          int8(ones(8)), "inputType", "The mask must be logical or double, real and full";

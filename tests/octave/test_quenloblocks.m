@@ -51,11 +51,12 @@
 %!warning <The step limit> QuenloBlocks_Mex (blocks, D, D, 1e-3, 0, [], [], 5);
 
 %!test
-%! ## Refusals: message and identifier.
+%! ## Refusals: message and identifier; the reason is the message's first
+%! ## line, and nothing is printed.
 %! cases = {{blocks, D, D, 1, 0, [], [], [], [], 1, 1}, "nargin", "Wrong number of input arguments";
-%!          {blocks, D, D, [1 2]}, "perBlock", "The tolerance should be a scalar or have one value per block";
+%!          {blocks, D, D, [1 2]}, "perBlock", "The tolerance has 1 rows and 2 columns\nThe tolerance should be a scalar or have one value per block";
 %!          {blocks, D, D, [ones(1, 11), -1]}, "negative", "Block 12 of 12: The tolerance must not be negative";
-%!          {blocks, D(:, 1:4), D(:, 1:4)}, "budget", "Error!";
+%!          {blocks, D(:, 1:4), D(:, 1:4)}, "budget", "The minimum number of atoms 64 must be greater than 0 and less than 16!\nError!";
 %!          {blocks, D, D, [], [], [], [], -1}, "negative", "The number of steps must not be negative";
 %!          {blocks, D, D, [], [], [], [], [], [], 0}, "threadCount", "The number of threads must be a positive integer"};
 %! for i = 1:rows (cases)
@@ -67,5 +68,6 @@
 %!     assert (err.identifier, ["QuenloBlocks_Mex:" cases{i, 2}]);
 %!     assert (strtrim (err.message), ["QuenloBlocks_Mex: " cases{i, 3}]);
 %!   end_try_catch
+%!   assert (evalc ("try, QuenloBlocks_Mex (args{:}); catch, end"), "");
 %! endfor
 %! assert (! isempty (strfind (help ("QuenloBlocks_Mex"), "nThreads")));

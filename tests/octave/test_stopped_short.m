@@ -99,8 +99,15 @@
 %!     printed = evalc (sprintf ("try, %s = %s (patch, cases{i, 1:2}); catch err, end", ...
 %!                               plugIn{2}, plugIn{1}));
 %!     assert (err.identifier, [plugIn{1} ":notUnitNorm"]);
-%!     assert (err.message, [plugIn{1} ": The columns of both dictionaries must have unit norm"]);
-%!     assert (! isempty (strfind (printed, cases{i, 3})), printed);
+%!     message = "The columns of both dictionaries must have unit norm";
+%!     if (strcmp (plugIn{1}, "Quenlo_Mex"))
+%!       assert (err.message, [plugIn{1} ": " message]);
+%!       assert (! isempty (strfind (printed, cases{i, 3})), printed);
+%!     else  # the reason first in the message, nothing printed
+%!       assert (strfind (err.message, [plugIn{1} ": " cases{i, 3}]), 1);
+%!       assert (err.message(end - numel (message):end), ["\n" message]);
+%!       assert (printed, "");
+%!     endif
 %!   endfor
 %! endfor
 %! [a, ic, ir, c] = Quenlo_Mex (patch, D * (1 + 1e-7), D * (1 - 1e-7));

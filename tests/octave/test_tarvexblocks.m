@@ -48,16 +48,17 @@
 %! endfor
 
 %!test
-%! ## Refusals: message and identifier.
+%! ## Refusals: message and identifier; the reason is the message's first
+%! ## line, and nothing is printed.
 %! cases = {{blocks, D}, "nargin", "Wrong number of input arguments";
 %!          {blocks, sparse(D), D}, "inputType", "Input must be double, real, full,and nonstring";
 %!          {ones(8, 8, 2, 2), D, D}, "notMatrix", "Input 1 must have at most 3 dimensions; it has 4";
 %!          {zeros(8, 8, 0), D, D}, "emptyInput", "The image matrix is empty!!";
-%!          {blocks, D(1:7, :), D}, "dictionaryLength", "Error!!";
+%!          {blocks, D(1:7, :), D}, "dictionaryLength", "The atoms in the dictionary dictionary Y are of length 7 and should be of length 8\nError!!";
 %!          {cat(3, blocks, NaN(8)), D, D}, "notFinite", "Block 13 of 13: The image must not contain NaN or Inf";
-%!          {blocks, D, D, [1 2]}, "perBlock", "The tolerance should be a scalar or have one value per block";
-%!          {blocks, D, D, [ones(1, 11), -1]}, "negative", "Block 12 of 12: Error Tarvex exited early see message above!!";
-%!          {blocks, D, D, 1, 257}, "budget", "Error Tarvex exited early see message above!!";
+%!          {blocks, D, D, [1 2]}, "perBlock", "The tolerance has 1 rows and 2 columns\nThe tolerance should be a scalar or have one value per block";
+%!          {blocks, D, D, [ones(1, 11), -1]}, "negative", "Tol is -1 is should be positive!\nBlock 12 of 12: Error Tarvex exited early see message above!!";
+%!          {blocks, D, D, 1, 257}, "budget", "The minimum number of atoms 257 must be greater than 0 and less than 64!\nError Tarvex exited early see message above!!";
 %!          {blocks, D, D, 1, [], 0}, "threadCount", "The number of threads must be a positive integer";
 %!          {blocks, D, D, 1, [], 2.5}, "threadCount", "The number of threads must be a positive integer";
 %!          {blocks, D, D, 1, [], NaN}, "threadCount", "The number of threads must be a positive integer";
@@ -71,18 +72,20 @@
 %!     assert (err.identifier, ["TarvexBlocks_Mex:" cases{i, 2}]);
 %!     assert (strtrim (err.message), ["TarvexBlocks_Mex: " cases{i, 3}]);
 %!   end_try_catch
+%!   assert (evalc ("try, TarvexBlocks_Mex (args{:}); catch, end"), "");
 %! endfor
 %!error <Wrong number of output arguments!> [a, b, c, d] = TarvexBlocks_Mex (blocks, D, D)
 
 %!test
-%! ## Every thread's first block needs 10^12 doubles: one error, naming the
-%! ## lowest failed block, after the size.
+%! ## Every thread's first block needs 10^12 doubles: one error, the size
+%! ## first, naming the lowest failed block.
 %! try
 %!   printed = evalc ("TarvexBlocks_Mex (ones (1, 1, 3), zeros (1, 1e6), zeros (1, 1e6), [], [], 3);");
 %!   error ("no error");
 %! catch err
 %!   assert (err.identifier, "TarvexBlocks_Mex:outOfMemory");
-%!   assert (err.message, "TarvexBlocks_Mex: Block 1 of 3: Out of memory!!");
+%!   assert (err.message, ["TarvexBlocks_Mex: Cannot allocate 1000000000000 doubles (7629394.5 MiB)\n" ...
+%!                         "Block 1 of 3: Out of memory!!"]);
 %! end_try_catch
 
 %!test

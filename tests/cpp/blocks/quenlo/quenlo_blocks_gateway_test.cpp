@@ -124,11 +124,11 @@ TEST(QuenloBlocksMex, RefusesItsOwnArgumentsWithMessageAndIdentifier) {
       {"eleven inputs", std::vector<const mxArray*>(11, one.get()), "Wrong number of input arguments",
        "nargin"},
       {"two tolerances for three blocks", {blocks.get(), D.get(), D.get(), pair.get()},
-       "The tolerance should be a scalar or have one value per block", "perBlock"},
+       "The tolerance has 1 rows and 2 columns\nThe tolerance should be a scalar or have one value per block", "perBlock"},
       {"a negative tolerance in the vector", {blocks.get(), D.get(), D.get(), negativeInVector.get()},
        "Block 2 of 3: The tolerance must not be negative", "negative"},
       {"fewer pairs than block elements without a budget", {blocks.get(), narrow.get(), narrow.get()},
-       "Error!", "budget"},
+       "The minimum number of atoms 64 must be greater than 0 and less than 16!\nError!", "budget"},
       {"negative steps", {blocks.get(), D.get(), D.get(), none.get(), none.get(), none.get(),
                           none.get(), negative.get()},
        "The number of steps must not be negative", "negative"},
@@ -155,9 +155,10 @@ TEST(QuenloBlocksMex, FailedWorkerEndsTheCallOnceNamingTheBlock) {
   const CallResult result = CallGateway(3, {blocks.get(), Cd.get(), Rd.get(), none.get(), none.get(),
                                             none.get(), none.get(), none.get(), none.get(), threads.get()});
   ASSERT_TRUE(result.failed);
-  EXPECT_EQ(result.error, "Block 1 of 4: Out of memory!!");
+  EXPECT_EQ(result.error,
+            "Cannot allocate 1000000000000 doubles (7629394.5 MiB)\nBlock 1 of 4: Out of memory!!");
   EXPECT_EQ(result.id, "QuenloBlocks_Mex:outOfMemory");
-  EXPECT_EQ(result.console, "Cannot allocate 1000000000000 doubles (7629394.5 MiB)\n");
+  EXPECT_EQ(result.console, "");
 }
 
 // Our host fills uninitialised outputs with NaN: a mode without cycles must

@@ -278,11 +278,11 @@ TEST(MaskedTarvexBlocksMex, RefusesBadMasksWithMessageAndIdentifier) {
   };
   const Case cases[] = {
       {"rows of another block", wrongRows.get(),
-       "The mask must have the size of the blocks or of one block", "TarvexBlocks_Mex:maskSize"},
-      {"fewer blocks", wrongCount.get(), "The mask must have the size of the blocks or of one block",
+       "The mask has 7 rows and 24 columns\nThe mask must have the size of the blocks or of one block", "TarvexBlocks_Mex:maskSize"},
+      {"fewer blocks", wrongCount.get(), "The mask has 8 rows and 16 columns\nThe mask must have the size of the blocks or of one block",
        "TarvexBlocks_Mex:maskSize"},
       {"the blocks side by side", flat.get(),
-       "The mask must have the size of the blocks or of one block", "TarvexBlocks_Mex:maskSize"},
+       "The mask has 8 rows and 24 columns\nThe mask must have the size of the blocks or of one block", "TarvexBlocks_Mex:maskSize"},
       {"a 2", twoArray.get(), "The mask must hold only 0 and 1", "TarvexBlocks_Mex:maskValues"},
       {"a 0.5", halfArray.get(), "The mask must hold only 0 and 1", "TarvexBlocks_Mex:maskValues"},
       {"NaN", nanArray.get(), "The mask must not contain NaN or Inf", "TarvexBlocks_Mex:notFinite"},

@@ -165,19 +165,19 @@ TEST(TarvexBlocksMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {
        "Input 1 must have at most 3 dimensions; it has 4", "notMatrix"},
       {"empty", {empty.get(), D.get(), D.get()}, "The image matrix is empty!!\n", "emptyInput"},
       {"no block", {noBlocks.get(), D.get(), D.get()}, "The image matrix is empty!!\n", "emptyInput"},
-      {"short atoms", {blocks.get(), shortD.get(), D.get()}, "Error!!\n", "dictionaryLength"},
+      {"short atoms", {blocks.get(), shortD.get(), D.get()}, "The atoms in the dictionary dictionary Y are of length 7 and should be of length 8\nError!!\n", "dictionaryLength"},
       {"NaN in block 2", {nanBlocks.get(), D.get(), D.get()},
        "Block 2 of 3: The image must not contain NaN or Inf", "notFinite"},
       {"two tolerances for three blocks", {blocks.get(), D.get(), D.get(), pair.get()},
-       "The tolerance should be a scalar or have one value per block", "perBlock"},
+       "The tolerance has 1 rows and 2 columns\nThe tolerance should be a scalar or have one value per block", "perBlock"},
       {"NaN tolerance", {blocks.get(), D.get(), D.get(), nan.get()},
        "The tolerance must be a finite number", "notFinite"},
       {"a negative tolerance in the vector", {blocks.get(), D.get(), D.get(), negativeInVector.get()},
-       "Block 2 of 3: Error Tarvex exited early see message above!!\n", "negative"},
+       "Tol is -1 is should be positive!\nBlock 2 of 3: Error Tarvex exited early see message above!!\n", "negative"},
       {"budget above the limit", {blocks.get(), D.get(), D.get(), one.get(), budget.get()},
-       "Error Tarvex exited early see message above!!\n", "budget"},
+       "The minimum number of atoms 257 must be greater than 0 and less than 64!\nError Tarvex exited early see message above!!\n", "budget"},
       {"budget not a scalar", {blocks.get(), D.get(), D.get(), one.get(), pair.get()},
-       "The atom budget should be a scalar or have one value per block", "perBlock"},
+       "The atom budget has 1 rows and 2 columns\nThe atom budget should be a scalar or have one value per block", "perBlock"},
       {"0 threads", {blocks.get(), D.get(), D.get(), one.get(), empty.get(), zero.get()}, kThreads,
        "threadCount"},
       {"-2 threads", {blocks.get(), D.get(), D.get(), one.get(), empty.get(), negative.get()},
@@ -202,16 +202,14 @@ TEST(TarvexBlocksMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {
     EXPECT_EQ(result.error, c.message);
     EXPECT_EQ(result.id, std::string("TarvexBlocks_Mex:") + c.id);
   }
-  // The lines printed before the error say what was wrong.
-  EXPECT_EQ(CallGateway(1, {blocks.get(), D.get(), D.get(), negativeInVector.get()}).console,
-            "Tol is -1 is should be positive!\n");
-  EXPECT_EQ(CallGateway(1, {blocks.get(), D.get(), D.get(), pair.get()}).console,
-            "The tolerance has 1 rows and 2 columns\n");
+  // What was wrong is the message's first line; nothing is printed.
+  EXPECT_EQ(CallGateway(1, {blocks.get(), D.get(), D.get(), negativeInVector.get()}).console, "");
+  EXPECT_EQ(CallGateway(1, {blocks.get(), D.get(), D.get(), pair.get()}).console, "");
 }
 
 // Every worker's first block needs a grid of 10^12 inner products: the
-// failure ends the call once, after all workers stopped, naming the lowest
-// failed block, and nothing is left behind.
+// failure ends the call once, after all workers stopped, the size first,
+// naming the lowest failed block, and nothing is left behind.
 TEST(TarvexBlocksMex, FailedWorkerEndsTheCallOnceNamingTheBlock) {
   Array blocks = MakeBlocks(1, 1, 3, {1, 2, 3});
   Array Y = MakeMatrix(1, 1000000), X = MakeMatrix(1, 1000000), none = MakeEmpty();
@@ -222,9 +220,10 @@ TEST(TarvexBlocksMex, FailedWorkerEndsTheCallOnceNamingTheBlock) {
     const CallResult result =
         CallGateway(3, {blocks.get(), Y.get(), X.get(), none.get(), none.get(), threads.get()});
     ASSERT_TRUE(result.failed);
-    EXPECT_EQ(result.error, "Block 1 of 3: Out of memory!!");
+    EXPECT_EQ(result.error,
+              "Cannot allocate 1000000000000 doubles (7629394.5 MiB)\nBlock 1 of 3: Out of memory!!");
     EXPECT_EQ(result.id, "TarvexBlocks_Mex:outOfMemory");
-    EXPECT_EQ(result.console, "Cannot allocate 1000000000000 doubles (7629394.5 MiB)\n");
+    EXPECT_EQ(result.console, "");
   }
   EXPECT_EQ(HostLiveAllocations(), liveBefore);
 }
