@@ -6,8 +6,8 @@
 //     RunGateway("Quenlo_Mex", [&] { ...checks that throw Refusal, the pursuit... });
 //   }
 //
-// (a plug-in added to the two the package started from passes
-// DetailLine::kInMessage as the third argument).
+// (the two plug-ins the package started from pass DetailLine::kPrinted as
+// the third argument; every plug-in added since takes the default).
 //
 // Failures are reported in the words every host uses (FailureReport.h); an
 // interrupt ends the call as the host ends an interrupted built-in. The
@@ -48,7 +48,7 @@ inline std::string HostMessage(const FailureReport& report, DetailLine placement
 inline StopSource HostStopSource() { return StopSource(&HostInterruptPending); }
 
 template <typename Body>
-void RunGateway(const char* plugIn, Body&& body, DetailLine placement = DetailLine::kPrinted) {
+void RunGateway(const char* plugIn, Body&& body, DetailLine placement = DetailLine::kInMessage) {
   FailureReport report;
   bool interrupted = false;
   try {

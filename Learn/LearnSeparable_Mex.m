@@ -122,5 +122,5 @@
 %! assert (Y2, Y);  assert (X2, X);  assert (h2, h);
 %! assert (all (h(:, 4) <= h(:, 1) * (1 + 1e-10)));
 
-%!error <LearnSeparable_Mex: The mask must have the size of the blocks or of one block>
+%!error <The mask has 8 rows and 7 columns\nThe mask must have the size of the blocks or of one block>
 %! LearnSeparable_Mex (rand (8, 8, 3), [], [], 1, [], 1, 1, 0, true (8, 7))

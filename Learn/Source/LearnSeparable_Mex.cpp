@@ -70,6 +70,5 @@ void RunLearnSeparableMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* pr
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
-  RunGateway(
-      kPlugIn, [&] { RunLearnSeparableMex(nlhs, plhs, nrhs, prhs); }, DetailLine::kInMessage);
+  RunGateway(kPlugIn, [&] { RunLearnSeparableMex(nlhs, plhs, nrhs, prhs); });
 }

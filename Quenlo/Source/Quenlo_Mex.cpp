@@ -61,5 +61,6 @@ void RunQuenloMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
-  RunGateway(kPlugIn, [&] { RunQuenloMex(nlhs, plhs, nrhs, prhs); });
+  RunGateway(
+      kPlugIn, [&] { RunQuenloMex(nlhs, plhs, nrhs, prhs); }, DetailLine::kPrinted);
 }

@@ -42,6 +42,5 @@ void RunQuenloBlocksMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
-  RunGateway(
-      kPlugIn, [&] { RunQuenloBlocksMex(nlhs, plhs, nrhs, prhs); }, DetailLine::kInMessage);
+  RunGateway(kPlugIn, [&] { RunQuenloBlocksMex(nlhs, plhs, nrhs, prhs); });
 }

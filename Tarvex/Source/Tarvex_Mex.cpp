@@ -71,5 +71,6 @@ void RunTarvexMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
-  RunGateway(kPlugIn, [&] { RunTarvexMex(nlhs, plhs, nrhs, prhs); });
+  RunGateway(
+      kPlugIn, [&] { RunTarvexMex(nlhs, plhs, nrhs, prhs); }, DetailLine::kPrinted);
 }

@@ -45,6 +45,5 @@ void RunTarvexBlocksMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
-  RunGateway(
-      kPlugIn, [&] { RunTarvexBlocksMex(nlhs, plhs, nrhs, prhs); }, DetailLine::kInMessage);
+  RunGateway(kPlugIn, [&] { RunTarvexBlocksMex(nlhs, plhs, nrhs, prhs); });
 }

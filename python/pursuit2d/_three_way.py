@@ -86,7 +86,7 @@ def omp3_blocks(blocks, Y, X, Z, tol=None, max_atoms=None, n_threads=-1, return_
     volume), so that a cube's layers share atoms instead of being coded
     apart. Neither the Kronecker dictionary nor any pair of its factors is
     formed: the inner products of a residual with every atom are three mode
-    products. Each step takes the atom of largest |inner product| with the
+    products. Each step takes the atom of largest ``|inner product|`` with the
     residual and projects the cube on the atoms taken (Gram-Schmidt with
     two re-orthogonalisation passes), with the stopping rules of
     :func:`pursuit2d.omp_blocks`.

@@ -266,7 +266,7 @@ TEST(TarvexGroupsMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {
   Array huge = MakeBlocks(kSide, kSide, 3, Values(3 * kBlockSize, 1e153));
   Array aloneThenAll = GroupsMatrix({{1}, {1, 2, 3}});
   const char* kOutside =
-      "Every group must list block numbers from 1 to the number of blocks, then zeros only";
+      "There are 3 blocks\nEvery group must list block numbers from 1 to the number of blocks, then zeros only";
   const Refused cases[] = {
       {"two inputs", {blocks.get(), D.get()}, "Wrong number of input arguments", "nargin"},
       {"eight inputs",
@@ -287,10 +287,10 @@ TEST(TarvexGroupsMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {
        "Every group must have at least one block", "emptyInput"},
       {"three tolerances for two groups",
        {blocks.get(), D.get(), D.get(), threeTolerances.get(), none.get(), twoGroups.get()},
-       "The tolerance should be a scalar or have one value per group", "perBlock"},
+       "The tolerance has 1 rows and 3 columns\nThe tolerance should be a scalar or have one value per group", "perBlock"},
       {"a negative tolerance of a group",
        {blocks.get(), D.get(), D.get(), negativeTolerance.get(), none.get(), twoGroups.get()},
-       "Group 2 of 2: Error Tarvex exited early see message above!!\n", "negative"},
+       "Tol is -1 is should be positive!\nGroup 2 of 2: Error Tarvex exited early see message above!!\n", "negative"},
       {"a NaN tolerance of a group",
        {blocks.get(), D.get(), D.get(), nanTolerance.get(), none.get(), twoGroups.get()},
        "Group 2 of 2: The tolerance must be a finite number", "notFinite"},
@@ -300,7 +300,7 @@ TEST(TarvexGroupsMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {
        "dictionaries down",
        "overflow"},
       {"budget above the limit", {blocks.get(), D.get(), D.get(), one.get(), budget.get()},
-       "Error Tarvex exited early see message above!!\n", "budget"},
+       "The minimum number of atoms 65 must be greater than 0 and less than 64!\nError Tarvex exited early see message above!!\n", "budget"},
       {"budget per group", {blocks.get(), D.get(), D.get(), one.get(), pair.get()},
        "The maximum number of atoms should be a scalar", "notScalar"},
       {"four outputs", {blocks.get(), D.get(), D.get()}, "Wrong number of output arguments!",
@@ -313,9 +313,10 @@ TEST(TarvexGroupsMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {
     EXPECT_EQ(result.error, c.message);
     EXPECT_EQ(result.id, std::string("TarvexGroups_Mex:") + c.id);
   }
+  // What was wrong is the message's first line; nothing is printed.
   EXPECT_EQ(CallGateway(1, {blocks.get(), D.get(), D.get(), one.get(), none.get(), outside.get()})
                 .console,
-            "There are 3 blocks\n");
+            "");
 }
 
 TEST(TarvexGroupsMex, HostInterruptEndsTheCallFromEveryThread) {

@@ -108,7 +108,7 @@ TEST(LearnSeparableMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {
       {"a mask of the wrong size",
        {patches.get(), D.get(), D.get(), one.get(), one.get(), one.get(), one.get(), zero.get(),
         pair.get()},
-       "The mask must have the size of the blocks or of one block", "maskSize"},
+       "The mask has 1 rows and 2 columns\nThe mask must have the size of the blocks or of one block", "maskSize"},
       {"a mask of 0.5",
        {patches.get(), D.get(), D.get(), one.get(), one.get(), one.get(), one.get(), zero.get(),
         halfMask.get()},
@@ -121,9 +121,9 @@ TEST(LearnSeparableMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {
       {"squared norms adding up beyond the largest double", {hugePatches.get()},
        "The squared norms of the patches add up beyond the largest double: scale the patches down",
        "overflow"},
-      {"Y of the wrong length", {patches.get(), shortD.get(), D.get()}, "Error!!\n",
+      {"Y of the wrong length", {patches.get(), shortD.get(), D.get()}, "The atoms in the dictionary dictionary Y are of length 7 and should be of length 8\nError!!\n",
        "dictionaryLength"},
-      {"X of the wrong length", {patches.get(), empty.get(), shortD.get()}, "Error!!\n",
+      {"X of the wrong length", {patches.get(), empty.get(), shortD.get()}, "The atoms in the dictionary dictionary X are of length 7 and should be of length 8\nError!!\n",
        "dictionaryLength"},
       {"NaN in X", {patches.get(), D.get(), nanD.get()}, "Dictionary X must not contain NaN or Inf",
        "notFinite"},
@@ -132,13 +132,13 @@ TEST(LearnSeparableMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {
       {"Inf in Y", {patches.get(), infD.get()}, "Dictionary Y must not contain NaN or Inf",
        "notFinite"},
       {"zero atom", {patches.get(), zeroAtom.get()},
-       "Every atom of the dictionaries must have a nonzero norm", "zeroAtom"},
+       "Atom 4 of dictionary Y is zero\nEvery atom of the dictionaries must have a nonzero norm", "zeroAtom"},
       {"two tolerances for three patches", {patches.get(), D.get(), D.get(), pair.get()},
-       "The tolerance should be a scalar or have one value per block", "perBlock"},
+       "The tolerance has 1 rows and 2 columns\nThe tolerance should be a scalar or have one value per block", "perBlock"},
       {"NaN tolerance", {patches.get(), D.get(), D.get(), nan.get()},
        "The tolerance must be a finite number", "notFinite"},
       {"two budgets for three patches", {patches.get(), D.get(), D.get(), one.get(), pair.get()},
-       "The atom budget should be a scalar or have one value per block", "perBlock"},
+       "The atom budget has 1 rows and 2 columns\nThe atom budget should be a scalar or have one value per block", "perBlock"},
       {"0 iterations", {patches.get(), D.get(), D.get(), one.get(), empty.get(), zero.get()},
        kIterations, "iterationCount"},
       {"2.5 iterations", {patches.get(), D.get(), D.get(), one.get(), empty.get(), fraction.get()},
@@ -167,10 +167,9 @@ TEST(LearnSeparableMex, RefusesEveryBadArgumentWithItsMessageAndIdentifier) {
     EXPECT_EQ(result.error, c.message);
     EXPECT_EQ(result.id, std::string("LearnSeparable_Mex:") + c.id);
   }
-  // The lines printed before the error say what was wrong.
-  EXPECT_EQ(CallGateway(1, {patches.get(), zeroAtom.get()}).console, "Atom 4 of dictionary Y is zero\n");
-  EXPECT_EQ(CallGateway(1, {patches.get(), D.get(), shortD.get()}).console,
-            "The atoms in the dictionary dictionary X are of length 7 and should be of length 8\n");
+  // What was wrong is the message's first line; nothing is printed.
+  EXPECT_EQ(CallGateway(1, {patches.get(), zeroAtom.get()}).console, "");
+  EXPECT_EQ(CallGateway(1, {patches.get(), D.get(), shortD.get()}).console, "");
 }
 
 TEST(LearnSeparableMex, CodesEveryPatchToItsOwnBudget) {
