@@ -1,8 +1,8 @@
 // Every reason a plug-in or the Python module gives for refusing a call: the
 // last part of the error identifier "<plug-in>:<reason>". One word per rule,
-// the same in all four plug-ins and the module, so that code telling errors
-// apart needs one list. The README's table of identifiers is checked against
-// this list (python/tests/test_errors.py), so a reason is added here first.
+// the same in every plug-in and the module, so that code telling errors
+// apart needs one list. The table of identifiers in docs/errors-and-warnings.md
+// is checked against this list (python/tests/test_errors.py), so a reason is added here first.
 #ifndef GATEWAY_REASONS_H
 #define GATEWAY_REASONS_H
 

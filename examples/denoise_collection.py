@@ -17,7 +17,7 @@ store in FOLDER chunk by chunk (pursuit2d.dask.approximate_to_zarr); run
 again after an interruption, it computes only the chunks not yet written.
 Worker processes start under the __main__ guard below, as any script that
 starts them must.
-Run it with the interpreter pursuit2d is installed for (README, "Python").
+Run it with the interpreter pursuit2d is installed for (docs/python-guide.md, "Install").
 """
 import argparse
 import sys
