@@ -167,7 +167,9 @@ def _filter_on_pilot(noisy, pilot, sigma, side, stride, window, n_matches, thres
     rows, cols, distances = match_blocks(pilot, side, stride, window, n_matches, n_threads)
     # The matches are by increasing distance: the kept ones are a prefix.
     sizes = (distances <= threshold * side * side * sigma ** 2).sum(axis=1)
-    total, weights = filter_groups(noisy, pilot, sigma, rows, cols, sizes, side)
+    n = thread_count(n_threads)
+    total, weights = filter_groups(noisy, pilot, sigma, rows, cols, sizes, side,
+                                   usable_cores() if n is None else n)
     return (total / weights).reshape(noisy.shape, order="F")
 
 

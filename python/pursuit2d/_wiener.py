@@ -2,13 +2,17 @@
 pilot), each group of noisy patches shrunk jointly with empirical Wiener
 weights taken from the pilot's coefficients."""
 __all__ = []
+import functools
+from concurrent.futures import ThreadPoolExecutor
+
 import numpy as np
 
 from ._dictionaries import overcomplete_dct
 
-# Groups per transform: bounds the patches held at once (2048 groups of 32
-# 8x8 patches: 32 MB an array) at no measurable cost.
-_GROUPS_PER_CHUNK = 2048
+# Groups per transform: bounds the patches each thread holds at once (512
+# groups of 16 8x8 patches: 4 MB an array). The same for every thread
+# count, as the order of the sums is.
+_GROUPS_PER_CHUNK = 512
 
 
 def _along(array, matrix, axis):
@@ -35,7 +39,7 @@ def _stacks_at(image, rows, cols, side):
                  cols[:, :, None, None] + offsets[None, None, None, :]]
 
 
-def filter_groups(noisy, pilot, sigma, rows, cols, sizes, side):
+def filter_groups(noisy, pilot, sigma, rows, cols, sizes, side, n_threads=1):
     """The weighted sum of every group's filtered patches and the sum of the
     weights, per pixel (column-major, as the image's ``ravel(order="F")``).
 
@@ -46,32 +50,43 @@ def filter_groups(noisy, pilot, sigma, rows, cols, sizes, side):
     brought back. A group's patches are weighted by one over its estimate's
     noise variance, sigma**2 times the sum of its squared Wiener weights, so
     that groups the filter keeps much of count for less (a Kaiser window on
-    the patches' pixels besides did not pay).
+    the patches' pixels besides did not pay). The chunks of groups run on
+    ``n_threads`` threads (numpy's transforms let the GIL go); their sums are
+    added in the chunks' order, so the result is the same for every count.
     """
+    chunks = [(int(k), part) for k in np.unique(sizes)
+              for chosen in [np.flatnonzero(sizes == k)]
+              for part in np.array_split(chosen, -(-chosen.size // _GROUPS_PER_CHUNK))]
+    filter_chunk = functools.partial(_filter_chunk, noisy, pilot, float(sigma) ** 2, rows, cols,
+                                     side)
     total = np.zeros(noisy.size)
     weights = np.zeros(noisy.size)
-    patch_basis = overcomplete_dct(side, side)
-    pixel_offsets = (np.arange(side)[None, :] * noisy.shape[0] + np.arange(side)[:, None])
-    variance = float(sigma) ** 2
-    for k in np.unique(sizes):
-        group_basis = overcomplete_dct(int(k), int(k))
-        chosen = np.flatnonzero(sizes == k)
-        for first in range(0, chosen.size, _GROUPS_PER_CHUNK):
-            part = chosen[first:first + _GROUPS_PER_CHUNK]
-            r, c = rows[part, :k], cols[part, :k]
-            spectrum = _transform(_stacks_at(pilot, r, c, side), patch_basis, group_basis) ** 2
-            gain = spectrum / (spectrum + variance)
-            del spectrum
-            filtered = _transform(
-                gain * _transform(_stacks_at(noisy, r, c, side), patch_basis, group_basis),
-                patch_basis, group_basis, inverse=True)
-            # At least one coefficient's worth: a group the filter empties
-            # (a zero pilot) would otherwise weigh infinitely.
-            group_weight = 1.0 / (variance * np.maximum((gain ** 2).sum(axis=(1, 2, 3)), 1.0))
-            del gain
-            weight = np.broadcast_to(group_weight[:, None, None, None], filtered.shape)
-            # (row, column) of a patch's pixel at (i, j): the image's index + i + j * rows.
-            where = (r + c * noisy.shape[0])[:, :, None, None] + pixel_offsets[None, None, :, :]
-            total += np.bincount(where.ravel(), (weight * filtered).ravel(), minlength=noisy.size)
-            weights += np.bincount(where.ravel(), weight.ravel(), minlength=noisy.size)
+    with ThreadPoolExecutor(max_workers=max(1, min(n_threads, len(chunks)))) as pool:
+        for chunk_total, chunk_weights in pool.map(lambda chunk: filter_chunk(*chunk), chunks):
+            total += chunk_total
+            weights += chunk_weights
     return total, weights
+
+
+def _filter_chunk(noisy, pilot, variance, rows, cols, side, k, part):
+    """filter_groups on the groups ``part``, all of ``k`` patches."""
+    patch_basis = overcomplete_dct(side, side)
+    group_basis = overcomplete_dct(k, k)
+    r, c = rows[part, :k], cols[part, :k]
+    spectrum = _transform(_stacks_at(pilot, r, c, side), patch_basis, group_basis) ** 2
+    gain = spectrum / (spectrum + variance)
+    del spectrum
+    filtered = _transform(
+        gain * _transform(_stacks_at(noisy, r, c, side), patch_basis, group_basis),
+        patch_basis, group_basis, inverse=True)
+    # At least one coefficient's worth: a group the filter empties (a zero
+    # pilot) would otherwise weigh infinitely.
+    group_weight = 1.0 / (variance * np.maximum((gain ** 2).sum(axis=(1, 2, 3)), 1.0))
+    del gain
+    weight = np.broadcast_to(group_weight[:, None, None, None], filtered.shape)
+    # The pixel (i, j) of the patch at (row, column): the image's index of
+    # (row, column) + i + j * rows.
+    pixel_offsets = np.arange(side)[None, :] * noisy.shape[0] + np.arange(side)[:, None]
+    where = ((r + c * noisy.shape[0])[:, :, None, None] + pixel_offsets[None, None, :, :]).ravel()
+    return (np.bincount(where, (weight * filtered).ravel(), minlength=noisy.size),
+            np.bincount(where, weight.ravel(), minlength=noisy.size))

@@ -147,3 +147,17 @@ def test_the_second_stage_filters_noise_its_pilot_does_not_explain(picture):
     assert np.abs(oracle - clean).mean() < 0.5 * np.abs(noisy - clean).mean()
     coded = pursuit2d.denoise(noisy, 10.0, wiener=False)
     assert not np.array_equal(pursuit2d.denoise(noisy, 10.0), coded)
+
+
+def test_the_second_stage_is_the_same_for_every_thread_count(rng):
+    # Enough groups for several chunks of every size, filtered on 1, 3 and
+    # every thread.
+    r, c = np.mgrid[0:130, 0:124]
+    clean = 100 + 60 * (c > 40) + 30 * np.sin(r * 0.7)
+    noisy = clean + rng.normal(0, 20, clean.shape)
+    pilot = pursuit2d.denoise(noisy, 20.0, wiener=False)
+    rows, _, _ = pursuit2d.match_blocks(pilot)
+    assert rows.shape[0] > 2 * _wiener._GROUPS_PER_CHUNK
+    results = [_denoise._filter_on_pilot(noisy, pilot, 20.0, 8, 3, 8, 16, 4.0, n)
+               for n in (1, 3, -1)]
+    assert np.array_equal(results[0], results[1]) and np.array_equal(results[0], results[2])
