@@ -2,10 +2,17 @@
 pilot), each group of noisy patches shrunk jointly with empirical Wiener
 weights taken from the pilot's coefficients."""
 __all__ = []
+import contextlib
 import functools
 from concurrent.futures import ThreadPoolExecutor
 
 import numpy as np
+
+try:
+    from threadpoolctl import threadpool_limits
+except ImportError:  # the stage is the same without it, only slower
+    def threadpool_limits(limits):
+        return contextlib.nullcontext()
 
 from ._dictionaries import overcomplete_dct
 
@@ -61,7 +68,11 @@ def filter_groups(noisy, pilot, sigma, rows, cols, sizes, side, n_threads=1):
                                      side)
     total = np.zeros(noisy.size)
     weights = np.zeros(noisy.size)
-    with ThreadPoolExecutor(max_workers=max(1, min(n_threads, len(chunks)))) as pool:
+    # One BLAS thread per thread of the pool: the transforms' products are
+    # long and thin (8 or 16 wide), and a BLAS spreading each over every
+    # core made the stage 2.5 times slower on one thread, more on many.
+    with threadpool_limits(1), \
+            ThreadPoolExecutor(max_workers=max(1, min(n_threads, len(chunks)))) as pool:
         for chunk_total, chunk_weights in pool.map(lambda chunk: filter_chunk(*chunk), chunks):
             total += chunk_total
             weights += chunk_weights
