@@ -22,7 +22,8 @@ one run each in the big table. Then:
   (n_matches=1: the DCT recipe on references every 3 pixels), then groups
   (the first stage, wiener=False), then the Wiener stage on that (the
   defaults), and each option beside the first stage: sparsity weights, the
-  blend, the second coding pass, the learned dictionary instead of the DCT;
+  blend, the second coding pass, the learned dictionary instead of the DCT
+  (and the learned dictionary with the Wiener stage);
 - the Wiener stage's gain over the first stage at every sigma on every
   image;
 - the cost of the simultaneous pursuit: 2000 groups spread over camera (16
@@ -115,7 +116,8 @@ STEPS = [("patches alone (the DCT recipe on references every 3 pixels)",
          ("  first stage, second coding pass matched on the first's estimate",
           dict(passes=2, wiener=False)),
          ("  first stage, the dictionary learned on the noisy image",
-          dict(dictionary="learned", wiener=False))]
+          dict(dictionary="learned", wiener=False)),
+         ("  both stages, the first over the learned dictionary", dict(dictionary="learned"))]
 
 
 def wiener_gains(found):
