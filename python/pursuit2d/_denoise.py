@@ -1,5 +1,6 @@
 """Denoising by groups of similar patches coded together (block matching,
-then the simultaneous pursuit of TarvexGroups_Mex)."""
+then the simultaneous pursuit of TarvexGroups_Mex), then filtered again with
+the Wiener weights of that estimate (_wiener)."""
 __all__ = ["denoise", "match_blocks"]
 import numbers
 
@@ -269,6 +270,12 @@ def denoise(image, sigma, *, dictionary="dct", side=8, stride=3, window=8, n_mat
         _refuse(function, "passes", "tooLarge", "must be 1 or 2", passes)
     if weights not in ("sparsity", "uniform"):
         _refuse(function, "weights", "inputType", 'must be "sparsity" or "uniform"', weights)
+    # Refused here rather than as the tolerances or groups they make.
+    if not (isinstance(threshold, numbers.Real) and np.isfinite(threshold) and threshold >= 0):
+        _refuse(function, "threshold", "negative", "must be a finite number of at least 0",
+                threshold)
+    if not (isinstance(gain, numbers.Real) and np.isfinite(gain)):
+        _refuse(function, "gain", "notFinite", "must be a finite number", gain)
     if not isinstance(wiener, (bool, np.bool_)):
         _refuse(function, "wiener", "inputType", "must be True or False", wiener)
     Y, X = _dictionary_of(function, dictionary, noisy, sigma, side, gain, n_threads)
