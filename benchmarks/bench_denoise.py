@@ -4,9 +4,10 @@ the method adds.
 
 Gaussian noise of sigma 10, 20 and 30 (numpy, seed 1: clean + sigma *
 default_rng(1).standard_normal) is added to data/camera.png and to
-scikit-image's astronaut (grey, 0-255), coins and brick, and to the Hubble
-deep field photograph of /work/shared/data (grey, its top-left 512 x 512),
-an image nothing here was tuned on. Compared, with one BLAS thread each:
+scikit-image's astronaut (grey, 0-255), coins and brick, and to images
+nothing here was tuned on: the Hubble deep field photograph of
+/work/shared/data (grey, its top-left 512 x 512) and scikit-image's chelsea
+(grey), moon and text. Compared, with one BLAS thread each:
 - pursuit2d.denoise with its defaults, on every core;
 - skimage.restoration.denoise_nl_means, fast mode, patch 5, distance 6, h =
   0.8 * estimate_sigma(noisy), sigma that estimate (its gallery's settings);
@@ -19,8 +20,12 @@ PSNR in dB against the clean image (peak 255, nothing clipped); times are
 one run each in the big table. Then:
 - the steps of the method at sigma 20 on every image: patches coded alone
   (n_matches=1: the DCT recipe on references every 3 pixels), then groups
-  (the defaults), and each option beside the defaults: sparsity weights,
-  the blend, the second pass, the learned dictionary instead of the DCT;
+  (the first stage, wiener=False), then the Wiener stage on that (the
+  defaults), and each option beside the first stage: sparsity weights, the
+  blend, the second coding pass, the learned dictionary instead of the DCT
+  (and the learned dictionary with the Wiener stage);
+- the Wiener stage's gain over the first stage at every sigma on every
+  image;
 - the cost of the simultaneous pursuit: 2000 groups spread over camera (16
   patches each, as denoise matches them) coded by omp_groups, against the same
   patches coded one by one by omp_blocks to the same tolerance per patch,
@@ -63,6 +68,8 @@ def images():
              "brick": data.brick().astype(float)}
     if HUBBLE.exists():
         found["hubble"] = grey(io.imread(HUBBLE))[:512, :512]
+    found.update(chelsea=grey(data.chelsea()), moon=data.moon().astype(float),
+                 text=data.text().astype(float))
     return found
 
 
@@ -99,12 +106,35 @@ def tuned_tv_weights(camera):
     return weights
 
 
-STEPS = [("patches alone (the DCT recipe on references every 3 pixels)", dict(n_matches=1)),
-         ("groups of 16 similar patches coded together (the defaults)", dict()),
-         ("  estimates weighted by their group's sparsity", dict(weights="sparsity")),
-         ("  blend with the noisy image (0.02)", dict(blend=0.02)),
-         ("  second pass matched on the first's estimate", dict(passes=2)),
-         ("  the dictionary learned on the noisy image", dict(dictionary="learned"))]
+STEPS = [("patches alone (the DCT recipe on references every 3 pixels)",
+          dict(n_matches=1, wiener=False)),
+         ("groups of 16 similar patches coded together (the first stage)", dict(wiener=False)),
+         ("then the Wiener stage on the first's estimate (the defaults)", dict()),
+         ("  first stage, estimates weighted by their group's sparsity",
+          dict(weights="sparsity", wiener=False)),
+         ("  first stage, blend with the noisy image (0.02)", dict(blend=0.02, wiener=False)),
+         ("  first stage, second coding pass matched on the first's estimate",
+          dict(passes=2, wiener=False)),
+         ("  first stage, the dictionary learned on the noisy image",
+          dict(dictionary="learned", wiener=False)),
+         ("  both stages, the first over the learned dictionary", dict(dictionary="learned"))]
+
+
+def wiener_gains(found):
+    print("\nThe Wiener stage's gain over the first stage (dB; times in s of both stages):")
+    print("| image | " + " | ".join(f"sigma {sigma}" for sigma in SIGMAS) + " |")
+    print("|---|" + "---|" * len(SIGMAS))
+    gains = []
+    for name, clean in found.items():
+        cells = []
+        for sigma in SIGMAS:
+            noisy = noisy_of(clean, sigma)
+            first, t_first = timed(pursuit2d.denoise, noisy, sigma, wiener=False)
+            both, t_both = timed(pursuit2d.denoise, noisy, sigma)
+            gains.append(psnr(clean, both) - psnr(clean, first))
+            cells.append(f"{gains[-1]:+.2f} ({t_first:.2f} / {t_both:.2f})")
+        print(f"| {name} | " + " | ".join(cells) + " |", flush=True)
+    print(f"from {min(gains):+.2f} to {max(gains):+.2f} dB, {np.mean(gains):+.2f} on average")
 
 
 def group_cost(camera, sigma, rounds=3):
@@ -182,13 +212,17 @@ def main():
             cells.append(f"{psnr(clean, estimate):.2f} ({seconds:.2f})")
         print(f"| {label} | " + " | ".join(cells) + " |", flush=True)
 
+    wiener_gains(found)
+
     for sigma in (5, 10, 20):
         group_cost(found["camera"], sigma)
 
     noisy = noisy_of(found["camera"], 20)
-    best = {"denoise": np.inf, "NL-means": np.inf, "TV": np.inf}
+    best = {"denoise": np.inf, "its first stage": np.inf, "NL-means": np.inf, "TV": np.inf}
     for _ in range(3):
         best["denoise"] = min(best["denoise"], timed(pursuit2d.denoise, noisy, 20)[1])
+        best["its first stage"] = min(best["its first stage"],
+                                      timed(pursuit2d.denoise, noisy, 20, wiener=False)[1])
         best["NL-means"] = min(best["NL-means"], timed(nl_means, noisy)[1])
         best["TV"] = min(best["TV"], timed(tv, noisy, weights[20])[1])
     print("\nTimes on camera 512x512 at sigma 20, best of 3, interleaved (denoise on every core, "

@@ -18,7 +18,12 @@
 %   weighted by one over their group's atom count, a blend with the noisy
 %   image (its weight BLEND times the estimates' mean weight), and a second
 %   pass that matches on the first pass's estimate and codes the noisy
-%   patches again.
+%   patches again. A second stage (option "wiener", on by default) takes the
+%   coded estimate as a pilot: the groups are matched again on it, and each
+%   group of noisy patches is filtered jointly in a 3-d DCT (of the patches
+%   and along the group) with the empirical Wiener weights of the pilot's
+%   coefficients, p^2 / (p^2 + SIGMA^2); a group's estimates count with one
+%   over SIGMA^2 times the sum of its squared Wiener weights.
 %
 %   Inputs:
 %     noisy     the noisy image, a real 2-D matrix of at least SIDE pixels a
@@ -36,6 +41,7 @@
 %     "blend"       default 0.
 %     "passes"      1 or 2, default 1.
 %     "weights"     "uniform" (the default) or "sparsity".
+%     "wiener"      true (the default) or false: the second stage.
 %     "nThreads"    threads of TarvexGroups_Mex, default every core.
 %
 %   Output:
@@ -67,7 +73,7 @@ function denoised = denoise_image (noisy, sigma, varargin)
   endif
   o = struct ("dictionary", {{}}, "side", 8, "stride", 3, "window", 8, "nMatches", 16,
               "gain", 1, "threshold", 4, "blend", 0, "passes", 1, "weights", "uniform",
-              "nThreads", []);
+              "wiener", true, "nThreads", []);
   for k = 1:2:numel (varargin)
     if (! isfield (o, varargin{k}) || k == numel (varargin))
       error ("denoise_image:nargin", "denoise_image: unknown option or option without value");
@@ -88,7 +94,61 @@ function denoised = denoise_image (noisy, sigma, varargin)
     keep = o.blend * mean (weights(:));
     estimate = (total + keep * noisy) ./ (weights + keep);
   endfor
+  if (o.wiener)
+    [total, weights] = wiener_groups (noisy, estimate, sigma, o);
+    estimate = total ./ weights;
+  endif
   denoised = estimate;
+endfunction
+
+## The second stage: groups matched on the pilot, each group's noisy patches
+## shrunk in the 3-d DCT by the pilot's Wiener weights, the estimates summed
+## with their groups' weights.
+function [total, weights] = wiener_groups (noisy, pilot, sigma, o)
+  side = o.side;
+  [matched, distances] = match_patches (pilot, side, o.stride, o.window, o.nMatches);
+  % The matches are by increasing distance: the kept ones are a prefix.
+  sizes = sum (distances <= o.threshold * side ^ 2 * sigma ^ 2, 1);
+  total = zeros (size (noisy));
+  weights = zeros (size (noisy));
+  [dr, dc] = ndgrid (0:side - 1);
+  offsets = dr(:) + dc(:) * rows (noisy);
+  B = overcomplete_dct (side, side);
+  perCall = 2048;
+  for k = unique (sizes)
+    G = overcomplete_dct (k, k);
+    chosen = find (sizes == k);
+    for first = 1:perCall:numel (chosen)
+      part = chosen(first:min (first + perCall - 1, numel (chosen)));
+      pixels = reshape (matched(1:k, part), 1, []) + 1 + offsets;   % side^2 x k*groups
+      shape = [side, side, k, numel(part)];
+      spectrum = transform3 (reshape (pilot(pixels), shape), B', G') .^ 2;
+      gain = spectrum ./ (spectrum + sigma ^ 2);
+      filtered = transform3 (gain .* transform3 (reshape (noisy(pixels), shape), B', G'), B, G);
+      % At least one coefficient's worth: a group the filter empties (a zero
+      % pilot) would otherwise weigh infinitely.
+      weight = 1 ./ (sigma ^ 2 * max (sum (reshape (gain .^ 2, [], numel (part)), 1), 1));
+      weight = repmat (repelem (weight, k), side ^ 2, 1);
+      total(:) += accumarray (pixels(:), filtered(:) .* weight(:), [numel(noisy), 1]);
+      weights(:) += accumarray (pixels(:), weight(:), [numel(noisy), 1]);
+    endfor
+  endfor
+endfunction
+
+## P applied along both patch axes and G along the group's of stacks
+## (side, side, k, groups).
+function stacks = transform3 (stacks, P, G)
+  stacks = along (stacks, P, 1);
+  stacks = along (stacks, P, 2);
+  stacks = along (stacks, G, 3);
+endfunction
+
+function array = along (array, M, dimension)
+  order = [dimension, setdiff(1:4, dimension)];
+  moved = permute (array, order);
+  shape = arrayfun (@(d) size (moved, d), 1:4);
+  moved = reshape (M * reshape (moved, shape(1), []), [rows(M), shape(2:4)]);
+  array = ipermute (moved, order);
 endfunction
 
 ## One pass: groups matched on guide, the noisy patches of each coded
@@ -194,6 +254,21 @@ endfunction
 %! randn ("state", 3);
 %! noisy = 100 + 10 * randn (24, 24);
 %! assert (std (denoise_image (noisy, 10, "nMatches", 1, "passes", 1)(:)) < 10);
+
+%!test
+%! % The second stage: a constant keeps its value up to the Wiener weight of
+%! % its one coefficient per group (16 patches of 64 pixels: 117 * 32), a
+%! % zero image stays zero, and the first stage alone is another result.
+%! assert (denoise_image (117 * ones (30, 22), 10), ...
+%!         117 * ones (30, 22) * (117 * 32) ^ 2 / ((117 * 32) ^ 2 + 100), -1e-12);
+%! assert (denoise_image (zeros (30, 22), 10), zeros (30, 22));
+%! randn ("state", 4);
+%! clean = 100 + 50 * (1:40 > 17) + zeros (36, 1) + 2 * (1:36)';
+%! noisy = clean + 10 * randn (size (clean));
+%! first = denoise_image (noisy, 10, "wiener", false);
+%! both = denoise_image (noisy, 10);
+%! assert (! isequal (first, both));
+%! assert (std (both(:) - clean(:)) < 0.6 * std (noisy(:) - clean(:)));
 
 %!error <sigma must be a positive finite number> denoise_image (ones (16), 0)
 %!error <the image must be a real 2-D matrix> denoise_image (ones (16, 16, 2), 1)

@@ -17,7 +17,9 @@ packages=(build-essential cmake pkg-config octave liboctave-dev libopenblas-dev 
           # what the inpainting example and benchmark compare with (not used by the plug-ins)
           python3-skimage
           # the site (scripts/build-docs.sh): pages, API reference, gallery
-          python3-sphinx python3-numpydoc python3-sphinx-gallery python3-myst-parser python3-matplotlib)
+          python3-sphinx python3-numpydoc python3-sphinx-gallery python3-myst-parser python3-matplotlib
+          # one BLAS thread per thread of denoise's Wiener stage (it runs without, slower)
+          python3-threadpoolctl)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

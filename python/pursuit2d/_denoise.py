@@ -1,5 +1,6 @@
 """Denoising by groups of similar patches coded together (block matching,
-then the simultaneous pursuit of TarvexGroups_Mex)."""
+then the simultaneous pursuit of TarvexGroups_Mex), then filtered again with
+the Wiener weights of that estimate (_wiener)."""
 __all__ = ["denoise", "match_blocks"]
 import numbers
 
@@ -12,6 +13,7 @@ from ._dictionaries import overcomplete_dct
 from ._errors import PursuitError, describe
 from ._groups import omp_groups
 from ._learn import learn_separable
+from ._wiener import filter_groups
 
 # References per call of the simultaneous pursuit: bounds the approximations
 # held at once (16 matches of 8x8 patches: 32 MB) at no measurable cost.
@@ -160,6 +162,18 @@ def _code_groups(noisy, guide, sigma, Y, X, side, stride, window, n_matches, gai
     return total, weights
 
 
+def _filter_on_pilot(noisy, pilot, sigma, side, stride, window, n_matches, threshold, n_threads):
+    """The second stage: groups matched on the pilot, their noisy patches
+    shrunk with the pilot's Wiener weights, the estimates aggregated."""
+    rows, cols, distances = match_blocks(pilot, side, stride, window, n_matches, n_threads)
+    # The matches are by increasing distance: the kept ones are a prefix.
+    sizes = (distances <= threshold * side * side * sigma ** 2).sum(axis=1)
+    n = thread_count(n_threads)
+    total, weights = filter_groups(noisy, pilot, sigma, rows, cols, sizes, side,
+                                   usable_cores() if n is None else n)
+    return (total / weights).reshape(noisy.shape, order="F")
+
+
 def _learned_dictionary(noisy, sigma, side, gain, n_threads):
     """A separable dictionary learned on the noisy image's mean-free patches."""
     stride = max(1, min(noisy.shape) // 64)
@@ -174,14 +188,19 @@ def _learned_dictionary(noisy, sigma, side, gain, n_threads):
 
 
 def denoise(image, sigma, *, dictionary="dct", side=8, stride=3, window=8, n_matches=16,
-            gain=1.0, threshold=4.0, blend=0.0, passes=1, weights="uniform", n_threads=-1):
+            gain=1.0, threshold=4.0, blend=0.0, passes=1, weights="uniform", wiener=True,
+            n_threads=-1):
     """Denoise a grey image of white Gaussian noise of standard deviation ``sigma``.
 
     Groups of similar patches are found by block matching
     (:func:`match_blocks`) and the noisy patches of each group are coded
     together by :func:`omp_groups` until the group's summed squared residual
     is below what the noise explains (``gain**2 * sigma**2`` per pixel); the
-    overlapping estimates are averaged. ``sigma`` is in the image's units,
+    overlapping estimates are averaged. A second stage takes that estimate
+    as a pilot: the groups are matched again on it, and each group of noisy
+    patches is filtered jointly in a 3-d DCT (of the patches and along the
+    group) with the empirical Wiener weights of the pilot's coefficients,
+    the groups' estimates averaged with weights. ``sigma`` is in the image's units,
     so the defaults serve 8-bit images and images in [0, 1] alike. Options
     that did not pay on the benchmark's images (docs/denoising.md) are
     kept for comparison: estimates weighted by their group's sparsity, a
@@ -217,6 +236,10 @@ def denoise(image, sigma, *, dictionary="dct", side=8, stride=3, window=8, n_mat
     weights : {"uniform", "sparsity"}, default "uniform"
         How the overlapping estimates are averaged: each weighted by one
         over its group's atom count, or all alike.
+    wiener : bool, default True
+        The second stage on the coded estimate (False: the coded estimate
+        itself). Its groups are matched with the same ``side``, ``stride``,
+        ``window``, ``n_matches`` and ``threshold``.
     n_threads : int, default -1
         -1 (or None) every core, otherwise a positive integer; the result is
         the same for every count.
@@ -247,6 +270,14 @@ def denoise(image, sigma, *, dictionary="dct", side=8, stride=3, window=8, n_mat
         _refuse(function, "passes", "tooLarge", "must be 1 or 2", passes)
     if weights not in ("sparsity", "uniform"):
         _refuse(function, "weights", "inputType", 'must be "sparsity" or "uniform"', weights)
+    # Refused here rather than as the tolerances or groups they make.
+    if not (isinstance(threshold, numbers.Real) and np.isfinite(threshold) and threshold >= 0):
+        _refuse(function, "threshold", "negative", "must be a finite number of at least 0",
+                threshold)
+    if not (isinstance(gain, numbers.Real) and np.isfinite(gain)):
+        _refuse(function, "gain", "notFinite", "must be a finite number", gain)
+    if not isinstance(wiener, (bool, np.bool_)):
+        _refuse(function, "wiener", "inputType", "must be True or False", wiener)
     Y, X = _dictionary_of(function, dictionary, noisy, sigma, side, gain, n_threads)
     estimate = noisy
     for _ in range(passes):
@@ -258,6 +289,9 @@ def denoise(image, sigma, *, dictionary="dct", side=8, stride=3, window=8, n_mat
         keep = blend * weight_sum.mean()
         estimate = ((total + keep * noisy.ravel(order="F")) / (weight_sum + keep)).reshape(
             noisy.shape, order="F")
+    if wiener:
+        estimate = _filter_on_pilot(noisy, estimate, sigma, side, stride, window, n_matches,
+                                    threshold, n_threads)
     return estimate
 
 

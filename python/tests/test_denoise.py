@@ -3,8 +3,10 @@ same result for every thread count and at every scale of the image, and the
 refusals."""
 import numpy as np
 import pytest
+from scipy.fft import dctn, idctn
 
 import pursuit2d
+from pursuit2d import _denoise, _wiener
 
 
 @pytest.fixture
@@ -57,7 +59,8 @@ def test_denoise_is_the_same_for_every_thread_count_and_scale(picture):
 
 
 @pytest.mark.parametrize("options", [dict(passes=2), dict(dictionary="learned"),
-                                     dict(weights="sparsity", blend=0.02), dict(n_matches=1)])
+                                     dict(weights="sparsity", blend=0.02), dict(n_matches=1),
+                                     dict(wiener=False), dict(passes=2, n_matches=1)])
 def test_every_variant_removes_most_of_the_noise(picture, options):
     clean, noisy = picture
     denoised = pursuit2d.denoise(noisy, 10.0, **options)
@@ -76,6 +79,13 @@ def test_every_variant_removes_most_of_the_noise(picture, options):
     (lambda x: pursuit2d.denoise(x, 10, passes=3), "passes", "passes must be 1 or 2; got 3"),
     (lambda x: pursuit2d.denoise(x, 10, weights="atoms"), "weights",
      "weights must be \"sparsity\" or \"uniform\"; got 'atoms'"),
+    (lambda x: pursuit2d.denoise(x, 10, threshold=-1), "threshold",
+     "threshold must be a finite number of at least 0; got -1"),
+    (lambda x: pursuit2d.denoise(x, 10, threshold=np.nan), "threshold",
+     "threshold must be a finite number of at least 0; got nan"),
+    (lambda x: pursuit2d.denoise(x, 10, gain=np.inf), "gain", "gain must be a finite number; got inf"),
+    (lambda x: pursuit2d.denoise(x, 10, wiener="yes"), "wiener",
+     "wiener must be True or False; got 'yes'"),
     (lambda x: pursuit2d.denoise(x, 10, dictionary="wavelets"), "dictionary",
      "dictionary must be \"dct\", \"learned\" or a pair (Y, X); got 'wavelets'"),
     (lambda x: pursuit2d.match_blocks(x, n_matches=0), "n_matches",
@@ -90,3 +100,69 @@ def test_refusals_name_the_argument(picture, call, argument, first):
         call(picture[1])
     assert raised.value.argument == argument
     assert str(raised.value).splitlines()[0] == first
+
+
+def test_the_wiener_filter_of_a_group_is_its_3d_dct_shrunk_by_the_pilot(rng):
+    # Groups of unequal sizes (one of a single patch) on a non-square image
+    # with patches of side 5: each against scipy's orthonormal 3-d DCT.
+    noisy, pilot = rng.random((2, 17, 13)) * 255
+    side, sigma = 5, 30.0
+    rows = np.array([[0, 12, 3, 7], [4, 0, 0, 0], [2, 9, 12, 1]])
+    cols = np.array([[0, 8, 2, 5], [1, 0, 0, 0], [8, 3, 0, 6]])
+    sizes = np.array([4, 1, 3])
+    total, weights = _wiener.filter_groups(noisy, pilot, sigma, rows, cols, sizes, side)
+    expected_total, expected_weights = np.zeros_like(noisy), np.zeros_like(noisy)
+    for r, c, k in zip(rows, cols, sizes):
+        stack = lambda image: np.stack([image[i:i + side, j:j + side] for i, j in zip(r[:k], c[:k])])
+        p = dctn(stack(pilot), norm="ortho")
+        gain = p ** 2 / (p ** 2 + sigma ** 2)
+        filtered = idctn(gain * dctn(stack(noisy), norm="ortho"), norm="ortho")
+        weight = 1 / (sigma ** 2 * max((gain ** 2).sum(), 1.0))
+        for i, j, patch in zip(r[:k], c[:k], filtered):
+            expected_total[i:i + side, j:j + side] += weight * patch
+            expected_weights[i:i + side, j:j + side] += weight
+    np.testing.assert_allclose(total, expected_total.ravel(order="F"), rtol=1e-10, atol=1e-9)
+    np.testing.assert_allclose(weights, expected_weights.ravel(order="F"), rtol=1e-12)
+
+
+@pytest.mark.parametrize("image, sigma, kept", [
+    # One coefficient per group of 16 patches, p = 117 * 32: shrunk by its
+    # Wiener weight, the same for every pixel.
+    ("constant", 10.0, (117.0 * 32) ** 2 / ((117.0 * 32) ** 2 + 100.0)),
+    ("zeros", 10.0, 1.0),          # a group the filter empties weighs one coefficient
+    ("random", 1e-6, 1.0),         # noise far below every coefficient: nothing shrunk
+])
+def test_the_second_stage_keeps_what_its_pilot_says_is_signal(rng, image, sigma, kept):
+    images = {"constant": np.full((30, 22), 117.0), "zeros": np.zeros((30, 22)),
+              "random": rng.random((30, 22)) * 255}
+    clean = images[image]
+    filtered = _denoise._filter_on_pilot(clean, clean, sigma, 8, 3, 8, 16, 4.0, 2)
+    assert np.all(np.isfinite(filtered))
+    np.testing.assert_allclose(filtered, kept * clean, rtol=1e-9, atol=1e-9)
+    if image != "random":
+        np.testing.assert_allclose(pursuit2d.denoise(clean, sigma), kept * clean, rtol=1e-12)
+
+
+def test_the_second_stage_filters_noise_its_pilot_does_not_explain(picture):
+    # With the clean image as the pilot the noisy patches are shrunk towards
+    # it: the result is nearer the clean image than the noisy one, and the
+    # filter of a noisy pilot (the coded estimate) is not the coded estimate.
+    clean, noisy = picture
+    oracle = _denoise._filter_on_pilot(noisy, clean, 10.0, 8, 3, 8, 16, 4.0, 1)
+    assert np.abs(oracle - clean).mean() < 0.5 * np.abs(noisy - clean).mean()
+    coded = pursuit2d.denoise(noisy, 10.0, wiener=False)
+    assert not np.array_equal(pursuit2d.denoise(noisy, 10.0), coded)
+
+
+def test_the_second_stage_is_the_same_for_every_thread_count(rng):
+    # Enough groups for several chunks of every size, filtered on 1, 3 and
+    # every thread.
+    r, c = np.mgrid[0:130, 0:124]
+    clean = 100 + 60 * (c > 40) + 30 * np.sin(r * 0.7)
+    noisy = clean + rng.normal(0, 20, clean.shape)
+    pilot = pursuit2d.denoise(noisy, 20.0, wiener=False)
+    rows, _, _ = pursuit2d.match_blocks(pilot)
+    assert rows.shape[0] > 2 * _wiener._GROUPS_PER_CHUNK
+    results = [_denoise._filter_on_pilot(noisy, pilot, 20.0, 8, 3, 8, 16, 4.0, n)
+               for n in (1, 3, -1)]
+    assert np.array_equal(results[0], results[1]) and np.array_equal(results[0], results[2])
