@@ -10,6 +10,8 @@ packages=(build-essential cmake pkg-config octave liboctave-dev libopenblas-dev 
           # the Python module, its tests and its comparison with scikit-learn
           python3 python3-dev python3-venv python3-pip python3-setuptools python3-pybind11 pybind11-dev
           python3-numpy python3-scipy python3-sklearn python3-pytest
+          # pandas output of the estimators (set_output), in their tests
+          python3-pandas
           # pursuit2d.dask, its cluster tests and its Zarr example
           python3-dask python3-distributed python3-zarr
           # the example's pictures and plots
