@@ -6,7 +6,7 @@ Gaussian noise of sigma 10, 20 and 30 (numpy, seed 1: clean + sigma *
 default_rng(1).standard_normal) is added to data/camera.png and to
 scikit-image's astronaut (grey, 0-255), coins and brick, and to images
 nothing here was tuned on: the Hubble deep field photograph of
-/work/shared/data (grey, its top-left 512 x 512) and scikit-image's chelsea
+shared/data beside the repository (grey, its top-left 512 x 512) and scikit-image's chelsea
 (grey), moon and text. Compared, with one BLAS thread each:
 - pursuit2d.denoise with its defaults, on every core;
 - skimage.restoration.denoise_nl_means, fast mode, patch 5, distance 6, h =
@@ -37,6 +37,7 @@ It prints the core count and the load average before and after.
   scripts/test-python.sh --bench bench_denoise.py
 """
 import os
+import sys
 
 os.environ.setdefault("OPENBLAS_NUM_THREADS", "1")
 os.environ.setdefault("OMP_NUM_THREADS", "1")
@@ -52,8 +53,9 @@ from skimage.restoration import denoise_nl_means, denoise_tv_chambolle, estimate
 import pursuit2d  # noqa: E402
 from pursuit2d import _denoise  # noqa: E402
 
-ROOT = Path(__file__).resolve().parents[1]
-HUBBLE = Path("/work/shared/data/hubble_deep_field.jpg")
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from shared_data import HUBBLE, ROOT  # noqa: E402
+
 SIGMAS = (10, 20, 30)
 BM3D = {"camera": (34.18, 30.69, 29.30), "astronaut": (36.07, 32.41, 30.27),
         "coins": (33.13, 29.58, 27.80), "brick": (39.25, 35.90, 33.71)}

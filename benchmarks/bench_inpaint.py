@@ -1,7 +1,7 @@
 """Inpainting: pursuit2d.inpaint against scikit-image's inpaint_biharmonic.
 
 Images (grey levels 0-255): data/camera.png, scikit-image's astronaut (made
-grey by rgb2gray), coins and brick, and /work/shared/data/hubble_deep_field.jpg
+grey by rgb2gray), coins and brick, and shared/data/hubble_deep_field.jpg beside the repository
 (grey), an image no default was chosen on. Masks: 50% and 80% of the pixels
 missing at random (numpy, seed 1) and four lines of bold text written over
 the image (about 5-6% of the pixels). Both methods get the same masks (ours
@@ -38,8 +38,8 @@ import pursuit2d  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from gray_png import read_gray_png  # noqa: E402
+from shared_data import HUBBLE, ROOT  # noqa: E402
 
-ROOT = Path(__file__).resolve().parent.parent
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 TEXT = ["Sparse coding", "fills in what", "is missing from", "masked patches"]
 
@@ -47,11 +47,13 @@ TEXT = ["Sparse coding", "fills in what", "is missing from", "masked patches"]
 def images():
     """The images by name, float grey levels 0-255."""
     grey = lambda rgb: 255 * color.rgb2gray(rgb)  # noqa: E731
-    return {"camera": read_gray_png(ROOT / "data" / "camera.png").astype(float),
-            "astronaut (grey)": grey(data.astronaut()),
-            "coins": data.coins().astype(float),
-            "brick": data.brick().astype(float),
-            "hubble (grey)": grey(io.imread("/work/shared/data/hubble_deep_field.jpg"))}
+    found = {"camera": read_gray_png(ROOT / "data" / "camera.png").astype(float),
+             "astronaut (grey)": grey(data.astronaut()),
+             "coins": data.coins().astype(float),
+             "brick": data.brick().astype(float)}
+    if HUBBLE.exists():
+        found["hubble (grey)"] = grey(io.imread(HUBBLE))
+    return found
 
 
 def text_covered(shape):

@@ -43,8 +43,8 @@ import pursuit2d  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from gray_png import read_gray_png  # noqa: E402
+from shared_data import HUBBLE, ROOT  # noqa: E402
 
-ROOT = Path(__file__).resolve().parent.parent
 RUNS = 5
 
 
@@ -62,9 +62,8 @@ def images():
         import skimage.color
         import skimage.data
         import skimage.io
-        hubble = Path("/work/shared/data/hubble_deep_field.jpg")
-        if hubble.exists():
-            found.append(("hubble", 255 * skimage.color.rgb2gray(skimage.io.imread(hubble))))
+        if HUBBLE.exists():
+            found.append(("hubble", 255 * skimage.color.rgb2gray(skimage.io.imread(HUBBLE))))
         for name in ("astronaut", "coffee", "chelsea"):
             found.append((name, 255 * skimage.color.rgb2gray(getattr(skimage.data, name)())))
     except ImportError:

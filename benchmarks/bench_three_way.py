@@ -25,6 +25,7 @@ os.environ.setdefault("OMP_NUM_THREADS", "1")
 
 import argparse  # noqa: E402
 import datetime  # noqa: E402
+import sys  # noqa: E402
 import time  # noqa: E402
 import warnings  # noqa: E402
 from pathlib import Path  # noqa: E402
@@ -36,8 +37,10 @@ from sklearn.linear_model import orthogonal_mp_gram  # noqa: E402
 
 import pursuit2d  # noqa: E402
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from shared_data import HUBBLE  # noqa: E402
+
 SIGMA = 20.0
-SHARED = Path("/work/shared/data")
 
 
 def colour_transform():
@@ -48,8 +51,8 @@ def colour_transform():
 
 def photographs():
     images = {name: getattr(skimage.data, name)() for name in ("astronaut", "chelsea", "coffee")}
-    if (SHARED / "hubble_deep_field.jpg").exists():
-        images["hubble_deep_field"] = skimage.io.imread(SHARED / "hubble_deep_field.jpg")
+    if HUBBLE.exists():
+        images["hubble_deep_field"] = skimage.io.imread(HUBBLE)
     return images
 
 
