@@ -11,15 +11,11 @@ import numpy as np
 
 from . import _core
 from ._errors import PursuitError, PursuitTypeError
+from ._errors import refuse as _refuse
 from ._weights import check_weights, weighted_blocks_to_image
 
 # Below this many block elements one thread is quicker than starting more.
 _ELEMENTS_PER_THREAD = 1 << 16
-
-
-def _refuse(function, reason, text, error=PursuitError):
-    raise error(f"{function}: {text}", reason=reason, message=text,
-                identifier=f"{function}:{reason}")
 
 
 def _is_integer(value):

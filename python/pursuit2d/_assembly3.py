@@ -5,13 +5,8 @@ here. Each depth slice is cut and put back by the two-dimensional functions'
 own code, so the blocks of a slice are theirs."""
 import numpy as np
 
-from ._errors import PursuitError
+from ._errors import refuse as _refuse
 from . import _assembly
-
-
-def _refuse(function, reason, text):
-    raise PursuitError(f"{function}: {text}", reason=reason, message=text,
-                       identifier=f"{function}:{reason}")
 
 
 def _channel_last(function, array, channel_axis):

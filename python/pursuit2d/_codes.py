@@ -3,7 +3,7 @@ __all__ = ["codes_to_blocks"]
 import numpy as np
 import scipy.sparse
 
-from ._errors import PursuitError
+from ._errors import refuse
 
 # Blocks decoded at a time: their codes are made dense for two products with
 # the dictionaries, so memory follows the chunk, not the number of blocks.
@@ -11,8 +11,7 @@ _BLOCKS_PER_CHUNK = 4096
 
 
 def _refuse(reason, text):
-    raise PursuitError(f"codes_to_blocks: {text}", reason=reason, message=text,
-                       identifier=f"codes_to_blocks:{reason}")
+    refuse("codes_to_blocks", reason, text)
 
 
 def _dictionary(name, value):

@@ -81,6 +81,13 @@ class PursuitWarning(RuntimeWarning):
         self.identifier = identifier
 
 
+def refuse(function, reason, text, error=PursuitError):
+    """Raises the refusal of a call of ``function``, identified
+    ``function:reason``, whose text is ``text`` after the function's name."""
+    raise error(f"{function}: {text}", reason=reason, message=text,
+                identifier=f"{function}:{reason}")
+
+
 for _type in (PursuitError, PursuitTypeError, PursuitWarning):
     _type.__module__ = "pursuit2d"
 

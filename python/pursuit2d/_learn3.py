@@ -6,13 +6,12 @@ import warnings
 
 import numpy as np
 
-from ._errors import PursuitError, PursuitWarning
+from ._errors import PursuitWarning, refuse
 from ._three_way import omp3_blocks
 
 
 def _refuse(reason, text):
-    raise PursuitError(f"learn_third_factor: {text}", reason=reason, message=text,
-                       identifier=f"learn_third_factor:{reason}")
+    refuse("learn_third_factor", reason, text)
 
 
 def _layer_codes(C, Y, X, n_z, n_cubes):

@@ -4,12 +4,11 @@ import numbers
 
 import numpy as np
 
-from ._errors import PursuitError
+from ._errors import refuse
 
 
 def _refuse(name, text):
-    raise PursuitError(f"noise_tolerance: {text}", reason=name, message=text,
-                       identifier=f"noise_tolerance:{name}")
+    refuse("noise_tolerance", name, text)
 
 
 def noise_tolerance(sigma, block_shape, gain=1.15):

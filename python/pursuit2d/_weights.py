@@ -4,12 +4,11 @@ a block resting on more known pixels is the more reliable guess)."""
 import numpy as np
 
 from . import _core
-from ._errors import PursuitError
+from ._errors import refuse
 
 
 def _refuse(text):
-    raise PursuitError(f"blocks_to_image: {text}", reason="weights", message=text,
-                       identifier="blocks_to_image:weights")
+    refuse("blocks_to_image", "weights", text)
 
 
 def check_weights(weights, n_blocks):
