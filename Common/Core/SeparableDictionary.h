@@ -112,6 +112,13 @@ struct GramsView {
   bool Formed() const { return mGramY != nullptr; }
 };
 
+class SeparableDictionaryView;
+
+// The view of two dictionaries the caller only lets be read: the kernels
+// take plain pointers, and nothing that reads a SeparableDictionaryView
+// writes through it.
+inline SeparableDictionaryView ReadOnlySeparableDictionary(ConstMatrixView y, ConstMatrixView x);
+
 class SeparableDictionaryView {
  public:
   SeparableDictionaryView() = default;
@@ -143,6 +150,29 @@ class SeparableDictionaryView {
             std::sqrt(LargestGramDiagonal(mGramY, AtomsY()) * LargestGramDiagonal(mGramX, AtomsX()))};
   }
 
+  // What the orthogonal pursuits' steps ask of any dictionary
+  // (Pursuit/GramSchmidtPursuit.h; ThreeWayDictionaryView answers the
+  // same): the elements of a signal, the atoms, the grid of inner products
+  // by the orthogonal pursuits' order, and an atom and its norm (sums of
+  // atoms: AtomSums.h). Atom (iY, iX) sits at iY + AtomsY() iX of the grid.
+  std::size_t Space() const { return Elements(SpaceY(), SpaceX()); }
+  std::size_t Atoms() const { return Pairs(); }
+  std::size_t GridScratchSize() const { return GridIntermediateSize(GridOrder::kSmallerIntermediate); }
+  void FormGrid(double* mResidule, double* mInnerProducts, double* mIntermediate) const {
+    FormGrid(mResidule, mInnerProducts, mIntermediate, GridOrder::kSmallerIntermediate);
+  }
+  // Forming an atom needs no scratch here (the three-way view's does).
+  std::size_t AtomScratchSize() const { return 0; }
+  // Atom (iY, iX) into vAtom (Space() doubles).
+  void FormAtom(std::size_t iY, std::size_t iX, double* vAtom, double* /*vScratch*/) const {
+    KronAtom(AtomX(static_cast<ulng>(iX)), AtomY(static_cast<ulng>(iY)), SpaceX(), SpaceY(), vAtom);
+  }
+  // The norm of atom (iY, iX): the product of its factors' norms.
+  double AtomNorm(std::size_t iY, std::size_t iX) const {
+    return Norm(AtomY(static_cast<ulng>(iY)), SpaceY(), 1) *
+           Norm(AtomX(static_cast<ulng>(iX)), SpaceX(), 1);
+  }
+
   std::size_t GridIntermediateSize(GridOrder order) const {
     return ::GridIntermediateSize(AtomsY(), AtomsX(), SpaceY(), SpaceX(), order);
   }
@@ -157,6 +187,11 @@ class SeparableDictionaryView {
   MatrixView y_, x_;
   GramsView grams_;
 };
+
+inline SeparableDictionaryView ReadOnlySeparableDictionary(ConstMatrixView y, ConstMatrixView x) {
+  return {{const_cast<double*>(y.data), y.rows, y.columns, y.stride},
+          {const_cast<double*>(x.data), x.rows, x.columns, x.stride}};
+}
 
 // What Gram matrices were formed from: a copy of both dictionaries, compared
 // bit for bit. A dictionary changed in place (a learner's update) is so never

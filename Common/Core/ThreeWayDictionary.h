@@ -110,6 +110,9 @@ class ThreeWayDictionaryView {
                         static_cast<int>(SpaceZ()), static_cast<int>(AtomsZ()), 'N', 'N');
   }
 
+  // The scratch FormAtom needs: a column of kron(Z, X).
+  std::size_t AtomScratchSize() const { return SpaceXZ(); }
+
   // Column iXZ of the second factor kron(Z, X), kron(Z(:, l), X(:, j)),
   // into vRowAtom (SpaceXZ() doubles).
   void FormRowAtom(std::size_t iXZ, double* vRowAtom) const {

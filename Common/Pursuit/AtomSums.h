@@ -22,6 +22,8 @@
 #include <cstddef>
 
 #include "../Core/Atoms.h"
+#include "../Core/SeparableDictionary.h"
+#include "../Core/ThreeWayDictionary.h"
 #include "../MatrixOperations.h"
 #include "../my_types.h"
 #include "CholeskyOMP.h"
@@ -32,21 +34,52 @@
 // rounds by up to k eps times the scale.
 inline constexpr double kAtomSumAllowance = 4;
 
+// mSignal += the atoms of d times their coefficients: AddSeparableAtoms for
+// two factors; for three, each atom's column of kron(Z, X) formed into
+// vScratch (d.AtomScratchSize() doubles) and added over Y as the two-way
+// atom it unfolds to.
+inline void AddAtoms(const SeparableDictionaryView& d, double* mSignal, const AtomsView& atoms,
+                     double* /*vScratch*/) {
+  AddSeparableAtoms(mSignal, d.Y(), d.X(), atoms, d.SpaceY(), d.SpaceX());
+}
+inline void AddAtoms(const ThreeWayDictionaryView& d, double* mSignal, const AtomsView& atoms,
+                     double* vScratch) {
+  const std::size_t first = 0;
+  for (std::size_t j = 0; j < atoms.Size(); ++j) {
+    d.FormRowAtom(atoms.vISecond[j], vScratch);
+    const AtomsView atom{atoms.vIFirst.subspan(j, 1), {&first, 1}, atoms.vCoefficients.subspan(j, 1)};
+    AddSeparableAtoms(mSignal, d.Y(), vScratch, atom, static_cast<ulng>(d.SpaceY()),
+                      static_cast<ulng>(d.SpaceXZ()));
+  }
+}
+
 // vDifference := vProjection - mMask .* (sum of c_j times atom j) over the
-// atoms' full atoms (mMask null: every pixel observed). Returns its norm.
+// full atoms of dictionary d (mMask null: every element observed). Returns
+// its norm. vScratch as for AddAtoms.
 //
-//   vProjection  szSpaceY x szSpaceX, the approximation on the observed pixels
-//   vDifference  out, szSpaceY x szSpaceX; may not alias vProjection
+//   vProjection  d.Space() elements, the approximation on the observed ones
+//   vDifference  out, d.Space() elements; may not alias vProjection
+template <class Dictionary>
+double AtomSumDifference(const Dictionary& d, const double* vProjection, const double* mMask,
+                         const AtomsView& atoms, double* vDifference, double* vScratch) {
+  const std::size_t szSignal = d.Space();
+  std::fill(vDifference, vDifference + szSignal, 0.0);
+  AddAtoms(d, vDifference, atoms, vScratch);
+  if (mMask != nullptr) MaskElements(vDifference, mMask, szSignal);
+  for (std::size_t i = 0; i < szSignal; ++i) vDifference[i] = vProjection[i] - vDifference[i];
+  return Norm(vDifference, static_cast<ulng>(szSignal), 1);
+}
+
+// The same over the separable pair of mDictionaryY (szSpaceY rows) and
+// mDictionaryX (szSpaceX rows), the callers that hold plain arrays.
 inline double AtomSumDifference(const double* vProjection, const double* mMask,
                                 const double* mDictionaryY, const double* mDictionaryX,
                                 const AtomsView& atoms, ulng szSpaceY, ulng szSpaceX,
                                 double* vDifference) {
-  const std::size_t szSpaceYX = Elements(szSpaceY, szSpaceX);
-  std::fill(vDifference, vDifference + szSpaceYX, 0.0);
-  AddSeparableAtoms(vDifference, mDictionaryY, mDictionaryX, atoms, szSpaceY, szSpaceX);
-  if (mMask != nullptr) MaskElements(vDifference, mMask, szSpaceYX);
-  for (std::size_t i = 0; i < szSpaceYX; ++i) vDifference[i] = vProjection[i] - vDifference[i];
-  return Norm(vDifference, static_cast<ulng>(szSpaceYX), 1);
+  // A sum of atoms reads the factors' columns only, not how many there are.
+  const SeparableDictionaryView d =
+      ReadOnlySeparableDictionary({mDictionaryY, szSpaceY, 0}, {mDictionaryX, szSpaceX, 0});
+  return AtomSumDifference(d, vProjection, mMask, atoms, vDifference, nullptr);
 }
 
 // The check: a difference of norm normDifference between the approximation

@@ -84,18 +84,19 @@ inline double StartMaskedRun(const MaskedOmpProblem& problem, TarvexWorkspace& w
                              MaskedTarvexWorkspace& masked) {
   const OmpProblem& omp = problem.omp;
   double* mMask = ReadOnlyData(problem.mask);
-  const auto [mImage, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX, nAtomsY, nAtomsX] =
-      ArraysOf(omp);
-  const std::size_t szSpaceYX = Elements(szSpaceY, szSpaceX);
-  w.Prepare(szSpaceY, szSpaceX, nAtomsY, nAtomsX);
+  const SeparableDictionaryView& d = omp.dictionary;
+  const ulng szSpaceY = d.SpaceY(), szSpaceX = d.SpaceX(), nAtomsY = d.AtomsY(),
+             nAtomsX = d.AtomsX();
+  const std::size_t szSpaceYX = d.Space();
+  w.Prepare(d);
   w.ForgetAtoms();
-  SquareElements(omp.dictionaryY.data, masked.mSquaredY.Data(), Elements(szSpaceY, nAtomsY));
-  SquareElements(omp.dictionaryX.data, masked.mSquaredX.Data(), Elements(szSpaceX, nAtomsX));
+  SquareElements(d.Y(), masked.mSquaredY.Data(), Elements(szSpaceY, nAtomsY));
+  SquareElements(d.X(), masked.mSquaredX.Data(), Elements(szSpaceX, nAtomsX));
   CalcMaskedInverseSquaredNorms(masked.mSquaredY.Data(), masked.mSquaredX.Data(), mMask, nAtomsY,
                                 nAtomsX, szSpaceY, szSpaceX, masked.mInverseSquaredNorms.Data(),
                                 w.mIntermediate.Data());
   double* mResidule = w.mResidule.Data();
-  CopyElements(mImage, mResidule, static_cast<lng>(szSpaceYX));
+  CopyElements(ReadOnlyData(omp.image), mResidule, static_cast<lng>(szSpaceYX));
   MaskElements(mResidule, mMask, szSpaceYX);
   const double normImage = Norm(mResidule, static_cast<ulng>(szSpaceYX), 1);
   w.ssResidule = normImage * normImage;
@@ -120,8 +121,12 @@ inline MaskedOmpResult SolveMaskedOmp(const MaskedOmpProblem& problem, MatrixVie
   TarvexWorkspace& w = workspace;
   const OmpProblem& omp = problem.omp;
   double* mApproxImage = approx.data;
-  const auto [mImage, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX, nAtomsY, nAtomsX] =
-      ArraysOf(omp);
+  const SeparableDictionaryView& d = omp.dictionary;
+  double* mImage = ReadOnlyData(omp.image);
+  double* mDictionaryY = d.Y();
+  double* mDictionaryX = d.X();
+  const ulng szSpaceY = d.SpaceY(), szSpaceX = d.SpaceX(), nAtomsY = d.AtomsY(),
+             nAtomsX = d.AtomsX();
   double* mMask = ReadOnlyData(problem.mask);
   const ulng No = static_cast<ulng>(omp.budget);
   const double tolerance1 = omp.tolerance;
@@ -142,7 +147,7 @@ inline MaskedOmpResult SolveMaskedOmp(const MaskedOmpProblem& problem, MatrixVie
                      nAtomsY, nAtomsX, szSpaceY, szSpaceX, maxSquaredScore, iY, iX,
                      w.mInnerProducts.Data(), w.mIntermediate.Data());
     // The grid holds squared scores, which SkipTakenAtoms ranks alike.
-    SkipTakenAtoms(w, nAtomsY, nAtomsX, k, maxSquaredScore, iY, iX);
+    SkipTakenAtoms(w, nAtomsY, d.Atoms(), k, maxSquaredScore, iY, iX);
     // The scores are inner products with the normalised masked atoms.
     if (NoAtomCorrelates(std::sqrt(maxSquaredScore), normImage, 1.0,
                          static_cast<ulng>(nObserved))) {

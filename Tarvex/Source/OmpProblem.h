@@ -10,6 +10,7 @@
 
 #include "Core/Atoms.h"
 #include "Core/MatrixView.h"
+#include "Core/SeparableDictionary.h"
 #include "Core/Stop.h"
 #include "my_types.h"
 
@@ -18,17 +19,16 @@
 // that compare them).
 enum class TarvexEngine { kBySize, kGramSchmidt, kCoefficientSpace };
 
-// The image is approximated by atoms Y(:, iY) * X(:, iX)', Y the first
-// dictionary and X the second. The caller has checked it (TarvexArguments.h
-// for the hosts): the budget within AtomLimit, a tolerance of at least 0, the
-// initial atoms in range, no squared norm that overflows (rule 4 of
-// LinearDependence.h). The matrices are contiguous.
+// The image is approximated by atoms Y(:, iY) * X(:, iX)' of the dictionary
+// (Core/SeparableDictionary.h), read only. The caller has checked it
+// (TarvexArguments.h for the hosts): the budget within AtomLimit, a
+// tolerance of at least 0, the initial atoms in range, no squared norm that
+// overflows (rule 4 of LinearDependence.h). The matrices are contiguous.
 struct OmpProblem {
-  ConstMatrixView image;        // szSpaceY x szSpaceX
-  ConstMatrixView dictionaryY;  // szSpaceY x nAtomsY
-  ConstMatrixView dictionaryX;  // szSpaceX x nAtomsX
-  double tolerance = 0;         // the squared residual norm to get below
-  std::size_t budget = 0;       // atoms to take; 0: as many as AtomLimit
+  ConstMatrixView image;              // szSpaceY x szSpaceX
+  SeparableDictionaryView dictionary; // Y: szSpaceY x nAtomsY, X: szSpaceX x nAtomsX
+  double tolerance = 0;               // the squared residual norm to get below
+  std::size_t budget = 0;             // atoms to take; 0: as many as AtomLimit
   // Atoms taken first, in this order, whatever their correlation: 0-based
   // pairs, entry k of each.
   std::span<const std::size_t> vInitialY, vInitialX;
@@ -58,24 +58,6 @@ struct OmpResult {
 // only read as double*: the one place a view's constant data is passed so.
 inline double* ReadOnlyData(const ConstMatrixView& matrix) {
   return const_cast<double*>(matrix.data);
-}
-
-// The problem's data and sizes as the step functions take them.
-struct OmpArrays {
-  double* mImage;
-  double* mDictionaryY;
-  double* mDictionaryX;
-  ulng szSpaceY, szSpaceX, nAtomsY, nAtomsX;
-};
-
-inline OmpArrays ArraysOf(const OmpProblem& problem) {
-  return {ReadOnlyData(problem.image),
-          ReadOnlyData(problem.dictionaryY),
-          ReadOnlyData(problem.dictionaryX),
-          static_cast<ulng>(problem.image.rows),
-          static_cast<ulng>(problem.image.columns),
-          static_cast<ulng>(problem.dictionaryY.columns),
-          static_cast<ulng>(problem.dictionaryX.columns)};
 }
 
 #endif

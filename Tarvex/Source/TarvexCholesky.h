@@ -137,9 +137,9 @@ struct CholeskyProblem {
 
 // The sizes and data of problem.
 inline CholeskyProblem CholeskyProblemOf(const OmpProblem& problem) {
-  const OmpArrays a = ArraysOf(problem);
-  return {a.mImage,   a.mDictionaryY, a.mDictionaryX, a.szSpaceY, a.szSpaceX,
-          a.nAtomsY,  a.nAtomsX,      static_cast<ulng>(Elements(a.szSpaceY, a.szSpaceX))};
+  const SeparableDictionaryView& d = problem.dictionary;
+  return {ReadOnlyData(problem.image), d.Y(),       d.X(),       d.SpaceY(), d.SpaceX(),
+          d.AtomsY(),                  d.AtomsX(), static_cast<ulng>(d.Space())};
 }
 
 // Y'Y, X'X, the correlations with the image (the grid the first selection

@@ -41,8 +41,8 @@ inline OmpProblem OmpProblemOf(const double* mImage, const double* mDictionaryY,
                                const InitialAtoms* initial = nullptr) {
   OmpProblem problem;
   problem.image = {mImage, szSpaceY, szSpaceX};
-  problem.dictionaryY = {mDictionaryY, szSpaceY, nAtomsY};
-  problem.dictionaryX = {mDictionaryX, szSpaceX, nAtomsX};
+  problem.dictionary =
+      ReadOnlySeparableDictionary({mDictionaryY, szSpaceY, nAtomsY}, {mDictionaryX, szSpaceX, nAtomsX});
   problem.tolerance = tolerance1;
   problem.budget = No;
   if (initial != nullptr) {

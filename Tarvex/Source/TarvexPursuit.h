@@ -18,6 +18,7 @@
 #include "Interruption.h"
 #include "MatrixOperations.h"
 #include "OmpProblem.h"
+#include "Pursuit/GramSchmidtPursuit.h"
 #include "Pursuit/LinearDependence.h"
 #include "Pursuit/SeparableOMP.h"
 #include "TarvexCholesky.h"
@@ -26,66 +27,15 @@
 #include "TarvexWorkspace.h"
 #include "my_types.h"
 
-// The Gram-Schmidt loop of SolveOmp: nIterations atoms at most, outOfAtoms
-// the reason when it takes them all.
+// The Gram-Schmidt loop of SolveOmp (Common/Pursuit/GramSchmidtPursuit.h):
+// nIterations atoms at most, outOfAtoms the reason when it takes them all.
 inline Stop RunGramSchmidtPursuit(const OmpProblem& problem, double* mApproxImage,
                                   ulng nIterations, Stop outOfAtoms, TarvexWorkspace& w,
                                   const StopPoll& stop) {
-  const auto [mImage, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX, nAtomsY, nAtomsX] =
-      ArraysOf(problem);
-  const ulng szSpaceYX = static_cast<ulng>(Elements(szSpaceY, szSpaceX));
-  const std::size_t numInd = problem.vInitialY.size();
-  Stop reason = outOfAtoms;
-  w.Prepare(szSpaceY, szSpaceX, nAtomsY, nAtomsX);
-  w.ForgetAtoms();
-  CopyElements(mImage, w.mResidule.Data(), static_cast<lng>(szSpaceYX));
-  const double normImage = Norm(mImage, szSpaceYX, 1);
-  w.ssResidule = normImage * normImage;
-  ulng k = 0;
-  while (k < nIterations) {
-    stop();
-    const bool prescribed = k < numInd;
-    ulng iChosenAtomY = 0, iChosenAtomX = 0;
-    double maxValue = 0;
-    if (prescribed) {
-      iChosenAtomY = static_cast<ulng>(problem.vInitialY[k]);
-      iChosenAtomX = static_cast<ulng>(problem.vInitialX[k]);
-      if (SharesIndexWithNext(problem.vInitialY, problem.vInitialX, k)) return Stop::kDuplicate;
-    } else {
-      ChooseGreedyAtom(w, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX, nAtomsY, nAtomsX, k,
-                       maxValue, iChosenAtomY, iChosenAtomX);
-    }
-    const double normAtom = SeparableAtomNorm(mDictionaryY, mDictionaryX, szSpaceY, szSpaceX,
-                                              iChosenAtomY, iChosenAtomX);
-    if (!prescribed && NoAtomCorrelates(maxValue, normImage, normAtom, szSpaceYX)) {
-      reason = Stop::kNoAtomCorrelates;
-      break;
-    }
-    w.ReserveAtom(k, nIterations);
-    w.vIX.Data()[k] = iChosenAtomX;
-    w.vIY.Data()[k] = iChosenAtomY;
-    KronAtom(ColumnOf(mDictionaryX, szSpaceX, iChosenAtomX),
-             ColumnOf(mDictionaryY, szSpaceY, iChosenAtomY), szSpaceX, szSpaceY, w.vAtom.Data());
-    const double normKthAtom = OrthogonalizeAtom(w, szSpaceYX, k, stop);
-    if (LiesInSpanOfEarlierAtoms(normKthAtom, normAtom)) {
-      if (prescribed) return Stop::kDuplicate;
-      reason = Stop::kLinearDependence;
-      break;
-    }
-    w.ssResidule = TakeAtom(w, mImage, normKthAtom, szSpaceYX, k, stop);
-    w.nChosen = ++k;
-    if (w.ssResidule < problem.tolerance) {
-      reason = Stop::kTolerance;
-      break;
-    }
-  }
-  if (k >= 1) {
-    WriteCoefficientsAndApproximation(w, mApproxImage, mImage, szSpaceYX, k);
-    SettleCoefficients(
-        w, {mApproxImage, nullptr, mImage, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX}, k);
-  } else
-    WritePlaceholderAtom(w, mApproxImage, szSpaceYX);
-  return reason;
+  return RunGramSchmidtLoop<SeparableDictionaryView>(
+      {problem.dictionary, ReadOnlyData(problem.image), problem.tolerance, problem.vInitialY,
+       problem.vInitialX, nIterations, outOfAtoms},
+      mApproxImage, w, stop);
 }
 
 // The pursuit of problem: its approximation into approx (szSpaceY x
@@ -106,8 +56,7 @@ inline OmpResult SolveOmp(const OmpProblem& problem, MatrixView approx, TarvexWo
   const ulng budget = static_cast<ulng>(problem.budget);
   const ulng nIterations =
       budget != 0 ? budget
-                  : AtomLimit(szSpaceYX, static_cast<ulng>(problem.dictionaryY.columns),
-                              static_cast<ulng>(problem.dictionaryX.columns));
+                  : AtomLimit(szSpaceYX, problem.dictionary.AtomsY(), problem.dictionary.AtomsX());
   const Stop outOfAtoms = budget != 0 ? Stop::kBudget : Stop::kAtomLimit;
   Stop reason = outOfAtoms;
   // The coefficient-space loop where the cost rule picks it; a run it hands

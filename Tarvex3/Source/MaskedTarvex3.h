@@ -22,7 +22,9 @@
 #include "Omp3Problem.h"
 #include "Pursuit/LinearDependence.h"
 #include "Pursuit/MaskedSeparableOMP.h"
-#include "Tarvex/Source/TarvexSteps.h"
+#include "Pursuit/AtomSums.h"
+#include "Pursuit/CoefficientSettling.h"
+#include "Pursuit/GramSchmidtSteps.h"
 #include "Tarvex3Pursuit.h"
 #include "Tarvex3Workspace.h"
 #include "my_types.h"
@@ -50,43 +52,42 @@ inline double StartMaskedRun3(const Omp3Problem& problem, Tarvex3Workspace& w) {
 inline void ChooseMaskedAtom3(Tarvex3Workspace& w, const ThreeWayDictionaryView& d, ulng k,
                               double& maxSquaredScore, ulng& iY, ulng& iXZ) {
   double* grid = w.omp.mInnerProducts.Data();
-  d.FormGrid(w.omp.mResidule.Data(), grid, w.mGridScratch.Data());
+  d.FormGrid(w.omp.mResidule.Data(), grid, w.omp.mIntermediate.Data());
   const std::size_t iBest = ScoreMaskedAtoms(grid, w.mInverseSquaredNorms.Data(), d.Atoms());
   maxSquaredScore = grid[iBest];
   CalcIndexYAndX(static_cast<ulng>(iBest), static_cast<ulng>(d.AtomsY()),
                  static_cast<ulng>(d.AtomsXZ()), iY, iXZ);
   // The grid holds squared scores, which SkipTakenAtoms ranks alike.
-  SkipTakenAtoms(w.omp, static_cast<ulng>(d.AtomsY()), static_cast<ulng>(d.AtomsXZ()), k,
+  SkipTakenAtoms(w.omp, static_cast<ulng>(d.AtomsY()), d.Atoms(), k,
                  maxSquaredScore, iY, iXZ);
 }
 
 // The coefficients of the k atoms from the biorthogonal basis (zero on the
-// missing elements), and the approximation as the full atoms' sum, each
-// added by the two-way masked pursuit's sum of separable atoms over Y and
-// the atom's column of kron(Z, X).
+// missing elements), settled against the masked atoms' sum as the two-way
+// masked pursuit's are: their approximation on the known elements, the
+// masked cube minus the residual, is formed in the residual's place. Then
+// the approximation as the full atoms' sum (AtomSums.h).
 inline void WriteMaskedResults3(Tarvex3Workspace& w, const Omp3Problem& problem, double* mApprox,
                                 ulng k) {
   const ThreeWayDictionaryView& d = problem.dictionary;
-  TarvexWorkspace& omp = w.omp;
+  GramSchmidtWorkspace& omp = w.omp;
   const std::size_t szSignal = d.Space();
-  MultiplyMatrixVector(omp.mBeta.Data(), const_cast<double*>(problem.cube), omp.vCn.Data(),
-                       static_cast<lng>(szSignal), static_cast<lng>(k), 'T');
+  double* mCube = const_cast<double*>(problem.cube);
+  MultiplyMatrixVector(omp.mBeta.Data(), mCube, omp.vCn.Data(), static_cast<lng>(szSignal),
+                       static_cast<lng>(k), 'T');
+  double* mProjection = omp.mResidule.Data();
+  for (std::size_t i = 0; i < szSignal; ++i)
+    mProjection[i] = problem.mask[i] * mCube[i] - mProjection[i];
+  SettleCoefficients(omp, d, {mProjection, problem.mask, mCube}, k);
   std::fill(mApprox, mApprox + szSignal, 0.0);
-  double* vRowAtom = w.vRowAtom.Data();
-  const std::size_t first = 0;
-  for (ulng j = 0; j < k; ++j) {
-    d.FormRowAtom(omp.vIX.Data()[j], vRowAtom);
-    const AtomsView atom{{omp.vIY.Data() + j, 1}, {&first, 1}, {omp.vCn.Data() + j, 1}};
-    AddSeparableAtoms(mApprox, d.Y(), vRowAtom, atom, static_cast<ulng>(d.SpaceY()),
-                      static_cast<ulng>(d.SpaceXZ()));
-  }
+  AddAtoms(d, mApprox, TakenAtoms(omp, k), omp.vFactorScratch.Data());
 }
 
 // The masked loop, for a mask with nObserved known elements, some missing.
 inline Stop RunMaskedGramSchmidt3(const Omp3Problem& problem, double* mApprox, Tarvex3Workspace& w3,
                                   std::size_t nObserved, const StopPoll& stop) {
   const ThreeWayDictionaryView& d = problem.dictionary;
-  TarvexWorkspace& w = w3.omp;
+  GramSchmidtWorkspace& w = w3.omp;
   double* mCube = const_cast<double*>(problem.cube);
   const ulng szSignal = static_cast<ulng>(d.Space());
   Stop reason = Stop::kAtomLimit;
@@ -108,7 +109,7 @@ inline Stop RunMaskedGramSchmidt3(const Omp3Problem& problem, double* mApprox, T
     w.ReserveAtom(k, nIterations);
     w.vIY.Data()[k] = iY;
     w.vIX.Data()[k] = iXZ;
-    d.FormAtom(iY, iXZ, w.vAtom.Data(), w3.vRowAtom.Data());
+    d.FormAtom(iY, iXZ, w.vAtom.Data(), w.vFactorScratch.Data());
     MaskElements(w.vAtom.Data(), problem.mask, szSignal);
     const double normKthAtom = OrthogonalizeAtom(w, szSignal, k, stop);
     // Few known elements leave room for few independent masked atoms.
