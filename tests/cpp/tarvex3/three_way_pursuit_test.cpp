@@ -5,6 +5,7 @@
 // form, and the batch: the same bits for every thread count.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -236,6 +237,75 @@ TEST(ThreeWayPursuit, MasksAreTheTwoWayMaskedPursuitOverKronZX) {
   const Coded blind = CodeThreeWay(cube, y, x, z, 0.5, 0, none.data());
   EXPECT_TRUE(blind.rows.empty());
   EXPECT_EQ(blind.approx, Values(cube.size(), 0.0));
+}
+
+// n unit columns of length m, column j > 0 column 0 plus separation times a
+// random vector: atoms whose biorthogonal basis carries their conditioning.
+Matrix NearlyParallel(std::size_t m, std::size_t n, double separation, unsigned seed) {
+  Matrix d = RandomMatrix(m, n, seed);
+  for (std::size_t j = 1; j < n; ++j)
+    for (std::size_t i = 0; i < m; ++i) d.values[j * m + i] = d.values[i] + separation * d.values[j * m + i];
+  for (std::size_t j = 0; j < n; ++j) {
+    double norm = 0;
+    for (std::size_t i = 0; i < m; ++i) norm += d.values[j * m + i] * d.values[j * m + i];
+    for (std::size_t i = 0; i < m; ++i) d.values[j * m + i] /= std::sqrt(norm);
+  }
+  return d;
+}
+
+// The coefficients add up to the approximation as the two-way pursuit's
+// do (AtomSums.h): over a third factor of nearly parallel columns, where
+// B' * I misses, they are solved from the factor; the sum of the atoms,
+// formed densely here, then misses the approximation (on the known
+// elements, with a mask) by rounding of the atoms' magnitudes only.
+TEST(ThreeWayPursuit, CoefficientsAddUpOverNearlyParallelAtoms) {
+  struct Case {
+    const char* name;
+    double separation;
+    bool masked;
+  };
+  const Case kCases[] = {{"1e-6 apart", 1e-6, false},
+                         {"1e-8 apart", 1e-8, false},
+                         {"1e-6 apart, masked", 1e-6, true}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Matrix y = RandomMatrix(2, 3, 90), x = RandomMatrix(2, 2, 91);
+    Matrix z = NearlyParallel(6, 10, c.separation, 92);
+    Matrix dense = Kron(z, Kron(x, y));
+    Values cube = Random(dense.rows, 93, 5.0);
+    Values mask(cube.size(), 1.0);
+    if (c.masked)
+      for (std::size_t i = 0; i < mask.size(); i += 5) mask[i] = 0;
+    Tarvex3Workspace w;
+    const Omp3Problem problem{cube.data(), {y.View(), x.View(), z.View()}, 0, 14,
+                              c.masked ? mask.data() : nullptr};
+    Values approx(cube.size(), kNaN);
+    const Omp3Result result = SolveOmp3(problem, approx.data(), w);
+    ASSERT_EQ(result.nTaken, 14u);
+    EXPECT_GT(w.omp.nAtomSumsSolved, 0u);
+    Values sum(cube.size(), 0.0);
+    double scale = 0, miss = 0, approxNorm = 0;
+    for (std::size_t k = 0; k < result.nTaken; ++k) {
+      const std::size_t row = result.atoms.LinearIndex(k, y.columns);
+      const double c = result.atoms.vCoefficients[k];
+      double atomNorm = 0;
+      for (std::size_t i = 0; i < dense.rows; ++i) {
+        sum[i] += c * dense.values[row * dense.rows + i];
+        atomNorm += dense.values[row * dense.rows + i] * dense.values[row * dense.rows + i];
+      }
+      scale += std::fabs(c) * std::sqrt(atomNorm);
+    }
+    for (std::size_t i = 0; i < cube.size(); ++i) {
+      // With a mask, the approximation on the known elements against the
+      // cube there less the residual.
+      const double target = c.masked ? mask[i] * approx[i] : approx[i];
+      miss += std::pow(target - mask[i] * sum[i], 2);
+      approxNorm += target * target;
+    }
+    scale += std::sqrt(approxNorm);
+    EXPECT_LE(std::sqrt(miss) / (double(result.nTaken + 1) * DBL_EPSILON * scale),
+              16 * kAtomSumAllowance);
+  }
 }
 
 TEST(ThreeWayBatch, SameBitsForEveryThreadCountAndAsEachCubeAlone) {
