@@ -161,6 +161,16 @@ class SeparableDictionaryView {
   void FormGrid(double* mResidule, double* mInnerProducts, double* mIntermediate) const {
     FormGrid(mResidule, mInnerProducts, mIntermediate, GridOrder::kSmallerIntermediate);
   }
+  // The same factors with every element squared, the masked pursuit's
+  // norms (mSquared: Y's elements, then X's; SquaredSize() doubles).
+  std::size_t SquaredSize() const { return y_.Elements() + x_.Elements(); }
+  SeparableDictionaryView Squared(double* mSquared) const {
+    double* y = mSquared;
+    double* x = y + y_.Elements();
+    for (std::size_t i = 0; i < y_.Elements(); ++i) y[i] = y_.data[i] * y_.data[i];
+    for (std::size_t i = 0; i < x_.Elements(); ++i) x[i] = x_.data[i] * x_.data[i];
+    return {{y, y_.rows, y_.columns}, {x, x_.rows, x_.columns}};
+  }
   // Forming an atom needs no scratch here (the three-way view's does).
   std::size_t AtomScratchSize() const { return 0; }
   // Atom (iY, iX) into vAtom (Space() doubles).

@@ -61,24 +61,6 @@ inline void InvertPositive(double* vValues, std::size_t n) {
   for (; i < n; ++i) vValues[i] = vValues[i] > 0 ? 1.0 / vValues[i] : 0.0;
 }
 
-// The reciprocal squared norms 1 ./ N of every masked atom, 0 for an atom of
-// norm 0 (which then never scores above 0). N is the selection's grid of the
-// squared dictionaries against the mask, formed by the selection's own
-// products.
-//
-//   mSquaredY               szSpaceY x nAtomsY, Y .^ 2;  mSquaredX  szSpaceX x nAtomsX, X .^ 2
-//   mMask                   szSpaceY x szSpaceX, 0 or 1
-//   mInverseSquaredNorms    out, nAtomsY x nAtomsX
-//   mIntermediate           scratch, SelectionIntermediateSize(...) doubles
-inline void CalcMaskedInverseSquaredNorms(double* mSquaredY, double* mSquaredX, double* mMask,
-                                          ulng nAtomsY, ulng nAtomsX, ulng szSpaceY,
-                                          ulng szSpaceX, double* mInverseSquaredNorms,
-                                          double* mIntermediate) {
-  CalcInnerProductGrid(mSquaredY, mSquaredX, mMask, nAtomsY, nAtomsX, szSpaceY, szSpaceX,
-                       mInverseSquaredNorms, mIntermediate);
-  InvertPositive(mInverseSquaredNorms, Elements(nAtomsY, nAtomsX));
-}
-
 // vScores := vInnerProducts .* vInnerProducts .* vInverseSquaredNorms, in
 // place, and the first position of the largest. In one pass, two lanes at a
 // time with two running maxima (the scores are never negative), then a
@@ -110,30 +92,6 @@ inline std::size_t ScoreMaskedAtoms(double* vScores, const double* vInverseSquar
   std::size_t iBest = 0;
   while (iBest + 1 < n && vScores[iBest] != best) ++iBest;
   return iBest;
-}
-
-// The masked atom of largest normalised inner product with the masked
-// residual, and the square of that normalised magnitude. Atoms are ranked by
-// the square <R, W.*a>^2 / N, which ranks them as |<R, W.*a>| / sqrt(N) does
-// without a square root per atom and step; the square is at most the
-// residual's squared norm. Among equal scores the first column-major
-// position wins, as in ChooseAtomTarvex.
-//
-//   mResidule               szSpaceY x szSpaceX, zero on the missing pixels
-//   mInverseSquaredNorms    nAtomsY x nAtomsX, from CalcMaskedInverseSquaredNorms
-//   mInnerProducts          scratch, nAtomsY x nAtomsX; holds the squared scores afterwards
-//   mIntermediate           scratch, SelectionIntermediateSize(...) doubles
-inline void ChooseMaskedAtom(double* mDictionaryY, double* mDictionaryX, double* mResidule,
-                             const double* mInverseSquaredNorms, ulng nAtomsY, ulng nAtomsX,
-                             ulng szSpaceY, ulng szSpaceX, double& maxSquaredScore,
-                             ulng& maxIndexY, ulng& maxIndexX, double* mInnerProducts,
-                             double* mIntermediate) {
-  CalcInnerProductGrid(mDictionaryY, mDictionaryX, mResidule, nAtomsY, nAtomsX, szSpaceY, szSpaceX,
-                       mInnerProducts, mIntermediate);
-  const std::size_t maxIndexXY =
-      ScoreMaskedAtoms(mInnerProducts, mInverseSquaredNorms, Elements(nAtomsY, nAtomsX));
-  maxSquaredScore = mInnerProducts[maxIndexXY];
-  CalcIndexYAndX(static_cast<ulng>(maxIndexXY), nAtomsY, nAtomsX, maxIndexY, maxIndexX);
 }
 
 // mImage := sum over k of c_k * Y(:, iY_k) * X(:, iX_k)' over the atoms

@@ -15,9 +15,9 @@
 
 struct Tarvex3Workspace {
   GramSchmidtWorkspace omp;
-  // The masked pursuit's: the mask, the squared factors, 1 / the squared
-  // norms of the masked atoms, and its scratch grid.
-  ScratchArray mMask, mSquared, mInverseSquaredNorms, mSquaredScratch;
+  // The masked pursuit's: the mask, the squared factors and 1 / the squared
+  // norms of the masked atoms.
+  ScratchArray mMask, mSquared, mInverseSquaredNorms;
 
   // Room for a pursuit over d: everything but what grows with the atoms.
   void Prepare(const ThreeWayDictionaryView& d) {
