@@ -13,23 +13,32 @@
 #include "QuenloArguments.h"
 #include "QuenloProblem.h"
 
-// The initial pairs, made 0-based, are kept in the caller's vIFirst and
-// vISecond, which the problem views.
-inline QuenloProblem QuenloProblemOf(const QuenloArguments& a, std::vector<std::size_t>& vIFirst,
-                                     std::vector<std::size_t>& vISecond) {
-  ReadOneBased(a.vIndDictColumn, a.numInd, vIFirst);
-  ReadOneBased(a.vIndDictRow, a.numInd, vISecond);
+// The problem of a's image without initial pairs: what a batch's blocks
+// share (QuenloBlocks.h), their images, tolerances and budgets aside.
+inline QuenloProblem QuenloProblemOf(const QuenloArguments& a) {
   return {.image = {a.mImage, a.nRows, a.nColumns},
           .dictionary = SeparableDictionaryView({a.mDictColumns, a.nRows, a.nAtomsColumn},
-                                            {a.mDictRows, a.nColumns, a.nAtomsRow}),
+                                                {a.mDictRows, a.nColumns, a.nAtomsRow}),
           .tolerance = a.tolerance,
           .nMaxAtoms = a.nMaxAtoms,
           .toleranceProj = a.toleranceProj,
           .projPeriod = a.projPeriod,
           .nIterations = a.nIterations,
           .nIterationsProj = a.nIterationsProj,
-          .vIFirst = vIFirst,
-          .vISecond = vISecond};
+          .vIFirst = {},
+          .vISecond = {}};
+}
+
+// The problem with its initial pairs, made 0-based and kept in the caller's
+// vIFirst and vISecond, which the problem views.
+inline QuenloProblem QuenloProblemOf(const QuenloArguments& a, std::vector<std::size_t>& vIFirst,
+                                     std::vector<std::size_t>& vISecond) {
+  ReadOneBased(a.vIndDictColumn, a.numInd, vIFirst);
+  ReadOneBased(a.vIndDictRow, a.numInd, vISecond);
+  QuenloProblem problem = QuenloProblemOf(a);
+  problem.vIFirst = vIFirst;
+  problem.vISecond = vISecond;
+  return problem;
 }
 
 #endif

@@ -23,24 +23,20 @@
 // The blocks (BatchBlocks) and what every run of the batch shares.
 //
 //   mBlocks       nRows x nColumns x nBlocks, block after block
-//   mDictColumns  nRows x nAtomsColumn;  mDictRows  nColumns x nAtomsRow
+//   shared        the run of every block but its image, tolerance and
+//                 budget (the dictionary, the projection schedule, the step
+//                 limits; no initial pairs)
 //   vTolerance    residual-norm bounds: one for every block, or nBlocks, or
 //                 null for toleranceShare times each block's norm
-//   nMaxAtoms     1 .. AtomBound(...), the distinct atoms of each block
-//   vMaxAtoms     nBlocks such budgets, one per block, or null for nMaxAtoms
-//                 (nMaxAtoms is then their largest)
+//   vMaxAtoms     nBlocks budgets, one per block, or null for
+//                 shared.nMaxAtoms (1 .. AtomBound(...); their largest when
+//                 vMaxAtoms is given)
 struct QuenloBlockProblem : BatchBlocks {
-  double* mDictColumns = nullptr;
-  double* mDictRows = nullptr;
-  ulng nRows = 0, nColumns = 0, nAtomsColumn = 0, nAtomsRow = 0;
+  QuenloProblem shared;
   double toleranceShare = 0;
-  ulng nMaxAtoms = 0;
   const ulng* vMaxAtoms = nullptr;
-  double toleranceProj = 0;
-  lng projPeriod = 0;
-  ulng nIterations = 0, nIterationsProj = 0;
 
-  std::size_t BlockSize() const { return Elements(nRows, nColumns); }
+  std::size_t BlockSize() const { return shared.dictionary.Space(); }
   double* Block(std::size_t iBlock) const { return BlockOf(iBlock, BlockSize()); }
   double Tolerance(std::size_t iBlock) const {
     if (vTolerance == nullptr)
@@ -48,7 +44,16 @@ struct QuenloBlockProblem : BatchBlocks {
     return GivenTolerance(iBlock);
   }
   ulng MaxAtoms(std::size_t iBlock) const {
-    return vMaxAtoms != nullptr ? vMaxAtoms[iBlock] : nMaxAtoms;
+    return vMaxAtoms != nullptr ? vMaxAtoms[iBlock] : shared.nMaxAtoms;
+  }
+  // Block iBlock's run, over the dictionary with the Gram matrices grams.
+  QuenloProblem BlockProblem(std::size_t iBlock, const GramsView& grams) const {
+    QuenloProblem problem = shared;
+    problem.image = {Block(iBlock), shared.dictionary.SpaceY(), shared.dictionary.SpaceX()};
+    problem.dictionary = shared.dictionary.WithGrams(grams);
+    problem.tolerance = Tolerance(iBlock);
+    problem.nMaxAtoms = MaxAtoms(iBlock);
+    return problem;
   }
 };
 
@@ -80,29 +85,19 @@ class QuenloBlockSolver {
   };
   using Report = QuenloBlocksReport;
 
-  explicit QuenloBlockSolver(const QuenloBlockProblem& problem)
-      : p_(problem), dictionary_({p_.mDictColumns, p_.nRows, p_.nAtomsColumn},
-                                 {p_.mDictRows, p_.nColumns, p_.nAtomsRow}) {}
+  explicit QuenloBlockSolver(const QuenloBlockProblem& problem) : p_(problem) {}
   std::size_t Blocks() const { return p_.nBlocks; }
   std::size_t BlockSize() const { return p_.BlockSize(); }
 
-  std::size_t AtomsFirst() const { return p_.nAtomsColumn; }
+  std::size_t AtomsFirst() const { return p_.shared.dictionary.AtomsY(); }
 
   AtomsView Solve(Worker& worker, Report& report, std::size_t iBlock, double* mApprox,
                   const StopPoll& poll) const {
     Prepare(worker);
-    const QuenloProblem problem{.image = {p_.Block(iBlock), p_.nRows, p_.nColumns},
-                                .dictionary = dictionary_.WithGrams(worker.grams),
-                                .tolerance = p_.Tolerance(iBlock),
-                                .nMaxAtoms = p_.MaxAtoms(iBlock),
-                                .toleranceProj = p_.toleranceProj,
-                                .projPeriod = p_.projPeriod,
-                                .nIterations = p_.nIterations,
-                                .nIterationsProj = p_.nIterationsProj,
-                                .vIFirst = {},
-                                .vISecond = {}};
+    const QuenloProblem problem = p_.BlockProblem(iBlock, worker.grams);
     const QuenloResult result =
-        SolveQuenlo(problem, {mApprox, p_.nRows, p_.nColumns}, worker.workspace, poll);
+        SolveQuenlo(problem, {mApprox, problem.image.rows, problem.image.columns},
+                    worker.workspace, poll);
     if (result.stop == Stop::kStepLimit) ++report.nStepLimited;
     if (result.stop == Stop::kSelectionFloor) ++report.nStoppedShort;
     return result.atoms;
@@ -112,12 +107,11 @@ class QuenloBlockSolver {
   // The worker's first block forms its Gram matrices.
   void Prepare(Worker& worker) const {
     if (worker.prepared) return;
-    worker.grams = worker.workspace.Prepare(dictionary_);
+    worker.grams = worker.workspace.Prepare(p_.shared.dictionary);
     worker.prepared = true;
   }
 
   const QuenloBlockProblem& p_;
-  SeparableDictionaryView dictionary_;
 };
 
 // Codes every block on nWorkers workers (the calling thread is one of them

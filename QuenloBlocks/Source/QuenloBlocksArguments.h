@@ -16,6 +16,7 @@
 #include "Gateway/ArgumentTable.h"
 #include "Gateway/BlockReaders.h"
 #include "Quenlo/Source/QuenloArguments.h"
+#include "Quenlo/Source/QuenloCall.h"
 #include "QuenloBlocks.h"
 
 inline constexpr Wording kQuenloBlocksNargin{kReasonNargin, "Wrong number of input arguments",
@@ -80,20 +81,10 @@ inline QuenloBlockCall ReadQuenloBlockCall(const std::vector<Argument>& inputs) 
   p.vMaxAtoms = call.budgets.PerBlock();
 
   p.mBlocks = blocks.Data();
-  p.mDictColumns = a.mDictColumns;
-  p.mDictRows = a.mDictRows;
-  p.nRows = a.nRows;
-  p.nColumns = a.nColumns;
-  p.nAtomsColumn = a.nAtomsColumn;
-  p.nAtomsRow = a.nAtomsRow;
+  p.shared = QuenloProblemOf(a);
   p.vTolerance = tolerances.values;
   p.tolerancePerBlock = tolerances.perBlock;
   p.toleranceShare = kQuenloToleranceShare;
-  p.nMaxAtoms = a.nMaxAtoms;
-  p.toleranceProj = a.toleranceProj;
-  p.projPeriod = a.projPeriod;
-  p.nIterations = a.nIterations;
-  p.nIterationsProj = a.nIterationsProj;
   return call;
 }
 
@@ -103,7 +94,7 @@ inline std::string QuenloBlocksStepLimitMessage(std::size_t nStepLimited,
                                                 const QuenloBlockProblem& p) {
   return FormatLine("The step limit of %u steps ended the runs of %zu of %zu blocks with the "
                     "residual norm above the tolerance",
-                    static_cast<unsigned>(p.nIterations), nStepLimited, p.nBlocks);
+                    static_cast<unsigned>(p.shared.nIterations), nStepLimited, p.nBlocks);
 }
 
 // The one warning of a call that ended nStoppedShort blocks on the selection

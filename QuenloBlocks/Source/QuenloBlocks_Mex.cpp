@@ -27,7 +27,7 @@ void RunQuenloBlocksMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs
   const QuenloBlockProblem& p = call.problem;
 
   const QuenloBlocksReport report = SolveBatchMex(
-      nlhs, plhs, call.shape, p.nBlocks, call.nThreads, Elements(p.nAtomsColumn, p.nAtomsRow),
+      nlhs, plhs, call.shape, p.nBlocks, call.nThreads, p.shared.dictionary.Pairs(),
       [&](const BatchResults& results, std::size_t nWorkers, StopSource& stop) {
         return QuenloBlocks(p, results, nWorkers, stop);
       });

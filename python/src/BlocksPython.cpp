@@ -78,7 +78,7 @@ py::tuple RunQuenloBlocks(const ArrayArguments& arguments, bool wantApprox) {
   const std::string warning = report.nStepLimited > 0
                                   ? QuenloBlocksStepLimitMessage(report.nStepLimited, p)
                                   : std::string();
-  return out.Tuple(Elements(p.nAtomsColumn, p.nAtomsRow), warning);
+  return out.Tuple(p.shared.dictionary.Pairs(), warning);
 }
 
 }  // namespace
