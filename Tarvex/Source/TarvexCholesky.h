@@ -52,11 +52,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "CholeskyWorkspace.h"
 #include "Interruption.h"
 #include "MatrixOperations.h"
 #include "OmpProblem.h"
 #include "Pursuit/CholeskyOMP.h"
+#include "Pursuit/CholeskyWorkspace.h"
+#include "Pursuit/CoefficientSpaceSteps.h"
 #include "Pursuit/LinearDependence.h"
 #include "Pursuit/SeparableOMP.h"
 #include "TarvexCoefficients.h"
@@ -66,10 +67,6 @@
 
 // How a coefficient-space run ended.
 enum class CholeskyOutcome { kDone, kHandOver };
-
-inline constexpr double kPivotBound = 1e-8;
-inline constexpr double kNearTieBand = 1e-11;
-inline constexpr double kResiduleBand = 1e-9;
 
 // The cost rule between the two loops, with N = szSpaceY * szSpaceX. A
 // Gram-Schmidt step streams the two N-by-k bases about nine times (level-2
@@ -110,128 +107,11 @@ inline bool UsesCoefficientSpace(TarvexEngine engine, ulng szSpaceY, ulng szSpac
   return PrefersCoefficientSpace(szSpaceY, szSpaceX, nIterations);
 }
 
-// What both forms of the next selection's input cost, in multiplications.
-inline bool CorrelationsCheaperThanResidule(ulng szSpaceY, ulng szSpaceX, ulng nAtomsY,
-                                            ulng nAtomsX, ulng k) {
-  const std::uint64_t viaCorrelations = std::uint64_t{nAtomsY} * nAtomsX * k;
-  const std::uint64_t selection =
-      std::min(std::uint64_t{nAtomsY} * szSpaceY * szSpaceX + std::uint64_t{nAtomsY} * szSpaceX * nAtomsX,
-               std::uint64_t{szSpaceY} * szSpaceX * nAtomsX + std::uint64_t{szSpaceY} * nAtomsY * nAtomsX);
-  const std::uint64_t viaResidule = std::uint64_t{szSpaceY} * szSpaceX * k + selection;
-  return viaCorrelations <= viaResidule;
-}
-
-// The sizes and fixed data of one coefficient-space run.
-struct CholeskyProblem {
-  double* mImage;
-  double* mDictionaryY;
-  double* mDictionaryX;
-  ulng szSpaceY, szSpaceX, nAtomsY, nAtomsX;
-  ulng szSpaceYX;
-  double imageNorm = 0, squaredImageNorm = 0;
-  double correlationScale = 0;  // image norm times the largest atom norm
-
-  // The rows of SubtractChosenAtoms' scratch for either form.
-  ulng LargestSide() const { return std::max({szSpaceY, szSpaceX, nAtomsY, nAtomsX}); }
-};
-
 // The sizes and data of problem.
 inline CholeskyProblem CholeskyProblemOf(const OmpProblem& problem) {
   const SeparableDictionaryView& d = problem.dictionary;
   return {ReadOnlyData(problem.image), d.Y(),       d.X(),       d.SpaceY(), d.SpaceX(),
           d.AtomsY(),                  d.AtomsX(), static_cast<ulng>(d.Space())};
-}
-
-// Y'Y, X'X, the correlations with the image (the grid the first selection
-// of the Gram-Schmidt loop forms, by the same products) and the scales.
-inline void PrepareCholeskyRun(TarvexWorkspace& w, CholeskyProblem& p) {
-  CholeskyWorkspace& ch = w.cholesky;
-  ch.Prepare(p.szSpaceY, p.szSpaceX, p.nAtomsY, p.nAtomsX);
-  MultiplySmallOrBlas(p.mDictionaryY, p.mDictionaryY, ch.mGramY.Data(),
-                      static_cast<int>(p.szSpaceY), static_cast<int>(p.nAtomsY),
-                      static_cast<int>(p.nAtomsY), 'T', 'N');
-  MultiplySmallOrBlas(p.mDictionaryX, p.mDictionaryX, ch.mGramX.Data(),
-                      static_cast<int>(p.szSpaceX), static_cast<int>(p.nAtomsX),
-                      static_cast<int>(p.nAtomsX), 'T', 'N');
-  double maxValue = 0;
-  ulng iY = 0, iX = 0, iXY = 0;
-  ChooseAtomTarvex(p.mDictionaryY, p.mDictionaryX, p.mImage, p.nAtomsY, p.nAtomsX, p.szSpaceY,
-                   p.szSpaceX, maxValue, iY, iX, iXY, ch.mCorrelations0.Data(),
-                   w.mIntermediate.Data());
-  const double imageNorm = Norm(p.mImage, p.szSpaceYX, 1);
-  p.imageNorm = imageNorm;
-  p.squaredImageNorm = imageNorm * imageNorm;
-  double largestY = 0, largestX = 0;
-  for (ulng a = 0; a < p.nAtomsY; ++a)
-    largestY = std::max(largestY, ch.mGramY.Data()[Elements(p.nAtomsY, a) + a]);
-  for (ulng b = 0; b < p.nAtomsX; ++b)
-    largestX = std::max(largestX, ch.mGramX.Data()[Elements(p.nAtomsX, b) + b]);
-  p.correlationScale = imageNorm * std::sqrt(largestY * largestX);
-}
-
-// The grid of correlations of every atom with the residual of the k atoms
-// taken (coefficients in ch.vCoefficients), in w.mInnerProducts, by the
-// cheaper of its two forms.
-inline void FormCorrelations(TarvexWorkspace& w, const CholeskyProblem& p, ulng k) {
-  CholeskyWorkspace& ch = w.cholesky;
-  const double* vC = ch.vCoefficients.Data();
-  ch.mScaled.Ensure(Elements(p.LargestSide(), ch.mChosenY.Capacity()));
-  if (CorrelationsCheaperThanResidule(p.szSpaceY, p.szSpaceX, p.nAtomsY, p.nAtomsX, k)) {
-    SubtractChosenAtoms(ch.mCorrelations0.Data(), ch.mGramYChosen.Data(), p.nAtomsY,
-                        ch.mGramXChosen.Data(), p.nAtomsX, vC, k, ch.mScaled.Data(),
-                        w.mInnerProducts.Data());
-    return;
-  }
-  SubtractChosenAtoms(p.mImage, ch.mChosenY.Data(), p.szSpaceY, ch.mChosenX.Data(), p.szSpaceX,
-                      vC, k, ch.mScaled.Data(), w.mResidule.Data());
-  double maxValue = 0;
-  ulng iY = 0, iX = 0, iXY = 0;
-  ChooseAtomTarvex(p.mDictionaryY, p.mDictionaryX, w.mResidule.Data(), p.nAtomsY, p.nAtomsX,
-                   p.szSpaceY, p.szSpaceX, maxValue, iY, iX, iXY, w.mInnerProducts.Data(),
-                   w.mIntermediate.Data());
-}
-
-// The squared norm of the residual of the k atoms taken, formed explicitly
-// (into w.mResidule) from their coefficients.
-inline double ExplicitResiduleSquaredNorm(TarvexWorkspace& w, const CholeskyProblem& p, ulng k) {
-  CholeskyWorkspace& ch = w.cholesky;
-  SolveCoefficients(ch.vPackedR.Data(), ch.vProjections.Data(), k, ch.vCoefficients.Data());
-  ch.mScaled.Ensure(Elements(p.LargestSide(), ch.mChosenY.Capacity()));
-  SubtractChosenAtoms(p.mImage, ch.mChosenY.Data(), p.szSpaceY, ch.mChosenX.Data(), p.szSpaceX,
-                      ch.vCoefficients.Data(), k, ch.mScaled.Data(), w.mResidule.Data());
-  const double norm = Norm(w.mResidule.Data(), p.szSpaceYX, 1);
-  return norm * norm;
-}
-
-// Keeps atom (iY, iX) as atom k: its columns and its column of the factor.
-// Returns false, keeping nothing, when its pivot is below the bound (case 1
-// and 2 of the rules above); otherwise its projection is added to
-// ch.vProjections and its square returned through squaredProjection.
-inline bool TakeAtomInFactor(TarvexWorkspace& w, const CholeskyProblem& p, ulng iY, ulng iX, ulng k,
-                             double& squaredProjection) {
-  CholeskyWorkspace& ch = w.cholesky;
-  const double* mGramY = ch.mGramY.Data();
-  const double* mGramX = ch.mGramX.Data();
-  std::copy_n(mGramY + Elements(p.nAtomsY, iY), p.nAtomsY, ch.mGramYChosen.Column(k));
-  std::copy_n(mGramX + Elements(p.nAtomsX, iX), p.nAtomsX, ch.mGramXChosen.Column(k));
-  double* vPackedR = ch.vPackedR.Data();
-  double* column = vPackedR + PackedColumnStart(k);
-  KroneckerGramRow(ch.mGramYChosen.Data(), p.nAtomsY, ch.mGramXChosen.Data(), p.nAtomsX, k, iY, iX,
-                   column);
-  const double squaredNorm =
-      mGramY[Elements(p.nAtomsY, iY) + iY] * mGramX[Elements(p.nAtomsX, iX) + iX];
-  const double pivot = CholeskyPivot(vPackedR, k, squaredNorm);
-  if (!(pivot >= kPivotBound * squaredNorm) || !(squaredNorm > 0)) return false;
-  column[k] = std::sqrt(pivot);
-  double* vProjections = ch.vProjections.Data();
-  double projection = ch.mCorrelations0.Data()[Elements(p.nAtomsY, iX) + iY];
-  for (ulng j = 0; j < k; ++j) projection -= column[j] * vProjections[j];
-  projection /= column[k];
-  vProjections[k] = projection;
-  squaredProjection = projection * projection;
-  std::copy_n(ColumnOf(p.mDictionaryY, p.szSpaceY, iY), p.szSpaceY, ch.mChosenY.Column(k));
-  std::copy_n(ColumnOf(p.mDictionaryX, p.szSpaceX, iX), p.szSpaceX, ch.mChosenX.Column(k));
-  return true;
 }
 
 // The outputs of the k >= 1 atoms taken: both bases from the factor, the
@@ -277,35 +157,6 @@ inline CholeskyOutcome HandOverRun(CholeskyWorkspace& ch, HandOverReason reason)
   return CholeskyOutcome::kHandOver;
 }
 
-// The greedy atom of step k, (iY, iX), from the correlations of every atom
-// with the residual. Returns kNone to take it, or to end the run when
-// noAtomCorrelates is set; otherwise why the run is handed over (cases 3
-// and 5 of the rules above).
-inline HandOverReason ChooseCorrelatedAtom(TarvexWorkspace& w, const CholeskyProblem& p, ulng k,
-                                           ulng& iY, ulng& iX, bool& noAtomCorrelates) {
-  CholeskyWorkspace& ch = w.cholesky;
-  double* grid = ch.mCorrelations0.Data();
-  if (k > 0) {
-    SolveCoefficients(ch.vPackedR.Data(), ch.vProjections.Data(), k, ch.vCoefficients.Data());
-    FormCorrelations(w, p, k);
-    grid = w.mInnerProducts.Data();
-    ExcludeTakenAtoms(grid, p.nAtomsY, w.vIY.Data(), w.vIX.Data(), k);
-  }
-  const double band = kNearTieBand * p.correlationScale;
-  double first = 0, second = 0;
-  const std::size_t iXY = TopTwoMagnitudes(grid, Elements(p.nAtomsY, p.nAtomsX), first, second);
-  if (k > 0 && first - second <= band) return HandOverReason::kNearTie;
-  CalcIndexYAndX(static_cast<ulng>(iXY), p.nAtomsY, p.nAtomsX, iY, iX);
-  const double normAtom =
-      SeparableAtomNorm(p.mDictionaryY, p.mDictionaryX, p.szSpaceY, p.szSpaceX, iY, iX);
-  const auto uncorrelated = [&](double value) {
-    return NoAtomCorrelates(value, p.imageNorm, normAtom, p.szSpaceYX);
-  };
-  noAtomCorrelates = uncorrelated(first);
-  if (uncorrelated(first - band) != uncorrelated(first + band)) return HandOverReason::kFloor;
-  return HandOverReason::kNone;
-}
-
 // The pursuit of SolveOmp (same problem and preconditions) in coefficient
 // space. kDone: the results are in the workspace and mApproxImage as the
 // Gram-Schmidt loop leaves them, and reason (on entry the reason of a run
@@ -320,7 +171,7 @@ inline CholeskyOutcome TarvexCholeskyPursuit(const OmpProblem& problem, double* 
   CholeskyProblem p = CholeskyProblemOf(problem);
   w.Prepare(p.szSpaceY, p.szSpaceX, p.nAtomsY, p.nAtomsX);
   w.ForgetAtoms();
-  PrepareCholeskyRun(w, p);
+  PrepareCholeskyRun(w, ch, p);
   const std::size_t numInd = problem.vInitialY.size();
   const double tolerance = problem.tolerance;
   double squaredProjections = 0;
@@ -336,7 +187,7 @@ inline CholeskyOutcome TarvexCholeskyPursuit(const OmpProblem& problem, double* 
         return HandOverRun(ch, HandOverReason::kSharedIndex);
     } else {
       bool noAtomCorrelates = false;
-      const HandOverReason ambiguous = ChooseCorrelatedAtom(w, p, k, iY, iX, noAtomCorrelates);
+      const HandOverReason ambiguous = ChooseCorrelatedAtom(w, ch, p, k, iY, iX, noAtomCorrelates);
       if (ambiguous != HandOverReason::kNone) return HandOverRun(ch, ambiguous);
       if (noAtomCorrelates) {
         reason = Stop::kNoAtomCorrelates;
@@ -348,7 +199,7 @@ inline CholeskyOutcome TarvexCholeskyPursuit(const OmpProblem& problem, double* 
     w.vIX.Reserve(std::size_t{k} + 1, nIterations);
     w.vCn.Reserve(std::size_t{k} + 1, nIterations);
     double squaredProjection = 0;
-    if (!TakeAtomInFactor(w, p, iY, iX, k, squaredProjection))
+    if (!TakeAtomInFactor(ch, p, iY, iX, k, squaredProjection))
       return HandOverRun(ch, HandOverReason::kPivot);
     w.vIX.Data()[k] = iX;
     w.vIY.Data()[k] = iY;
@@ -356,7 +207,7 @@ inline CholeskyOutcome TarvexCholeskyPursuit(const OmpProblem& problem, double* 
     ++k;
     double ssResidule = p.squaredImageNorm - squaredProjections;
     if (std::fabs(ssResidule - tolerance) <= kResiduleBand * p.squaredImageNorm) {
-      ssResidule = ExplicitResiduleSquaredNorm(w, p, k);
+      ssResidule = ExplicitResiduleSquaredNorm(w, ch, p, k);
       if (std::fabs(ssResidule - tolerance) <= kResiduleBand * tolerance)
         return HandOverRun(ch, HandOverReason::kResidule);
     }

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 
+#include "Core/SeparableDictionary.h"
 #include "Interruption.h"
 #include "MatrixOperations.h"
 #include "Pursuit/GramSchmidtSteps.h"
@@ -60,8 +61,9 @@ inline constexpr const char* kCoefficientOverflow =
 // The norm of atom (iY, iX), 0-based: the product of its factors' norms.
 inline double SeparableAtomNorm(double* mDictionaryY, double* mDictionaryX, ulng szSpaceY,
                                 ulng szSpaceX, ulng iY, ulng iX) {
-  return Norm(ColumnOf(mDictionaryY, szSpaceY, iY), szSpaceY, 1) *
-         Norm(ColumnOf(mDictionaryX, szSpaceX, iX), szSpaceX, 1);
+  // The view reads the columns only, not how many there are.
+  return SeparableDictionaryView({mDictionaryY, szSpaceY, 0}, {mDictionaryX, szSpaceX, 0})
+      .AtomNorm(iY, iX);
 }
 
 #endif

@@ -8,10 +8,10 @@
 
 #include <cstddef>
 
-#include "CholeskyWorkspace.h"
 #include "ColumnStore.h"
 #include "Core/SeparableDictionary.h"
 #include "OmpProblem.h"
+#include "Pursuit/CholeskyWorkspace.h"
 #include "Pursuit/GramSchmidtWorkspace.h"
 #include "my_types.h"
 

@@ -1,17 +1,17 @@
-// What the coefficient-space run of the orthogonal pursuit (TarvexCholesky.h)
-// needs besides the workspace of the Gram-Schmidt loop, kept between
-// pursuits of one shape.
-#ifndef TARVEX_SOURCE_CHOLESKY_WORKSPACE_H
-#define TARVEX_SOURCE_CHOLESKY_WORKSPACE_H
+// What the coefficient-space run of the orthogonal pursuit
+// (CoefficientSpaceSteps.h, Tarvex/Source/TarvexCholesky.h) needs besides the
+// workspace of the Gram-Schmidt loop, kept between pursuits of one shape.
+#ifndef COMMON_PURSUIT_CHOLESKY_WORKSPACE_H
+#define COMMON_PURSUIT_CHOLESKY_WORKSPACE_H
 
 #include <cstddef>
 #include <cstdint>
 
-#include "ColumnStore.h"
-#include "Pursuit/CholeskyOMP.h"
-#include "my_types.h"
+#include "../ColumnStore.h"
+#include "../my_types.h"
+#include "CholeskyOMP.h"
 
-// The cases of TarvexCholesky.h that hand a run to the Gram-Schmidt loop,
+// The cases of Tarvex/Source/TarvexCholesky.h that hand a run to the Gram-Schmidt loop,
 // numbered as there.
 enum class HandOverReason {
   kNone = 0,
