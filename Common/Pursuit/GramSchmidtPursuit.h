@@ -72,10 +72,7 @@ Stop RunGramSchmidtLoop(const GramSchmidtRun<Dictionary>& run, double* mApprox,
       reason = Stop::kNoAtomCorrelates;
       break;
     }
-    w.ReserveAtom(k, run.nIterations);
-    w.vIX.Data()[k] = iX;
-    w.vIY.Data()[k] = iY;
-    d.FormAtom(iY, iX, w.vAtom.Data(), w.vFactorScratch.Data());
+    ListAtom(w, d, k, run.nIterations, iY, iX);
     const double normKthAtom = OrthogonalizeAtom(w, szSignal, k, stop);
     if (LiesInSpanOfEarlierAtoms(normKthAtom, normAtom)) {
       if (prescribed) return Stop::kDuplicate;

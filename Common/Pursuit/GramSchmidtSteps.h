@@ -97,6 +97,17 @@ inline void WriteCoefficientsAndApproximation(GramSchmidtWorkspace& w, double* m
   CopyElements(w.mResidule.Data(), mApprox, szSignalL);
 }
 
+// Lists atom (iY, iX) of dictionary d as atom k of at most nLimit and forms
+// it into w.vAtom, to be orthogonalised.
+template <class Dictionary>
+void ListAtom(GramSchmidtWorkspace& w, const Dictionary& d, ulng k, ulng nLimit, ulng iY,
+              ulng iX) {
+  w.ReserveAtom(k, nLimit);
+  w.vIX.Data()[k] = iX;
+  w.vIY.Data()[k] = iY;
+  d.FormAtom(iY, iX, w.vAtom.Data(), w.vFactorScratch.Data());
+}
+
 // Rule 1 of LinearDependence.h once a selection has filled the grid of
 // inner products (or scores) in w.mInnerProducts, nAtoms of them with
 // nAtomsY per column, and picked its largest: when an atom already taken

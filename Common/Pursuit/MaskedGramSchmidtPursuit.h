@@ -126,10 +126,7 @@ Stop RunMaskedGramSchmidtLoop(const MaskedGramSchmidtRun<Dictionary>& run, doubl
       reason = Stop::kNoAtomCorrelates;
       break;
     }
-    w.ReserveAtom(k, run.nIterations);
-    w.vIX.Data()[k] = iX;
-    w.vIY.Data()[k] = iY;
-    d.FormAtom(iY, iX, w.vAtom.Data(), w.vFactorScratch.Data());
+    ListAtom(w, d, k, run.nIterations, iY, iX);
     MaskElements(w.vAtom.Data(), run.mMask, szSignal);
     const double normKthAtom = OrthogonalizeAtom(w, szSignal, k, stop);
     // Few known elements leave room for few independent masked atoms.
