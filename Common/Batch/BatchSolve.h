@@ -20,8 +20,8 @@
 //                            void Add(const Report&)
 //   std::size_t Blocks() const      the number of blocks
 //   std::size_t BlockSize() const   the elements of one block
-//   std::size_t AtomsFirst() const  the atoms of the first dictionary: atom
-//                                   (i, j) is row j * AtomsFirst() + i of a
+//   std::size_t AtomsY() const      the atoms of the factor Y: atom
+//                                   (i, j) is row j * AtomsY() + i of a
 //                                   block's column of coefficients
 //   AtomsView Solve(Worker&, Report&, std::size_t iBlock, double* mApprox,
 //                   const StopPoll&) const
@@ -67,12 +67,12 @@ struct alignas(64) BatchWorker {
 };
 
 // Hands block iBlock's atoms, coded on worker iWorker, to the outputs; the
-// first dictionary has nAtomsFirst atoms.
-inline void RecordBlockAtoms(const AtomsView& atoms, std::size_t nAtomsFirst,
+// factor Y has nAtomsY atoms.
+inline void RecordBlockAtoms(const AtomsView& atoms, std::size_t nAtomsY,
                              const BatchResults& results, std::size_t iWorker,
                              std::size_t iBlock) {
   for (std::size_t k = 0; k < atoms.Size(); ++k)
-    results.columns->Add(iWorker, atoms.LinearIndex(k, nAtomsFirst), atoms.vCoefficients[k]);
+    results.columns->Add(iWorker, atoms.LinearIndex(k, nAtomsY), atoms.vCoefficients[k]);
   results.columns->CloseBlock(iWorker, iBlock);
   if (results.vNAtoms != nullptr) results.vNAtoms[iBlock] = static_cast<double>(atoms.Size());
 }
@@ -92,7 +92,7 @@ typename Solver::Report BatchSolve(const Solver& solver, const BatchResults& res
               double* mApprox = results.mApprox != nullptr ? results.mApprox + iBlock * szBlock
                                                            : worker.mApprox.Ensure(szBlock);
               RecordBlockAtoms(solver.Solve(worker.solver, worker.report, iBlock, mApprox, poll),
-                               solver.AtomsFirst(), results, iWorker, iBlock);
+                               solver.AtomsY(), results, iWorker, iBlock);
             });
   typename Solver::Report total;
   for (const BatchWorker<Solver>& worker : workers) total.Add(worker.report);

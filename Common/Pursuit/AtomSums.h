@@ -46,8 +46,8 @@ inline void AddAtoms(const ThreeWayDictionaryView& d, double* mSignal, const Ato
                      double* vScratch) {
   const std::size_t first = 0;
   for (std::size_t j = 0; j < atoms.Size(); ++j) {
-    d.FormRowAtom(atoms.vISecond[j], vScratch);
-    const AtomsView atom{atoms.vIFirst.subspan(j, 1), {&first, 1}, atoms.vCoefficients.subspan(j, 1)};
+    d.FormRowAtom(atoms.vIX[j], vScratch);
+    const AtomsView atom{atoms.vIY.subspan(j, 1), {&first, 1}, atoms.vCoefficients.subspan(j, 1)};
     AddSeparableAtoms(mSignal, d.Y(), vScratch, atom, static_cast<ulng>(d.SpaceY()),
                       static_cast<ulng>(d.SpaceXZ()));
   }

@@ -101,8 +101,8 @@ inline void AddSeparableAtoms(double* mImage, const double* mDictionaryY,
                               const double* mDictionaryX, const AtomsView& atoms, ulng szSpaceY,
                               ulng szSpaceX) {
   for (std::size_t k = 0; k < atoms.Size(); ++k) {
-    const double* vY = mDictionaryY + Elements(szSpaceY, atoms.vIFirst[k]);
-    const double* vX = mDictionaryX + Elements(szSpaceX, atoms.vISecond[k]);
+    const double* vY = mDictionaryY + Elements(szSpaceY, atoms.vIY[k]);
+    const double* vX = mDictionaryX + Elements(szSpaceX, atoms.vIX[k]);
     for (ulng iX = 0; iX < szSpaceX; ++iX) {
       const double scale = atoms.vCoefficients[k] * vX[iX];
       double* column = mImage + Elements(szSpaceY, iX);

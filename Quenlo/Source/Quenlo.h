@@ -57,9 +57,9 @@ inline QuenloStop Quenlo(double* mImage, double* mDictColumns, double* mDictRows
     workspace.statistics = {};
     return QuenloStop::kNoCycle;
   }
-  std::vector<std::size_t> vIFirst, vISecond;
-  ReadOneBased(vIndDictColumn, numInd, vIFirst);
-  ReadOneBased(vIndDictRow, numInd, vISecond);
+  std::vector<std::size_t> vIY, vIX;
+  ReadOneBased(vIndDictColumn, numInd, vIY);
+  ReadOneBased(vIndDictRow, numInd, vIX);
   const QuenloProblem problem{
       .image = {mImage, nRows, nColumns},
       .dictionary = SeparableDictionaryView({mDictColumns, nRows, nAtomsColumn},
@@ -70,14 +70,14 @@ inline QuenloStop Quenlo(double* mImage, double* mDictColumns, double* mDictRows
       .projPeriod = projPeriod,
       .nIterations = nIterations,
       .nIterationsProj = nIterationsProj,
-      .vIFirst = vIFirst,
-      .vISecond = vISecond};
+      .vInitialY = vIY,
+      .vInitialX = vIX};
   const QuenloResult result =
       SolveQuenlo(problem, {mApproxImage, nRows, nColumns}, workspace, stop);
   nChosen = static_cast<ulng>(result.atoms.Size());
   nProjSteps = result.nProjSteps;
-  WriteOneBased(result.atoms.vIFirst, vIAtomColumn);
-  WriteOneBased(result.atoms.vISecond, vIAtomRow);
+  WriteOneBased(result.atoms.vIY, vIAtomColumn);
+  WriteOneBased(result.atoms.vIX, vIAtomRow);
   std::copy(result.atoms.vCoefficients.begin(), result.atoms.vCoefficients.end(), vCoefficients);
   return QuenloStopOf(result.stop);
 }

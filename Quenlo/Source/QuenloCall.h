@@ -25,19 +25,19 @@ inline QuenloProblem QuenloProblemOf(const QuenloArguments& a) {
           .projPeriod = a.projPeriod,
           .nIterations = a.nIterations,
           .nIterationsProj = a.nIterationsProj,
-          .vIFirst = {},
-          .vISecond = {}};
+          .vInitialY = {},
+          .vInitialX = {}};
 }
 
 // The problem with its initial pairs, made 0-based and kept in the caller's
-// vIFirst and vISecond, which the problem views.
-inline QuenloProblem QuenloProblemOf(const QuenloArguments& a, std::vector<std::size_t>& vIFirst,
-                                     std::vector<std::size_t>& vISecond) {
-  ReadOneBased(a.vIndDictColumn, a.numInd, vIFirst);
-  ReadOneBased(a.vIndDictRow, a.numInd, vISecond);
+// vIY and vIX, which the problem views.
+inline QuenloProblem QuenloProblemOf(const QuenloArguments& a, std::vector<std::size_t>& vIY,
+                                     std::vector<std::size_t>& vIX) {
+  ReadOneBased(a.vIndDictColumn, a.numInd, vIY);
+  ReadOneBased(a.vIndDictRow, a.numInd, vIX);
   QuenloProblem problem = QuenloProblemOf(a);
-  problem.vIFirst = vIFirst;
-  problem.vISecond = vISecond;
+  problem.vInitialY = vIY;
+  problem.vInitialX = vIX;
   return problem;
 }
 

@@ -29,12 +29,12 @@ struct QuenloProblem {
   ulng nIterations = 0;            // matching-pursuit steps of all cycles
   ulng nIterationsProj = 0;        // steps of each pass
   // Pairs taken first, in order, whatever their inner products: pair k is
-  // (vIFirst[k], vISecond[k]) into (Y, X), 0-based.
-  std::span<const std::size_t> vIFirst, vISecond;
+  // (vInitialY[k], vInitialX[k]) into (Y, X), 0-based.
+  std::span<const std::size_t> vInitialY, vInitialX;
 
   ulng Rows() const { return static_cast<ulng>(image.rows); }
   ulng Columns() const { return static_cast<ulng>(image.columns); }
-  ulng InitialPairs() const { return static_cast<ulng>(vIFirst.size()); }
+  ulng InitialPairs() const { return static_cast<ulng>(vInitialY.size()); }
 };
 
 // How a run ended. atoms are the distinct atoms in the order of first choice

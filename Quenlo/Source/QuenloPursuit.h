@@ -277,8 +277,8 @@ inline void ChooseFreePair(const QuenloProblem& p, QuenloWorkspace& workspace,
 inline void ChooseInitialPair(const QuenloProblem& p, QuenloWorkspace& workspace, ulng k,
                               FreeChoice& choice) {
   const SeparableDictionaryView& d = p.dictionary;
-  choice.iAtomColumn = static_cast<ulng>(p.vIFirst[k]);
-  choice.iAtomRow = static_cast<ulng>(p.vISecond[k]);
+  choice.iAtomColumn = static_cast<ulng>(p.vInitialY[k]);
+  choice.iAtomRow = static_cast<ulng>(p.vInitialX[k]);
   choice.key = choice.iAtomColumn + d.AtomsY() * choice.iAtomRow;
   double* vColumn = d.AtomY(choice.iAtomColumn);
   double* vRow = d.AtomX(choice.iAtomRow);
@@ -326,8 +326,8 @@ inline void RecordAtom(const QuenloProblem& p, QuenloWorkspace& workspace,
   CopyElements(p.dictionary.AtomX(choice.iAtomRow), workspace.mChosenRows.Column(k),
                static_cast<lng>(p.Columns()));
   // The index lists first: every key set in the table is named by them.
-  workspace.vIFirst.push_back(choice.iAtomColumn);
-  workspace.vISecond.push_back(choice.iAtomRow);
+  workspace.vIY.push_back(choice.iAtomColumn);
+  workspace.vIX.push_back(choice.iAtomRow);
   workspace.vAtomPosition[choice.key] = k + 1;
   nChosen = k + 1;
 }
@@ -409,8 +409,8 @@ inline void ProjectOnChosen(const QuenloProblem& p, double* mApproxImage, ulng n
                         g.mGramX,
                         p.dictionary.AtomsY(),
                         p.dictionary.AtomsX(),
-                        workspace.vIFirst.data(),
-                        workspace.vISecond.data(),
+                        workspace.vIY.data(),
+                        workspace.vIX.data(),
                         g.largestAtomNorm};
   const ProjectionWork work{workspace.mResiduleIn.Data(),
                             workspace.vPairInnerProducts.Ensure(capacity),

@@ -88,7 +88,7 @@ struct QuenloWorkspace {
   // (the run's atoms, and the pass's gathers of Gram entries), their
   // coefficients, and the inner products and scratch of a projection pass.
   ColumnStore mChosenColumns, mChosenRows;
-  std::vector<std::size_t> vIFirst, vISecond;
+  std::vector<std::size_t> vIY, vIX;
   ColumnStore vCoefficients = ColumnStore(1);
   ScratchArray vPairInnerProducts, mProjected;
 
@@ -138,14 +138,14 @@ struct QuenloWorkspace {
     mChosenRows.Reserve(n, nLimit);
     vCoefficients.Reserve(n, nLimit);
     const std::size_t capacity = mChosenColumns.Capacity();
-    vIFirst.reserve(capacity);
-    vISecond.reserve(capacity);
+    vIY.reserve(capacity);
+    vIX.reserve(capacity);
   }
 
   // The first nAtoms distinct atoms of the run.
   AtomsView Atoms(ulng nAtoms) const {
-    return {std::span<const std::size_t>(vIFirst.data(), nAtoms),
-            std::span<const std::size_t>(vISecond.data(), nAtoms),
+    return {std::span<const std::size_t>(vIY.data(), nAtoms),
+            std::span<const std::size_t>(vIX.data(), nAtoms),
             std::span<const double>(vCoefficients.Data(), nAtoms)};
   }
 
@@ -173,14 +173,14 @@ struct QuenloWorkspace {
   // them, even after a call that ended by an exception.
   void ClearPositions(std::size_t nPairs, ulng nAtomsColumn) {
     if (vAtomPosition.size() == nPairs) {
-      for (std::size_t p = 0; p < vIFirst.size(); ++p)
-        vAtomPosition[vIFirst[p] + std::size_t{positionsAtomsColumn_} * vISecond[p]] = 0;
+      for (std::size_t p = 0; p < vIY.size(); ++p)
+        vAtomPosition[vIY[p] + std::size_t{positionsAtomsColumn_} * vIX[p]] = 0;
     } else {
       vAtomPosition.assign(nPairs, 0);
     }
     positionsAtomsColumn_ = nAtomsColumn;
-    vIFirst.clear();
-    vISecond.clear();
+    vIY.clear();
+    vIX.clear();
   }
 
   GramKey gramKey_;

@@ -40,8 +40,8 @@ void RunQuenloMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   if (static_cast<unsigned>(nlhs) - 4u > 1u) Refuse(kQuenloNargout, 0);
   CheckQuenloPursuitArguments(a);
 
-  std::vector<std::size_t> vIFirst, vISecond;
-  const QuenloProblem problem = QuenloProblemOf(a, vIFirst, vISecond);
+  std::vector<std::size_t> vIY, vIX;
+  const QuenloProblem problem = QuenloProblemOf(a, vIY, vIX);
   double* mApproxImage = SetVar(plhs[0], a.nRows, a.nColumns);
   QuenloWorkspace workspace;
   StopSource interrupt = HostStopSource();
@@ -52,8 +52,8 @@ void RunQuenloMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
 
   const AtomsView& atoms = result.atoms;
   const ulng nChosen = static_cast<ulng>(atoms.Size());
-  WriteOneBased(atoms.vIFirst, SetVar(plhs[1], 1, nChosen));
-  WriteOneBased(atoms.vISecond, SetVar(plhs[2], 1, nChosen));
+  WriteOneBased(atoms.vIY, SetVar(plhs[1], 1, nChosen));
+  WriteOneBased(atoms.vIX, SetVar(plhs[2], 1, nChosen));
   SetVarFrom(plhs[3], atoms.vCoefficients.data(), 1, nChosen);
   if (nlhs == 5) SetVar(plhs[4], 1, 1)[0] = static_cast<double>(result.nProjSteps);
 }

@@ -89,7 +89,7 @@ class QuenloBlockSolver {
   std::size_t Blocks() const { return p_.nBlocks; }
   std::size_t BlockSize() const { return p_.BlockSize(); }
 
-  std::size_t AtomsFirst() const { return p_.shared.dictionary.AtomsY(); }
+  std::size_t AtomsY() const { return p_.shared.dictionary.AtomsY(); }
 
   AtomsView Solve(Worker& worker, Report& report, std::size_t iBlock, double* mApprox,
                   const StopPoll& poll) const {

@@ -49,7 +49,7 @@ struct OmpResult {
   double ssResidule = 0;  // the squared residual norm at the end
 
   AtomsView Taken() const {
-    return {atoms.vIFirst.first(nTaken), atoms.vISecond.first(nTaken),
+    return {atoms.vIY.first(nTaken), atoms.vIX.first(nTaken),
             atoms.vCoefficients.first(nTaken)};
   }
 };

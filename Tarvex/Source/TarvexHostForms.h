@@ -58,8 +58,8 @@ inline OmpProblem OmpProblemOf(const double* mImage, const double* mDictionaryY,
 // grid does not fit 32 bits.
 inline void WriteOneBasedAtoms(const AtomsView& atoms, std::size_t nAtomsY, double* vIY,
                                double* vIX, double* vIXY) {
-  WriteOneBased(atoms.vIFirst, vIY);
-  WriteOneBased(atoms.vISecond, vIX);
+  WriteOneBased(atoms.vIY, vIY);
+  WriteOneBased(atoms.vIX, vIX);
   if (vIXY == nullptr) return;
   for (std::size_t k = 0; k < atoms.Size(); ++k)
     vIXY[k] = (vIX[k] - 1) * static_cast<double>(nAtomsY) + vIY[k];

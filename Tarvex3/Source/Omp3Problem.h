@@ -39,7 +39,7 @@ struct Omp3Result {
   MaskCoverage3 coverage = MaskCoverage3::kAll;
 
   AtomsView Taken() const {
-    return {atoms.vIFirst.first(nTaken), atoms.vISecond.first(nTaken),
+    return {atoms.vIY.first(nTaken), atoms.vIX.first(nTaken),
             atoms.vCoefficients.first(nTaken)};
   }
 };

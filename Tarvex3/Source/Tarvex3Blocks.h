@@ -70,7 +70,7 @@ class Tarvex3BlockSolver {
   explicit Tarvex3BlockSolver(const Tarvex3BlockProblem& problem) : p_(problem) {}
   std::size_t Blocks() const { return p_.nBlocks; }
   std::size_t BlockSize() const { return p_.BlockSize(); }
-  std::size_t AtomsFirst() const { return p_.dictionary.AtomsY(); }
+  std::size_t AtomsY() const { return p_.dictionary.AtomsY(); }
 
   AtomsView Solve(Worker& worker, Report& report, std::size_t iBlock, double* mApprox,
                   const StopPoll& poll) const {

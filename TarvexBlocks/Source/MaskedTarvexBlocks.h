@@ -43,7 +43,7 @@ class MaskedTarvexBlockSolver {
       : p_(problem), masks_(masks) {}
   std::size_t Blocks() const { return p_.nBlocks; }
   std::size_t BlockSize() const { return p_.BlockSize(); }
-  std::size_t AtomsFirst() const { return p_.nAtomsY; }
+  std::size_t AtomsY() const { return p_.nAtomsY; }
 
   AtomsView Solve(Worker& worker, Report& report, std::size_t iBlock, double* mApprox,
                   const StopPoll& poll) const {

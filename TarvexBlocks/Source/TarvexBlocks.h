@@ -113,7 +113,7 @@ class TarvexBlockSolver {
   explicit TarvexBlockSolver(const TarvexBlockProblem& problem) : p_(problem) {}
   std::size_t Blocks() const { return p_.nBlocks; }
   std::size_t BlockSize() const { return p_.BlockSize(); }
-  std::size_t AtomsFirst() const { return p_.nAtomsY; }
+  std::size_t AtomsY() const { return p_.nAtomsY; }
   AtomsView Solve(Worker& worker, Report& report, std::size_t iBlock, double* mApprox,
                    const StopPoll& poll) const {
     return CodeTarvexBlock(p_, worker.workspace, report, iBlock, mApprox, poll);

@@ -52,8 +52,8 @@ Outputs Pursue(Matrix& image, Matrix& d, ulng side, ulng budget, TarvexEngine en
   const OmpResult result = SolveOmp(problem, MatrixView(out.approx.data(), side, side), w);
   out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   out.nChosen = ulng(result.atoms.Size());
-  out.iy.assign(result.atoms.vIFirst.begin(), result.atoms.vIFirst.end());
-  out.ix.assign(result.atoms.vISecond.begin(), result.atoms.vISecond.end());
+  out.iy.assign(result.atoms.vIY.begin(), result.atoms.vIY.end());
+  out.ix.assign(result.atoms.vIX.begin(), result.atoms.vIX.end());
   out.cn.assign(result.atoms.vCoefficients.begin(), result.atoms.vCoefficients.end());
   out.q.assign(result.orthogonal.data, result.orthogonal.data + result.orthogonal.Elements());
   out.b.assign(result.beta.data, result.beta.data + result.beta.Elements());

@@ -49,8 +49,8 @@ py::tuple RunQuenlo(const ArrayArguments& arguments) {
   QuenloArguments a = ReadQuenloArguments(inputs);
   CheckQuenloPursuitArguments(a);
 
-  std::vector<std::size_t> vIFirst, vISecond;
-  const QuenloProblem problem = QuenloProblemOf(a, vIFirst, vISecond);
+  std::vector<std::size_t> vIY, vIX;
+  const QuenloProblem problem = QuenloProblemOf(a, vIY, vIX);
   py::array_t<double, py::array::f_style> approx = ZeroArray({a.nRows, a.nColumns});
   const MatrixView mApproxImage(approx.mutable_data(), a.nRows, a.nColumns);
   QuenloWorkspace workspace;
@@ -66,7 +66,7 @@ py::tuple RunQuenlo(const ArrayArguments& arguments) {
   }
   if (!stoppedShort.empty()) WarnPursuit(std::string(kPlugIn) + ":toleranceNotReached", stoppedShort);
   const AtomsView& atoms = result.atoms;
-  return py::make_tuple(approx, IndexArray(atoms.vIFirst), IndexArray(atoms.vISecond),
+  return py::make_tuple(approx, IndexArray(atoms.vIY), IndexArray(atoms.vIX),
                         VectorOf(atoms.vCoefficients.data(), atoms.Size()), result.nProjSteps,
                         StopName(result.stop), warning);
 }

@@ -81,10 +81,10 @@ py::tuple RunTarvex3(const ArrayArguments& arguments) {
   const ThreeWayDictionaryView& d = p.dictionary;
   std::vector<std::size_t> iX(taken.Size()), iZ(taken.Size());
   for (std::size_t k = 0; k < taken.Size(); ++k) {
-    iX[k] = d.AtomX(taken.vISecond[k]);
-    iZ[k] = d.AtomZ(taken.vISecond[k]);
+    iX[k] = d.AtomX(taken.vIX[k]);
+    iZ[k] = d.AtomZ(taken.vIX[k]);
   }
-  return py::make_tuple(approx, IndexArray(taken.vIFirst), IndexArray(iX), IndexArray(iZ),
+  return py::make_tuple(approx, IndexArray(taken.vIY), IndexArray(iX), IndexArray(iZ),
                         VectorOf(taken.vCoefficients.data(), taken.Size()));
 }
 

@@ -18,7 +18,7 @@ struct TarvexArrays {
 // result is the last pursuit of workspace, whose bases are taken.
 inline TarvexArrays TarvexArraysOf(const OmpResult& result, TarvexWorkspace& workspace) {
   const std::size_t nChosen = result.atoms.Size();
-  return {IndexArray(result.atoms.vIFirst), IndexArray(result.atoms.vISecond),
+  return {IndexArray(result.atoms.vIY), IndexArray(result.atoms.vIX),
           TakeColumns(workspace.mBeta, nChosen), TakeColumns(workspace.vCn, nChosen, true),
           TakeColumns(workspace.mOrthogonal, nChosen)};
 }

@@ -40,8 +40,8 @@ struct Data {
             .projPeriod = projPeriod,
             .nIterations = nIterations,
             .nIterationsProj = 300,
-            .vIFirst = {},
-            .vISecond = {}};
+            .vInitialY = {},
+            .vInitialX = {}};
   }
 };
 
@@ -58,8 +58,8 @@ Outcome Solve(const QuenloProblem& p, QuenloWorkspace& workspace) {
   Matrix approx(p.image.Elements(), std::nan(""));
   const QuenloResult r = SolveQuenlo(p, {approx.data(), p.Rows(), p.Columns()}, workspace);
   return {r.stop,
-          {r.atoms.vIFirst.begin(), r.atoms.vIFirst.end()},
-          {r.atoms.vISecond.begin(), r.atoms.vISecond.end()},
+          {r.atoms.vIY.begin(), r.atoms.vIY.end()},
+          {r.atoms.vIX.begin(), r.atoms.vIX.end()},
           {r.atoms.vCoefficients.begin(), r.atoms.vCoefficients.end()},
           approx,
           r.nProjSteps,
@@ -168,8 +168,8 @@ TEST(QuenloProblem, TakesTheInitialPairsFirstZeroBased) {
   Data d(7, 5, 9, 8, 51);
   const std::vector<std::size_t> first{8, 0, 3}, second{0, 7, 3};
   QuenloProblem p = d.Problem(-1, 20, 40, 1e-6);
-  p.vIFirst = first;
-  p.vISecond = second;
+  p.vInitialY = first;
+  p.vInitialX = second;
   QuenloWorkspace workspace;
   const Outcome run = Solve(p, workspace);
   ASSERT_GE(run.iFirst.size(), 3u);

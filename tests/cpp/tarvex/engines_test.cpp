@@ -165,8 +165,8 @@ EngineRun Pursue(Problem& p, TarvexEngine engine) {
   run.status = result.stop;
   run.nChosen = static_cast<ulng>(result.atoms.Size());
   run.ssResidule = result.ssResidule;
-  run.iy.assign(result.atoms.vIFirst.begin(), result.atoms.vIFirst.end());
-  run.ix.assign(result.atoms.vISecond.begin(), result.atoms.vISecond.end());
+  run.iy.assign(result.atoms.vIY.begin(), result.atoms.vIY.end());
+  run.ix.assign(result.atoms.vIX.begin(), result.atoms.vIX.end());
   if (run.status != Stop::kDuplicate) {
     run.cn.assign(result.atoms.vCoefficients.begin(), result.atoms.vCoefficients.end());
     run.q.assign(result.orthogonal.data, result.orthogonal.data + result.orthogonal.Elements());

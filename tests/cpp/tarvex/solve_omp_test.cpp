@@ -57,9 +57,9 @@ TEST(SolveOmp, AtomsAreZeroBasedInsideAndOneBasedInTheHostsForms) {
   ASSERT_EQ(result.stop, Stop::kTolerance);
   ASSERT_EQ(result.atoms.Size(), 2u);
   EXPECT_EQ(result.nTaken, 2u);
-  EXPECT_EQ(std::vector<std::size_t>(result.atoms.vIFirst.begin(), result.atoms.vIFirst.end()),
+  EXPECT_EQ(std::vector<std::size_t>(result.atoms.vIY.begin(), result.atoms.vIY.end()),
             (std::vector<std::size_t>{2, 0}));
-  EXPECT_EQ(std::vector<std::size_t>(result.atoms.vISecond.begin(), result.atoms.vISecond.end()),
+  EXPECT_EQ(std::vector<std::size_t>(result.atoms.vIX.begin(), result.atoms.vIX.end()),
             (std::vector<std::size_t>{0, 3}));
   EXPECT_NEAR(result.atoms.vCoefficients[0], 3, 1e-12);
   EXPECT_NEAR(result.atoms.vCoefficients[1], -2, 1e-12);
@@ -87,8 +87,8 @@ TEST(SolveOmp, PlaceholderIsListedNotTakenAndDoesNotOutliveItsPursuit) {
   ASSERT_EQ(none.atoms.Size(), 1u);
   EXPECT_EQ(none.nTaken, 0u);
   EXPECT_EQ(none.Taken().Size(), 0u);
-  EXPECT_EQ(none.atoms.vIFirst[0], 0u);
-  EXPECT_EQ(none.atoms.vISecond[0], 0u);
+  EXPECT_EQ(none.atoms.vIY[0], 0u);
+  EXPECT_EQ(none.atoms.vIX[0], 0u);
   EXPECT_EQ(none.atoms.vCoefficients[0], 0.0);
   for (double value : f.approx) EXPECT_EQ(value, 0.0);
   for (std::size_t i = 0; i < none.orthogonal.Elements(); ++i) {
@@ -138,8 +138,8 @@ TEST(SolveMaskedOmp, AllOnesIsTheUnmaskedPursuitAndNoPixelTakesNothing) {
     EXPECT_EQ(result.omp.stop, alone.stop);
     EXPECT_EQ(f.approx, approxAlone);
     for (std::size_t k = 0; k < alone.atoms.Size(); ++k) {
-      EXPECT_EQ(result.omp.atoms.vIFirst[k], alone.atoms.vIFirst[k]);
-      EXPECT_EQ(result.omp.atoms.vISecond[k], alone.atoms.vISecond[k]);
+      EXPECT_EQ(result.omp.atoms.vIY[k], alone.atoms.vIY[k]);
+      EXPECT_EQ(result.omp.atoms.vIX[k], alone.atoms.vIX[k]);
       EXPECT_EQ(result.omp.atoms.vCoefficients[k], alone.atoms.vCoefficients[k]);
     }
   }

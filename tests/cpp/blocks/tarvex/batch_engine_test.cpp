@@ -194,7 +194,7 @@ struct CountingSolver {
   std::size_t nBlocks;
   std::size_t Blocks() const { return nBlocks; }
   std::size_t BlockSize() const { return 5; }
-  std::size_t AtomsFirst() const { return 4; }
+  std::size_t AtomsY() const { return 4; }
   AtomsView Solve(Worker& w, Report& report, std::size_t iBlock, double* mApprox,
                   const StopPoll&) const {
     for (std::size_t i = 0; i < BlockSize(); ++i) mApprox[i] = static_cast<double>(iBlock);

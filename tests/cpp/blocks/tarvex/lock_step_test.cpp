@@ -198,8 +198,8 @@ TEST(LockStep, AtomsAreTakenInTheOrderOfThePursuitOfTheBlockAlone) {
             const AtomsView taken = result.Taken();
             ASSERT_EQ(end.atoms.Size(), taken.Size()) << "block " << end.block->iBlock;
             for (std::size_t k = 0; k < taken.Size(); ++k) {
-              EXPECT_EQ(end.atoms.vIFirst[k], taken.vIFirst[k]) << "block " << end.block->iBlock;
-              EXPECT_EQ(end.atoms.vISecond[k], taken.vISecond[k]) << "block " << end.block->iBlock;
+              EXPECT_EQ(end.atoms.vIY[k], taken.vIY[k]) << "block " << end.block->iBlock;
+              EXPECT_EQ(end.atoms.vIX[k], taken.vIX[k]) << "block " << end.block->iBlock;
             }
             EXPECT_EQ(end.stop, result.stop) << "block " << end.block->iBlock;
           },
