@@ -1,7 +1,7 @@
 // Matching pursuit over a separable dictionary with interleaved projection
 // passes, and the projection pass itself.
 //
-// Atom (i, j) is mDictColumns(:, i) * mDictRows(:, j)', used as supplied: the
+// Atom (i, j) is mDictionaryY(:, i) * mDictionaryX(:, j)', used as supplied: the
 // coefficient update is the matching-pursuit step for unit-norm atoms, so the
 // caller normalises the dictionaries if that is what it wants. An atom chosen
 // again accumulates into its single coefficient.
@@ -65,13 +65,13 @@ constexpr ulng kPassCheckSteps = 32;
 
 // What a projection pass may use to keep the chosen pairs' inner products by
 // updates: the Gram matrices of the full dictionaries and the 0-based
-// dictionary indices of each pair (pair k is (vIColumn[k], vIRow[k])).
+// dictionary indices of each pair (pair k is (vIY[k], vIX[k])).
 struct PairGrams {
-  double* mGramColumns;  // nAtomsColumn x nAtomsColumn
-  double* mGramRows;     // nAtomsRow x nAtomsRow
-  ulng nAtomsColumn, nAtomsRow;
-  const std::size_t* vIColumn;
-  const std::size_t* vIRow;
+  double* mGramY;  // nAtomsY x nAtomsY
+  double* mGramX;     // nAtomsX x nAtomsX
+  ulng nAtomsY, nAtomsX;
+  const std::size_t* vIY;
+  const std::size_t* vIX;
   double largestAtomNorm;
 };
 
@@ -79,9 +79,9 @@ struct PairGrams {
 // products: recomputed at every step when grams is null, else by updates.
 // statistics is never null.
 struct ProjectionWork {
-  double* mResiduleIn;     // nRows x nColumns
+  double* mResiduleIn;     // szSpaceY x szSpaceX
   double* vInnerProducts;  // nAtoms
-  double* mProjected;      // nColumns x nAtoms
+  double* mProjected;      // szSpaceX x nAtoms
   const PairGrams* grams;
   QuenloTuning tuning;
   QuenloStatistics* statistics;
@@ -94,18 +94,18 @@ inline bool IsNear(double magnitude, double threshold, double margin) {
 
 // The chosen pairs' inner products recomputed from the residual, the best of
 // them in value and k.
-inline void SyncPairs(double* mResidule, double* mDictColumns, double* mDictRows, ulng nRows,
-                      ulng nColumns, ulng nAtoms, const ProjectionWork& work,
+inline void SyncPairs(double* mResidule, double* mDictionaryY, double* mDictionaryX, ulng szSpaceY,
+                      ulng szSpaceX, ulng nAtoms, const ProjectionWork& work,
                       UpdateTracker& tracker, double& value, ulng& k) {
-  ChooseAtomProjMP2D(mDictColumns, mDictRows, mResidule, nRows, nColumns, nAtoms, value, k,
+  ChooseAtomProjMP2D(mDictionaryY, mDictionaryX, mResidule, szSpaceY, szSpaceX, nAtoms, value, k,
                      work.vInnerProducts, work.mProjected);
-  tracker.Restart(Norm(mResidule, static_cast<ulng>(Elements(nRows, nColumns)), 1));
+  tracker.Restart(Norm(mResidule, static_cast<ulng>(Elements(szSpaceY, szSpaceX)), 1));
 }
 
 // The pass's next pair from the tracked inner products, or from recomputed
 // ones when rule 2 of the header says so.
-inline void ChooseTrackedPair(double* mResidule, double* mDictColumns, double* mDictRows,
-                              double tolerance, ulng nRows, ulng nColumns, ulng nAtoms,
+inline void ChooseTrackedPair(double* mResidule, double* mDictionaryY, double* mDictionaryX,
+                              double tolerance, ulng szSpaceY, ulng szSpaceX, ulng nAtoms,
                               const ProjectionWork& work, UpdateTracker& tracker, double& value,
                               ulng& k) {
   k = MaxAbs(work.vInnerProducts, nAtoms);
@@ -114,27 +114,27 @@ inline void ChooseTrackedPair(double* mResidule, double* mDictColumns, double* m
   const double magnitude = std::fabs(value);
   if (IsNear(magnitude, kProjectionFloor, margin) || IsNear(magnitude, tolerance, margin) ||
       HasCloseRival(work.vInnerProducts, nAtoms, k, margin)) {
-    SyncPairs(mResidule, mDictColumns, mDictRows, nRows, nColumns, nAtoms, work, tracker, value, k);
+    SyncPairs(mResidule, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX, nAtoms, work, tracker, value, k);
     ++work.statistics->nDecisionSyncs;
   }
 }
 
 // The inner products after pair k took value, and rule 3 of the header.
-inline void UpdateTrackedPairs(double* mResidule, double* mDictColumns, double* mDictRows,
-                               ulng nRows, ulng nColumns, ulng nAtoms, const ProjectionWork& work,
+inline void UpdateTrackedPairs(double* mResidule, double* mDictionaryY, double* mDictionaryX,
+                               ulng szSpaceY, ulng szSpaceX, ulng nAtoms, const ProjectionWork& work,
                                UpdateTracker& tracker, double value, ulng k, double& nextValue,
                                ulng& nextK) {
   const PairGrams& g = *work.grams;
-  const ulng iColumn = static_cast<ulng>(g.vIColumn[k]), iRow = static_cast<ulng>(g.vIRow[k]);
-  UpdatePairInnerProducts(work.vInnerProducts, g.mGramColumns, g.mGramRows, g.nAtomsColumn,
-                          g.nAtomsRow, g.vIColumn, g.vIRow, nAtoms, iColumn, iRow, value);
+  const ulng iY = static_cast<ulng>(g.vIY[k]), iX = static_cast<ulng>(g.vIX[k]);
+  UpdatePairInnerProducts(work.vInnerProducts, g.mGramY, g.mGramX, g.nAtomsY,
+                          g.nAtomsX, g.vIY, g.vIX, nAtoms, iY, iX, value);
   tracker.Step(value, value,
-               g.mGramColumns[Elements(iColumn, g.nAtomsColumn) + iColumn] *
-                   g.mGramRows[Elements(iRow, g.nAtomsRow) + iRow],
+               g.mGramY[Elements(iY, g.nAtomsY) + iY] *
+                   g.mGramX[Elements(iX, g.nAtomsX) + iX],
                std::fabs(value));
   if (tracker.Steps() % kPassCheckSteps != 0) return;
-  if (tracker.Agrees(Norm(mResidule, static_cast<ulng>(Elements(nRows, nColumns)), 1))) return;
-  SyncPairs(mResidule, mDictColumns, mDictRows, nRows, nColumns, nAtoms, work, tracker, nextValue,
+  if (tracker.Agrees(Norm(mResidule, static_cast<ulng>(Elements(szSpaceY, szSpaceX)), 1))) return;
+  SyncPairs(mResidule, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX, nAtoms, work, tracker, nextValue,
             nextK);
   ++work.statistics->nConsistencySyncs;
 }
@@ -147,18 +147,18 @@ inline void UpdateTrackedPairs(double* mResidule, double* mDictColumns, double* 
 // pair there is nothing to select from: nothing changes and nSteps is 0.
 // Every step polls stop once.
 //
-//   mResidule      nRows x nColumns, updated
-//   mApproxImage   nRows x nColumns, += (residual at entry - residual at exit)
-//   mDictColumns   nRows x nAtoms, column k the column factor of pair k
-//   mDictRows      nColumns x nAtoms, column k the row factor of pair k
+//   mResidule      szSpaceY x szSpaceX, updated
+//   mApproxImage   szSpaceY x szSpaceX, += (residual at entry - residual at exit)
+//   mDictionaryY   szSpaceY x nAtoms, column k the column factor of pair k
+//   mDictionaryX      szSpaceX x nAtoms, column k the row factor of pair k
 //   vCoefficients  nAtoms, coefficient k += every value pair k takes
-inline void ProjMP2D(double* mResidule, double* mApproxImage, double* mDictColumns,
-                     double* mDictRows, double* vCoefficients, double tolerance, ulng nIterations,
-                     ulng nRows, ulng nColumns, ulng nAtoms, ulng& nSteps,
+inline void ProjMP2D(double* mResidule, double* mApproxImage, double* mDictionaryY,
+                     double* mDictionaryX, double* vCoefficients, double tolerance, ulng nIterations,
+                     ulng szSpaceY, ulng szSpaceX, ulng nAtoms, ulng& nSteps,
                      const ProjectionWork& work, const StopPoll& stop) {
   nSteps = 0;
   if (nAtoms == 0 || nIterations == 0) return;
-  const lng szImage = static_cast<lng>(Elements(nRows, nColumns));
+  const lng szImage = static_cast<lng>(Elements(szSpaceY, szSpaceX));
   CopyElements(mResidule, work.mResiduleIn, szImage);
   const bool updates = work.grams != nullptr;
   UpdateTracker tracker(updates ? work.grams->largestAtomNorm : 0.0, work.tuning.marginScale,
@@ -166,25 +166,25 @@ inline void ProjMP2D(double* mResidule, double* mApproxImage, double* mDictColum
   double value = 0.0;
   ulng k = 0;
   if (updates) {
-    SyncPairs(mResidule, mDictColumns, mDictRows, nRows, nColumns, nAtoms, work, tracker, value, k);
+    SyncPairs(mResidule, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX, nAtoms, work, tracker, value, k);
     ++work.statistics->nPassSyncs;
   }
   for (ulng i = 0; i < nIterations; ++i) {
     stop();
     ++nSteps;
     if (!updates)
-      ChooseAtomProjMP2D(mDictColumns, mDictRows, mResidule, nRows, nColumns, nAtoms, value, k,
+      ChooseAtomProjMP2D(mDictionaryY, mDictionaryX, mResidule, szSpaceY, szSpaceX, nAtoms, value, k,
                          work.vInnerProducts, work.mProjected);
     else if (tracker.Steps() > 0)
-      ChooseTrackedPair(mResidule, mDictColumns, mDictRows, tolerance, nRows, nColumns, nAtoms,
+      ChooseTrackedPair(mResidule, mDictionaryY, mDictionaryX, tolerance, szSpaceY, szSpaceX, nAtoms,
                         work, tracker, value, k);
     if (std::fabs(value) < kProjectionFloor) break;
     vCoefficients[k] += value;
-    Outer(mResidule, mDictColumns + Elements(k, nRows), mDictRows + Elements(k, nColumns), nRows,
-          nColumns, -value);
+    Outer(mResidule, mDictionaryY + Elements(k, szSpaceY), mDictionaryX + Elements(k, szSpaceX), szSpaceY,
+          szSpaceX, -value);
     if (std::fabs(value) < tolerance) break;
     if (updates)
-      UpdateTrackedPairs(mResidule, mDictColumns, mDictRows, nRows, nColumns, nAtoms, work,
+      UpdateTrackedPairs(mResidule, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX, nAtoms, work,
                          tracker, value, k, value, k);
   }
   // One update per pass rather than per step: approximation += residual lost.
@@ -194,19 +194,19 @@ inline void ProjMP2D(double* mResidule, double* mApproxImage, double* mDictColum
 
 // The same pass with scratch of its own, recomputing its inner products at
 // every step.
-inline void ProjMP2D(double* mResidule, double* mApproxImage, double* mDictColumns,
-                     double* mDictRows, double* vCoefficients, double tolerance, ulng nIterations,
-                     ulng nRows, ulng nColumns, ulng nAtoms, ulng& nSteps) {
+inline void ProjMP2D(double* mResidule, double* mApproxImage, double* mDictionaryY,
+                     double* mDictionaryX, double* vCoefficients, double tolerance, ulng nIterations,
+                     ulng szSpaceY, ulng szSpaceX, ulng nAtoms, ulng& nSteps) {
   nSteps = 0;
   if (nAtoms == 0) return;
-  Scratch<double> mResiduleIn = NewScratch(Elements(nRows, nColumns));
+  Scratch<double> mResiduleIn = NewScratch(Elements(szSpaceY, szSpaceX));
   Scratch<double> vInnerProducts = NewScratch(nAtoms);
-  Scratch<double> mProjected = NewScratch(Elements(nColumns, nAtoms));
+  Scratch<double> mProjected = NewScratch(Elements(szSpaceX, nAtoms));
   QuenloStatistics statistics;
   const ProjectionWork work{mResiduleIn.get(), vInnerProducts.get(), mProjected.get(), nullptr,
                             QuenloTuning{}, &statistics};
-  ProjMP2D(mResidule, mApproxImage, mDictColumns, mDictRows, vCoefficients, tolerance,
-           nIterations, nRows, nColumns, nAtoms, nSteps, work, StopPoll{});
+  ProjMP2D(mResidule, mApproxImage, mDictionaryY, mDictionaryX, vCoefficients, tolerance,
+           nIterations, szSpaceY, szSpaceX, nAtoms, nSteps, work, StopPoll{});
 }
 
 // How projPeriod lays out the run: -1 one cycle of nIterations steps without
@@ -233,7 +233,7 @@ inline void DeriveProjectionSchedule(lng projPeriod, ulng nIterations, ulng& nSt
 // The pair chosen by a free step, with its signed inner product.
 struct FreeChoice {
   double value = 0.0;
-  ulng iAtomColumn = 0, iAtomRow = 0, key = 0;
+  ulng iAtomY = 0, iAtomX = 0, key = 0;
 };
 
 // The grid recomputed from the residual, and the best pair of it.
@@ -241,7 +241,7 @@ inline void SyncGrid(const QuenloProblem& p, QuenloWorkspace& workspace, UpdateT
                      double normResidule, FreeChoice& choice) {
   const SeparableDictionaryView& d = p.dictionary;
   ChooseAtomQuenlo(d.Y(), d.X(), workspace.mResidule.Data(), p.Rows(), p.Columns(), d.AtomsY(),
-                   d.AtomsX(), choice.value, choice.iAtomColumn, choice.iAtomRow, choice.key,
+                   d.AtomsX(), choice.value, choice.iAtomY, choice.iAtomX, choice.key,
                    workspace.mInnerProducts.Data(), workspace.mIntermediate.Data());
   tracker.Restart(normResidule);
 }
@@ -256,12 +256,12 @@ inline void ChooseFreePair(const QuenloProblem& p, QuenloWorkspace& workspace,
     return;
   }
   double* mInnerProducts = workspace.mInnerProducts.Data();
-  const ulng nAtomsColumn = p.dictionary.AtomsY();
+  const ulng nAtomsY = p.dictionary.AtomsY();
   const ulng nPairs = static_cast<ulng>(p.dictionary.Pairs());
   choice.key = MaxAbs(mInnerProducts, nPairs);
   choice.value = mInnerProducts[choice.key];
-  CalcIndexYAndX(choice.key, nAtomsColumn, p.dictionary.AtomsX(), choice.iAtomColumn,
-                 choice.iAtomRow);
+  CalcIndexYAndX(choice.key, nAtomsY, p.dictionary.AtomsX(), choice.iAtomY,
+                 choice.iAtomX);
   if (tracker.Steps() == 0) return;  // the grid was just recomputed
   const double margin = tracker.Margin();
   const double magnitude = std::fabs(choice.value);
@@ -277,19 +277,19 @@ inline void ChooseFreePair(const QuenloProblem& p, QuenloWorkspace& workspace,
 inline void ChooseInitialPair(const QuenloProblem& p, QuenloWorkspace& workspace, ulng k,
                               FreeChoice& choice) {
   const SeparableDictionaryView& d = p.dictionary;
-  choice.iAtomColumn = static_cast<ulng>(p.vInitialY[k]);
-  choice.iAtomRow = static_cast<ulng>(p.vInitialX[k]);
-  choice.key = choice.iAtomColumn + d.AtomsY() * choice.iAtomRow;
-  double* vColumn = d.AtomY(choice.iAtomColumn);
-  double* vRow = d.AtomX(choice.iAtomRow);
+  choice.iAtomY = static_cast<ulng>(p.vInitialY[k]);
+  choice.iAtomX = static_cast<ulng>(p.vInitialX[k]);
+  choice.key = choice.iAtomY + d.AtomsY() * choice.iAtomX;
+  double* vAtomY = d.AtomY(choice.iAtomY);
+  double* vAtomX = d.AtomX(choice.iAtomX);
   double* vTemp = workspace.vTemp.Data();
-  const lng nRows = static_cast<lng>(p.Rows()), nColumns = static_cast<lng>(p.Columns());
+  const lng szSpaceY = static_cast<lng>(p.Rows()), szSpaceX = static_cast<lng>(p.Columns());
   if (p.Columns() >= p.Rows()) {
-    MultiplyMatrixVector(workspace.mResidule.Data(), vRow, vTemp, nRows, nColumns, 'N');
-    choice.value = RealInnerProduct(vColumn, vTemp, p.Rows(), 1, 1);
+    MultiplyMatrixVector(workspace.mResidule.Data(), vAtomX, vTemp, szSpaceY, szSpaceX, 'N');
+    choice.value = RealInnerProduct(vAtomY, vTemp, p.Rows(), 1, 1);
   } else {
-    MultiplyMatrixVector(workspace.mResidule.Data(), vColumn, vTemp, nRows, nColumns, 'T');
-    choice.value = RealInnerProduct(vRow, vTemp, p.Columns(), 1, 1);
+    MultiplyMatrixVector(workspace.mResidule.Data(), vAtomY, vTemp, szSpaceY, szSpaceX, 'T');
+    choice.value = RealInnerProduct(vAtomX, vTemp, p.Columns(), 1, 1);
   }
 }
 
@@ -321,13 +321,13 @@ inline void RecordAtom(const QuenloProblem& p, QuenloWorkspace& workspace,
   const ulng k = nChosen;
   workspace.ReserveAtom(k, p.nMaxAtoms);
   *workspace.vCoefficients.Column(k) = choice.value;
-  CopyElements(p.dictionary.AtomY(choice.iAtomColumn), workspace.mChosenColumns.Column(k),
+  CopyElements(p.dictionary.AtomY(choice.iAtomY), workspace.mChosenY.Column(k),
                static_cast<lng>(p.Rows()));
-  CopyElements(p.dictionary.AtomX(choice.iAtomRow), workspace.mChosenRows.Column(k),
+  CopyElements(p.dictionary.AtomX(choice.iAtomX), workspace.mChosenX.Column(k),
                static_cast<lng>(p.Columns()));
   // The index lists first: every key set in the table is named by them.
-  workspace.vIY.push_back(choice.iAtomColumn);
-  workspace.vIX.push_back(choice.iAtomRow);
+  workspace.vIY.push_back(choice.iAtomY);
+  workspace.vIX.push_back(choice.iAtomX);
   workspace.vAtomPosition[choice.key] = k + 1;
   nChosen = k + 1;
 }
@@ -343,13 +343,13 @@ struct PhaseEnd {
 inline void UpdateTrackedGrid(const QuenloProblem& p, QuenloWorkspace& workspace,
                               UpdateTracker& tracker, double normResidule, double largest,
                               FreeChoice& choice) {
-  const ulng nAtomsColumn = p.dictionary.AtomsY(), nAtomsRow = p.dictionary.AtomsX();
+  const ulng nAtomsY = p.dictionary.AtomsY(), nAtomsX = p.dictionary.AtomsX();
   const GramsView& g = workspace.grams;
-  UpdateInnerProductGrid(workspace.mInnerProducts.Data(), g.mGramY, g.mGramX, nAtomsColumn,
-                         nAtomsRow, choice.iAtomColumn, choice.iAtomRow, choice.value);
+  UpdateInnerProductGrid(workspace.mInnerProducts.Data(), g.mGramY, g.mGramX, nAtomsY,
+                         nAtomsX, choice.iAtomY, choice.iAtomX, choice.value);
   tracker.Step(choice.value, choice.value,
-               g.mGramY[Elements(choice.iAtomColumn, nAtomsColumn) + choice.iAtomColumn] *
-                   g.mGramX[Elements(choice.iAtomRow, nAtomsRow) + choice.iAtomRow],
+               g.mGramY[Elements(choice.iAtomY, nAtomsY) + choice.iAtomY] *
+                   g.mGramX[Elements(choice.iAtomX, nAtomsX) + choice.iAtomX],
                largest);
   if (tracker.Agrees(normResidule)) return;
   SyncGrid(p, workspace, tracker, normResidule, choice);
@@ -387,7 +387,7 @@ inline PhaseEnd RunMatchingPursuitPhase(const QuenloProblem& p, ulng nSteps, uln
       break;
     }
     RecordAtom(p, workspace, choice, nChosen);
-    Outer(mResidule, p.dictionary.AtomY(choice.iAtomColumn), p.dictionary.AtomX(choice.iAtomRow),
+    Outer(mResidule, p.dictionary.AtomY(choice.iAtomY), p.dictionary.AtomX(choice.iAtomX),
           p.Rows(), p.Columns(), -choice.value);
     end.normResidule = Norm(mResidule, szImage, 1);
     if (nChosen >= p.nMaxAtoms || end.normResidule < p.tolerance) break;
@@ -403,7 +403,7 @@ inline PhaseEnd RunMatchingPursuitPhase(const QuenloProblem& p, ulng nSteps, uln
 // compact dictionaries; on the update path with the Gram matrices.
 inline void ProjectOnChosen(const QuenloProblem& p, double* mApproxImage, ulng nChosen,
                             ulng& nSteps, QuenloWorkspace& workspace, const StopPoll& stop) {
-  const std::size_t capacity = std::max<std::size_t>(workspace.mChosenColumns.Capacity(), 1);
+  const std::size_t capacity = std::max<std::size_t>(workspace.mChosenY.Capacity(), 1);
   const GramsView& g = workspace.grams;
   const PairGrams grams{g.mGramY,
                         g.mGramX,
@@ -418,15 +418,15 @@ inline void ProjectOnChosen(const QuenloProblem& p, double* mApproxImage, ulng n
                             workspace.UsesUpdates() ? &grams : nullptr,
                             workspace.tuning,
                             &workspace.statistics};
-  ProjMP2D(workspace.mResidule.Data(), mApproxImage, workspace.mChosenColumns.Data(),
-           workspace.mChosenRows.Data(), workspace.vCoefficients.Data(), p.toleranceProj,
+  ProjMP2D(workspace.mResidule.Data(), mApproxImage, workspace.mChosenY.Data(),
+           workspace.mChosenX.Data(), workspace.vCoefficients.Data(), p.toleranceProj,
            p.nIterationsProj, p.Rows(), p.Columns(), nChosen, nSteps, work, stop);
 }
 
 // Largest number of distinct atoms a run can hold: the smaller of the image
 // size and the number of pairs, in 64 bits so neither product wraps.
-inline std::uint64_t AtomBound(ulng nRows, ulng nColumns, ulng nAtomsColumn, ulng nAtomsRow) {
-  return std::min(std::uint64_t{nRows} * nColumns, std::uint64_t{nAtomsColumn} * nAtomsRow);
+inline std::uint64_t AtomBound(ulng szSpaceY, ulng szSpaceX, ulng nAtomsY, ulng nAtomsX) {
+  return std::min(std::uint64_t{szSpaceY} * szSpaceX, std::uint64_t{nAtomsY} * nAtomsX);
 }
 
 // The result of a run that had no cycle: no atom, so a zero approximation and
@@ -444,7 +444,7 @@ inline QuenloResult NoCycleResult(const QuenloProblem& p, const MatrixView& mApp
 // preconditions). No host function is called, so it may run on any thread,
 // and nothing is allocated per step (the workspace's buffers grow
 // geometrically with the atoms taken, and not at all when the workspace is
-// reused for the same shapes). mApproxImage (nRows x nColumns, contiguous)
+// reused for the same shapes). mApproxImage (szSpaceY x szSpaceX, contiguous)
 // gets image - residual after the last cycle. Every free step and every
 // projection step polls stop once; a stop request ends the call with
 // PursuitInterrupted, the workspace keeping what it holds. After a run that

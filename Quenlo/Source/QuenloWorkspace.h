@@ -33,15 +33,15 @@ enum class InnerProductPath { kAuto, kUpdates, kRecompute };
 constexpr double kUpdateMemoryLimit = 64.0 * 1024 * 1024;  // bytes
 
 // Whether keeping the inner products by updates is in proportion for this
-// shape. The update path holds G_C, G_R and the grid, (nAtomsColumn^2 +
-// nAtomsRow^2 + nAtomsColumn * nAtomsRow) doubles; the recomputing path holds
+// shape. The update path holds G_C, G_R and the grid, (nAtomsY^2 +
+// nAtomsX^2 + nAtomsY * nAtomsX) doubles; the recomputing path holds
 // the grid too. The update path is taken unless that memory is above
 // kUpdateMemoryLimit and the Gram matrices hold more doubles than one free
 // step saves multiply-adds (the cheaper order of Cd' * R * Rd less the
 // rank-one update), that is, unless they are large beside the image's own
 // work. Computed in doubles: the counts' products may not fit 64 bits.
-inline bool InnerProductUpdatesPay(ulng nRows, ulng nColumns, ulng nAtomsColumn, ulng nAtomsRow) {
-  const double nAC = nAtomsColumn, nAR = nAtomsRow, nR = nRows, nC = nColumns;
+inline bool InnerProductUpdatesPay(ulng szSpaceY, ulng szSpaceX, ulng nAtomsY, ulng nAtomsX) {
+  const double nAC = nAtomsY, nAR = nAtomsX, nR = szSpaceY, nC = szSpaceX;
   const double gram = nAC * nAC + nAR * nAR;
   const double grid = nAC * nAR;
   if ((gram + grid) * sizeof(double) <= kUpdateMemoryLimit) return true;
@@ -77,17 +77,17 @@ struct QuenloWorkspace {
   // bilinear form.
   ScratchArray mResidule, mResiduleIn, mInnerProducts, mIntermediate, vTemp;
   // G_C = Cd' * Cd and G_R = Rd' * Rd when formed here, kept from call to call.
-  ScratchArray mGramColumns, mGramRows;
+  ScratchArray mGramY, mGramX;
   // The Gram matrices of the run (the dictionary's own, or the two above),
   // on the update path only.
   GramsView grams;
-  // 1-based position of each pair (key iColumn + nAtomsColumn * iRow) among
+  // 1-based position of each pair (key iY + nAtomsY * iX) among
   // the distinct atoms, 0 for none.
   std::vector<ulng> vAtomPosition;
   // Growing with the distinct atoms: their columns, their 0-based indices
   // (the run's atoms, and the pass's gathers of Gram entries), their
   // coefficients, and the inner products and scratch of a projection pass.
-  ColumnStore mChosenColumns, mChosenRows;
+  ColumnStore mChosenY, mChosenX;
   std::vector<std::size_t> vIY, vIX;
   ColumnStore vCoefficients = ColumnStore(1);
   ScratchArray vPairInnerProducts, mProjected;
@@ -96,14 +96,14 @@ struct QuenloWorkspace {
   // them, for this and every following call with the same dictionary content,
   // and returns them (none on the recomputing path).
   GramsView Prepare(const SeparableDictionaryView& dictionary) {
-    const ulng nRows = dictionary.SpaceY(), nColumns = dictionary.SpaceX();
-    if (!ChoosesUpdates(nRows, nColumns, dictionary.AtomsY(), dictionary.AtomsX())) return {};
+    const ulng szSpaceY = dictionary.SpaceY(), szSpaceX = dictionary.SpaceX();
+    if (!ChoosesUpdates(szSpaceY, szSpaceX, dictionary.AtomsY(), dictionary.AtomsX())) return {};
     return GramsFor(dictionary);
   }
-  void Prepare(double* mDictColumns, double* mDictRows, ulng nRows, ulng nColumns,
-               ulng nAtomsColumn, ulng nAtomsRow) {
-    Prepare(SeparableDictionaryView({mDictColumns, nRows, nAtomsColumn},
-                                {mDictRows, nColumns, nAtomsRow}));
+  void Prepare(double* mDictionaryY, double* mDictionaryX, ulng szSpaceY, ulng szSpaceX,
+               ulng nAtomsY, ulng nAtomsX) {
+    Prepare(SeparableDictionaryView({mDictionaryY, szSpaceY, nAtomsY},
+                                {mDictionaryX, szSpaceX, nAtomsX}));
   }
   // The next call forms its Gram matrices afresh.
   void Forget() { gramKey_.Forget(); }
@@ -111,18 +111,18 @@ struct QuenloWorkspace {
   // Sets up one call: room for the shape, the position table cleared of the
   // last call's atoms, the path chosen and the Gram matrices in place.
   void Begin(const SeparableDictionaryView& dictionary) {
-    const ulng nRows = dictionary.SpaceY(), nColumns = dictionary.SpaceX();
-    const ulng nAtomsColumn = dictionary.AtomsY(), nAtomsRow = dictionary.AtomsX();
-    const std::size_t szImage = Elements(nRows, nColumns);
+    const ulng szSpaceY = dictionary.SpaceY(), szSpaceX = dictionary.SpaceX();
+    const ulng nAtomsY = dictionary.AtomsY(), nAtomsX = dictionary.AtomsX();
+    const std::size_t szImage = Elements(szSpaceY, szSpaceX);
     mResidule.Ensure(szImage);
     mResiduleIn.Ensure(szImage);
     mInnerProducts.Ensure(dictionary.Pairs());
-    mIntermediate.Ensure(QuenloIntermediateSize(nRows, nColumns, nAtomsColumn, nAtomsRow));
-    vTemp.Ensure(std::min(nRows, nColumns));
-    ClearPositions(dictionary.Pairs(), nAtomsColumn);
-    mChosenColumns.SetRows(nRows);
-    mChosenRows.SetRows(nColumns);
-    updates_ = ChoosesUpdates(nRows, nColumns, nAtomsColumn, nAtomsRow);
+    mIntermediate.Ensure(QuenloIntermediateSize(szSpaceY, szSpaceX, nAtomsY, nAtomsX));
+    vTemp.Ensure(std::min(szSpaceY, szSpaceX));
+    ClearPositions(dictionary.Pairs(), nAtomsY);
+    mChosenY.SetRows(szSpaceY);
+    mChosenX.SetRows(szSpaceX);
+    updates_ = ChoosesUpdates(szSpaceY, szSpaceX, nAtomsY, nAtomsX);
     statistics.updatesUsed = updates_;
     grams = {};
     if (updates_)
@@ -134,10 +134,10 @@ struct QuenloWorkspace {
   // Room for distinct atom p (0-based) of at most nLimit.
   void ReserveAtom(ulng p, ulng nLimit) {
     const std::size_t n = std::size_t{p} + 1;
-    mChosenColumns.Reserve(n, nLimit);
-    mChosenRows.Reserve(n, nLimit);
+    mChosenY.Reserve(n, nLimit);
+    mChosenX.Reserve(n, nLimit);
     vCoefficients.Reserve(n, nLimit);
-    const std::size_t capacity = mChosenColumns.Capacity();
+    const std::size_t capacity = mChosenY.Capacity();
     vIY.reserve(capacity);
     vIX.reserve(capacity);
   }
@@ -150,9 +150,9 @@ struct QuenloWorkspace {
   }
 
  private:
-  bool ChoosesUpdates(ulng nRows, ulng nColumns, ulng nAtomsColumn, ulng nAtomsRow) const {
+  bool ChoosesUpdates(ulng szSpaceY, ulng szSpaceX, ulng nAtomsY, ulng nAtomsX) const {
     if (path == InnerProductPath::kAuto)
-      return InnerProductUpdatesPay(nRows, nColumns, nAtomsColumn, nAtomsRow);
+      return InnerProductUpdatesPay(szSpaceY, szSpaceX, nAtomsY, nAtomsX);
     return path == InnerProductPath::kUpdates;
   }
 
@@ -161,9 +161,9 @@ struct QuenloWorkspace {
   GramsView GramsFor(const SeparableDictionaryView& dictionary) {
     if (gramKey_.Matches(dictionary)) return kept_;
     gramKey_.Forget();  // the buffers are about to hold other matrices
-    const ulng nAtomsColumn = dictionary.AtomsY(), nAtomsRow = dictionary.AtomsX();
-    kept_ = dictionary.FormGrams(mGramColumns.Ensure(Elements(nAtomsColumn, nAtomsColumn)),
-                                 mGramRows.Ensure(Elements(nAtomsRow, nAtomsRow)));
+    const ulng nAtomsY = dictionary.AtomsY(), nAtomsX = dictionary.AtomsX();
+    kept_ = dictionary.FormGrams(mGramY.Ensure(Elements(nAtomsY, nAtomsY)),
+                                 mGramX.Ensure(Elements(nAtomsX, nAtomsX)));
     gramKey_.Remember(dictionary);
     return kept_;
   }
@@ -171,14 +171,14 @@ struct QuenloWorkspace {
   // Only the entries of the last call's atoms are non-zero, so a table of the
   // same size is cleared through them; the index lists name every one of
   // them, even after a call that ended by an exception.
-  void ClearPositions(std::size_t nPairs, ulng nAtomsColumn) {
+  void ClearPositions(std::size_t nPairs, ulng nAtomsY) {
     if (vAtomPosition.size() == nPairs) {
       for (std::size_t p = 0; p < vIY.size(); ++p)
-        vAtomPosition[vIY[p] + std::size_t{positionsAtomsColumn_} * vIX[p]] = 0;
+        vAtomPosition[vIY[p] + std::size_t{positionsAtomsY_} * vIX[p]] = 0;
     } else {
       vAtomPosition.assign(nPairs, 0);
     }
-    positionsAtomsColumn_ = nAtomsColumn;
+    positionsAtomsY_ = nAtomsY;
     vIY.clear();
     vIX.clear();
   }
@@ -186,7 +186,7 @@ struct QuenloWorkspace {
   GramKey gramKey_;
   GramsView kept_;
   bool updates_ = false;
-  ulng positionsAtomsColumn_ = 0;  // the grid's height the table's keys were made with
+  ulng positionsAtomsY_ = 0;  // the grid's height the table's keys were made with
 };
 
 #endif

@@ -99,8 +99,8 @@ TEST(QuenloProblem, ADictionaryUpdatedInPlaceGetsFreshGramMatrices) {
     ExpectSameBits(after, expected);
     EXPECT_NE(after.coefficients, before.coefficients);
     const std::size_t nGram = std::size_t{16} * 16;
-    EXPECT_EQ(Matrix(workspace.mGramColumns.Data(), workspace.mGramColumns.Data() + nGram),
-              Matrix(fresh.mGramColumns.Data(), fresh.mGramColumns.Data() + nGram));
+    EXPECT_EQ(Matrix(workspace.mGramY.Data(), workspace.mGramY.Data() + nGram),
+              Matrix(fresh.mGramY.Data(), fresh.mGramY.Data() + nGram));
   }
 }
 

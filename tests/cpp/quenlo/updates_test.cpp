@@ -211,7 +211,7 @@ TEST(QuenloUpdates, TheRecomputingPathRunsWhereGramMatricesWouldBeOutOfProportio
   QuenloWorkspace workspace;
   const Outcome automatic = RunDriver(p, d, workspace);
   EXPECT_FALSE(automatic.statistics.updatesUsed);
-  EXPECT_EQ(workspace.mGramColumns.Data(), nullptr);
+  EXPECT_EQ(workspace.mGramY.Data(), nullptr);
   ExpectSameRun(automatic, RunOnPath(p, InnerProductPath::kUpdates), 1e-10);
 }
 
@@ -300,8 +300,8 @@ TEST(QuenloUpdates, AReusedWorkspaceGivesWhatFreshOnesGive) {
                        p.nAtomsColumn, p.nAtomsRow);
       const Outcome first = RunDriver(p, d, reused);
       const double* residule = reused.mResidule.Data();
-      const double* chosenColumns = reused.mChosenColumns.Data();
-      const double* gramColumns = reused.mGramColumns.Data();
+      const double* chosenColumns = reused.mChosenY.Data();
+      const double* gramColumns = reused.mGramY.Data();
       const Outcome second = RunDriver(p, d, reused);
       for (const Outcome* o : {&first, &second}) {
         EXPECT_EQ(o->iColumn, expected.iColumn);
@@ -311,8 +311,8 @@ TEST(QuenloUpdates, AReusedWorkspaceGivesWhatFreshOnesGive) {
         EXPECT_EQ(o->nProjSteps, expected.nProjSteps);
       }
       EXPECT_EQ(reused.mResidule.Data(), residule);
-      EXPECT_EQ(reused.mChosenColumns.Data(), chosenColumns);
-      EXPECT_EQ(reused.mGramColumns.Data(), gramColumns);
+      EXPECT_EQ(reused.mChosenY.Data(), chosenColumns);
+      EXPECT_EQ(reused.mGramY.Data(), gramColumns);
     }
   }
 }
@@ -325,8 +325,8 @@ TEST(QuenloUpdates, CompactDictionariesGrowWithTheAtomsTaken) {
   QuenloWorkspace workspace;
   const Outcome o = RunDriver(p, d, workspace);
   EXPECT_EQ(o.nChosen, 10u);
-  EXPECT_LE(workspace.mChosenColumns.Capacity(), 16u);
-  EXPECT_LE(workspace.mChosenRows.Capacity(), 16u);
+  EXPECT_LE(workspace.mChosenY.Capacity(), 16u);
+  EXPECT_LE(workspace.mChosenX.Capacity(), 16u);
 }
 
 }  // namespace
