@@ -70,17 +70,17 @@ class ThreeWayDictionaryView {
     return {{y, y_.rows, y_.columns}, {x, x_.rows, x_.columns}, {z, z_.rows, z_.columns}};
   }
 
+  // The two-way dictionary of the first two factors, over which each depth
+  // slice of a cube is a two-way image.
+  SeparableDictionaryView Slices() const { return {y_, x_}; }
+
   // Doubles of scratch FormGrid needs: the depth slices mixed by Z, or the
   // two-way grids of every slice, whichever order it takes, and the
   // intermediate of one two-way grid.
   std::size_t GridScratchSize() const {
     const std::size_t layers = ZFirst() ? SpaceY() * SpaceX() * AtomsZ()
                                         : AtomsY() * AtomsX() * SpaceZ();
-    return layers + ::GridIntermediateSize(static_cast<ulng>(AtomsY()),
-                                           static_cast<ulng>(AtomsX()),
-                                           static_cast<ulng>(SpaceY()),
-                                           static_cast<ulng>(SpaceX()),
-                                           GridOrder::kSmallerIntermediate);
+    return layers + Slices().GridScratchSize();
   }
 
   // The inner products of the cube mCube with every atom, at their linear
@@ -101,11 +101,11 @@ class ThreeWayDictionaryView {
       MultiplySmallOrBlas(mCube, Z(), mLayers, static_cast<int>(szSlice),
                           static_cast<int>(SpaceZ()), static_cast<int>(AtomsZ()), 'N', 'N');
       for (std::size_t l = 0; l < AtomsZ(); ++l)
-        FormSliceGrid(mLayers + l * szSlice, mGrid + l * nGridYX, mIntermediate);
+        Slices().FormGrid(mLayers + l * szSlice, mGrid + l * nGridYX, mIntermediate);
       return;
     }
     for (std::size_t d = 0; d < SpaceZ(); ++d)
-      FormSliceGrid(mCube + d * szSlice, mLayers + d * nGridYX, mIntermediate);
+      Slices().FormGrid(mCube + d * szSlice, mLayers + d * nGridYX, mIntermediate);
     MultiplySmallOrBlas(mLayers, Z(), mGrid, static_cast<int>(nGridYX),
                         static_cast<int>(SpaceZ()), static_cast<int>(AtomsZ()), 'N', 'N');
   }
@@ -131,7 +131,7 @@ class ThreeWayDictionaryView {
 
   // The norm of atom (iY, iXZ): the product of its three factors' norms.
   double AtomNorm(std::size_t iY, std::size_t iXZ) const {
-    return ColumnNorm(y_, iY) * ColumnNorm(x_, AtomX(iXZ)) * ColumnNorm(z_, AtomZ(iXZ));
+    return Slices().AtomNorm(iY, AtomX(iXZ)) * ColumnNorm(z_, AtomZ(iXZ));
   }
 
   // The norm of the longest atom.
@@ -145,13 +145,6 @@ class ThreeWayDictionaryView {
     const std::uint64_t mixSlices = std::uint64_t{SpaceY()} * SpaceX() * SpaceZ() * AtomsZ();
     const std::uint64_t mixGrids = std::uint64_t{AtomsY()} * AtomsX() * SpaceZ() * AtomsZ();
     return mixSlices + AtomsZ() * slice <= SpaceZ() * slice + mixGrids;
-  }
-  // The two-way grid Y' * S * X of one SpaceY() x SpaceX() slice.
-  void FormSliceGrid(double* mSlice, double* mGrid, double* mIntermediate) const {
-    FormInnerProductGrid(Y(), X(), mSlice, static_cast<ulng>(AtomsY()),
-                         static_cast<ulng>(AtomsX()), static_cast<ulng>(SpaceY()),
-                         static_cast<ulng>(SpaceX()), mGrid, mIntermediate,
-                         GridOrder::kSmallerIntermediate);
   }
   static double ColumnNorm(const MatrixView& m, std::size_t j) {
     return Norm(m.Column(j), static_cast<ulng>(m.rows), 1);
