@@ -39,6 +39,12 @@ inline double Norm(double* atom, ulng szSignal, ulng incx) {
     return norm;
   return CalculateNormBLAS(atom, szSignal, incx);
 }
+// The same of data only read. Here and below, the overloads that take a
+// const double* are the one place such data meets the kernels' double*
+// parameters: the kernels never write through them.
+inline double Norm(const double* atom, ulng szSignal, ulng incx) {
+  return Norm(const_cast<double*>(atom), szSignal, incx);
+}
 
 inline void ScaleVector(double* v1, double alpha, lng szVector) {
   if (szVector >= 0 && static_cast<std::size_t>(szVector) <= kSmallVector) {
@@ -70,6 +76,9 @@ inline void AddVectors(double* v1, double* v2, double alpha, lng szVector, ulng 
 // it turns a projection held in v1 into the residual v2 - v1.
 inline void AddVectors1(double* v1, double* v2, double alpha, lng szVector) {
   for (lng i = 0; i < szVector; ++i) v1[i] = alpha * v1[i] + v2[i];
+}
+inline void AddVectors1(double* v1, const double* v2, double alpha, lng szVector) {
+  AddVectors1(v1, const_cast<double*>(v2), alpha, szVector);
 }
 
 inline double RealInnerProduct(double* v1, double* v2, ulng szVector, ulng incx, ulng incy) {
@@ -103,6 +112,10 @@ inline void MultiplyMatrixVector(double* m1, double* v1, double* returnVector, l
     return;
   }
   MatrixVectorBLAS(m1, v1, returnVector, static_cast<ulng>(m), static_cast<ulng>(n), chn);
+}
+inline void MultiplyMatrixVector(const double* m1, const double* v1, double* returnVector, lng m,
+                                 lng n, char chn) {
+  MultiplyMatrixVector(const_cast<double*>(m1), const_cast<double*>(v1), returnVector, m, n, chn);
 }
 
 // vUpdated := vUpdated + alpha * op(M) * v1 for the m-by-n matrix M at m1:

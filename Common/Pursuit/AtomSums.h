@@ -94,7 +94,7 @@ inline bool AtomSumWithinRounding(double normDifference, double scale, std::size
 // vSignal over the atoms D = Q R: Q szSignal x k orthonormal, R the packed
 // upper factor (CholeskyOMP.h's layout). With vSignal a difference of the
 // approximation from an atom sum, the correction of that sum's coefficients.
-inline void SolveFromFactor(double* mQ, const double* vPackedR, double* vSignal, lng szSignal,
+inline void SolveFromFactor(double* mQ, const double* vPackedR, const double* vSignal, lng szSignal,
                             ulng k, double* vCoefficients) {
   MultiplyMatrixVector(mQ, vSignal, vCoefficients, szSignal, static_cast<lng>(k), 'T');
   PackedTriangularSolve(vPackedR, vCoefficients, k, 'N');

@@ -20,7 +20,7 @@
 struct AtomSumTarget {
   const double* mProjection;
   const double* mMask;
-  double* mSignal;
+  const double* mSignal;
 };
 
 // The k atoms taken, with the coefficients in w.vCn.
@@ -33,7 +33,7 @@ inline AtomsView TakenAtoms(const GramSchmidtWorkspace& w, std::size_t k) {
 template <class Dictionary>
 double AtomSumScale(const GramSchmidtWorkspace& w, const Dictionary& d, const AtomSumTarget& t,
                     std::size_t k) {
-  double scale = Norm(const_cast<double*>(t.mProjection), static_cast<ulng>(d.Space()), 1);
+  double scale = Norm(t.mProjection, static_cast<ulng>(d.Space()), 1);
   for (std::size_t j = 0; j < k; ++j)
     scale += std::fabs(w.vCn.Data()[j]) * d.AtomNorm(w.vIY.Data()[j], w.vIX.Data()[j]);
   return scale;

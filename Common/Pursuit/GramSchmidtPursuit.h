@@ -11,6 +11,7 @@
 #ifndef COMMON_PURSUIT_GRAM_SCHMIDT_PURSUIT_H
 #define COMMON_PURSUIT_GRAM_SCHMIDT_PURSUIT_H
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 
@@ -30,7 +31,7 @@
 template <class Dictionary>
 struct GramSchmidtRun {
   const Dictionary& dictionary;
-  double* mSignal;
+  const double* mSignal;
   double tolerance;
   std::span<const std::size_t> vInitialY, vInitialX;
   ulng nIterations;
@@ -45,13 +46,13 @@ template <class Dictionary>
 Stop RunGramSchmidtLoop(const GramSchmidtRun<Dictionary>& run, double* mApprox,
                         GramSchmidtWorkspace& w, const StopPoll& stop) {
   const Dictionary& d = run.dictionary;
-  double* mSignal = run.mSignal;
+  const double* mSignal = run.mSignal;
   const ulng szSignal = static_cast<ulng>(d.Space());
   const std::size_t numInd = run.vInitialY.size();
   Stop reason = run.outOfAtoms;
   w.Prepare(d);
   w.ForgetAtoms();
-  CopyElements(mSignal, w.mResidule.Data(), static_cast<lng>(szSignal));
+  std::copy_n(mSignal, szSignal, w.mResidule.Data());
   const double normSignal = Norm(mSignal, szSignal, 1);
   w.ssResidule = normSignal * normSignal;
   ulng k = 0;

@@ -60,7 +60,7 @@ inline double OrthogonalizeAtom(GramSchmidtWorkspace& w, ulng szSignal, ulng k,
 // its norm: normalises the column, brings the biorthogonal basis up to date
 // and removes the new direction from the residual. Returns the squared
 // residual norm. stop as for OrthogonalizeAtom.
-inline double TakeAtom(GramSchmidtWorkspace& w, double* mSignal, double normKthAtom,
+inline double TakeAtom(GramSchmidtWorkspace& w, const double* mSignal, double normKthAtom,
                        ulng szSignal, ulng k, const StopPoll& stop) {
   const lng szSignalL = static_cast<lng>(szSignal);
   double* columnK = w.mOrthogonal.Column(k);
@@ -89,7 +89,7 @@ inline void WritePlaceholderAtom(GramSchmidtWorkspace& w, double* mApprox, ulng 
 // Coefficients from the final biorthogonal basis (earlier columns are revised
 // at every step), and the approximation as signal minus residual.
 inline void WriteCoefficientsAndApproximation(GramSchmidtWorkspace& w, double* mApprox,
-                                              double* mSignal, ulng szSignal, ulng k) {
+                                              const double* mSignal, ulng szSignal, ulng k) {
   const lng szSignalL = static_cast<lng>(szSignal);
   MultiplyMatrixVector(w.mBeta.Data(), mSignal, w.vCn.Data(), szSignalL, static_cast<lng>(k),
                        'T');

@@ -34,7 +34,7 @@
 template <class Dictionary>
 struct MaskedGramSchmidtRun {
   const Dictionary& dictionary;
-  double* mSignal;
+  const double* mSignal;
   double* mMask;
   std::size_t nObserved;
   double tolerance;
@@ -57,7 +57,7 @@ double StartMaskedRun(const MaskedGramSchmidtRun<Dictionary>& run, GramSchmidtWo
   d.Squared(run.mSquared).FormGrid(run.mMask, run.vInverseSquaredNorms, w.mIntermediate.Data());
   InvertPositive(run.vInverseSquaredNorms, d.Atoms());
   double* mResidule = w.mResidule.Data();
-  CopyElements(run.mSignal, mResidule, static_cast<lng>(d.Space()));
+  std::copy_n(run.mSignal, d.Space(), mResidule);
   MaskElements(mResidule, run.mMask, d.Space());
   const double norm = Norm(mResidule, static_cast<ulng>(d.Space()), 1);
   w.ssResidule = norm * norm;

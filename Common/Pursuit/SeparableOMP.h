@@ -147,6 +147,10 @@ inline void CalcResiduleOMP(double* vResidule, double* vSignal, double* vOrthogo
       RealInnerProduct(vOrthogonalK, vSignal, static_cast<ulng>(szSignal), 1, 1);
   AddVectors(vResidule, vOrthogonalK, -alpha, szSignal, 1, 1);
 }
+inline void CalcResiduleOMP(double* vResidule, const double* vSignal, double* vOrthogonalK,
+                            int szSignal) {
+  CalcResiduleOMP(vResidule, const_cast<double*>(vSignal), vOrthogonalK, szSignal);
+}
 
 // Whether every one of the numInd 1-based indices, truncated toward zero,
 // lies in 1..nAtoms. NaN does not.

@@ -81,7 +81,7 @@ inline MaskedOmpResult SolveMaskedOmp(const MaskedOmpProblem& problem, MatrixVie
   const ulng nIterations = No != 0 ? std::min(No, nLimit) : nLimit;
   const Stop outOfAtoms = No != 0 && No <= nLimit ? Stop::kBudget : Stop::kAtomLimit;
   const Stop reason = RunMaskedGramSchmidtLoop<SeparableDictionaryView>(
-      {d, ReadOnlyData(omp.image), mMask, nObserved, omp.tolerance, nIterations, outOfAtoms,
+      {d, omp.image.data, mMask, nObserved, omp.tolerance, nIterations, outOfAtoms,
        masked.mSquared.Data(), masked.mInverseSquaredNorms.Data()},
       approx.data, w, stop);
   w.stop = ResultOverflows(w, approx.data, szSpaceYX) ? Stop::kOverflow : reason;

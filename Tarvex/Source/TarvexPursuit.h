@@ -33,7 +33,7 @@ inline Stop RunGramSchmidtPursuit(const OmpProblem& problem, double* mApproxImag
                                   ulng nIterations, Stop outOfAtoms, TarvexWorkspace& w,
                                   const StopPoll& stop) {
   return RunGramSchmidtLoop<SeparableDictionaryView>(
-      {problem.dictionary, ReadOnlyData(problem.image), problem.tolerance, problem.vInitialY,
+      {problem.dictionary, problem.image.data, problem.tolerance, problem.vInitialY,
        problem.vInitialX, nIterations, outOfAtoms},
       mApproxImage, w, stop);
 }

@@ -33,7 +33,7 @@ inline Stop RunMaskedGramSchmidt3(const Omp3Problem& problem, double* mApprox, T
   const ulng nIterations =
       static_cast<ulng>(Omp3Iterations(problem, ReachableAtoms3(d, nObserved), outOfAtoms));
   return RunMaskedGramSchmidtLoop<ThreeWayDictionaryView>(
-      {d, const_cast<double*>(problem.cube), const_cast<double*>(problem.mask), nObserved,
+      {d, problem.cube, const_cast<double*>(problem.mask), nObserved,
        problem.tolerance, nIterations, outOfAtoms, w3.mSquared.Data(),
        w3.mInverseSquaredNorms.Data()},
       mApprox, w3.omp, stop);
