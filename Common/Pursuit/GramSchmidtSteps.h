@@ -109,16 +109,18 @@ void ListAtom(GramSchmidtWorkspace& w, const Dictionary& d, ulng k, ulng nLimit,
 }
 
 // Rule 1 of LinearDependence.h once a selection has filled the grid of
-// inner products (or scores) in w.mInnerProducts, nAtoms of them with
-// nAtomsY per column, and picked its largest: when an atom already taken
-// won, the taken atoms get 0 and the grid is searched again. maxValue, iY
-// and iX are the winner's magnitude and 0-based indices.
-inline void SkipTakenAtoms(GramSchmidtWorkspace& w, ulng nAtomsY, std::size_t nAtoms, ulng k,
-                           double& maxValue, ulng& iY, ulng& iX) {
+// inner products (or scores) of every atom of d in w.mInnerProducts and
+// picked its largest: when an atom already taken won, the taken atoms get 0
+// and the grid is searched again. maxValue, iY and iX are the winner's
+// magnitude and 0-based indices.
+template <class Dictionary>
+void SkipTakenAtoms(GramSchmidtWorkspace& w, const Dictionary& d, ulng k, double& maxValue,
+                    ulng& iY, ulng& iX) {
   if (!IsTaken(w.vIY.Data(), w.vIX.Data(), k, iY, iX)) return;
+  const ulng nAtomsY = static_cast<ulng>(d.AtomsY());
   double* mInnerProducts = w.mInnerProducts.Data();
   ExcludeTakenAtoms(mInnerProducts, nAtomsY, w.vIY.Data(), w.vIX.Data(), k);
-  const ulng iXY = MaxAbs(mInnerProducts, static_cast<ulng>(nAtoms));
+  const ulng iXY = MaxAbs(mInnerProducts, static_cast<ulng>(d.Atoms()));
   maxValue = std::fabs(mInnerProducts[iXY]);
   CalcIndexYAndX(iXY, nAtomsY, 0, iY, iX);
 }
@@ -133,9 +135,8 @@ void ChooseGreedyAtom(GramSchmidtWorkspace& w, const Dictionary& d, ulng k, doub
   d.FormGrid(w.mResidule.Data(), grid, w.mIntermediate.Data());
   const ulng iBest = MaxAbs(grid, static_cast<ulng>(d.Atoms()));
   maxValue = std::fabs(grid[iBest]);
-  const ulng nAtomsY = static_cast<ulng>(d.AtomsY());
-  CalcIndexYAndX(iBest, nAtomsY, 0, iY, iX);
-  SkipTakenAtoms(w, nAtomsY, d.Atoms(), k, maxValue, iY, iX);
+  CalcIndexYAndX(iBest, static_cast<ulng>(d.AtomsY()), 0, iY, iX);
+  SkipTakenAtoms(w, d, k, maxValue, iY, iX);
 }
 
 #endif

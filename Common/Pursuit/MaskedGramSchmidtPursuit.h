@@ -78,10 +78,9 @@ void ChooseMaskedAtom(GramSchmidtWorkspace& w, const MaskedGramSchmidtRun<Dictio
   d.FormGrid(w.mResidule.Data(), grid, w.mIntermediate.Data());
   const std::size_t iBest = ScoreMaskedAtoms(grid, run.vInverseSquaredNorms, d.Atoms());
   maxSquaredScore = grid[iBest];
-  const ulng nAtomsY = static_cast<ulng>(d.AtomsY());
-  CalcIndexYAndX(static_cast<ulng>(iBest), nAtomsY, 0, iY, iX);
+  CalcIndexYAndX(static_cast<ulng>(iBest), static_cast<ulng>(d.AtomsY()), 0, iY, iX);
   // The grid holds squared scores, which SkipTakenAtoms ranks alike.
-  SkipTakenAtoms(w, nAtomsY, d.Atoms(), k, maxSquaredScore, iY, iX);
+  SkipTakenAtoms(w, d, k, maxSquaredScore, iY, iX);
 }
 
 // The coefficients of the k atoms from the biorthogonal basis (whose
