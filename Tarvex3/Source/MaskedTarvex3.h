@@ -44,7 +44,9 @@ inline Stop RunMaskedGramSchmidt3(const Omp3Problem& problem, double* mApprox, T
 // which the result views. stop is polled once per atom and within the
 // passes over a big basis; it throws PursuitInterrupted. A mask of all ones
 // is the pursuit without one, bit for bit; a mask of no known element gives
-// the placeholder and a zero approximation.
+// the placeholder and a zero approximation. Initial atoms are taken first
+// (without a mask; Stop::kDuplicate as for SolveOmp, mApprox then not
+// written).
 inline Omp3Result SolveOmp3(const Omp3Problem& problem, double* mApprox, Tarvex3Workspace& w,
                             const StopPoll& stop = StopPoll{}) {
   w.Prepare(problem.dictionary);
@@ -57,7 +59,9 @@ inline Omp3Result SolveOmp3(const Omp3Problem& problem, double* mApprox, Tarvex3
           : Omp3ResultOf(w, RunMaskedGramSchmidt3(problem, mApprox, w, nObserved, stop),
                          nObserved == 0 ? MaskCoverage3::kNone : MaskCoverage3::kSome);
   // Rule 4 of LinearDependence.h: atoms far smaller than the cube give
-  // coefficients beyond the doubles; the callers refuse them.
+  // coefficients beyond the doubles; the callers refuse them. A refused
+  // initial atom leaves the approximation unwritten.
+  if (result.stop == Stop::kDuplicate) return result;
   const std::span<const double> c = result.Taken().vCoefficients;
   if (AnyNotFinite(c.data(), c.size()) || AnyNotFinite(mApprox, szSignal))
     result.stop = Stop::kOverflow;

@@ -5,6 +5,7 @@
 #define TARVEX3_SOURCE_OMP3_PROBLEM_H
 
 #include <cstddef>
+#include <span>
 
 #include "Core/Atoms.h"
 #include "Core/MatrixView.h"
@@ -15,12 +16,19 @@
 // has checked it (Tarvex3Arguments.h for the hosts): the budget within
 // reach, a tolerance of at least 0, no squared norm that overflows (rule 4
 // of LinearDependence.h). The mask, when given, holds 0.0 and 1.0 only.
+// Stop::kDuplicate refuses it, as it does the two-way problem: an initial
+// atom shares an index with the next or lies in the span of those before.
 struct Omp3Problem {
   const double* cube = nullptr;  // SpaceY() x SpaceX() x SpaceZ() of the dictionary
   ThreeWayDictionaryView dictionary;
   double tolerance = 0;     // the squared residual norm to get below
   std::size_t budget = 0;   // atoms to take; 0: as many as can be reached
   const double* mask = nullptr;  // null: every element known
+  // Atoms taken first, in this order, whatever their correlation (none with
+  // a mask): 0-based pairs (iY, iXZ), iXZ the second index of
+  // ThreeWayDictionaryView::RowAtom, entry k of each; in range and within
+  // the budget, as the caller has checked.
+  std::span<const std::size_t> vInitialY, vInitialX;
 };
 
 // How much of a cube its mask lets the pursuit see.

@@ -50,7 +50,8 @@ inline Stop RunGramSchmidt3(const Omp3Problem& problem, double* mApprox, Tarvex3
   const ulng nIterations =
       static_cast<ulng>(Omp3Iterations(problem, ReachableAtoms3(d, d.Space()), outOfAtoms));
   return RunGramSchmidtLoop<ThreeWayDictionaryView>(
-      {d, problem.cube, problem.tolerance, {}, {}, nIterations, outOfAtoms},
+      {d, problem.cube, problem.tolerance, problem.vInitialY, problem.vInitialX, nIterations,
+       outOfAtoms},
       mApprox, w3.omp, stop);
 }
 

@@ -239,6 +239,48 @@ TEST(ThreeWayPursuit, MasksAreTheTwoWayMaskedPursuitOverKronZX) {
   EXPECT_EQ(blind.approx, Values(cube.size(), 0.0));
 }
 
+// Initial atoms are taken first, as the two-way pursuit over (Y, kron(Z, X))
+// takes them, and one that repeats an index of the next refuses the cube.
+TEST(ThreeWayPursuit, TakesInitialAtomsFirstAsTheTwoWayPursuit) {
+  Matrix y = RandomMatrix(5, 8, 70), x = RandomMatrix(4, 6, 71), z = RandomMatrix(3, 3, 72);
+  Matrix zx = Kron(z, x);
+  Values cube = Random(5 * 4 * 3, 73, 3.0);
+  const ThreeWayDictionaryView d(y.View(), x.View(), z.View());
+  const std::vector<std::size_t> vY{6, 1, 3}, vXZ{d.RowAtom(5, 2), d.RowAtom(0, 0), d.RowAtom(2, 1)};
+  Tarvex3Workspace w3;
+  Omp3Problem three{cube.data(), d, 0.5, 10};
+  three.vInitialY = vY;
+  three.vInitialX = vXZ;
+  Values approx3(cube.size(), kNaN), approx2(cube.size(), kNaN);
+  const Omp3Result r3 = SolveOmp3(three, approx3.data(), w3);
+  const InitialAtoms initial{vY, vXZ};
+  OmpProblem two = OmpProblemOf(cube.data(), y.values.data(), zx.values.data(),
+                                static_cast<ulng>(y.rows), static_cast<ulng>(zx.rows),
+                                static_cast<ulng>(y.columns), static_cast<ulng>(zx.columns), 0.5,
+                                10, &initial);
+  two.engine = TarvexEngine::kGramSchmidt;
+  TarvexWorkspace w2;
+  const OmpResult r2 = SolveOmp(two, MatrixView(approx2.data(), y.rows, zx.rows), w2);
+  ASSERT_EQ(r3.stop, r2.stop);
+  ASSERT_EQ(r3.nTaken, r2.nTaken);
+  ASSERT_GE(r3.nTaken, vY.size());
+  for (std::size_t k = 0; k < r3.nTaken; ++k) {
+    EXPECT_EQ(r3.atoms.vIY[k], r2.atoms.vIY[k]);
+    EXPECT_EQ(r3.atoms.vIX[k], r2.atoms.vIX[k]);
+    EXPECT_NEAR(r3.atoms.vCoefficients[k], r2.atoms.vCoefficients[k], 1e-9);
+  }
+  for (std::size_t k = 0; k < vY.size(); ++k) EXPECT_EQ(r3.atoms.vIY[k], vY[k]);
+  for (std::size_t i = 0; i < cube.size(); ++i) EXPECT_NEAR(approx3[i], approx2[i], 1e-9);
+
+  const std::vector<std::size_t> vRepeated{6, 6};
+  three.vInitialY = vRepeated;
+  three.vInitialX = std::span<const std::size_t>(vXZ).first(2);
+  Values untouched(cube.size(), kNaN);
+  const Omp3Result refused = SolveOmp3(three, untouched.data(), w3);
+  EXPECT_EQ(refused.stop, Stop::kDuplicate);
+  EXPECT_TRUE(std::isnan(untouched[0]));
+}
+
 // n unit columns of length m, column j > 0 column 0 plus separation times a
 // random vector: atoms whose biorthogonal basis carries their conditioning.
 Matrix NearlyParallel(std::size_t m, std::size_t n, double separation, unsigned seed) {
