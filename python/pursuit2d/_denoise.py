@@ -121,14 +121,18 @@ def _patches_at(image, rows, cols, side):
 
 
 def _code_groups(noisy, guide, sigma, Y, X, side, stride, window, n_matches, gain, threshold,
-                 sparsity_weights, n_threads):
+                 sparsity_weights, n_threads, matches=None):
     """One pass: groups matched on ``guide``, the noisy patches of each group coded
     together to the noise level, the estimates put back (weighted by their
     group's sparsity when asked). Returns the weighted sum and the weights
-    per pixel."""
-    rows, cols, distances = match_blocks(guide, side, stride, window, n_matches, n_threads)
-    # A match farther than the noise explains is no longer the same structure.
-    members = distances <= threshold * side * side * sigma ** 2
+    per pixel. ``matches``, when given, are the groups (rows, cols, members)
+    matched already, and ``guide`` is not read."""
+    if matches is None:
+        rows, cols, distances = match_blocks(guide, side, stride, window, n_matches, n_threads)
+        # A match farther than the noise explains is no longer the same structure.
+        members = distances <= threshold * side * side * sigma ** 2
+    else:
+        rows, cols, members = matches
     total = np.zeros(noisy.size)
     weights = np.zeros(noisy.size)
     offsets = (np.arange(side)[:, None] + np.arange(side)[None, :] * noisy.shape[0]).ravel(order="F")
