@@ -748,6 +748,12 @@ def encode(images, Y, X, block, tol=None, pursuit="omp", max_atoms=None, n_threa
 
 
 
+def _refuse_colour_to_zarr(options):
+    if options.get("Z") is not None or options.get("channel_axis") is not None:
+        _refuse("channelAxis", "the Zarr writers take grey images only; colour stacks: approximate or "
+                "encode with Z and channel_axis")
+
+
 def _zarr_chunking(images, block):
     """The images rechunked for a Zarr array, and that array's chunks.
 
@@ -843,6 +849,7 @@ def approximate_to_zarr(images, store, Y, X, block, stride=None, tol=None, *, ov
     >>> bool(np.array_equal(out[...], lazy.compute(scheduler="threads")))
     True
     """
+    _refuse_colour_to_zarr(options)
     images, zarr_chunks = _zarr_chunking(images, block)
     lazy = approximate(images, Y, X, block, stride, tol, **options)
     masks = options.pop("masks", None)
@@ -961,6 +968,7 @@ def encode_to_zarr(images, store, Y, X, block, tol=None, pursuit="omp", max_atom
     >>> bool((C != pursuit2d.omp_blocks(pursuit2d.image_to_blocks(image, 8), D, D, 1.0)).nnz == 0)
     True
     """
+    _refuse_colour_to_zarr(options)
     images, block, _ = _check_images(images, block, None)
     function = _check_pursuit(pursuit, block, Y, X, tol, max_atoms, options)
     Y, X = np.asfortranarray(Y, dtype=np.float64), np.asfortranarray(X, dtype=np.float64)

@@ -498,3 +498,14 @@ def test_colour_warnings_reach_the_caller_and_bad_colour_input_is_refused(client
             call()
         assert raised.value.identifier.startswith(identifier)
         assert str(raised.value).startswith(words)
+
+
+def test_the_zarr_writers_refuse_colour_stacks_in_words(tmp_path, colour_stack):
+    images = da.from_array(colour_stack, chunks=(1, 70, 61, 3))
+    for write in (lambda: pdask.approximate_to_zarr(images, tmp_path / "a.zarr", D, D, 8, 8, 1.0, Z=Z3,
+                                                    channel_axis=-1),
+                  lambda: pdask.encode_to_zarr(images, tmp_path / "e.zarr", D, D, 8, 1.0, Z=Z3, channel_axis=-1)):
+        with pytest.raises(pursuit2d.PursuitError, match="the Zarr writers take grey images only") as raised:
+            write()
+        assert raised.value.identifier == "pursuit2d.dask:channelAxis"
+    assert not any(tmp_path.iterdir())
