@@ -18,11 +18,16 @@ clipped to 0-255):
   2x DCT and the orthonormal colour transform to 192 * 1.15 * sigma**2,
   overlaps averaged (the gallery's colour example);
 - colour: pursuit2d.denoise(noisy, sigma, channel_axis=-1), its defaults.
-Times in seconds, one run each, every core for the pursuit2d methods (one
+Then the gallery's video (16 frames of 128x128 panning over camera one
+pixel down and across per frame, new noise of sigma 20 per frame, seed 1):
+its 8x8x4 patches coded by omp3_blocks over the DCT and a DCT of 4 atoms
+in time, against every frame coded on its own by omp_blocks and every frame
+denoised by pursuit2d.denoise. Times in seconds, one run each, every core for the pursuit2d methods (one
 BLAS thread), in the order of the table. Prints the core count and the load
 average before and after: the machine may be shared, and its speed moves.
 
   PURSUIT2D_SHARED_DATA=... scripts/test-python.sh --bench bench_colour_denoise.py [sigma ...]
+  scripts/test-python.sh --bench bench_colour_denoise.py video      (the video only)
 """
 import os
 import sys
@@ -85,9 +90,51 @@ def colour(noisy, sigma):
     return pursuit2d.denoise(noisy, sigma, channel_axis=-1)
 
 
+def video_table(sigma=20.0, n_frames=16, side=128):
+    photo = skimage.data.camera().astype(np.float64)
+    frames = np.stack([photo[100 + t:100 + t + side, 150 + t:150 + t + side] for t in range(n_frames)],
+                      axis=-1)
+    noisy = frames + np.random.default_rng(1).normal(0, sigma, frames.shape)
+    D, T = pursuit2d.overcomplete_dct(8, 16), pursuit2d.overcomplete_dct(4, 4)
+
+    def patches_3d():
+        cubes = pursuit2d.image_to_blocks(noisy, 8, 1, depth=4, depth_stride=1)
+        with warnings.catch_warnings():
+            warnings.simplefilter("ignore", pursuit2d.PursuitWarning)
+            _, approx = pursuit2d.omp3_blocks(cubes, D, D, T, tol=256 * 1.15 * sigma ** 2, return_approx=True)
+        return pursuit2d.blocks_to_image(approx, frames.shape, 8, 1, depth=4, depth_stride=1)
+
+    def coded_frames():
+        out = []
+        for t in range(n_frames):
+            with warnings.catch_warnings():
+                warnings.simplefilter("ignore", pursuit2d.PursuitWarning)
+                _, approx = pursuit2d.omp_blocks(pursuit2d.image_to_blocks(noisy[:, :, t], 8, 1), D, D,
+                                                 tol=64 * 1.15 * sigma ** 2, return_approx=True)
+            out.append(pursuit2d.blocks_to_image(approx, (side, side), 8, 1))
+        return np.stack(out, axis=-1)
+
+    def denoised_frames():
+        return np.stack([pursuit2d.denoise(noisy[:, :, t], sigma) for t in range(n_frames)], axis=-1)
+
+    print(f"\nvideo, sigma {sigma:g}: noisy {peak_signal_noise_ratio(frames, noisy, data_range=255):.2f} dB")
+    print("| method | PSNR | seconds |\n|---|---|---|")
+    for name, method in (("8x8x4 patches, omp3_blocks", patches_3d), ("frame by frame, omp_blocks", coded_frames),
+                         ("frame by frame, denoise", denoised_frames)):
+        start = time.perf_counter()
+        estimate = method()
+        took = time.perf_counter() - start
+        print(f"| {name} | {peak_signal_noise_ratio(frames, np.clip(estimate, 0, 255), data_range=255):.2f} "
+              f"| {took:.1f} |", flush=True)
+
+
 def main():
-    sigmas = [float(s) for s in sys.argv[1:]] or [10.0, 20.0, 30.0]
     print(f"cores {os.cpu_count()}, load before {os.getloadavg()}")
+    if sys.argv[1:] == ["video"]:
+        video_table()
+        print(f"load after {os.getloadavg()}")
+        return
+    sigmas = [float(s) for s in sys.argv[1:]] or [10.0, 20.0, 30.0]
     print("| image | sigma | noisy | per channel | NL-means | three-way | colour "
           "| colour - best other | seconds (per channel / NL-means / three-way / colour) |")
     print("|---|---|---|---|---|---|---|---|---|")
@@ -107,6 +154,7 @@ def main():
                   + " | ".join(f"{s:.2f}" for s in scores)
                   + f" | {scores[3] - max(scores[:3]):+.2f} | "
                   + " / ".join(f"{t:.1f}" for t in times) + " |", flush=True)
+    video_table()
     print(f"load after {os.getloadavg()}")
 
 
