@@ -182,3 +182,17 @@ def test_cubes_are_cut_and_put_back_as_python_does(octave):
                 P3=pursuit2d.blocks_to_image(C3 * 2, V.shape, 4, 2, depth=3, depth_stride=2))
     for name, value in ours.items():
         np.testing.assert_array_equal(got[name], value, err_msg=name)
+
+
+def test_colour_denoise_image_gives_what_denoise_gives(octave):
+    # A noisy picture: no two distances tie, so both hosts keep the same matches.
+    rng = np.random.default_rng(12)
+    r, c = np.mgrid[0:40, 0:36]
+    clean = np.stack([80.0 + 60 * (c > 17) + 2.0 * r, 120.0 - 50 * (r > 22), 60.0 + 1.5 * c], axis=-1)
+    noisy = clean + rng.normal(0, 10, clean.shape)
+    got = octave.run("D = denoise_image (noisy, 10, 'channelAxis', 3);\n"
+                     "D2 = denoise_image (noisy, 10, 'channelAxis', 3, 'passes', 2, 'wiener', false);\n"
+                     "save_outputs = {'D', 'D2'};", noisy=noisy)
+    np.testing.assert_allclose(got["D"], pursuit2d.denoise(noisy, 10.0, channel_axis=-1), rtol=0, atol=1e-9)
+    np.testing.assert_allclose(got["D2"], pursuit2d.denoise(noisy, 10.0, channel_axis=-1, passes=2, wiener=False),
+                               rtol=0, atol=1e-9)
