@@ -37,6 +37,7 @@
 #include "Core/Atoms.h"
 #include "Core/MatrixView.h"
 #include "Core/Stop.h"
+#include "GroupResidules.h"
 #include "GroupScores.h"
 #include "Interruption.h"
 #include "MatrixOperations.h"
@@ -117,27 +118,18 @@ inline double TakeGroupAtom(GroupWorkspace& w, double* mDictionaryY, double* mDi
                             std::span<double* const> vBlocks, ulng k) {
   const std::size_t szBlock = Elements(szSpaceY, szSpaceX), nGrid = Elements(nAtomsY, nAtomsX);
   double* columnK = w.omp.mOrthogonal.Column(k);
-  const bool update = UpdatesCorrelations(vBlocks.size());
+  if (!UpdatesCorrelations(vBlocks.size())) {
+    CalcResiduleOMP(w.mResidules.Data(), vBlocks[0], columnK, static_cast<int>(szBlock));
+    const double norm = Norm(w.mResidules.Data(), static_cast<ulng>(szBlock), 1);
+    return norm * norm;
+  }
   double* vAlpha = w.vBlockAlpha.Ensure(vBlocks.size());
-  double ssResidule = 0;
-  for (std::size_t j = 0; j < vBlocks.size(); ++j) {
-    double* vResidule = w.mResidules.Data() + j * szBlock;
-    if (update) {
-      // The coefficient against the block, as CalcResiduleOMP takes it.
-      vAlpha[j] = RealInnerProduct(columnK, vBlocks[j], static_cast<ulng>(szBlock), 1, 1);
-      AddVectors(vResidule, columnK, -vAlpha[j], static_cast<lng>(szBlock), 1, 1);
-    } else {
-      CalcResiduleOMP(vResidule, vBlocks[j], columnK, static_cast<int>(szBlock));
-    }
-    const double norm = Norm(vResidule, static_cast<ulng>(szBlock), 1);
-    ssResidule += norm * norm;
-  }
-  if (update) {
-    CalcInnerProductGrid(mDictionaryY, mDictionaryX, columnK, nAtomsY, nAtomsX, szSpaceY,
-                         szSpaceX, w.mDirectionGrid.Data(), w.omp.mIntermediate.Data());
-    UpdateGroupScores(w.mCorrelations.Data(), w.mDirectionGrid.Data(), vAlpha, vBlocks.size(),
-                      nGrid, w.mScores.Data());
-  }
+  const double ssResidule =
+      TakeDirectionFromResidules(columnK, vBlocks, w.mResidules.Data(), szBlock, vAlpha);
+  CalcInnerProductGrid(mDictionaryY, mDictionaryX, columnK, nAtomsY, nAtomsX, szSpaceY, szSpaceX,
+                       w.mDirectionGrid.Data(), w.omp.mIntermediate.Data());
+  UpdateGroupScores(w.mCorrelations.Data(), w.mDirectionGrid.Data(), vAlpha, vBlocks.size(),
+                    nGrid, w.mScores.Data());
   return ssResidule;
 }
 
