@@ -17,6 +17,7 @@
 #include <cstring>
 #include <span>
 
+#include "GroupLanes.h"
 #include "MatrixOperations.h"
 #include "my_types.h"
 
@@ -85,12 +86,6 @@ __attribute__((target("avx2"), optimize("fp-contract=off"))) inline double Take2
     std::size_t szBlock, double* vAlpha) {
   return Take(columnK, vBlocks, mResidules, szBlock, vAlpha);
 }
-inline int Width() {
-  static const int width = __builtin_cpu_supports("avx512f") ? 512
-                           : __builtin_cpu_supports("avx2")  ? 256
-                                                             : 128;
-  return width;
-}
 #endif
 
 __attribute__((optimize("fp-contract=off"))) inline double TakeNarrow(
@@ -110,9 +105,9 @@ inline double TakeDirectionFromResidules(double* columnK, std::span<double* cons
                                          double* vAlpha) {
   if (szBlock <= kSmallVector) {
 #if defined(__x86_64__) && defined(__GNUC__)
-    if (group_residules::Width() == 512)
+    if (GroupVectorWidth() == 512)
       return group_residules::Take512(columnK, vBlocks, mResidules, szBlock, vAlpha);
-    if (group_residules::Width() == 256)
+    if (GroupVectorWidth() == 256)
       return group_residules::Take256(columnK, vBlocks, mResidules, szBlock, vAlpha);
 #endif
     return group_residules::TakeNarrow(columnK, vBlocks, mResidules, szBlock, vAlpha);

@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "GroupLanes.h"
+
 namespace group_scores {
 
 typedef double Lanes __attribute__((vector_size(64)));  // 8 doubles
@@ -64,12 +66,6 @@ __attribute__((target("avx2"), optimize("fp-contract=off"))) inline void Pass256
     std::size_t nGrid, double* mScores, bool update) {
   Pass(mGrids, vDirection, vAlpha, nMembers, nGrid, mScores, update);
 }
-inline int Width() {
-  static const int width = __builtin_cpu_supports("avx512f") ? 512
-                           : __builtin_cpu_supports("avx2")  ? 256
-                                                             : 128;
-  return width;
-}
 #endif
 
 __attribute__((optimize("fp-contract=off"))) inline void PassNarrow(
@@ -81,8 +77,10 @@ __attribute__((optimize("fp-contract=off"))) inline void PassNarrow(
 inline void Dispatch(double* mGrids, const double* vDirection, const double* vAlpha,
                      std::size_t nMembers, std::size_t nGrid, double* mScores, bool update) {
 #if defined(__x86_64__) && defined(__GNUC__)
-  if (Width() == 512) return Pass512(mGrids, vDirection, vAlpha, nMembers, nGrid, mScores, update);
-  if (Width() == 256) return Pass256(mGrids, vDirection, vAlpha, nMembers, nGrid, mScores, update);
+  if (GroupVectorWidth() == 512)
+    return Pass512(mGrids, vDirection, vAlpha, nMembers, nGrid, mScores, update);
+  if (GroupVectorWidth() == 256)
+    return Pass256(mGrids, vDirection, vAlpha, nMembers, nGrid, mScores, update);
 #endif
   PassNarrow(mGrids, vDirection, vAlpha, nMembers, nGrid, mScores, update);
 }
