@@ -1,7 +1,9 @@
-// The group's scores in one vector pass are the bits of the plain loops
-// they replace (each grid updated as AddVectors updates it, then its
-// squares summed from 0 in block order), for grids that fill the vectors
-// and grids with elements left over, and for groups of two to nine blocks.
+// The group's passes in vector lanes give the bits of the plain loops they
+// replace: the scores (each grid updated as AddVectors updates it, then its
+// squares summed from 0 in block order) and the blocks' residual updates
+// (RealInnerProduct, AddVectors, Norm), for sizes that fill the vectors and
+// sizes with elements left over, and residuals too small or too large for
+// the short sum of squares.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "MatrixOperations.h"
+#include "TarvexGroups/Source/GroupResidules.h"
 #include "TarvexGroups/Source/GroupScores.h"
 
 namespace {
@@ -50,6 +53,34 @@ TEST(GroupScores, OnePassGivesTheBitsOfTheUpdateThenTheSquaresSummed) {
                         scores.data());
       EXPECT_EQ(grids, updated);
       EXPECT_EQ(scores, expected);
+    }
+  }
+}
+
+TEST(GroupResidules, VectorPassGivesTheBitsOfTheShortVectorCalls) {
+  std::mt19937 generator(11);
+  for (std::size_t szBlock : {1u, 5u, 8u, 63u, 64u, 67u, 1024u, 1030u}) {
+    for (double scale : {1.0, 1e-150, 1e155}) {
+      SCOPED_TRACE(testing::Message() << szBlock << " pixels, scale " << scale);
+      const std::size_t nMembers = 5;
+      Values blocks = Random(szBlock * nMembers, generator), direction = Random(szBlock, generator);
+      for (double& value : blocks) value *= scale;
+      std::vector<double*> vBlocks;
+      for (std::size_t j = 0; j < nMembers; ++j) vBlocks.push_back(blocks.data() + j * szBlock);
+      Values residules = blocks, expected = blocks, alpha(nMembers), expectedAlpha(nMembers);
+      double expectedSum = 0;
+      for (std::size_t j = 0; j < nMembers; ++j) {
+        double* r = expected.data() + j * szBlock;
+        expectedAlpha[j] = RealInnerProduct(direction.data(), vBlocks[j], szBlock, 1, 1);
+        AddVectors(r, direction.data(), -expectedAlpha[j], static_cast<lng>(szBlock), 1, 1);
+        const double norm = Norm(r, szBlock, 1);
+        expectedSum += norm * norm;
+      }
+      const double sum = TakeDirectionFromResidules(direction.data(), vBlocks, residules.data(),
+                                                    szBlock, alpha.data());
+      EXPECT_EQ(alpha, expectedAlpha);
+      EXPECT_EQ(residules, expected);
+      EXPECT_EQ(sum, expectedSum);
     }
   }
 }
