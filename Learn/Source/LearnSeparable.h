@@ -152,11 +152,11 @@ inline void LearnSeparable(const LearnProblem& problem, SeparableDictionary& d,
     record.mseAfterY = measuredAfterY / nPixels;  // measured, not from the normal equations
     record.mseAfterX = afterX / nPixels;
     if (iIteration + 1 < problem.nIterations) {
-      const std::vector<ulng> vReplaceY =
-          AtomsToReplace(d.mY.data(), problem.szSpaceY, d.nAtomsY, vUsageY, vNormY);
-      const std::vector<ulng> vReplaceX =
-          AtomsToReplace(d.mX.data(), problem.szSpaceX, d.nAtomsX, vUsageX, vNormX);
-      record.nReplaced = ReplaceAtoms(problem, d, w.codes, w.vPatchError, vReplaceY, vReplaceX);
+      const Replacements replaceY = ReplacementsOf(d.mY.data(), problem.szSpaceY, d.nAtomsY,
+                                                   vUsageY, vNormY, CodeEnergies(w.codes, true, d.nAtomsY));
+      const Replacements replaceX = ReplacementsOf(d.mX.data(), problem.szSpaceX, d.nAtomsX,
+                                                   vUsageX, vNormX, CodeEnergies(w.codes, false, d.nAtomsX));
+      record.nReplaced = ReplaceAtoms(problem, d, w.codes, w.vPatchError, replaceY, replaceX);
     }
     history.push_back(record);
     if (progress) progress(iIteration, record);
