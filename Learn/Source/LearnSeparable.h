@@ -10,7 +10,8 @@
 //      which leaves every approximation as it was;
 //   3. the same for X with the new Y: minimise sum_p ||P_p' - X (C_p' Y')||^2;
 //   4. except in the last iteration, replaces atoms no patch used or nearly
-//      duplicating another (AtomReplacement.h).
+//      duplicating another, and splits an atom that serves two true ones
+//      when a weak atom betrays it (AtomReplacement.h).
 // Steps 2 and 3 are exact least squares with the codes fixed, so the
 // objective never increases across them (LearnIteration). Nothing is random:
 // the result depends on the inputs only, and every sum is reduced over
