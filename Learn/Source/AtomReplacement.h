@@ -99,6 +99,14 @@ inline std::vector<std::size_t> WorstPatches(const std::vector<double>& vPatchEr
   return vOrder;
 }
 
+// Sets the missing pixels of patch iPatch's matrix mR to 0.
+inline void ZeroMissing(const LearnProblem& problem, std::size_t iPatch, std::vector<double>& mR) {
+  if (!problem.masks.Given()) return;
+  std::vector<double> mMask(mR.size());
+  problem.masks.CopyBlock(iPatch, mR.size(), mMask.data());
+  for (std::size_t i = 0; i < mR.size(); ++i) mR[i] *= mMask[i];
+}
+
 // Patch iPatch minus its approximation Y C X' (szSpaceY x szSpaceX), zero on
 // its missing pixels.
 inline std::vector<double> PatchResidule(const LearnProblem& problem,
@@ -112,11 +120,7 @@ inline std::vector<double> PatchResidule(const LearnProblem& problem,
     for (ulng j = 0; j < n; ++j)
       for (ulng i = 0; i < m; ++i) mR[i + j * m] -= codes.vValue[e] * vY[i] * vX[j];
   }
-  if (problem.masks.Given()) {
-    std::vector<double> mMask(mR.size());
-    problem.masks.CopyBlock(iPatch, mR.size(), mMask.data());
-    for (std::size_t i = 0; i < mR.size(); ++i) mR[i] *= mMask[i];
-  }
+  ZeroMissing(problem, iPatch, mR);
   return mR;
 }
 
@@ -177,7 +181,7 @@ inline ulng MostErringAtom(const SparseCodes& codes, const std::vector<double>& 
   for (std::size_t p = 0; p < codes.Patches(); ++p)
     for (std::size_t e = codes.vStart[p]; e < codes.vStart[p + 1]; ++e)
       vError[ofY ? codes.IndexY(e) : codes.IndexX(e)] += vPatchError[p];
-  ulng most = skip == 0 ? 1 : 0;
+  ulng most = skip == 0 ? 1 : 0;  // a weak atom has a stronger one beside it
   for (ulng a = 0; a < nAtoms; ++a)
     if (a != skip && vError[a] > vError[most]) most = a;
   return most;
@@ -205,6 +209,7 @@ inline std::vector<double> ScatterOfAtom(const LearnProblem& problem,
       for (ulng j = 0; j < n; ++j)
         for (ulng i = 0; i < m; ++i) mE[i + j * m] += codes.vValue[e] * vY[i] * vX[j];
     }
+    ZeroMissing(problem, p, mE);
     const auto at = [&](ulng a, ulng b) { return ofY ? mE[a + b * m] : mE[b + a * m]; };
     for (ulng b = 0; b < other; ++b)
       for (ulng a2 = 0; a2 < sz; ++a2)
@@ -213,15 +218,16 @@ inline std::vector<double> ScatterOfAtom(const LearnProblem& problem,
   return mScatter;
 }
 
-// Splits atom `atom` of one factor into it and `spare`: both are set to
-// atom +- kSplitStep u, normalised, u the leading direction of what the atom
-// stands for (ScatterOfAtom) orthogonal to it. When one learned atom serves
-// two close true ones, u points from one to the other, and the pair the
-// split leaves in their plane is pulled apart by the next iterations.
+// How far a split moves the two halves from the atom, along a unit normal.
 inline constexpr double kSplitStep = 0.5;
 
-// Returns the atoms replaced: 1, or 0 when the atom stands for nothing
-// beside itself.
+// Splits atom `atom` of one factor (of d, written into that factor's mF)
+// into it and `spare`: the two become atom +- kSplitStep u, normalised, u the
+// leading direction of what the atom stands for (ScatterOfAtom) orthogonal
+// to it. When one learned atom serves two close true ones, u points from one
+// to the other, and the next iterations pull apart the pair the split leaves
+// in their plane. Returns the atoms replaced: 1, or 0 when the atom stands
+// for nothing beside itself.
 inline ulng SplitAtom(const LearnProblem& problem, const SeparableDictionary& d,
                       const SparseCodes& codes, bool ofY, ulng atom, ulng spare,
                       std::vector<double>& mF) {
