@@ -99,28 +99,38 @@ inline std::vector<std::size_t> WorstPatches(const std::vector<double>& vPatchEr
   return vOrder;
 }
 
-// Sets the missing pixels of patch iPatch's matrix mR to 0.
-inline void ZeroMissing(const LearnProblem& problem, std::size_t iPatch, std::vector<double>& mR) {
+// Sets the missing pixels of patch iPatch's matrix mR to 0 (mMask: room for
+// the patch's mask).
+inline void ZeroMissing(const LearnProblem& problem, std::size_t iPatch, std::vector<double>& mR,
+                        std::vector<double>& mMask) {
   if (!problem.masks.Given()) return;
-  std::vector<double> mMask(mR.size());
+  mMask.resize(mR.size());
   problem.masks.CopyBlock(iPatch, mR.size(), mMask.data());
   for (std::size_t i = 0; i < mR.size(); ++i) mR[i] *= mMask[i];
 }
 
-// Patch iPatch minus its approximation Y C X' (szSpaceY x szSpaceX), zero on
-// its missing pixels.
-inline std::vector<double> PatchResidule(const LearnProblem& problem,
-                                         const SeparableDictionary& d, const SparseCodes& codes,
-                                         std::size_t iPatch) {
+// Writes into mR patch iPatch minus its approximation Y C X' (szSpaceY x
+// szSpaceX), zero on its missing pixels (mMask: room for its mask).
+inline void WritePatchResidule(const LearnProblem& problem, const SeparableDictionary& d,
+                               const SparseCodes& codes, std::size_t iPatch,
+                               std::vector<double>& mR, std::vector<double>& mMask) {
   const ulng m = problem.szSpaceY, n = problem.szSpaceX;
-  std::vector<double> mR(problem.Patch(iPatch), problem.Patch(iPatch) + problem.PatchSize());
+  mR.assign(problem.Patch(iPatch), problem.Patch(iPatch) + problem.PatchSize());
   for (std::size_t e = codes.vStart[iPatch]; e < codes.vStart[iPatch + 1]; ++e) {
     const double* vY = d.mY.data() + Elements(codes.IndexY(e), m);
     const double* vX = d.mX.data() + Elements(codes.IndexX(e), n);
     for (ulng j = 0; j < n; ++j)
       for (ulng i = 0; i < m; ++i) mR[i + j * m] -= codes.vValue[e] * vY[i] * vX[j];
   }
-  ZeroMissing(problem, iPatch, mR);
+  ZeroMissing(problem, iPatch, mR, mMask);
+}
+
+// WritePatchResidule into a matrix of its own.
+inline std::vector<double> PatchResidule(const LearnProblem& problem,
+                                         const SeparableDictionary& d, const SparseCodes& codes,
+                                         std::size_t iPatch) {
+  std::vector<double> mR, mMask;
+  WritePatchResidule(problem, d, codes, iPatch, mR, mMask);
   return mR;
 }
 
@@ -195,13 +205,13 @@ inline std::vector<double> ScatterOfAtom(const LearnProblem& problem,
                                          const SeparableDictionary& d, const SparseCodes& codes,
                                          bool ofY, ulng atom) {
   const ulng m = problem.szSpaceY, n = problem.szSpaceX, sz = ofY ? m : n, other = ofY ? n : m;
-  std::vector<double> mScatter(Elements(sz, sz), 0.0);
+  std::vector<double> mScatter(Elements(sz, sz), 0.0), mE, mMask;
   for (std::size_t p = 0; p < codes.Patches(); ++p) {
     bool uses = false;
     for (std::size_t e = codes.vStart[p]; e < codes.vStart[p + 1]; ++e)
       uses = uses || (ofY ? codes.IndexY(e) : codes.IndexX(e)) == atom;
     if (!uses) continue;
-    std::vector<double> mE = PatchResidule(problem, d, codes, p);
+    WritePatchResidule(problem, d, codes, p, mE, mMask);
     for (std::size_t e = codes.vStart[p]; e < codes.vStart[p + 1]; ++e) {
       if ((ofY ? codes.IndexY(e) : codes.IndexX(e)) != atom) continue;
       const double* vY = d.mY.data() + Elements(codes.IndexY(e), m);
@@ -209,7 +219,7 @@ inline std::vector<double> ScatterOfAtom(const LearnProblem& problem,
       for (ulng j = 0; j < n; ++j)
         for (ulng i = 0; i < m; ++i) mE[i + j * m] += codes.vValue[e] * vY[i] * vX[j];
     }
-    ZeroMissing(problem, p, mE);
+    ZeroMissing(problem, p, mE, mMask);
     const auto at = [&](ulng a, ulng b) { return ofY ? mE[a + b * m] : mE[b + a * m]; };
     for (ulng b = 0; b < other; ++b)
       for (ulng a2 = 0; a2 < sz; ++a2)
