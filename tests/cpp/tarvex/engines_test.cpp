@@ -234,8 +234,27 @@ TEST(TarvexEngines, SameAtomsSameOrderSameOutputs) {
 // forms them; where it is not, or the run was handed over, it forms them and
 // gives the same bits.
 TEST(TarvexEngines, WithoutBasesSameAtomsSameOutputs) {
-  int nWithoutBases = 0;
-  for (Problem& p : Problems()) {
+  int nWithoutBases = 0, nFormedAfterAll = 0;
+  std::vector<Problem> problems = Problems();
+  {
+    // Two prescribed atoms about 1.5e-4 apart: above the pivot bound, so the run
+    // stays in coefficient space, but their Gram matrix's condition number
+    // (about 1e8) is beyond what the run trusts without the bases.
+    Problem p = Make("nearly parallel initial pair", 20, 20, 40, 40, 16);
+    std::mt19937 generator(1616);
+    std::normal_distribution<double> normal;
+    for (Matrix* factor : {&p.Y, &p.X}) {
+      double norm = 0;
+      for (ulng i = 0; i < 20; ++i) norm += (*factor)[i] * (*factor)[i];
+      for (ulng i = 0; i < 20; ++i)
+        (*factor)[i + 20] = (*factor)[i] + 1.06e-4 * std::sqrt(norm / 20) * normal(generator);
+    }
+    p.indY = {1, 2};
+    p.indX = {1, 2};
+    p.No = 60;
+    problems.push_back(p);
+  }
+  for (Problem& p : problems) {
     SCOPED_TRACE(p.name);
     const EngineRun full = Pursue(p, TarvexEngine::kCoefficientSpace);
     const EngineRun bare = Pursue(p, TarvexEngine::kCoefficientSpace, false);
@@ -246,6 +265,8 @@ TEST(TarvexEngines, WithoutBasesSameAtomsSameOutputs) {
     EXPECT_EQ(bare.handOver, full.handOver);
     if (full.status == Stop::kDuplicate) continue;
     if (bare.basesFormed) {
+      nFormedAfterAll += bare.handOver == HandOverReason::kNone;
+      std::printf("%s: bases formed after all\n", p.name.c_str());
       EXPECT_EQ(bare.approx, full.approx);
       EXPECT_EQ(bare.cn, full.cn);
       EXPECT_EQ(bare.q, full.q);
@@ -257,7 +278,10 @@ TEST(TarvexEngines, WithoutBasesSameAtomsSameOutputs) {
     EXPECT_LE(LargestDifference(bare.approx, full.approx), 1e-12);
     EXPECT_LE(LargestDifference(bare.cn, full.cn), 1e-12);
   }
-  EXPECT_GE(nWithoutBases, 4);  // the well-conditioned problems at least
+  // The well-conditioned problems at least go without; the ill-conditioned
+  // ones form the bases after all.
+  EXPECT_GE(nWithoutBases, 4);
+  EXPECT_GE(nFormedAfterAll, 1);
 }
 
 }  // namespace
