@@ -321,7 +321,8 @@ inline double EstimateGramCondition(const double* vPackedR, ulng k, double* vScr
 inline bool WriteCholeskyResultsWithoutBases(TarvexWorkspace& w, const CholeskyProblem& p,
                                              double* mApproxImage, ulng k) {
   CholeskyWorkspace& ch = w.cholesky;
-  double* mScaled = ch.mScaled.Ensure(Elements(p.LargestSide(), ch.mChosenY.Capacity()));
+  double* mScaled = ch.mScaled.Ensure(
+      std::max(Elements(p.LargestSide(), ch.mChosenY.Capacity()), Elements(2, k)));
   if (!(EstimateGramCondition(ch.vPackedR.Data(), k, mScaled) <= kWithoutBasesConditionBound))
     return false;
   double* vC = ch.vCoefficients.Data();
