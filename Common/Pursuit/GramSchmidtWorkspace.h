@@ -29,6 +29,7 @@ struct GramSchmidtWorkspace {
   // the unfolded kron(Z, X)); vCn the coefficients.
   std::size_t nChosen = 0;
   bool placeholder = false;
+  bool basesFormed = true;  // false: mOrthogonal and mBeta hold no result
   double ssResidule = 0;  // the squared residual norm the last pursuit ended with
   ColumnStore mOrthogonal, mBeta;
   IndexStore vIY{1}, vIX{1};
@@ -65,6 +66,7 @@ struct GramSchmidtWorkspace {
   void ForgetAtoms() {
     nChosen = 0;
     placeholder = false;
+    basesFormed = true;
   }
 
   // Room for atom k (0-based) of at most nLimit.

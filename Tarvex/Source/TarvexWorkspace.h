@@ -33,10 +33,11 @@ struct TarvexWorkspace : GramSchmidtWorkspace {
 
   OmpResult Result() const {
     const std::size_t n = nChosen, szSpaceYX = mOrthogonal.Rows();
+    const std::size_t nBasis = basesFormed ? n : 0;
     return {{{vIY.Data(), n}, {vIX.Data(), n}, {vCn.Data(), n}},
             placeholder ? 0 : n,
-            {mOrthogonal.Data(), szSpaceYX, n},
-            {mBeta.Data(), szSpaceYX, n},
+            {mOrthogonal.Data(), szSpaceYX, nBasis},
+            {mBeta.Data(), szSpaceYX, nBasis},
             stop,
             ssResidule};
   }
