@@ -157,7 +157,9 @@ class SeparableDictionaryView {
   // atoms: AtomSums.h). Atom (iY, iX) sits at iY + AtomsY() iX of the grid.
   std::size_t Space() const { return Elements(SpaceY(), SpaceX()); }
   std::size_t Atoms() const { return Pairs(); }
-  std::size_t GridScratchSize() const { return GridIntermediateSize(GridOrder::kSmallerIntermediate); }
+  std::size_t GridScratchSize() const {
+    return GridIntermediateSize(GridOrder::kSmallerIntermediate);
+  }
   void FormGrid(double* mResidule, double* mInnerProducts, double* mIntermediate) const {
     FormGrid(mResidule, mInnerProducts, mIntermediate, GridOrder::kSmallerIntermediate);
   }

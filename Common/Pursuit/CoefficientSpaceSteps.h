@@ -90,8 +90,8 @@ inline void PrepareCholeskyRun(GramSchmidtWorkspace& w, CholeskyWorkspace& ch, C
 // The grid of correlations of every atom with the residual of the k atoms
 // taken (coefficients in ch.vCoefficients), in w.mInnerProducts, by the
 // cheaper of its two forms.
-inline void FormCorrelations(GramSchmidtWorkspace& w, CholeskyWorkspace& ch, const CholeskyProblem& p,
-                             ulng k) {
+inline void FormCorrelations(GramSchmidtWorkspace& w, CholeskyWorkspace& ch,
+                             const CholeskyProblem& p, ulng k) {
   const double* vC = ch.vCoefficients.Data();
   ch.mScaled.Ensure(Elements(p.LargestSide(), ch.mChosenY.Capacity()));
   if (CorrelationsCheaperThanResidule(p.szSpaceY, p.szSpaceX, p.nAtomsY, p.nAtomsX, k)) {

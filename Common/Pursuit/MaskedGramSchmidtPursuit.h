@@ -47,8 +47,8 @@ struct MaskedGramSchmidtRun {
 // The start of a masked run: w prepared, 1 / the squared norm of every
 // masked atom (0 for an atom that is zero on every known element, which so
 // never scores above 0) into run.vInverseSquaredNorms, the grid of the
-// squared factors against the mask formed by the selection's own products, and the masked signal as the residual. Returns
-// the masked signal's norm.
+// squared factors against the mask formed by the selection's own products,
+// and the masked signal as the residual. Returns the masked signal's norm.
 template <class Dictionary>
 double StartMaskedRun(const MaskedGramSchmidtRun<Dictionary>& run, GramSchmidtWorkspace& w) {
   const Dictionary& d = run.dictionary;

@@ -149,8 +149,8 @@ inline void UpdateTrackedPairs(double* mResidule, double* mDictionaryY, double* 
 //
 //   mResidule      szSpaceY x szSpaceX, updated
 //   mApproxImage   szSpaceY x szSpaceX, += (residual at entry - residual at exit)
-//   mDictionaryY   szSpaceY x nAtoms, column k the column factor of pair k
-//   mDictionaryX      szSpaceX x nAtoms, column k the row factor of pair k
+//   mDictionaryY   szSpaceY x nAtoms, column k the Y factor of pair k
+//   mDictionaryX   szSpaceX x nAtoms, column k the X factor of pair k
 //   vCoefficients  nAtoms, coefficient k += every value pair k takes
 inline void ProjMP2D(double* mResidule, double* mApproxImage, double* mDictionaryY,
                      double* mDictionaryX, double* vCoefficients, double tolerance, ulng nIterations,
