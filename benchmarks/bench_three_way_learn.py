@@ -5,7 +5,7 @@ either the fixed orthonormal luminance/opponent transform or the factor
 learn_third_factor learns from 20000 of the noisy patches themselves
 (6 iterations, from that transform, and from it with a fourth random
 column), or all three factors learn_separable3 learns from the same
-patches (10 iterations, from the DCTs and that transform). PSNR of the
+patches (6 and 10 iterations, from the DCTs and that transform). PSNR of the
 denoised image in dB, one noise draw, and the seconds of each learning (one
 run). Run by scripts/test-python.sh --bench bench_three_way_learn.py.
 """
@@ -38,9 +38,11 @@ def learned(training, D, Z0, rng):
         began = time.perf_counter()
         Z = pursuit2d.learn_third_factor(training, D, D, start, tol=192 * 1.15 * SIGMA ** 2)
         recipes.append(((D, D, Z), time.perf_counter() - began))
-    began = time.perf_counter()
-    result = pursuit2d.learn_separable3(training, D, D, Z0, tol=192 * 1.15 * SIGMA ** 2)
-    recipes.append((result[:3], time.perf_counter() - began))
+    for n_iter in (6, 10):
+        began = time.perf_counter()
+        result = pursuit2d.learn_separable3(training, D, D, Z0, tol=192 * 1.15 * SIGMA ** 2,
+                                            n_iter=n_iter)
+        recipes.append((result[:3], time.perf_counter() - began))
     return recipes
 
 
@@ -51,8 +53,9 @@ def main():
     print(f"{datetime.datetime.now(datetime.timezone.utc):%Y-%m-%d %H:%M} UTC, "
           f"{os.cpu_count()} cores, load {os.getloadavg()[0]:.1f}")
     print("| image | fixed transform | learned Z, 3 columns | learned Z, 4 columns | "
-          "learned Y, X, Z | seconds learning (Z 3 / Z 4 / Y, X, Z) |")
-    print("|---|---|---|---|---|---|")
+          "learned Y, X, Z (6 iterations) | (10 iterations) | "
+          "seconds learning (Z 3 / Z 4 / Y, X, Z 6 / 10) |")
+    print("|---|---|---|---|---|---|---|")
     for name in ("astronaut", "chelsea", "coffee", "rocket", "retina", "immunohistochemistry"):
         image = getattr(skimage.data, name)()[..., :3].astype(np.float64)
         noisy = image + np.random.default_rng(0).normal(0, SIGMA, image.shape)

@@ -6,7 +6,6 @@ from typing import Callable, List, NamedTuple, Optional
 import warnings
 
 import numpy as np
-import scipy.sparse
 
 from ._dictionaries import overcomplete_dct
 from ._errors import PursuitError, PursuitTypeError, PursuitWarning, refuse
@@ -109,34 +108,42 @@ def _entries(C, shape):
 
 
 def _mode_codes(factors, indices, cubes_of, coef, mode, n_cubes):
-    """M[l, e, b]: the sum over cube b's atoms of index l in factor ``mode``
-    of their coefficients times the outer product of their other two
-    factors' columns, flattened (first other factor slowest), so that the
-    unfolding of cube b along ``mode`` is ``factor @ M[:, :, b]``."""
+    """M[l, (b, e)]: the sum over cube b's atoms of index l in factor
+    ``mode`` of their coefficients times the outer product of their other
+    two factors' columns (element e, the first other factor slowest), so
+    that the unfolding of the cubes along ``mode`` is ``factor @ M``."""
     first, second = [k for k in range(3) if k != mode]
-    A, B = factors[first][:, indices[first]], factors[second][:, indices[second]]
-    outer = (A[:, None, :] * B[None, :, :]).reshape(-1, len(coef)) * coef
+    A, B = factors[first][:, indices[first]].T, factors[second][:, indices[second]].T
+    outer = (A[:, :, None] * B[:, None, :]).reshape(len(coef), -1) * coef[:, None]
     n_atoms = factors[mode].shape[1]
-    # Summing the entries that share an atom index and a cube, in one product.
-    group = scipy.sparse.csr_matrix(
-        (np.ones(len(coef)), (np.arange(len(coef)), indices[mode] * n_cubes + cubes_of)),
-        shape=(len(coef), n_atoms * n_cubes))
-    summed = np.asarray((group.T @ outer.T).T)
-    return summed.reshape(-1, n_atoms, n_cubes).transpose(1, 0, 2).reshape(n_atoms, -1)
+    # The entries that share an atom index and a cube are summed in their
+    # order in the codes: the first of each such group, then the second...,
+    # so that no assignment holds a key twice.
+    keys = indices[mode] * n_cubes + cubes_of
+    order = np.argsort(keys, kind="stable")
+    keys, outer = keys[order], outer[order]
+    first_of_group = np.r_[True, keys[1:] != keys[:-1]]
+    rank = np.arange(len(keys)) - np.maximum.accumulate(np.where(first_of_group,
+                                                                  np.arange(len(keys)), 0))
+    M = np.zeros((n_atoms * n_cubes, outer.shape[1]))
+    M[keys[first_of_group]] = outer[first_of_group]
+    for level in range(1, int(rank.max(initial=0)) + 1):
+        chosen = rank == level
+        M[keys[chosen]] += outer[chosen]
+    return M.reshape(n_atoms, -1)
 
 
 def _unfolding(cubes, mode):
     """The cubes' unfolding along ``mode``, columns in the order of _mode_codes."""
-    return np.moveaxis(cubes, mode, 0).reshape(cubes.shape[mode], -1, cubes.shape[3]).reshape(
-        cubes.shape[mode], -1)
+    return np.moveaxis(cubes, [mode, 3], [0, 1]).reshape(cubes.shape[mode], -1)
 
 
-def _update_factor(cubes, factors, indices, cubes_of, coef, mode):
-    """The least-squares factor ``mode`` for the codes, the others fixed,
-    its columns scaled to unit norm and the scale moved into ``coef``
-    (in place); returns the mean squared error with the updated factor."""
-    M = _mode_codes(factors, indices, cubes_of, coef, mode, cubes.shape[3])
-    P = _unfolding(cubes, mode)
+def _update_factor(P, factors, indices, cubes_of, coef, mode, n_cubes):
+    """The least-squares factor ``mode`` for the codes, the others fixed
+    (``P`` the cubes' unfolding along it), its columns scaled to unit norm
+    and the scale moved into ``coef`` (in place); returns the mean squared
+    error with the updated factor."""
+    M = _mode_codes(factors, indices, cubes_of, coef, mode, n_cubes)
     solved, columns = _solve_columns(M @ M.T, P @ M.T, factors[mode])
     error = float(np.mean((P - solved @ M) ** 2))
     norms = np.ones(solved.shape[1])
@@ -177,7 +184,7 @@ def _replace_atoms(factors, indices, residuals):
     return replaced
 
 
-def _iterate(cubes, factors, tol, max_atoms, n_threads, last):
+def _iterate(cubes, unfoldings, factors, tol, max_atoms, n_threads, last):
     """One coding and the three updates (and the replacements unless ``last``)."""
     with warnings.catch_warnings():
         # Cubes at their noise floor stop short; the codes serve all the same.
@@ -186,7 +193,8 @@ def _iterate(cubes, factors, tol, max_atoms, n_threads, last):
                                 n_threads=n_threads, return_approx=True)
     residuals = cubes - approx
     indices, cubes_of, coef = _entries(C, [f.shape[1] for f in factors])
-    errors = [_update_factor(cubes, factors, indices, cubes_of, coef, mode) for mode in range(3)]
+    errors = [_update_factor(unfoldings[mode], factors, indices, cubes_of, coef, mode,
+                             cubes.shape[3]) for mode in range(3)]
     replaced = 0 if last else _replace_atoms(factors, indices, residuals)
     return Learn3Iteration(float(np.mean(residuals ** 2)), C.nnz / cubes.shape[3], *errors,
                            replaced)
@@ -272,9 +280,11 @@ def learn_separable3(cubes, Y=None, X=None, Z=None, tol=None, max_atoms=None, n_
     cubes = _checked_cubes(cubes)
     factors = [_checked_factor(factor, name, length)
                for factor, name, length in zip((Y, X, Z), _NAMES, cubes.shape[:3])]
+    unfoldings = [_unfolding(cubes, mode) for mode in range(3)]
     history = []
     for i in range(n_iter):
-        record = _iterate(cubes, factors, tol, max_atoms, n_threads, last=i == n_iter - 1)
+        record = _iterate(cubes, unfoldings, factors, tol, max_atoms, n_threads,
+                          last=i == n_iter - 1)
         history.append(record)
         if callback is not None:
             callback(i, record)
