@@ -70,13 +70,15 @@ def _refuse(reason, text, error=PursuitError):
 
 def _checked_cubes(cubes):
     if np.iscomplexobj(cubes) or not np.issubdtype(np.asarray(cubes).dtype, np.number):
-        _refuse("notReal", "cubes must be an array of real numbers", PursuitTypeError)
+        _refuse("inputType", "cubes must be an array of real numbers", PursuitTypeError)
     cubes = np.asarray(cubes, dtype=np.float64)
     if cubes.ndim == 3:
         cubes = cubes[..., np.newaxis]
-    if cubes.ndim != 4 or cubes.shape[3] == 0 or 0 in cubes.shape:
-        _refuse("cubeShape", "cubes must be a non-empty (rows, cols, depth, n_cubes) array; got "
-                f"shape {cubes.shape}")
+    if cubes.ndim != 4:
+        _refuse("notMatrix", "cubes must be a (rows, cols, depth, n_cubes) array; got shape "
+                f"{cubes.shape}")
+    if cubes.size == 0:
+        _refuse("emptyInput", f"cubes must not be empty; got shape {cubes.shape}")
     if not np.all(np.isfinite(cubes)):
         _refuse("notFinite", "cubes must be finite")
     return cubes
@@ -88,14 +90,16 @@ def _checked_factor(factor, name, length):
     if factor is None:
         return overcomplete_dct(length, length if name == "Z" else 2 * length)
     if np.iscomplexobj(factor):
-        _refuse("notReal", f"{name} must be a matrix of real numbers", PursuitTypeError)
+        _refuse("inputType", f"{name} must be a matrix of real numbers", PursuitTypeError)
     factor = np.array(factor, dtype=np.float64)
     if factor.ndim != 2 or factor.shape[0] != length or factor.shape[1] == 0:
-        _refuse("dictionarySize", f"{name} must have {length} rows (the cubes' side along it) "
+        _refuse("dictionaryLength", f"{name} must have {length} rows (the cubes' side along it) "
                 f"and at least one column; got shape {factor.shape}")
+    if not np.all(np.isfinite(factor)):
+        _refuse("notFinite", f"{name} must be finite")
     norms = np.linalg.norm(factor, axis=0)
-    if not (np.all(np.isfinite(factor)) and np.all(norms > 0)):
-        _refuse("zeroAtom", f"{name} must be finite and without a zero column")
+    if not np.all(norms > 0):
+        _refuse("zeroAtom", f"{name} must not have a zero column")
     return factor / norms
 
 
@@ -276,7 +280,7 @@ def learn_separable3(cubes, Y=None, X=None, Z=None, tol=None, max_atoms=None, n_
     """
     if not (isinstance(n_iter, numbers.Integral) and not isinstance(n_iter, bool)
             and n_iter >= 1):
-        _refuse("iterations", f"n_iter must be a positive integer; got {n_iter!r}")
+        _refuse("iterationCount", f"n_iter must be a positive integer; got {n_iter!r}")
     cubes = _checked_cubes(cubes)
     factors = [_checked_factor(factor, name, length)
                for factor, name, length in zip((Y, X, Z), _NAMES, cubes.shape[:3])]

@@ -97,21 +97,22 @@ def test_the_callback_sees_every_iteration_and_its_exception_ends_the_call(rng):
 
 
 @pytest.mark.parametrize("change, reason", [
-    (dict(cubes=np.zeros((6, 6))), "cubeShape"),
-    (dict(cubes=np.zeros((6, 6, 3, 0))), "cubeShape"),
+    (dict(cubes=np.zeros((6, 6))), "notMatrix"),
+    (dict(cubes=np.zeros((6, 6, 3, 0))), "emptyInput"),
     (dict(cubes=np.full((6, 6, 3, 2), np.nan)), "notFinite"),
-    (dict(cubes=np.zeros((6, 6, 3, 2), dtype=complex)), "notReal"),
-    (dict(Y=np.eye(5)), "dictionarySize"),
-    (dict(X=np.ones(6)), "dictionarySize"),
+    (dict(cubes=np.zeros((6, 6, 3, 2), dtype=complex)), "inputType"),
+    (dict(cubes=np.array([["a"]])), "inputType"),
+    (dict(Y=np.eye(5)), "dictionaryLength"),
+    (dict(X=np.ones(6)), "dictionaryLength"),
     (dict(Z=np.zeros((3, 2))), "zeroAtom"),
-    (dict(Z=np.full((3, 2), np.inf)), "zeroAtom"),
-    (dict(n_iter=0), "iterations"),
-    (dict(n_iter=2.5), "iterations"),
-    (dict(n_iter=True), "iterations"),
+    (dict(Z=np.full((3, 2), np.inf)), "notFinite"),
+    (dict(n_iter=0), "iterationCount"),
+    (dict(n_iter=2.5), "iterationCount"),
+    (dict(n_iter=True), "iterationCount"),
 ])
 def test_refusals(change, reason):
     given = dict(cubes=np.ones((6, 6, 3, 2)), tol=1.0) | change
-    expected = pursuit2d.PursuitTypeError if reason == "notReal" else pursuit2d.PursuitError
+    expected = pursuit2d.PursuitTypeError if reason == "inputType" else pursuit2d.PursuitError
     with pytest.raises(expected) as refused:
         pursuit2d.learn_separable3(**given)
     assert refused.value.identifier == f"learn_separable3:{reason}"
