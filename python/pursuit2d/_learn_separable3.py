@@ -118,7 +118,8 @@ def _mode_codes(factors, indices, cubes_of, coef, mode, n_cubes):
     that the unfolding of the cubes along ``mode`` is ``factor @ M``."""
     first, second = [k for k in range(3) if k != mode]
     A, B = factors[first][:, indices[first]].T, factors[second][:, indices[second]].T
-    outer = (A[:, :, None] * B[:, None, :]).reshape(len(coef), -1) * coef[:, None]
+    outer = (A[:, :, None] * B[:, None, :]).reshape(len(coef), A.shape[1] * B.shape[1])
+    outer *= coef[:, None]
     n_atoms = factors[mode].shape[1]
     # The entries that share an atom index and a cube are summed in their
     # order in the codes: the first of each such group, then the second...,
@@ -126,7 +127,7 @@ def _mode_codes(factors, indices, cubes_of, coef, mode, n_cubes):
     keys = indices[mode] * n_cubes + cubes_of
     order = np.argsort(keys, kind="stable")
     keys, outer = keys[order], outer[order]
-    first_of_group = np.r_[True, keys[1:] != keys[:-1]]
+    first_of_group = np.r_[True, keys[1:] != keys[:-1]][:len(keys)]
     rank = np.arange(len(keys)) - np.maximum.accumulate(np.where(first_of_group,
                                                                   np.arange(len(keys)), 0))
     M = np.zeros((n_atoms * n_cubes, outer.shape[1]))

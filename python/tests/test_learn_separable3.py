@@ -96,6 +96,14 @@ def test_the_callback_sees_every_iteration_and_its_exception_ends_the_call(rng):
         pursuit2d.learn_separable3(cubes, tol=1.0, callback=stop)
 
 
+def test_cubes_no_atom_codes_leave_the_factors_as_they_started(rng):
+    start = [random_dictionary(rng, 4, 6), random_dictionary(rng, 4, 5), np.eye(2)]
+    r = pursuit2d.learn_separable3(np.zeros((4, 4, 2, 5)), *start, tol=1.0, n_iter=2)
+    for learned, given in zip(r[:3], start):
+        np.testing.assert_array_equal(learned, given / np.linalg.norm(given, axis=0))
+    assert r.history[-1] == (0.0, 0.0, 0.0, 0.0, 0.0, 0)
+
+
 @pytest.mark.parametrize("change, reason", [
     (dict(cubes=np.zeros((6, 6))), "notMatrix"),
     (dict(cubes=np.zeros((6, 6, 3, 0))), "emptyInput"),
