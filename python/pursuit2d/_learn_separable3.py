@@ -111,11 +111,12 @@ def _entries(C, shape):
     return [C.row % n_y, rest % n_x, rest // n_x], C.col.astype(np.int64), C.data.copy()
 
 
-def _mode_codes(factors, indices, cubes_of, coef, mode, n_cubes):
+def _mode_codes(factors, indices, cubes_of, coef, mode, n_cubes, workspace):
     """M[l, (b, e)]: the sum over cube b's atoms of index l in factor
     ``mode`` of their coefficients times the outer product of their other
     two factors' columns (element e, the first other factor slowest), so
-    that the unfolding of the cubes along ``mode`` is ``factor @ M``."""
+    that the unfolding of the cubes along ``mode`` is ``factor @ M``. M is
+    a view of ``workspace``, which every mode and iteration reuses."""
     first, second = [k for k in range(3) if k != mode]
     A, B = factors[first][:, indices[first]].T, factors[second][:, indices[second]].T
     outer = (A[:, :, None] * B[:, None, :]).reshape(len(coef), A.shape[1] * B.shape[1])
@@ -130,7 +131,8 @@ def _mode_codes(factors, indices, cubes_of, coef, mode, n_cubes):
     first_of_group = np.r_[True, keys[1:] != keys[:-1]][:len(keys)]
     rank = np.arange(len(keys)) - np.maximum.accumulate(np.where(first_of_group,
                                                                   np.arange(len(keys)), 0))
-    M = np.zeros((n_atoms * n_cubes, outer.shape[1]))
+    M = workspace[:n_atoms * n_cubes * outer.shape[1]].reshape(n_atoms * n_cubes, -1)
+    M.fill(0)
     M[keys[first_of_group]] = outer[first_of_group]
     for level in range(1, int(rank.max(initial=0)) + 1):
         chosen = rank == level
@@ -143,12 +145,12 @@ def _unfolding(cubes, mode):
     return np.moveaxis(cubes, [mode, 3], [0, 1]).reshape(cubes.shape[mode], -1)
 
 
-def _update_factor(P, factors, indices, cubes_of, coef, mode, n_cubes):
+def _update_factor(P, factors, indices, cubes_of, coef, mode, n_cubes, workspace):
     """The least-squares factor ``mode`` for the codes, the others fixed
     (``P`` the cubes' unfolding along it), its columns scaled to unit norm
     and the scale moved into ``coef`` (in place); returns the mean squared
     error with the updated factor."""
-    M = _mode_codes(factors, indices, cubes_of, coef, mode, n_cubes)
+    M = _mode_codes(factors, indices, cubes_of, coef, mode, n_cubes, workspace)
     solved, columns = _solve_columns(M @ M.T, P @ M.T, factors[mode])
     error = float(np.mean((P - solved @ M) ** 2))
     norms = np.ones(solved.shape[1])
@@ -189,7 +191,7 @@ def _replace_atoms(factors, indices, residuals):
     return replaced
 
 
-def _iterate(cubes, unfoldings, factors, tol, max_atoms, n_threads, last):
+def _iterate(cubes, unfoldings, workspace, factors, tol, max_atoms, n_threads, last):
     """One coding and the three updates (and the replacements unless ``last``)."""
     with warnings.catch_warnings():
         # Cubes at their noise floor stop short; the codes serve all the same.
@@ -199,7 +201,7 @@ def _iterate(cubes, unfoldings, factors, tol, max_atoms, n_threads, last):
     residuals = cubes - approx
     indices, cubes_of, coef = _entries(C, [f.shape[1] for f in factors])
     errors = [_update_factor(unfoldings[mode], factors, indices, cubes_of, coef, mode,
-                             cubes.shape[3]) for mode in range(3)]
+                             cubes.shape[3], workspace) for mode in range(3)]
     replaced = 0 if last else _replace_atoms(factors, indices, residuals)
     return Learn3Iteration(float(np.mean(residuals ** 2)), C.nnz / cubes.shape[3], *errors,
                            replaced)
@@ -286,9 +288,11 @@ def learn_separable3(cubes, Y=None, X=None, Z=None, tol=None, max_atoms=None, n_
     factors = [_checked_factor(factor, name, length)
                for factor, name, length in zip((Y, X, Z), _NAMES, cubes.shape[:3])]
     unfoldings = [_unfolding(cubes, mode) for mode in range(3)]
+    # Room for the largest of the three modes' code matrices (_mode_codes).
+    workspace = np.empty(max(f.shape[1] * P.shape[1] for f, P in zip(factors, unfoldings)))
     history = []
     for i in range(n_iter):
-        record = _iterate(cubes, unfoldings, factors, tol, max_atoms, n_threads,
+        record = _iterate(cubes, unfoldings, workspace, factors, tol, max_atoms, n_threads,
                           last=i == n_iter - 1)
         history.append(record)
         if callback is not None:
