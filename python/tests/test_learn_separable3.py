@@ -38,8 +38,8 @@ def test_a_planted_dictionary_is_found_again_from_a_random_start(rng):
     start = [random_dictionary(rng, f.shape[0], f.shape[1]) for f in true]
     r = pursuit2d.learn_separable3(cubes, *start, tol=0, max_atoms=3, n_iter=25)
     assert max(found(t, f) for t, f in zip(true, start)) <= 0.25    # a chance match in 3-d
-    # On 10 of 12 seeds tried every atom is found; on the others 2 or 4 of
-    # the 20 are missed (a local minimum), the coding error then down 9 times.
+    # On 9 of 12 seeds tried every atom is found; on the others 2, 2 or 4 of
+    # the 20 are missed (local minima), the coding error then down 9 to 26 times.
     shares = [found(t, f) for t, f in zip(true, r[:3])]
     assert np.dot(shares, [8, 8, 4]) >= 15, shares
     assert r.history[-1].mse_coded < 0.2 * r.history[0].mse_coded
@@ -50,7 +50,7 @@ def test_a_planted_dictionary_is_found_again_from_a_random_start(rng):
 
 def test_a_near_duplicate_atom_is_replaced_and_the_threads_do_not_change_the_bits(rng):
     cubes, true = planted(rng, 400)
-    Z = np.c_[true[2][:, :3], true[2][:, 0] + 1e-3]           # the fourth column duplicates the first
+    Z = np.c_[true[2][:, :3], true[2][:, 0] + 1e-3]       # the fourth duplicates the first
     runs = [pursuit2d.learn_separable3(cubes, true[0], true[1], Z, tol=0, max_atoms=3, n_iter=3,
                                        n_threads=n) for n in (1, 4)]
     first = runs[0]
