@@ -256,6 +256,19 @@ endfunction
 %! assert (class (bytes), "uint8");
 %! assert (double (bytes), round (grey), 0.5 + 1e-9);
 
+%!test
+%! % Thin strokes and a 3-pixel band missing: the passes start from the
+%! % smooth fill, and one pass comes far nearer than the patches' estimate
+%! % alone, which sees little of the band's inside (as in Python).
+%! [r, c] = ndgrid (0:39, 0:51);
+%! k = mod (r + 2 * c, 23) >= 2;
+%! k(6:8, 4:end-3) = false;
+%! first = inpaint_image (I .* k, k, "passes", 0);
+%! once = inpaint_image (I .* k, k, "passes", 1);
+%! assert (once(k), I(k));
+%! err = @(x) sqrt (mean ((x(! k) - I(! k)) .^ 2));
+%! assert (err (once) < 0.7 * err (first));
+
 %!warning <covered by no patch>
 %! k = true (40, 40);  k(10:29, 10:29) = false;
 %! inpaint_image (ones (40, 40) * 100, k, "sides", 4);
