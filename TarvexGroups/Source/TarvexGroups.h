@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "Batch/BatchSolve.h"
+#include "Batch/BlockFault.h"
 #include "Batch/RunBlocks.h"
 #include "Interruption.h"
 #include "Pursuit/LinearDependence.h"
 #include "GroupPursuit.h"
-#include "Tarvex/Source/TarvexArguments.h"
 #include "my_types.h"
 
 // The blocks, the groups over them and what every group's pursuit shares.
@@ -93,7 +93,7 @@ class TarvexGroupSolver {
       const double norm = Norm(w.vBlocks[j], static_cast<ulng>(szBlock), 1);
       ssGroup += norm * norm;
     }
-    RequireSquaredNormFinite(std::sqrt(ssGroup), p_.largestAtomNorm, 1);
+    RequireBlockNormInRange(std::sqrt(ssGroup), p_.largestAtomNorm);
     const GroupProblem problem{w.vBlocks,
                                {p_.mDictionaryY, p_.szSpaceY, p_.nAtomsY},
                                {p_.mDictionaryX, p_.szSpaceX, p_.nAtomsX},
