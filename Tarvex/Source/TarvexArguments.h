@@ -15,6 +15,7 @@
 #include "Gateway/ArgumentTable.h"
 #include "Gateway/FaultWords.h"
 #include "Gateway/OutputCheck.h"
+#include "Gateway/StopWords.h"
 #include "MatrixOperations.h"
 #include "OmpProblem.h"
 #include "Pursuit/SeparableOMP.h"

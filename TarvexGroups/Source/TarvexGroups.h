@@ -135,14 +135,4 @@ inline StoppedShortCounts TarvexGroups(const TarvexGroupProblem& problem,
   return total;
 }
 
-// The text of the one warning of a call of nGroups groups: the batch's,
-// of groups instead of blocks.
-inline std::string GroupsStoppedShortMessage(const StoppedShortCounts& counts,
-                                             std::size_t nGroups) {
-  std::string message = StoppedShortMessage(counts, nGroups);
-  const std::size_t at = message.find(" blocks:");
-  if (at != std::string::npos) message.replace(at, 7, " groups");
-  return message;
-}
-
 #endif

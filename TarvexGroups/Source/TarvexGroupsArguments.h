@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "Gateway/ArgumentTable.h"
@@ -146,6 +147,16 @@ inline TarvexGroupCall ReadTarvexGroupCall(const std::vector<Argument>& inputs,
   call.nThreads = ReadThreadCount(nThreads);
   outputs();
   return call;
+}
+
+// The text of the one warning of a call of nGroups groups: the batch's,
+// of groups instead of blocks.
+inline std::string GroupsStoppedShortMessage(const StoppedShortCounts& counts,
+                                             std::size_t nGroups) {
+  std::string message = StoppedShortMessage(counts, nGroups);
+  const std::size_t at = message.find(" blocks:");
+  if (at != std::string::npos) message.replace(at, 7, " groups");
+  return message;
 }
 
 #endif

@@ -260,5 +260,5 @@ def test_every_reason_raised_here_is_one_of_the_code():
     assert raised <= words
     # and no reason is given as a literal beside the list
     for source in [*ROOT.glob("*/Source/*.h"), *ROOT.glob("*/Source/*.cpp"),
-                   *ROOT.glob("Gateway/*.h"), *ROOT.glob("python/src/*")]:
+                   *ROOT.glob("Gateway/**/*.h"), *ROOT.glob("python/src/*")]:
         assert not re.search(r'Refuse\(\s*"', source.read_text()), source
