@@ -262,3 +262,44 @@ def test_every_reason_raised_here_is_one_of_the_code():
     for source in [*ROOT.glob("*/Source/*.h"), *ROOT.glob("*/Source/*.cpp"),
                    *ROOT.glob("Gateway/**/*.h"), *ROOT.glob("python/src/*")]:
         assert not re.search(r'Refuse\(\s*"', source.read_text()), source
+
+
+# The refusals a plug-in and its pursuit2d._core function give in the same
+# words, one table per plug-in that the Octave tests read too
+# (tests/data/refusals/<plug-in>.txt: inputs | reason | text).
+REFUSAL_FIXTURES = {
+    "B": np.zeros((8, 8, 12), order="F"),
+    "B13NaN": np.dstack([np.zeros((8, 8, 12)), np.full((8, 8), np.nan)]),
+    "E": np.zeros((8, 8, 0), order="F"),
+    "D": np.ones((8, 16)),
+    "D7": np.ones((7, 16)),
+}
+REFUSAL_FUNCTIONS = {"TarvexBlocks_Mex": "tarvex_blocks"}
+
+
+def _refusal_input(token):
+    if token in REFUSAL_FIXTURES:
+        return REFUSAL_FIXTURES[token]
+    if token == "[]":
+        return None
+    if token.startswith("["):
+        return np.array([[float(v) for v in token[1:-1].split()]])
+    return float(token)
+
+
+def _refusal_rows():
+    for plug_in in REFUSAL_FUNCTIONS:
+        text = (ROOT / "tests" / "data" / "refusals" / f"{plug_in}.txt").read_text()
+        for line in text.splitlines():
+            if line.strip() and not line.startswith("#"):
+                inputs, reason, words = (field.strip() for field in line.split(" | "))
+                yield plug_in, inputs, reason, words.replace("\\n", "\n")
+
+
+@pytest.mark.parametrize("plug_in, inputs, reason, words", list(_refusal_rows()))
+def test_refusal_tables_shared_with_octave(plug_in, inputs, reason, words):
+    function = getattr(pursuit2d._core, REFUSAL_FUNCTIONS[plug_in])
+    with pytest.raises(PursuitError) as raised:
+        function(*[_refusal_input(token.strip()) for token in inputs.split(",")])
+    assert raised.value.identifier == f"{plug_in}:{reason}"
+    assert str(raised.value) == words
