@@ -266,15 +266,18 @@ def test_every_reason_raised_here_is_one_of_the_code():
 
 # The refusals a plug-in and its pursuit2d._core function give in the same
 # words, one table per plug-in that the Octave tests read too
-# (tests/data/refusals/<plug-in>.txt: inputs | reason | text).
+# (tests/data/refusals/<plug-in>.txt: inputs | reason | text), over the
+# fixtures that tests/octave/refusal_table.m defines too.
 REFUSAL_FIXTURES = {
     "B": np.zeros((8, 8, 12), order="F"),
     "B13NaN": np.dstack([np.zeros((8, 8, 12)), np.full((8, 8), np.nan)]),
     "E": np.zeros((8, 8, 0), order="F"),
     "D": np.ones((8, 16)),
     "D7": np.ones((7, 16)),
+    "U": np.ones((8, 16)) / np.sqrt(8),
+    "U4": np.ones((8, 4)) / np.sqrt(8),
 }
-REFUSAL_FUNCTIONS = {"TarvexBlocks_Mex": "tarvex_blocks"}
+REFUSAL_FUNCTIONS = {"TarvexBlocks_Mex": "tarvex_blocks", "QuenloBlocks_Mex": "quenlo_blocks"}
 
 
 def _refusal_input(token):

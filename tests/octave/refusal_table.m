@@ -1,9 +1,14 @@
-## cases = refusal_table (plugIn, fixtures)
+## cases = refusal_table (plugIn)
 ## The rows of tests/data/refusals/<plugIn>.txt, the refusals every host
-## gives in the same words, as {inputs, reason, text} rows: each input is a
-## field of fixtures or a number or row vector as Octave writes it, and
-## "\n" in the text a line end.
-function cases = refusal_table (plugIn, fixtures)
+## gives in the same words, as {inputs, reason, text} rows: each input is
+## one of the fixtures below (python/tests/test_errors.py defines the same)
+## or a number or row vector as Octave writes it, and "\n" in the text a
+## line end.
+function cases = refusal_table (plugIn)
+  unit = ones (8, 16) / sqrt (8);
+  fixtures = struct ("B", zeros (8, 8, 12), "B13NaN", cat (3, zeros (8, 8, 12), NaN (8)),
+                     "E", zeros (8, 8, 0), "D", ones (8, 16), "D7", ones (7, 16),
+                     "U", unit, "U4", unit(:, 1:4));
   file = fullfile (fileparts (mfilename ("fullpath")), "..", "data", "refusals",
                    [plugIn ".txt"]);
   lines = strsplit (fileread (file), "\n");

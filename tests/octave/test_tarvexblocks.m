@@ -55,9 +55,7 @@
 %! cases = {{blocks, D}, "nargin", "Wrong number of input arguments";
 %!          {blocks, sparse(D), D}, "inputType", "Input must be double, real, full,and nonstring";
 %!          {ones(8, 8, 2, 2), D, D}, "notMatrix", "Input 1 must have at most 3 dimensions; it has 4"};
-%! fixtures = struct ("B", zeros (8, 8, 12), "B13NaN", cat (3, zeros (8, 8, 12), NaN (8)),
-%!                    "E", zeros (8, 8, 0), "D", ones (8, 16), "D7", ones (7, 16));
-%! cases = [cases; refusal_table("TarvexBlocks_Mex", fixtures)];
+%! cases = [cases; refusal_table("TarvexBlocks_Mex")];
 %! for i = 1:rows (cases)
 %!   args = cases{i, 1};
 %!   try
