@@ -276,8 +276,16 @@ REFUSAL_FIXTURES = {
     "D7": np.ones((7, 16)),
     "U": np.ones((8, 16)) / np.sqrt(8),
     "U4": np.ones((8, 4)) / np.sqrt(8),
+    "Q": np.array([5, -11, 0, 2, -7, 3, 10, -1, 8, -4, 6, 9], float).reshape(4, 3, order="F"),
+    "I4": np.eye(4),
+    "I3": np.eye(3),
+    "I4Inf": np.hstack([np.eye(4)[:, :3], [[np.inf], [0], [0], [0]]]),
+    "I4x2": np.dstack([np.eye(4), np.eye(4)]),
 }
-REFUSAL_FUNCTIONS = {"TarvexBlocks_Mex": "tarvex_blocks", "QuenloBlocks_Mex": "quenlo_blocks"}
+REFUSAL_FIXTURES["QNaN"] = REFUSAL_FIXTURES["Q"].copy()
+REFUSAL_FIXTURES["QNaN"][1, 2] = np.nan
+REFUSAL_FUNCTIONS = {"TarvexBlocks_Mex": "tarvex_blocks", "QuenloBlocks_Mex": "quenlo_blocks",
+                     "Quenlo_Mex": "quenlo"}
 
 
 def _refusal_input(token):

@@ -9,8 +9,19 @@ function cases = refusal_table (plugIn)
   fixtures = struct ("B", zeros (8, 8, 12), "B13NaN", cat (3, zeros (8, 8, 12), NaN (8)),
                      "E", zeros (8, 8, 0), "D", ones (8, 16), "D7", ones (7, 16),
                      "U", unit, "U4", unit(:, 1:4));
-  file = fullfile (fileparts (mfilename ("fullpath")), "..", "data", "refusals",
-                   [plugIn ".txt"]);
+  fixtures.Q = reshape ([5 -11 0 2 -7 3 10 -1 8 -4 6 9], 4, 3);
+  fixtures.QNaN = fixtures.Q;
+  fixtures.QNaN(2, 3) = NaN;
+  fixtures.I4 = eye (4);
+  fixtures.I3 = eye (3);
+  fixtures.I4Inf = [eye(4)(:, 1:3), [Inf; 0; 0; 0]];
+  fixtures.I4x2 = cat (3, eye (4), eye (4));
+  ## Beside this file in the installed package, in tests/data in the tree.
+  here = fileparts (mfilename ("fullpath"));
+  file = fullfile (here, "refusals", [plugIn ".txt"]);
+  if (! exist (file, "file"))
+    file = fullfile (here, "..", "data", "refusals", [plugIn ".txt"]);
+  endif
   lines = strsplit (fileread (file), "\n");
   cases = cell (0, 3);
   for i = 1:numel (lines)
