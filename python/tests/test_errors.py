@@ -284,8 +284,17 @@ REFUSAL_FIXTURES = {
 }
 REFUSAL_FIXTURES["QNaN"] = REFUSAL_FIXTURES["Q"].copy()
 REFUSAL_FIXTURES["QNaN"][1, 2] = np.nan
+REFUSAL_FIXTURES["T"] = np.array([[4, -1, 2], [0, 3, 1], [-2, 5, 0], [1, 1, -3]], float)
+REFUSAL_FIXTURES["TNaN"] = REFUSAL_FIXTURES["T"].copy()
+REFUSAL_FIXTURES["TNaN"][2, 1] = np.nan
+REFUSAL_FIXTURES["T2"] = np.dstack([REFUSAL_FIXTURES["T"]] * 2)
+REFUSAL_FIXTURES["TY"] = np.hstack([np.eye(4), np.full((4, 1), 0.5)])
+REFUSAL_FIXTURES["TY3"] = REFUSAL_FIXTURES["TY"][:3]
+REFUSAL_FIXTURES["TYInf"] = np.hstack([np.eye(4), [[0], [np.inf], [0], [0]]])
+REFUSAL_FIXTURES["TX"] = np.hstack([np.eye(3), np.array([[1], [-1], [1]]) / np.sqrt(3)])
+REFUSAL_FIXTURES["TXNaN"] = np.hstack([np.eye(3), [[np.nan], [0], [0]]])
 REFUSAL_FUNCTIONS = {"TarvexBlocks_Mex": "tarvex_blocks", "QuenloBlocks_Mex": "quenlo_blocks",
-                     "Quenlo_Mex": "quenlo"}
+                     "Quenlo_Mex": "quenlo", "Tarvex_Mex": "tarvex"}
 
 
 def _refusal_input(token):

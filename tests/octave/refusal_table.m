@@ -16,6 +16,15 @@ function cases = refusal_table (plugIn)
   fixtures.I3 = eye (3);
   fixtures.I4Inf = [eye(4)(:, 1:3), [Inf; 0; 0; 0]];
   fixtures.I4x2 = cat (3, eye (4), eye (4));
+  fixtures.T = [4 -1 2; 0 3 1; -2 5 0; 1 1 -3];
+  fixtures.TNaN = fixtures.T;
+  fixtures.TNaN(3, 2) = NaN;
+  fixtures.T2 = cat (3, fixtures.T, fixtures.T);
+  fixtures.TY = [eye(4), ones(4, 1) / 2];
+  fixtures.TY3 = fixtures.TY(1:3, :);
+  fixtures.TYInf = [eye(4), [0; Inf; 0; 0]];
+  fixtures.TX = [eye(3), [1; -1; 1] / sqrt(3)];
+  fixtures.TXNaN = [eye(3), [NaN; 0; 0]];
   ## Beside this file in the installed package, in tests/data in the tree.
   here = fileparts (mfilename ("fullpath"));
   file = fullfile (here, "refusals", [plugIn ".txt"]);
