@@ -293,8 +293,13 @@ REFUSAL_FIXTURES["TY3"] = REFUSAL_FIXTURES["TY"][:3]
 REFUSAL_FIXTURES["TYInf"] = np.hstack([np.eye(4), [[0], [np.inf], [0], [0]]])
 REFUSAL_FIXTURES["TX"] = np.hstack([np.eye(3), np.array([[1], [-1], [1]]) / np.sqrt(3)])
 REFUSAL_FIXTURES["TXNaN"] = np.hstack([np.eye(3), [[np.nan], [0], [0]]])
+REFUSAL_FIXTURES["C"] = np.zeros((8, 8, 3, 2), order="F")
+REFUSAL_FIXTURES["CNaN"] = np.full((8, 8, 3, 2), np.nan, order="F")
+REFUSAL_FIXTURES["C0"] = np.zeros((8, 8, 3, 0), order="F")
+REFUSAL_FIXTURES["M4"] = np.ones((8, 8, 4), order="F")
 REFUSAL_FUNCTIONS = {"TarvexBlocks_Mex": "tarvex_blocks", "QuenloBlocks_Mex": "quenlo_blocks",
-                     "Quenlo_Mex": "quenlo", "Tarvex_Mex": "tarvex"}
+                     "Quenlo_Mex": "quenlo", "Tarvex_Mex": "tarvex",
+                     "Tarvex3Blocks_Mex": "tarvex3_blocks"}
 
 
 def _refusal_input(token):

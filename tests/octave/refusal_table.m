@@ -25,6 +25,10 @@ function cases = refusal_table (plugIn)
   fixtures.TYInf = [eye(4), [0; Inf; 0; 0]];
   fixtures.TX = [eye(3), [1; -1; 1] / sqrt(3)];
   fixtures.TXNaN = [eye(3), [NaN; 0; 0]];
+  fixtures.C = zeros (8, 8, 3, 2);
+  fixtures.CNaN = NaN (8, 8, 3, 2);
+  fixtures.C0 = zeros (8, 8, 3, 0);
+  fixtures.M4 = ones (8, 8, 4);
   ## Beside this file in the installed package, in tests/data in the tree.
   here = fileparts (mfilename ("fullpath"));
   file = fullfile (here, "refusals", [plugIn ".txt"]);
