@@ -297,9 +297,10 @@ REFUSAL_FIXTURES["C"] = np.zeros((8, 8, 3, 2), order="F")
 REFUSAL_FIXTURES["CNaN"] = np.full((8, 8, 3, 2), np.nan, order="F")
 REFUSAL_FIXTURES["C0"] = np.zeros((8, 8, 3, 0), order="F")
 REFUSAL_FIXTURES["M4"] = np.ones((8, 8, 4), order="F")
+REFUSAL_FIXTURES["DZ"] = np.hstack([np.ones((8, 3)), np.zeros((8, 1))])
 REFUSAL_FUNCTIONS = {"TarvexBlocks_Mex": "tarvex_blocks", "QuenloBlocks_Mex": "quenlo_blocks",
                      "Quenlo_Mex": "quenlo", "Tarvex_Mex": "tarvex",
-                     "Tarvex3Blocks_Mex": "tarvex3_blocks"}
+                     "Tarvex3Blocks_Mex": "tarvex3_blocks", "LearnSeparable_Mex": "learn_separable"}
 
 
 def _refusal_input(token):

@@ -29,6 +29,7 @@ function cases = refusal_table (plugIn)
   fixtures.CNaN = NaN (8, 8, 3, 2);
   fixtures.C0 = zeros (8, 8, 3, 0);
   fixtures.M4 = ones (8, 8, 4);
+  fixtures.DZ = [ones(8, 3), zeros(8, 1)];
   ## Beside this file in the installed package, in tests/data in the tree.
   here = fileparts (mfilename ("fullpath"));
   file = fullfile (here, "refusals", [plugIn ".txt"]);
