@@ -1,6 +1,7 @@
 // The checks the separable pursuits over the image share: the atom limit
-// and the budget and tolerance refusal; with them the Gram-Schmidt steps
-// (Common/Pursuit/GramSchmidtSteps.h), which they all take. Host-free.
+// and an atom's norm; with them the Gram-Schmidt steps
+// (Common/Pursuit/GramSchmidtSteps.h), which they all take. Host-free; the
+// refusals' words are in TarvexMessages.h.
 #ifndef TARVEX_SOURCE_TARVEX_STEPS_H
 #define TARVEX_SOURCE_TARVEX_STEPS_H
 
@@ -8,9 +9,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <span>
-#include <string>
 
 #include "Core/SeparableDictionary.h"
 #include "Interruption.h"
@@ -32,31 +30,6 @@ inline ulng AtomLimit(ulng szSpaceYX, ulng nAtomsY, ulng nAtomsX) {
 inline double* ColumnOf(double* matrix, ulng nRows, ulng column) {
   return matrix + Elements(nRows, column);
 }
-
-// The line printed when the budget, as given and truncated toward zero, is
-// negative or exceeds what the call may take, or when the tolerance is
-// negative (the budget is judged first); empty when both pass. The budget is
-// printed as given (-0.5, 4294967299).
-inline std::string BudgetOrToleranceRefusal(double No, ulng nIterations, double tolerance1) {
-  char line[160];
-  if (!(No >= 0 && std::trunc(No) <= nIterations)) {
-    std::snprintf(line, sizeof line,
-                  "The minimum number of atoms %.15g must be greater than 0 and less than %i!\n",
-                  No, static_cast<lng>(nIterations));
-    return line;
-  }
-  if (tolerance1 < 0) {
-    std::snprintf(line, sizeof line, "Tol is %g is should be positive!\n", tolerance1);
-    return line;
-  }
-  return {};
-}
-
-inline constexpr const char* kDuplicateInitialAtom = "Duplicate entry in initial subspace indices!\n";
-
-// Why a pursuit whose results overflow (Stop::kOverflow) is refused.
-inline constexpr const char* kCoefficientOverflow =
-    "A coefficient of the approximation overflows: scale the image down or the dictionaries up";
 
 // The norm of atom (iY, iX), 0-based: the product of its factors' norms.
 inline double SeparableAtomNorm(double* mDictionaryY, double* mDictionaryX, ulng szSpaceY,

@@ -59,6 +59,7 @@
 
 #include "Batch/BatchSolve.h"
 #include "Batch/BlockFailure.h"
+#include "Batch/BlockFault.h"
 #include "Batch/RunBlocks.h"
 #include "Interruption.h"
 #include "Pursuit/LinearDependence.h"
@@ -97,7 +98,7 @@ inline LockStepBlock LockStepBlockOf(const TarvexBlockProblem& p, std::size_t iB
   block.mApprox = results.mApprox != nullptr ? results.mApprox + iBlock * p.BlockSize() : nullptr;
   block.iBlock = iBlock;
   block.imageNorm = Norm(p.Block(iBlock), szBlock, 1);
-  RequireSquaredNormFinite(block.imageNorm, p.largestAtomNorm, 1);
+  RequireBlockNormInRange(block.imageNorm, p.largestAtomNorm);
   block.tolerance = p.Tolerance(iBlock);
   const ulng budget = p.Budget(iBlock);
   block.limit = budget != 0 ? budget : atomLimit;

@@ -9,9 +9,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "Gateway/BatchGateway.h"
-#include "Gateway/GatewayGuard.h"
-#include "Gateway/GatewaySupport.h"
+#include "Gateway/Host/BatchGateway.h"
+#include "Gateway/Host/GatewayGuard.h"
+#include "Gateway/Host/GatewaySupport.h"
 #include "MaskedTarvexBlocks.h"
 #include "TarvexBlocks.h"
 #include "TarvexBlocksArguments.h"
@@ -23,10 +23,9 @@ constexpr const char* kPlugIn = "TarvexBlocks_Mex";
 
 void RunTarvexBlocksMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
-  TarvexBlockCall call = ReadTarvexBlockCall(inputs);
-  if (nlhs > 3) Refuse(Wording{kReasonNargout, "Wrong number of output arguments!"}, 0);
-  TarvexBlockProblem& p = call.problem;
-  if (p.vTolerance == nullptr) p.vTolerance = &call.defaultTolerance;
+  const TarvexBlockCall call =
+      ReadTarvexBlockCall(inputs, BatchOutputCount(nlhs, "Wrong number of output arguments!"));
+  const TarvexBlockProblem& p = call.problem;
 
   const MaskedTarvexReport report = SolveBatchMex(
       nlhs, plhs, call.shape, p.nBlocks, call.nThreads, Elements(p.nAtomsY, p.nAtomsX),

@@ -43,9 +43,8 @@
 namespace {
 
 py::tuple RunTarvexBlocks(const ArrayArguments& arguments, bool wantApprox) {
-  TarvexBlockCall call = ReadTarvexBlockCall(arguments.Inputs());
-  TarvexBlockProblem& p = call.problem;
-  if (p.vTolerance == nullptr) p.vTolerance = &call.defaultTolerance;
+  const TarvexBlockCall call = ReadTarvexBlockCall(arguments.Inputs());
+  const TarvexBlockProblem& p = call.problem;
 
   BlockOutputs<TarvexBlockResults> out(call.shape, wantApprox, call.nThreads, p.nBlocks);
   MaskedTarvexReport report;
