@@ -1,5 +1,5 @@
 // Orthogonal matching pursuit of many blocks of one shape at once, in lock
-// step: the blocks of a chunk (at most kLockStepChunk) take their k-th atom
+// step: the blocks of a chunk (at most kLockStepChunkOf<T>) take their k-th atom
 // together, eight blocks to a group whose arithmetic runs in the eight lanes
 // of one vector (sixteen in single precision: the engine is a template on
 // the element type T, double or float, of its blocks, dictionaries and
@@ -217,7 +217,7 @@ struct LockStepChunkOf {
   using Bounds = LockStepBounds<T>;
   using Decision = typename Workspace::Decision;
   using Slot = typename Workspace::Slot;
-  static constexpr std::size_t C = kLockStepChunk;
+  static constexpr std::size_t C = kLockStepChunkOf<T>;
   static constexpr std::size_t L = kLockStepLanesOf<T>;
 
   // Step k of group g (its first nLanes lanes hold blocks): the choice of
@@ -258,9 +258,8 @@ struct LockStepChunkOf {
       const std::size_t iXY = static_cast<std::size_t>(iFirst[l]);
       const std::size_t iX = iXY / nAY, iY = iXY - iX * nAY;
       const double normAtom = d.vNormY[iY] * d.vNormX[iX];
-      const ulng szBlock = static_cast<ulng>(d.BlockSize());
       const auto uncorrelated = [&](double value) {
-        return NoAtomCorrelatesIn<T>(value, slot.block->imageNorm, normAtom, szBlock);
+        return NoAtomCorrelatesIn(value, slot.noise, normAtom);
       };
       if (uncorrelated(first[l] - band) != uncorrelated(first[l] + band)) {
         decision.kind = Decision::kHandOver;
@@ -434,7 +433,7 @@ struct LockStepChunkOf {
         const T* y = d.mDictionaryY + w.vIY_[j] * szY;
         const T* x = d.mDictionaryX + w.vIX_[j] * szX;
         for (std::size_t col = 0; col < szX; ++col) {
-          const double t = c[j] * x[col];
+          const T t = static_cast<T>(c[j]) * x[col];  // summed in T, as the engine's pixels
           for (std::size_t i = 0; i < szY; ++i) approx[col * szY + i] += t * y[i];
         }
       }
@@ -477,9 +476,10 @@ struct LockStepChunkOf {
                   const HandOver& handOver) {
     w.Prepare(d, blocks.size());
     const double atomScale = std::sqrt(d.largestSquaredAtomNorm);
+    const ulng szBlock = static_cast<ulng>(d.BlockSize());
     for (std::size_t s = 0; s < blocks.size(); ++s)
       w.slots_[s] = {&blocks[s], blocks[s].imageNorm * blocks[s].imageNorm, 0,
-                     blocks[s].imageNorm * atomScale};
+                     blocks[s].imageNorm * atomScale, ImageNoiseIn<T>(blocks[s].imageNorm, szBlock)};
     w.counts.nBlocks += blocks.size();
     Fill(d, w, blocks);
     std::size_t nActive = blocks.size();
@@ -507,7 +507,7 @@ struct LockStepChunkOf {
 };
 
 
-// Codes blocks (at most kLockStepChunk, each checked by the caller as for
+// Codes blocks (at most kLockStepChunkOf<T>, each checked by the caller as for
 // SolveOmp) in lock step: ended(const LockStepEndFor<T>&) for each block the
 // engine finishes, handOver(const LockStepBlockFor<T>&, LockStepHandOver)
 // for each it leaves to the caller, in no fixed order. poll is polled once a

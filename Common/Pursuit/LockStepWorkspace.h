@@ -34,6 +34,11 @@ inline constexpr std::size_t kLockStepLanes = kLockStepLanesOf<double>;
 // enough that a chunk's correlations (atoms x blocks doubles) stay in the
 // core's second-level cache for ordinary dictionaries.
 inline constexpr std::size_t kLockStepChunk = 64;
+// In T: the chunk whose correlations take the bytes of kLockStepChunk
+// doubles' (128 blocks of floats), so that its eight-times-as-many lanes
+// stay full as long as the double chunk's.
+template <class T>
+inline constexpr std::size_t kLockStepChunkOf = kLockStepChunk * sizeof(double) / sizeof(T);
 
 // The bounds of the hand-over rules (LockStepTarvexBlocks.h has them in
 // words). A pivot below kLockStepPivotBound of the atom's squared norm (its
@@ -69,23 +74,23 @@ struct LockStepBounds<double> {
 };
 template <>
 struct LockStepBounds<float> {
-  static constexpr double kNearTieBand = 32 * static_cast<double>(FLT_EPSILON);
+  static constexpr double kNearTieBand = 4 * static_cast<double>(FLT_EPSILON);
   static constexpr double kPivotBound = 1e-3;
   static constexpr double kResiduleBand = 0;
   static constexpr double kRoundingNoise = 8 * static_cast<double>(FLT_EPSILON);
 };
 
 // Rule 3 of LinearDependence.h (NoAtomCorrelates) with the rounding unit of
-// T: a residual of floats carries float's rounding of the image.
+// T (a residual of floats carries float's rounding of the image), its bound
+// in two factors: imageNoise, the block's (ImageNoiseIn, once a block), times
+// the atom's norm. The same products in the same order as NoAtomCorrelates,
+// so the same decisions in double precision.
 template <class T>
-inline bool NoAtomCorrelatesIn(double maxValue, double normImage, double normAtom, ulng szSignal) {
-  if constexpr (std::is_same_v<T, double>) {
-    return NoAtomCorrelates(maxValue, normImage, normAtom, szSignal);
-  } else {
-    const double noise = LockStepBounds<T>::kRoundingNoise *
-                         std::sqrt(static_cast<double>(szSignal)) * normImage * normAtom;
-    return maxValue < kSmallestUsableInnerProduct || maxValue <= noise;
-  }
+inline double ImageNoiseIn(double normImage, ulng szSignal) {
+  return LockStepBounds<T>::kRoundingNoise * std::sqrt(static_cast<double>(szSignal)) * normImage;
+}
+inline bool NoAtomCorrelatesIn(double maxValue, double imageNoise, double normAtom) {
+  return maxValue < kSmallestUsableInnerProduct || maxValue <= imageNoise * normAtom;
 }
 // Why a block was handed over, numbered as the rules of the caller.
 enum class LockStepHandOver { kNearTie = 1, kFloor = 2, kPivot = 3, kResidule = 4, kCount = 5 };
@@ -324,11 +329,11 @@ class LockStepWorkspaceFor {
     current_.resize(nAtoms_);
     pixels_.resize(szBlock_);
     halfway_.resize(Elements(d.nAtomsY, d.szSpaceX));
-    slots_.resize(kLockStepChunk);
+    slots_.resize(kLockStepChunkOf<T>);
     vCoefficients_.resize(nAtoms_ < szBlock_ ? nAtoms_ : szBlock_);
     vIY_.resize(vCoefficients_.size());
     vIX_.resize(vCoefficients_.size());
-    decisions_.resize(kLockStepChunk);
+    decisions_.resize(kLockStepChunkOf<T>);
   }
 
   LockStepCounts counts;
@@ -338,10 +343,11 @@ class LockStepWorkspaceFor {
   friend struct LockStepStepsOf<T>;
 
 
-  // What a slot holds besides its planes.
+  // What a slot holds besides its planes; noise: the part of rule 3's bound
+  // of LinearDependence.h that is the block's (NoAtomCorrelatesIn).
   struct Slot {
     const LockStepBlockFor<T>* block = nullptr;
-    double squaredNorm = 0, squaredProjections = 0, scale = 0;
+    double squaredNorm = 0, squaredProjections = 0, scale = 0, noise = 0;
   };
 
   // Room for atom k (0-based) in every plane.
@@ -355,8 +361,8 @@ class LockStepWorkspaceFor {
     coefficients_.resize(n);
     scaled_.resize(n * nAtomsY_);
     row_.resize(n);
-    iY_.resize(n * kLockStepChunk);
-    iX_.resize(n * kLockStepChunk);
+    iY_.resize(n * kLockStepChunkOf<T>);
+    iX_.resize(n * kLockStepChunkOf<T>);
     nPlanes_ = n;
   }
 

@@ -176,15 +176,16 @@ inline LockStepDictionaryFor<T> LockStepDictionaryOfProblem(const TarvexBlockPro
                                       p.nAtomsY, p.nAtomsX);
 }
 
-// The blocks of a chunk: kLockStepChunk, or fewer (a multiple of the lanes)
+// The blocks of a chunk: kLockStepChunkOf<T>, or fewer (a multiple of the lanes)
 // when the workers would get fewer than eight chunks each, so that the last
 // chunks still even out the workers (4096 8x8 blocks on 15 workers: 32). A
 // block's results do not depend on its chunk.
-inline std::size_t LockStepChunkSize(std::size_t nBlocks, std::size_t nWorkers,
-                                     std::size_t nLanes = kLockStepLanes) {
+template <class T = double>
+inline std::size_t LockStepChunkSize(std::size_t nBlocks, std::size_t nWorkers) {
+  constexpr std::size_t nLanes = kLockStepLanesOf<T>;
   const std::size_t share = nBlocks / (8 * std::max<std::size_t>(nWorkers, 1));
   const std::size_t lanes = (share + nLanes - 1) / nLanes * nLanes;
-  return std::clamp(lanes, nLanes, kLockStepChunk);
+  return std::clamp(lanes, nLanes, kLockStepChunkOf<T>);
 }
 
 // Codes every block of problem on nWorkers workers, chunk by chunk: the
@@ -209,7 +210,7 @@ typename Solver::Report LockStepBatch(const TarvexBlockProblem& p, const Solver&
   const LockStepDictionaryFor<T> d = LockStepDictionaryOfProblem<T>(p);
   const ulng atomLimit = AtomLimit(static_cast<ulng>(p.BlockSize()), p.nAtomsY, p.nAtomsX);
   std::vector<Worker> workers(nWorkers);
-  const std::size_t szChunk = LockStepChunkSize(p.nBlocks, nWorkers, kLockStepLanesOf<T>);
+  const std::size_t szChunk = LockStepChunkSize<T>(p.nBlocks, nWorkers);
   FailureLog failures;
   const auto codeChunk = [&](std::size_t iWorker, std::size_t iChunk, const StopPoll& poll) {
     Worker& worker = workers[iWorker];
