@@ -36,6 +36,12 @@ def initial_pair(initial, first, second):
     return one_based(indices_first), one_based(indices_second)
 
 
+def single_precision(data):
+    """Whether ``data`` is a float32 array, which the functions code (or
+    return) in single precision; every other dtype is float64's."""
+    return getattr(data, "dtype", None) == np.float32
+
+
 def thread_count(n_threads):
     """The thread count for the plug-in: None (every core) for -1 and None."""
     if n_threads is None:

@@ -319,7 +319,7 @@ def _approximate_image(window, mask_window, image, top, left, rows, cols, grid, 
     side, row_starts, col_starts, window_top, window_left, threads = grid
     rows_in = _window_starts(row_starts, side, top, top + rows)
     cols_in = _window_starts(col_starts, side, left, left + cols)
-    means = np.zeros((rows, cols), order="F")
+    means = None  # of the approximations' dtype: float32 for float32 blocks coded in single precision
     counts = np.zeros((rows, cols), dtype=np.uint64, order="F")
     column_bytes = 8 * side * side * len(rows_in)
     per_group = max(1, BAND_BYTES // column_bytes)
@@ -332,10 +332,19 @@ def _approximate_image(window, mask_window, image, top, left, rows, cols, grid, 
         group = cols_in[max(0, end - per_group):end]
         approx = _coded_or_located(code, cut(window, group), cut(mask_window, group), image, rows_in, group, side)
         first, last = max(left, group[0]), min(left + cols, group[-1] + side)
+        if means is None:
+            means = np.zeros((rows, cols), dtype=approx.dtype, order="F")
         _core.accumulate_blocks(approx, side, rows_in - window_top, group - window_left, top - window_top,
                                 first - window_left, means[:, first - left:last - left],
                                 counts[:, first - left:last - left], threads)
-    return means
+    return means if means is not None else np.zeros((rows, cols), order="F")
+
+
+def _approximation_dtype(images, pursuit):
+    """The dtype of the approximations: float32 for float32 images coded by
+    the orthogonal pursuit (which codes float32 blocks in single
+    precision), float64 otherwise."""
+    return np.dtype(np.float32) if images.dtype == np.float32 and pursuit == "omp" else np.dtype(np.float64)
 
 
 def _approximate_chunk(chunk, mask_chunk=None, *, side, stride, code, image_shape, host_threads, n_threads,
@@ -423,7 +432,10 @@ def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks
     Returns
     -------
     dask.array.Array
-        The approximations, of the shape and chunks of ``images``, float64.
+        The approximations, of the shape and chunks of ``images``: float32
+        for float32 images with ``pursuit="omp"`` (coded in single
+        precision, as :func:`pursuit2d.omp_blocks` codes float32 blocks),
+        float64 otherwise.
 
     Raises
     ------
@@ -481,7 +493,8 @@ def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks
                         **known)[1]
 
     arrays = (images,) if masks is None else (images, masks)
-    arguments = dict(dtype=np.float64, meta=np.empty((0,) * images.ndim), side=block, stride=stride, code=code,
+    dtype = _approximation_dtype(images, pursuit)
+    arguments = dict(dtype=dtype, meta=np.empty((0,) * images.ndim, dtype=dtype), side=block, stride=stride, code=code,
                      image_shape=images.shape[-2:], host_threads=_host_threads(), n_threads=n_threads)
     if images.numblocks[-2:] == (1, 1):
         # Chunks of whole images have no neighbours to read a border from:
@@ -750,7 +763,7 @@ def approximate_to_zarr(images, store, Y, X, block, stride=None, tol=None, *, ov
     token = dask.base.tokenize("approximate", images.shape, str(images.dtype), images.chunks, np.asarray(Y),
                                np.asarray(X), block, stride, tol, masks is not None, sorted(options.items()))
     grid = lazy.numblocks
-    arrays = {"approx": dict(shape=lazy.shape, chunks=zarr_chunks, dtype=np.float64, fill_value=np.nan)}
+    arrays = {"approx": dict(shape=lazy.shape, chunks=zarr_chunks, dtype=lazy.dtype, fill_value=np.nan)}
     group, done = _zarr_record.open_run(store, "approximate", token, grid, arrays, overwrite)
     # Each chunk written by the task that computes it (a blockwise layer, which
     # Dask fuses with the chunk's own tasks): on a worker of one thread, the
