@@ -39,7 +39,8 @@ def initial_pair(initial, first, second):
 def single_precision(data):
     """Whether ``data`` is a float32 array, which the functions code (or
     return) in single precision; every other dtype is float64's."""
-    return getattr(data, "dtype", None) == np.float32
+    dtype = getattr(data, "dtype", None)
+    return isinstance(dtype, np.dtype) and dtype.kind == "f" and dtype.itemsize == 4  # either byte order
 
 
 def thread_count(n_threads):

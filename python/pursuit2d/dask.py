@@ -91,6 +91,7 @@ except ImportError as error:  # pragma: no cover - the module is optional
                       "for clusters)") from error
 
 from . import _core
+from ._arrays import single_precision
 from ._assembly import block_starts, usable_cores
 from ._blocks import mp_blocks, omp_blocks
 from ._errors import PursuitError, PursuitTypeError
@@ -344,7 +345,7 @@ def _approximation_dtype(images, pursuit):
     """The dtype of the approximations: float32 for float32 images coded by
     the orthogonal pursuit (which codes float32 blocks in single
     precision), float64 otherwise."""
-    return np.dtype(np.float32) if images.dtype == np.float32 and pursuit == "omp" else np.dtype(np.float64)
+    return np.dtype(np.float32) if single_precision(images) and pursuit == "omp" else np.dtype(np.float64)
 
 
 def _approximate_chunk(chunk, mask_chunk=None, *, side, stride, code, image_shape, host_threads, n_threads,
