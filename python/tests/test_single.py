@@ -39,6 +39,8 @@ def test_float32_in_float32_out_and_float64_for_every_other_dtype(rng, dtype, ex
     assert {result.approx.dtype, result.coef.dtype, result.B.dtype, result.Q.dtype} == {np.dtype(expected)}
     lazy = pursuit2d.dask.approximate(da.from_array(image.astype(dtype), chunks=16), D, D, 8, 4, TOL)
     assert lazy.dtype == expected and lazy.compute(scheduler="sync").dtype == expected
+    learned = pursuit2d.learn_separable(blocks, tol=TOL, n_iter=1)
+    assert learned.Y.dtype == expected and learned.X.dtype == expected
 
 
 def test_the_atoms_of_float64_on_most_blocks_and_a_close_approximation(rng):
