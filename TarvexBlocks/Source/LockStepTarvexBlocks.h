@@ -44,6 +44,14 @@
 //   5. The block ends with a coefficient or a pixel of its approximation
 //      beyond the doubles (atoms far smaller than the image): the per-block
 //      loop refuses it as overflow, so no output is ever Inf or NaN.
+// In single precision (float blocks, TarvexBlocks with LockStepData<float>)
+// the engine runs in float on sixteen blocks to a vector, with the bounds of
+// LockStepBounds<float> (LockStepWorkspace.h): only exact ties and weak
+// pivots are handed over, and case 5 is a value beyond float. The per-block
+// loop is a double one: each block it codes (handed over, beyond the grid
+// of case 3, or with a mask of gaps) is converted to double alone, in the
+// worker's scratch, and its approximation rounded to float; a coefficient
+// or pixel beyond float is refused as an overflow.
 // A block handed over starts again in the per-block loop from its first
 // atom, so its results are that loop's bit for bit. Every other block's
 // results depend on the block alone (LockStepOMP.h): the outputs are the
