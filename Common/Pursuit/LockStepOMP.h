@@ -1,10 +1,11 @@
 // Orthogonal matching pursuit of many blocks of one shape at once, in lock
-// step: the blocks of a chunk (at most kLockStepChunkOf<T>) take their k-th atom
-// together, eight blocks to a group whose arithmetic runs in the eight lanes
-// of one vector (sixteen in single precision: the engine is a template on
-// the element type T, double or float, of its blocks, dictionaries and
-// arithmetic; LockStepWorkspace.h has what single precision changes). A block that ends leaves the chunk at once and the blocks
-// behind it close up, so the groups stay full while the chunk has blocks.
+// step: the blocks of a chunk (at most kLockStepChunkOf<T>) take their k-th
+// atom together, eight blocks to a group whose arithmetic runs in the eight
+// lanes of one vector (sixteen in single precision: the engine is a template
+// on the element type T, double or float, of its blocks, dictionaries and
+// arithmetic; LockStepWorkspace.h has what single precision changes). A
+// block that ends leaves the chunk at once and the blocks behind it close
+// up, so the groups stay full while the chunk has blocks.
 //
 // A step works in coefficient space, as CholeskyOMP.h does for one block:
 // the correlations of every atom with the residual are the image's

@@ -18,8 +18,9 @@ _BLOCKS_NOTES = """
     -----
     Blocks are laid out (rows, cols, n_blocks): block b is
     ``blocks[:, :, b]`` (a 2-d array is one block). This is the Octave
-    plug-ins' layout, so a Fortran-ordered float64 array is read in place;
-    any other array of real numbers is copied once into Fortran order. An
+    plug-ins' layout, so a Fortran-ordered float64 array (and, for
+    :func:`omp_blocks`, a float32 one) is read in place; any other array of
+    real numbers is copied once into Fortran order. An
     array laid out (n_blocks, rows, cols), such as scikit-learn's
     ``extract_patches_2d`` returns, is refused with a hint: pass
     ``np.moveaxis(patches, 0, -1)``.

@@ -73,12 +73,16 @@ inline void SetShape(Argument& input, const py::array& array) {
 
 class ArrayArguments {
  public:
-  // The inputs of a call of table's function, in their positions.
-  ArrayArguments(const ArgumentTable& table, std::initializer_list<py::handle> objects) {
+  // The inputs of a call, in their positions; with its table, those whose
+  // row reads single precision are read as floats when they are float32.
+  explicit ArrayArguments(std::initializer_list<py::handle> objects,
+                          const ArgumentTable* table = nullptr) {
     held_.reserve(objects.size());
     for (const py::handle object : objects) {
       const std::size_t i = inputs_.size();
-      inputs_.push_back(Read(object, i < table.arguments.size() && table.arguments[i].readsSingle));
+      const bool readsSingle =
+          table != nullptr && i < table->arguments.size() && table->arguments[i].readsSingle;
+      inputs_.push_back(Read(object, readsSingle));
       inputs_.back().position = inputs_.size();
     }
   }

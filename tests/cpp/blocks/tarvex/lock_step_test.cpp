@@ -60,6 +60,14 @@ Matrix PhotoLikeBlocks(std::size_t rows, std::size_t columns, std::size_t nBlock
   return blocks;
 }
 
+// c times the 8x8 atom (iY, iX) of dct (8 x 16).
+Matrix DctAtom(const Matrix& dct, std::size_t iY, std::size_t iX, double c) {
+  Matrix block(64);
+  for (std::size_t col = 0; col < 8; ++col)
+    for (std::size_t r = 0; r < 8; ++r) block[col * 8 + r] = c * dct[iY * 8 + r] * dct[iX * 8 + col];
+  return block;
+}
+
 struct Problem {
   std::string name;
   std::size_t rows, columns, nAtomsY, nAtomsX;
@@ -255,12 +263,7 @@ TEST(LockStep, EachBlockGetsTheSameBitsWhateverTheWorkersAndTheBlocksAroundIt) {
 // loop; it is counted by its reason, and its outputs are that loop's bits.
 TEST(LockStep, HandsOverWhatItsDigitsCannotDecideAndThenGivesThePerBlockBits) {
   const Matrix dct = Dct(8);
-  const auto atom = [&](std::size_t iY, std::size_t iX, double c) {
-    Matrix block(64);
-    for (std::size_t col = 0; col < 8; ++col)
-      for (std::size_t r = 0; r < 8; ++r) block[col * 8 + r] = c * dct[iY * 8 + r] * dct[iX * 8 + col];
-    return block;
-  };
+  const auto atom = [&](std::size_t iY, std::size_t iX, double c) { return DctAtom(dct, iY, iX, c); };
   const auto add = [](Matrix a, const Matrix& b) {
     for (std::size_t i = 0; i < a.size(); ++i) a[i] += b[i];
     return a;
@@ -453,12 +456,7 @@ TEST(SingleLockStep, EachBlockGetsTheSameBitsWhateverTheWorkersAndTheBlocksAroun
 // roundings to float.
 TEST(SingleLockStep, WhatItDoesNotCodeInFloatIsCodedInDoubleAndRounded) {
   const Matrix dct = Dct(8);
-  const auto atom = [&](std::size_t iY, std::size_t iX, double c) {
-    Matrix block(64);
-    for (std::size_t col = 0; col < 8; ++col)
-      for (std::size_t r = 0; r < 8; ++r) block[col * 8 + r] = c * dct[iY * 8 + r] * dct[iX * 8 + col];
-    return block;
-  };
+  const auto atom = [&](std::size_t iY, std::size_t iX, double c) { return DctAtom(dct, iY, iX, c); };
   Matrix tie = atom(1, 2, 64);
   const Matrix other = atom(2, 1, 64);
   for (std::size_t i = 0; i < 64; ++i) tie[i] += other[i];
