@@ -63,7 +63,9 @@ inline std::vector<double> PatchResidule(const LearnProblem& problem,
                                          const SeparableDictionary& d, const SparseCodes& codes,
                                          std::size_t iPatch) {
   const ulng m = problem.szSpaceY, n = problem.szSpaceX;
-  std::vector<double> mR(problem.Patch(iPatch), problem.Patch(iPatch) + problem.PatchSize());
+  std::vector<double> mR(problem.PatchSize());
+  const double* mPatch = problem.PatchIn(iPatch, mR.data());
+  if (mPatch != mR.data()) std::copy(mPatch, mPatch + mR.size(), mR.data());
   for (std::size_t e = codes.vStart[iPatch]; e < codes.vStart[iPatch + 1]; ++e) {
     const double* vY = d.mY.data() + Elements(codes.IndexY(e), m);
     const double* vX = d.mX.data() + Elements(codes.IndexX(e), n);

@@ -122,10 +122,10 @@ def learn_separable(patches, Y=None, X=None, tol=None, max_atoms=None,
     -------
     LearnResult
         ``(Y, X, history)``. Nothing is random: the result depends on the
-        inputs only. ``Y`` and ``X`` are float32 for float32 patches (the
-        learning itself runs in float64: the factor updates read the patches
-        as doubles, so float32 patches are copied once as float64), float64
-        otherwise.
+        inputs only. ``Y`` and ``X`` are float32 for float32 patches, which
+        are read in place (no float64 copy) and coded in single precision as
+        :func:`omp_blocks` codes float32 blocks; the factor updates sum in
+        float64, reading each patch as doubles. float64 otherwise.
 
     Raises
     ------

@@ -108,12 +108,22 @@ def test_a_tolerance_below_float32_s_reach_is_told(rng):
                                                       for w in caught]
 
 
-def test_float32_blocks_are_read_in_place_not_copied_to_float64(rng):
+@pytest.mark.parametrize("call", [lambda b: pursuit2d.omp_blocks(b, D, D, max_atoms=2),
+                                  lambda b: pursuit2d.learn_separable(b, D, D, max_atoms=2, n_iter=1)],
+                         ids=["omp_blocks", "learn_separable"])
+def test_float32_blocks_are_read_in_place_not_copied_to_float64(rng, call):
     blocks = np.asfortranarray(rng.standard_normal((8, 8, 20000)), dtype=np.float32)
     tracemalloc.start()
     try:
-        pursuit2d.omp_blocks(blocks, D, D, max_atoms=2)
+        call(blocks)
         peak = tracemalloc.get_traced_memory()[1]
     finally:
         tracemalloc.stop()
     assert peak < blocks.nbytes / 4
+
+
+def test_learning_from_float32_patches_ends_near_float64_s_error(rng):
+    patches = pursuit2d.image_to_blocks(photograph(rng), 8, 2)
+    errors = [pursuit2d.learn_separable(patches.astype(dtype), tol=TOL, n_iter=3).history[-1].mse_after_x
+              for dtype in (np.float64, np.float32)]
+    assert np.isfinite(errors).all() and abs(errors[1] - errors[0]) <= 0.05 * errors[0], errors
