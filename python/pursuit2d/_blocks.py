@@ -66,9 +66,9 @@ def _assemble(parts, shape, return_approx, return_n_atoms, identifier):
     return outputs[0] if len(outputs) == 1 else tuple(outputs)
 
 
-# The squared residual norm a float32 pursuit of a block of n pixels can
-# resolve, in units of n * eps(float32) * ||block||^2: the squared norm less
-# the projections', each of float's digits.
+# float32's rounding unit: a float32 pursuit of a block of n pixels forms
+# its squared residual norm (the squared norm less the projections') to
+# about n of these times the block's squared norm.
 _SINGLE_REACH = float(np.finfo(np.float32).eps)
 
 
