@@ -408,6 +408,46 @@ struct LockStepChunkOf {
     FillGroupsNarrow(d, w, blocks);
   }
 
+  // The approximation of an ended block from its nTaken atoms and their
+  // coefficients (w.vIY_, w.vIX_, w.vCoefficients_), into approx, summed in
+  // T as the engine's pixels: each pixel the same sequence of separate
+  // multiplications and additions for every vector width.
+  [[gnu::always_inline]] static inline void Approximation(const Dictionary& d, Workspace& w,
+                                                          std::size_t nTaken, T* approx) {
+    const std::size_t szY = d.szSpaceY, szX = d.szSpaceX;
+    const double* c = w.vCoefficients_.data();
+    std::fill(approx, approx + d.BlockSize(), T{0});
+    for (std::size_t j = 0; j < nTaken; ++j) {
+      const T* y = d.mDictionaryY + w.vIY_[j] * szY;
+      const T* x = d.mDictionaryX + w.vIX_[j] * szX;
+      for (std::size_t col = 0; col < szX; ++col) {
+        const T t = static_cast<T>(c[j]) * x[col];
+        for (std::size_t i = 0; i < szY; ++i) approx[col * szY + i] += t * y[i];
+      }
+    }
+  }
+#if defined(__x86_64__) && defined(__GNUC__)
+  __attribute__((target("avx512f"), optimize("fp-contract=off"))) static void Approximation512(
+      const Dictionary& d, Workspace& w, std::size_t nTaken, T* approx) {
+    Approximation(d, w, nTaken, approx);
+  }
+  __attribute__((target("avx2"), optimize("fp-contract=off"))) static void Approximation256(
+      const Dictionary& d, Workspace& w, std::size_t nTaken, T* approx) {
+    Approximation(d, w, nTaken, approx);
+  }
+#endif
+  static void ApproximationNarrow(const Dictionary& d, Workspace& w, std::size_t nTaken,
+                                  T* approx) {
+    Approximation(d, w, nTaken, approx);
+  }
+  static void Approximate(const Dictionary& d, Workspace& w, std::size_t nTaken, T* approx) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (Width() == 512) return Approximation512(d, w, nTaken, approx);
+    if (Width() == 256) return Approximation256(d, w, nTaken, approx);
+#endif
+    ApproximationNarrow(d, w, nTaken, approx);
+  }
+
   // Slot s's block with its nTaken atoms: coefficients from the factor
   // (R c = projections), approximation, atoms, squared residual norm.
   static End EndBlock(const Dictionary& d, Workspace& w, std::size_t s,
@@ -426,19 +466,7 @@ struct LockStepChunkOf {
       c[j] /= w.packedR_[(start + j) * G + g][l];
       for (std::size_t i = 0; i < j; ++i) c[i] -= w.packedR_[(start + i) * G + g][l] * c[j];
     }
-    T* approx = slot.block->mApprox;
-    if (approx != nullptr) {
-      const std::size_t szY = d.szSpaceY, szX = d.szSpaceX;
-      std::fill(approx, approx + d.BlockSize(), T{0});
-      for (std::size_t j = 0; j < nTaken; ++j) {
-        const T* y = d.mDictionaryY + w.vIY_[j] * szY;
-        const T* x = d.mDictionaryX + w.vIX_[j] * szX;
-        for (std::size_t col = 0; col < szX; ++col) {
-          const T t = static_cast<T>(c[j]) * x[col];  // summed in T, as the engine's pixels
-          for (std::size_t i = 0; i < szY; ++i) approx[col * szY + i] += t * y[i];
-        }
-      }
-    }
+    if (slot.block->mApprox != nullptr) Approximate(d, w, nTaken, slot.block->mApprox);
     const double ssResidule = nTaken > 0 ? slot.squaredNorm - slot.squaredProjections
                                          : slot.squaredNorm;
     return {slot.block,
