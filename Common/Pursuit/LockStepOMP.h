@@ -262,7 +262,9 @@ struct LockStepChunkOf {
       const auto uncorrelated = [&](double value) {
         return NoAtomCorrelatesIn(value, slot.noise, normAtom);
       };
-      if (uncorrelated(first[l] - band) != uncorrelated(first[l] + band)) {
+      // (No band in single precision: the floor is decided on float's digits.)
+      if (Bounds::kNearTieBand > 0 &&
+          uncorrelated(first[l] - band) != uncorrelated(first[l] + band)) {
         decision.kind = Decision::kHandOver;
         decision.reason = LockStepHandOver::kFloor;
         continue;
