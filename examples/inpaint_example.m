@@ -9,7 +9,8 @@
 ## Three masks over the image (default data/camera.png): 50% and 80% of the
 ## pixels removed at random (fixed seed), and text written over it.  Each
 ## goes to inpaint_image with its defaults (masked sparse coding of the
-## overlapping patches at two patch sides, see @code{help inpaint_image}) on
+## overlapping patches at two patch sides, then re-estimation passes over the
+## whole estimate, see @code{help inpaint_image}) on
 ## every core, and, when Debian's python3-skimage is installed, to
 ## scikit-image's inpaint_biharmonic on one BLAS thread
 ## (examples/inpaint_biharmonic.py).  Prints PSNR against the original and
@@ -40,7 +41,8 @@ function result = inpaint_example (imagePath, outputPath)
 
   printf ("\nInpainting %s with inpaint_image (masked sparse coding of the overlapping patches at\n",
           project_relative (imagePath));
-  printf ("two patch sides, known pixels kept) on %d threads; beside it, scikit-image's\n", nThreads);
+  printf ("two patch sides, re-estimated in passes, known pixels kept) on %d threads; beside it,\n", nThreads);
+  printf ("scikit-image's ");
   printf ("inpaint_biharmonic on the same masks, on one BLAS thread:\n");
   for i = 1:numel (cases)
     known = cases(i).known;

@@ -2,6 +2,8 @@
 %
 %   I = blocks_to_image(blocks, imageSize, side)
 %   I = blocks_to_image(blocks, imageSize, side, stride)
+%   I = blocks_to_image(cubes, imageSize, side, stride, 'channel_axis', dim)
+%   V = blocks_to_image(cubes, volumeSize, side, stride, 'depth', depth, 'depth_stride', step)
 %
 %   The inverse of image_to_blocks: every page of BLOCKS goes back to the
 %   position image_to_blocks(I, side, stride) took it from (the same
@@ -27,6 +29,12 @@
 %
 %   BLOCKS with a NaN or Inf value are refused (blocks_to_image:notFinite).
 %
+%   Cubes (SIDE by SIDE by nChannels or DEPTH by nBlocks) go back as
+%   image_to_blocks cut them with the same options, IMAGESIZE then of three
+%   elements: each channel is put back as an image of its own; each layer of
+%   a volume is the mean of the two-dimensional images put back from the
+%   cubes' layers that cover it, as Python's blocks_to_image does.
+%
 %   Output:
 %     I          imageSize(1) by imageSize(2), single if BLOCKS is single,
 %                double otherwise.
@@ -35,16 +43,80 @@
 %     I = magic(6);
 %     patches = image_to_blocks(I, 3, 1);           % 16 patches of 3 x 3
 %     isequal(blocks_to_image(patches, size(I), 3, 1), I)
+%     V = rand(10, 9, 7);
+%     cubes = image_to_blocks(V, 4, 3, 'depth', 3, 'depth_stride', 2);
+%     max(abs(blocks_to_image(cubes, size(V), 4, 3, 'depth', 3, 'depth_stride', 2)(:) - V(:)))
 %
 %   See also image_to_blocks, TarvexBlocks_Mex, QuenloBlocks_Mex.
 
-function I = blocks_to_image (blocks, imageSize, side, stride)
+function I = blocks_to_image (blocks, imageSize, side, stride, varargin)
   if nargin < 3
     error ('blocks_to_image:nargin', 'blocks_to_image: BLOCKS, IMAGESIZE and SIDE are needed');
   end
   if nargin < 4 || isempty (stride)
     stride = side;
   end
+  if nargin > 4
+    I = put_cubes (blocks, imageSize, side, stride, varargin);
+  else
+    I = put_plane (blocks, imageSize, side, stride);
+  end
+end
+
+function I = put_cubes (cubes, imageSize, side, stride, options)
+  [channelAxis, depth, depthStride] = cube_options ('blocks_to_image', options);
+  if ~(isnumeric (imageSize) && isreal (imageSize) && numel (imageSize) == 3 ...
+       && all (imageSize >= 1) && all (imageSize == fix (imageSize)))
+    error ('blocks_to_image:imageSize', 'blocks_to_image: IMAGESIZE must be three positive integers for cubes');
+  end
+  imageSize = imageSize(:).';
+  if ~((isnumeric (cubes) || islogical (cubes)) && isreal (cubes) && ndims (cubes) <= 4)
+    error ('blocks_to_image:blocks', 'blocks_to_image: cubes must be a real SIDE x SIDE x depth x nBlocks array');
+  end
+  if channelAxis
+    plane = imageSize(setdiff (1:3, channelAxis));
+    if size (cubes, 3) ~= imageSize(channelAxis)
+      error ('blocks_to_image:blocks', 'blocks_to_image: the cubes hold %d channels, the image %d', ...
+             size (cubes, 3), imageSize(channelAxis));
+    end
+    I = zeros ([plane, size(cubes, 3)], output_class (cubes));
+    for c = 1:size (cubes, 3)
+      I(:, :, c) = put_plane (reshape (cubes(:, :, c, :), side, side, []), plane, side, stride);
+    end
+    if channelAxis == 2
+      I = permute (I, [1 3 2]);
+    end
+    return;
+  end
+  starts = layer_starts ('blocks_to_image', imageSize(3), depth, depthStride);
+  if size (cubes, 3) ~= depth || mod (size (cubes, 4), numel (starts)) ~= 0
+    error ('blocks_to_image:count', ['blocks_to_image: a volume of depth %d has %d layers of cubes of ', ...
+           'depth %d; got cubes of %d layers and %d blocks'], imageSize(3), numel (starts), depth, ...
+           size (cubes, 3), size (cubes, 4));
+  end
+  perStart = size (cubes, 4) / numel (starts);
+  total = zeros (imageSize, output_class (cubes));
+  count = zeros (1, 1, imageSize(3));
+  for k = 1:numel (starts)
+    for d = 1:depth
+      layer = starts(k) + d - 1;
+      group = reshape (cubes(:, :, d, (k - 1) * perStart + (1:perStart)), side, side, perStart);
+      total(:, :, layer) += put_plane (group, imageSize(1:2), side, stride);
+      count(layer) += 1;
+    end
+  end
+  I = total ./ count;
+end
+
+function outputClass = output_class (blocks)
+  if isa (blocks, 'single')
+    outputClass = 'single';
+  else
+    outputClass = 'double';
+  end
+end
+
+function I = put_plane (blocks, imageSize, side, stride)
   if ~(isnumeric (imageSize) && isreal (imageSize) && numel (imageSize) == 2 ...
        && all (imageSize >= 1) && all (imageSize == fix (imageSize)))
     error ('blocks_to_image:imageSize', 'blocks_to_image: IMAGESIZE must be [rows, columns], two positive integers');
@@ -63,11 +135,7 @@ function I = blocks_to_image (blocks, imageSize, side, stride)
            imageSize(1), imageSize(2), nBlockRows * nBlockColumns, side, stride, size (blocks, 3));
   end
 
-  if isa (blocks, 'single')
-    outputClass = 'single';
-  else
-    outputClass = 'double';
-  end
+  outputClass = output_class (blocks);
   % One pass per pixel position inside a block, as in image_to_blocks. The
   % blocks' first rows (and first columns) are distinct, so one pass covers
   % each pixel at most once and adds one value to its running mean.
@@ -155,3 +223,33 @@ end
 %!error id=blocks_to_image:blocks blocks_to_image ({1}, [1 1], 1)
 %!error <blocks_to_image: a 4 x 6 image has 6 blocks of side 2 at stride 2, not 5> blocks_to_image (ones (2, 2, 5), [4 6], 2)
 %!error id=blocks_to_image:count blocks_to_image (ones (2, 2, 6), [4 6], 2, 1)
+
+%!test
+%! % Round trips of cubes are exact: colour images (channels along 3 or 2)
+%! % and volumes, with layer positions that overlap or not.
+%! RGB = randn (11, 10, 3) * 100;
+%! for stride = [1 3 4]
+%!   assert (blocks_to_image (image_to_blocks (RGB, 4, stride, 'channel_axis', 3), size (RGB), 4, ...
+%!                            stride, 'channel_axis', 3), RGB);
+%!   moved = permute (RGB, [1 3 2]);
+%!   assert (blocks_to_image (image_to_blocks (moved, 4, stride, 'channel_axis', 2), size (moved), 4, ...
+%!                            stride, 'channel_axis', 2), moved);
+%! end
+%! V = randn (9, 8, 7) * 100;
+%! for options = {{'depth', 3, 'depth_stride', 2}, {'depth', 3}, {'depth', 7}, {'depth', 2, 'depth_stride', 1}}
+%!   cubes = image_to_blocks (V, 4, 2, options{1}{:});
+%!   assert (blocks_to_image (cubes, size (V), 4, 2, options{1}{:}), V, 1e-12);
+%! end
+
+%!test
+%! % Overlapping layer positions are averaged: a layer two positions cover is
+%! % the mean of their two planes.
+%! cubes = cat (4, ones (2, 2, 2), 3 * ones (2, 2, 2));   % depth 2 at layers 1 and 2 of a 2 x 2 x 3 volume
+%! V = blocks_to_image (cubes, [2 2 3], 2, 2, 'depth', 2, 'depth_stride', 1);
+%! assert (V, cat (3, ones (2), 2 * ones (2), 3 * ones (2)));
+
+%!error <blocks_to_image: IMAGESIZE must be three positive integers for cubes> blocks_to_image (ones (2, 2, 3), [2 2], 2, 2, 'channel_axis', 3)
+%!error <blocks_to_image: the cubes hold 3 channels, the image 2> blocks_to_image (ones (2, 2, 3), [2 2 2], 2, 2, 'channel_axis', 3)
+%!error <blocks_to_image: a volume of depth 3 has 2 layers of cubes of depth 2; got cubes of 2 layers and 3 blocks> blocks_to_image (ones (2, 2, 2, 3), [2 2 3], 2, 2, 'depth', 2, 'depth_stride', 1)
+%!error id=blocks_to_image:count blocks_to_image (ones (2, 2, 3, 2), [2 2 3], 2, 2, 'depth', 2, 'depth_stride', 1)
+%!error <blocks_to_image: called with too many inputs> blocks_to_image (ones (2), [2 2], 2, 2, 2)

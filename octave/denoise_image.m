@@ -2,6 +2,7 @@
 %
 %   denoised = denoise_image(noisy, sigma)
 %   denoised = denoise_image(noisy, sigma, name, value, ...)
+%   denoised = denoise_image(rgb, sigma, "channelAxis", 3, ...)
 %
 %   The method of pursuit2d.denoise in Python. Groups of similar patches
 %   are found by block matching: every STRIDE pixels a reference patch, and
@@ -43,6 +44,17 @@
 %     "weights"     "uniform" (the default) or "sparsity".
 %     "wiener"      true (the default) or false: the second stage.
 %     "nThreads"    threads of TarvexGroups_Mex, default every core.
+%     "channelAxis" 2 or 3 for a colour image, the dimension of its channels
+%                   (Python's channel_axis 1 or 2); default none, a grey
+%                   image. The channels are brought into an orthonormal
+%                   colour transform (luminance first, then opponent
+%                   colours) where the noise stays white with the same
+%                   SIGMA; the groups are found on the luminance (twice
+%                   nMatches), ranked again by their distance over every
+%                   channel (a member within THRESHOLD * SIDE^2 * SIGMA^2
+%                   per channel) and shared by every channel in both
+%                   stages, each channel coded and filtered as a grey
+%                   image's, and the channels brought back.
 %
 %   Output:
 %     denoised  the image's size, double.
@@ -65,50 +77,108 @@ function denoised = denoise_image (noisy, sigma, varargin)
   if (nargin < 2)
     print_usage ();
   endif
-  if (! (isreal (noisy) && ismatrix (noisy) && ndims (noisy) == 2 && ! isempty (noisy)))
-    error ("denoise_image:notMatrix", "denoise_image: the image must be a real 2-D matrix");
-  endif
-  if (! (isscalar (sigma) && isreal (sigma) && isfinite (sigma) && sigma > 0))
-    error ("denoise_image:negative", "denoise_image: sigma must be a positive finite number");
-  endif
   o = struct ("dictionary", {{}}, "side", 8, "stride", 3, "window", 8, "nMatches", 16,
               "gain", 1, "threshold", 4, "blend", 0, "passes", 1, "weights", "uniform",
-              "wiener", true, "nThreads", []);
+              "wiener", true, "nThreads", [], "channelAxis", []);
   for k = 1:2:numel (varargin)
     if (! isfield (o, varargin{k}) || k == numel (varargin))
       error ("denoise_image:nargin", "denoise_image: unknown option or option without value");
     endif
     o.(varargin{k}) = varargin{k + 1};
   endfor
-  if (min (size (noisy)) < o.side)
+  if (isempty (o.channelAxis))
+    if (! (isreal (noisy) && ismatrix (noisy) && ndims (noisy) == 2 && ! isempty (noisy)))
+      error ("denoise_image:notMatrix", "denoise_image: the image must be a real 2-D matrix");
+    endif
+  elseif (! (isreal (noisy) && isnumeric (noisy) && ndims (noisy) <= 3 && ! isempty (noisy)))
+    % (A matrix is an image of one channel along dimension 3.)
+    error ("denoise_image:notMatrix", "denoise_image: a colour image must be a real 3-D array");
+  elseif (! (isscalar (o.channelAxis) && any (o.channelAxis == [2 3])))
+    error ("denoise_image:channelAxis", "denoise_image: channelAxis must be the dimension 2 or 3");
+  elseif (o.channelAxis == 2)
+    noisy = permute (noisy, [1 3 2]);
+  endif
+  if (! (isscalar (sigma) && isreal (sigma) && isfinite (sigma) && sigma > 0))
+    error ("denoise_image:negative", "denoise_image: sigma must be a positive finite number");
+  endif
+  if (min (size (noisy)(1:2)) < o.side)
     error ("denoise_image:emptyInput", "denoise_image: the image is smaller than one patch");
   endif
   if (isempty (o.dictionary))
     D = overcomplete_dct (o.side, 2 * o.side);
     o.dictionary = {D, D};
   endif
-  noisy = double (noisy);
-  estimate = noisy;
+  % The channels in an orthonormal colour transform (luminance first), where
+  % the noise stays white with the same sigma; a grey image is one channel.
+  shape = size (noisy);
+  T = overcomplete_dct (size (noisy, 3), size (noisy, 3));
+  channels = reshape (reshape (double (noisy), [], size (noisy, 3)) * T, shape);
+  estimate = channels;
   for pass = 1:o.passes
-    [total, weights] = code_groups (noisy, estimate, sigma, o);
-    keep = o.blend * mean (weights(:));
-    estimate = (total + keep * noisy) ./ (weights + keep);
+    [matched, kept] = colour_matches (estimate, sigma, o);
+    for c = 1:size (channels, 3)
+      [total, weights] = code_groups (channels(:, :, c), matched, kept, sigma, o);
+      keep = o.blend * mean (weights(:));
+      estimate(:, :, c) = (total + keep * channels(:, :, c)) ./ (weights + keep);
+    endfor
   endfor
   if (o.wiener)
-    [total, weights] = wiener_groups (noisy, estimate, sigma, o);
-    estimate = total ./ weights;
+    [matched, kept] = colour_matches (estimate, sigma, o);
+    % The matches are by increasing distance: the kept ones are a prefix.
+    sizes = sum (kept, 1);
+    for c = 1:size (channels, 3)
+      [total, weights] = wiener_groups (channels(:, :, c), estimate(:, :, c), matched, sizes, sigma, o);
+      estimate(:, :, c) = total ./ weights;
+    endfor
   endif
-  denoised = estimate;
+  denoised = reshape (reshape (estimate, [], size (estimate, 3)) * T', shape);
+  if (isequal (o.channelAxis, 2))
+    denoised = ipermute (denoised, [1 3 2]);
+  endif
 endfunction
 
-## The second stage: groups matched on the pilot, each group's noisy patches
-## shrunk in the 3-d DCT by the pilot's Wiener weights, the estimates summed
-## with their groups' weights.
-function [total, weights] = wiener_groups (noisy, pilot, sigma, o)
+## Groups of similar patches of the channels guide (luminance first): on a
+## grey image, the nMatches nearest; on a colour one, twice as many found on
+## the luminance, ranked again by their distance over every channel and the
+## nearest kept. A member is within threshold times the noise's distance.
+function [matched, kept] = colour_matches (guide, sigma, o)
   side = o.side;
-  [matched, distances] = match_patches (pilot, side, o.stride, o.window, o.nMatches);
-  % The matches are by increasing distance: the kept ones are a prefix.
-  sizes = sum (distances <= o.threshold * side ^ 2 * sigma ^ 2, 1);
+  nChannels = size (guide, 3);
+  if (nChannels == 1)
+    [matched, distances] = match_patches (guide, side, o.stride, o.window, o.nMatches);
+  else
+    [matched, distances] = match_patches (guide(:, :, 1), side, o.stride, o.window, 2 * o.nMatches);
+    for c = 2:nChannels
+      distances += distances_to_references (guide(:, :, c), matched, side);
+    endfor
+    % The reference is at distance 0 and first: a stable sort keeps it there.
+    [distances, order] = sort (distances, 1);
+    order = order(1:o.nMatches, :);
+    distances = distances(1:o.nMatches, :);
+    matched = matched(order + (0:columns (order) - 1) * rows (matched));
+  endif
+  kept = distances <= o.threshold * side ^ 2 * sigma ^ 2 * nChannels;
+endfunction
+
+## The squared distance of every patch of image at the positions matched (one
+## group per column) to its group's first, the reference.
+function distances = distances_to_references (image, matched, side)
+  [dr, dc] = ndgrid (0:side - 1);
+  offsets = dr(:) + dc(:) * rows (image);
+  distances = zeros (size (matched));
+  perCall = 2048;
+  for first = 1:perCall:columns (matched)
+    part = first:min (first + perCall - 1, columns (matched));
+    patches = reshape (image(reshape (matched(:, part), 1, []) + 1 + offsets), side ^ 2, rows (matched), []);
+    distances(:, part) = reshape (sum ((patches - patches(:, 1, :)) .^ 2, 1), rows (matched), []);
+  endfor
+endfunction
+
+## The second stage: the groups (matched, their first sizes kept) of the
+## pilot, each group's noisy patches shrunk in the 3-d DCT by the pilot's
+## Wiener weights, the estimates summed with their groups' weights.
+function [total, weights] = wiener_groups (noisy, pilot, matched, sizes, sigma, o)
+  side = o.side;
   total = zeros (size (noisy));
   weights = zeros (size (noisy));
   [dr, dc] = ndgrid (0:side - 1);
@@ -151,12 +221,10 @@ function array = along (array, M, dimension)
   array = ipermute (moved, order);
 endfunction
 
-## One pass: groups matched on guide, the noisy patches of each coded
-## together, the estimates summed with their weights.
-function [total, weights] = code_groups (noisy, guide, sigma, o)
+## One pass: the noisy patches of each group (matched, its members keep)
+## coded together, the estimates summed with their weights.
+function [total, weights] = code_groups (noisy, matched, keep, sigma, o)
   side = o.side;
-  [matched, distances] = match_patches (guide, side, o.stride, o.window, o.nMatches);
-  keep = distances <= o.threshold * side ^ 2 * sigma ^ 2;
   total = zeros (size (noisy));
   weights = zeros (size (noisy));
   nRows = rows (noisy);
@@ -270,6 +338,26 @@ endfunction
 %! assert (! isequal (first, both));
 %! assert (std (both(:) - clean(:)) < 0.6 * std (noisy(:) - clean(:)));
 
+%!test
+%! % Colour images: one channel is the grey image's result bit for bit, the
+%! % channels may lie along dimension 2 or 3, and most of the noise goes.
+%! randn ("state", 5);
+%! grey = 100 + 50 * (1:40 > 17) + zeros (36, 1) + 2 * (1:36)';
+%! noisy = grey + 10 * randn (size (grey));
+%! assert (denoise_image (noisy, 10, "channelAxis", 3), denoise_image (noisy, 10));
+%! assert (denoise_image (noisy, 10, "channelAxis", 3, "passes", 2, "wiener", false), ...
+%!         denoise_image (noisy, 10, "passes", 2, "wiener", false));
+%! clean = cat (3, grey, 180 - grey, 60 + 40 * ((1:36)' > 20) + zeros (1, 40));
+%! noisy = clean + 10 * randn (size (clean));
+%! denoised = denoise_image (noisy, 10, "channelAxis", 3);
+%! assert (size (denoised), size (clean));
+%! assert (std (denoised(:) - clean(:)) < 0.6 * std (noisy(:) - clean(:)));
+%! assert (permute (denoise_image (permute (noisy, [1 3 2]), 10, "channelAxis", 2), [1 3 2]), ...
+%!         denoised);
+
 %!error <sigma must be a positive finite number> denoise_image (ones (16), 0)
+%!error <a colour image must be a real 3-D array> denoise_image (ones (16, 16, 3, 2), 1, "channelAxis", 3)
+%!error <channelAxis must be the dimension 2 or 3> denoise_image (ones (16, 16, 3), 1, "channelAxis", 1)
+%!error <the image is smaller than one patch> denoise_image (ones (16, 4, 3), 1, "channelAxis", 3)
 %!error <the image must be a real 2-D matrix> denoise_image (ones (16, 16, 2), 1)
 %!error <the image is smaller than one patch> denoise_image (ones (4), 1)

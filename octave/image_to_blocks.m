@@ -2,6 +2,8 @@
 %
 %   blocks = image_to_blocks(I, side)
 %   blocks = image_to_blocks(I, side, stride)
+%   cubes = image_to_blocks(I, side, stride, 'channel_axis', dim)
+%   cubes = image_to_blocks(V, side, stride, 'depth', depth, 'depth_stride', step)
 %
 %   Copies every side-by-side block of the image I into one page of BLOCKS,
 %   ready for TarvexBlocks_Mex and QuenloBlocks_Mex. Blocks start every
@@ -33,6 +35,17 @@
 %             blocks(:, :, b) is I(r:r+side-1, c:c+side-1) for that block's
 %             first row r and first column c.
 %
+%   Cubes, for Tarvex3Blocks_Mex: a colour image with its channels along
+%   dimension DIM (2 or 3; Python's channel_axis 1 or 2, -2 or -1) gives
+%   SIDE by SIDE by nChannels by nBlocks cubes, every block keeping all
+%   channels; a volume V (rows x columns x layers) with 'depth' gives SIDE by
+%   SIDE by DEPTH cubes whose first layers step by 'depth_stride' (default
+%   DEPTH) along the third dimension, the last aligned to the volume's last
+%   layer. Cube b = i + nBlockRows * ((j - 1) + nBlockColumns * (k - 1)) is
+%   block row i, block column j and layer position k; each layer of a cube
+%   is the two-dimensional block of its layer, so the cubes are those
+%   Python's image_to_blocks cuts with the same options.
+%
 %   blocks_to_image puts blocks back together, averaging where they overlap.
 %
 %   Example
@@ -40,19 +53,61 @@
 %     blocks = image_to_blocks(I, 4, 2);      % 2 x 2 blocks of 4 x 4
 %     isequal(blocks(:, :, 2), I(3:6, 1:4))   % second block: second row of blocks
 %     isequal(blocks_to_image(blocks, size(I), 4, 2), I)
+%     RGB = rand(16, 12, 3);
+%     cubes = image_to_blocks(RGB, 8, 4, 'channel_axis', 3);   % 8 x 8 x 3 x 6
+%     isequal(cubes(:, :, 2, 1), RGB(1:8, 1:8, 2))
 %
 %   See also blocks_to_image, TarvexBlocks_Mex, QuenloBlocks_Mex.
 
-function blocks = image_to_blocks (I, side, stride)
+function blocks = image_to_blocks (I, side, stride, varargin)
   if nargin < 2
     error ('image_to_blocks:nargin', 'image_to_blocks: I and SIDE are needed');
   end
   if nargin < 3 || isempty (stride)
     stride = side;
   end
+  if nargin > 3
+    blocks = cut_cubes (I, side, stride, varargin);
+    return;
+  end
   if ~((isnumeric (I) || islogical (I)) && isreal (I) && ismatrix (I) && ~isempty (I))
     error ('image_to_blocks:image', 'image_to_blocks: I must be a real, non-empty, 2-D numeric or logical matrix');
   end
+  blocks = cut_plane (I, side, stride);
+end
+
+function cubes = cut_cubes (I, side, stride, options)
+  [channelAxis, depth, depthStride] = cube_options ('image_to_blocks', options);
+  if ~((isnumeric (I) || islogical (I)) && isreal (I) && ndims (I) == 3 && ~isempty (I))
+    error ('image_to_blocks:image', ['image_to_blocks: I must be a real, non-empty, 3-D numeric or ', ...
+           'logical array for cubes']);
+  end
+  if channelAxis == 2
+    I = permute (I, [1 3 2]);
+  end
+  if channelAxis
+    layerStarts = 1;
+    depth = size (I, 3);
+  else
+    layerStarts = layer_starts ('image_to_blocks', size (I, 3), depth, depthStride);
+  end
+  planes = cell (depth, numel (layerStarts));
+  for k = 1:numel (layerStarts)
+    for d = 1:depth
+      planes{d, k} = cut_plane (I(:, :, layerStarts(k) + d - 1), side, stride);
+    end
+  end
+  % Layer positions last: cube b of layer position k follows all the cubes of k - 1.
+  [nRows, ~, perStart] = size (planes{1});
+  cubes = zeros (nRows, nRows, depth, perStart * numel (layerStarts), class (planes{1}));
+  for k = 1:numel (layerStarts)
+    for d = 1:depth
+      cubes(:, :, d, (k - 1) * perStart + (1:perStart)) = reshape (planes{d, k}, nRows, nRows, 1, perStart);
+    end
+  end
+end
+
+function blocks = cut_plane (I, side, stride)
   [rowStarts, columnStarts] = block_positions ('image_to_blocks', size (I), side, stride);
 
   % One pass per pixel position inside a block, each copying that pixel of
@@ -85,6 +140,19 @@ end
 %! approx = blocks_to_image (A, size (I), 8);
 %! printf ('%d blocks, %.2f atoms per block, RMS error %.2f grey levels\n', ...
 %!         size (blocks, 3), mean (nAtoms), sqrt (mean ((I(:) - approx(:)) .^ 2)));
+
+%!demo
+%! % A colour image coded as 8 x 8 x 3 cubes: the channels share their atoms
+%! % over the DCT and an orthonormal colour transform (luminance, opponents).
+%! [r, c] = ndgrid (linspace (0, 1, 64));
+%! RGB = cat (3, 128 + 90 * sin (9 * r .* c), 100 + 60 * cos (7 * r), 90 + 80 * r .* c);
+%! cubes = image_to_blocks (RGB, 8, 4, 'channel_axis', 3);
+%! D = overcomplete_dct (8, 16);
+%! Z = overcomplete_dct (3, 3);
+%! [C, A, nAtoms] = Tarvex3Blocks_Mex (cubes, D, D, Z, 192 * 2 ^ 2);
+%! approx = blocks_to_image (A, size (RGB), 8, 4, 'channel_axis', 3);
+%! printf ('%d cubes of %s, %.2f atoms per cube, RMS error %.2f\n', size (cubes, 4), ...
+%!         mat2str (size (cubes)(1:3)), mean (nAtoms), sqrt (mean ((RGB(:) - approx(:)) .^ 2)));
 
 %!test
 %! % Distinct blocks of an image whose sides are multiples of the block side.
@@ -155,3 +223,47 @@ end
 %!error id=image_to_blocks:stride image_to_blocks (ones (4), 2, NaN)
 %!error <image_to_blocks: the image \(3 x 5\) is smaller than one block \(4 x 4\)> image_to_blocks (ones (3, 5), 4)
 %!error id=image_to_blocks:size image_to_blocks (ones (5, 3), 4, 1)
+
+%!test
+%! % Cubes of a colour image, the channels along dimension 3 or 2: every
+%! % layer of cube b is the two-dimensional block b of its channel.
+%! RGB = reshape (1:11 * 10 * 3, 11, 10, 3);
+%! cubes = image_to_blocks (RGB, 4, 3, 'channel_axis', 3);
+%! assert (size (cubes), [4 4 3 12]);
+%! for c = 1:3
+%!   assert (reshape (cubes(:, :, c, :), 4, 4, []), image_to_blocks (RGB(:, :, c), 4, 3));
+%! end
+%! assert (image_to_blocks (permute (RGB, [1 3 2]), 4, 3, 'channel_axis', 2), cubes);
+%! assert (class (image_to_blocks (single (RGB), 4, 3, 'channel_axis', 3)), 'single');
+
+%!test
+%! % Cubes of a volume: layer positions step by depth_stride, the last
+%! % aligned to the last layer; cube b = i + nRows * ((j-1) + nCols * (k-1)).
+%! V = reshape (1:9 * 8 * 7, 9, 8, 7);
+%! cases = {3, 2, [1 3 5]; 3, [], [1 4 5]; 7, 1, 1; 1, 1, 1:7};
+%! for n = 1:rows (cases)
+%!   [depth, step, layerStarts] = cases{n, :};
+%!   if isempty (step)
+%!     cubes = image_to_blocks (V, 4, 4, 'depth', depth);
+%!   else
+%!     cubes = image_to_blocks (V, 4, 4, 'depth', depth, 'depth_stride', step);
+%!   end
+%!   assert (size (cubes), [4 4 depth 6 * numel(layerStarts)]);
+%!   rowStarts = [1 5 6]; columnStarts = [1 5];
+%!   for b = 1:size (cubes, 4)
+%!     [i, j, k] = ind2sub ([3, 2, numel(layerStarts)], b);
+%!     r = rowStarts(i); c = columnStarts(j); s = layerStarts(k);
+%!     assert (cubes(:, :, :, b), V(r:r+3, c:c+3, s:s+depth-1));
+%!   end
+%! end
+
+%!error <image_to_blocks: called with too many inputs> image_to_blocks (ones (4, 4, 3), 2, 2, 'depth')
+%!error <image_to_blocks: unknown option 'channels'> image_to_blocks (ones (4, 4, 3), 2, 2, 'channels', 3)
+%!error <image_to_blocks: channel_axis must be the dimension 2 or 3> image_to_blocks (ones (4, 4, 3), 2, 2, 'channel_axis', 1)
+%!error <image_to_blocks: channel_axis and depth exclude each other> image_to_blocks (ones (4, 4, 3), 2, 2, 'channel_axis', 3, 'depth', 2)
+%!error <image_to_blocks: depth must be an integer from 1 to the volume's depth \(3\)> image_to_blocks (ones (4, 4, 3), 2, 2, 'depth', 4)
+%!error id=image_to_blocks:depth image_to_blocks (ones (4, 4, 3), 2, 2, 'depth', 1.5)
+%!error <image_to_blocks: depth_stride must be an integer from 1 to depth \(2\)> image_to_blocks (ones (4, 4, 3), 2, 2, 'depth', 2, 'depth_stride', 3)
+%!error <image_to_blocks: depth_stride needs depth> image_to_blocks (ones (4, 4, 3), 2, 2, 'depth_stride', 1)
+%!error <image_to_blocks: I must be a real, non-empty, 3-D> image_to_blocks (ones (4), 2, 2, 'depth', 1)
+%!error id=image_to_blocks:size image_to_blocks (ones (4, 3, 3), 4, 2, 'channel_axis', 3)

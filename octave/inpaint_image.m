@@ -22,6 +22,15 @@
 ## patches covering each pixel with weights known pixels / (1 + atoms); the
 ## sides' estimates are averaged and the known pixels kept.
 ##
+## That first estimate is then re-estimated @code{passes} times: each pass
+## codes every patch of the smallest side of the current estimate (every
+## @code{max (2, floor (side / 6))}-th position, the image extended by its
+## edge pixels), less its mean, over the same DCT to a tolerance falling
+## from @code{tol} to 0.16 @code{tol} per pixel (RMS shares 1, 0.8, 0.6, 0.6,
+## then 0.4), at most one atom per 8 pixels; averages the covering patches'
+## approximations and moves each missing pixel 1.6 times the way from its
+## value to that average.
+##
 ## Options, as name/value pairs:
 ##
 ## @table @code
@@ -34,6 +43,8 @@
 ## @item "learn"
 ## true: code over a dictionary learned per side from the known pixels by
 ## LearnSeparable_Mex with masks (default false)
+## @item "passes"
+## the re-estimation passes, 0 or more (default 8; 0: the first estimate)
 ## @item "threads"
 ## number of threads (default: every core)
 ## @end table
@@ -48,7 +59,7 @@ function restored = inpaint_image (I, known, varargin)
   if (nargin < 2 || mod (numel (varargin), 2) != 0)
     print_usage ();
   endif
-  [sides, tol, learn, threads] = read_options (varargin);
+  [sides, tol, learn, passes, threads] = read_options (varargin);
   if (! (isnumeric (I) && isreal (I) && ismatrix (I) && ndims (I) == 2))
     error ("inpaint_image:image", "inpaint_image: I must be a real 2-d array");
   endif
@@ -103,6 +114,15 @@ function restored = inpaint_image (I, known, varargin)
              nnz (uncovered));
     restored(uncovered) = mean (levels(known));
   endif
+  ## The passes keep the known pixels, and the uncovered ones at the mean.
+  kept = known | uncovered;
+  restored(known) = levels(known);
+  shares = [1, 0.8, 0.6, 0.6, 0.4];
+  for k = 1:passes
+    share = shares(min (k, numel (shares)));
+    recoded = recoded_estimate (restored, min (sides), rms2 * share ^ 2, threads);
+    restored(! kept) += 1.6 * (recoded(! kept) - restored(! kept));
+  endfor
   restored = restored * (scale / 255);
   restored(known) = values(known);
   if (isinteger (I))
@@ -110,9 +130,9 @@ function restored = inpaint_image (I, known, varargin)
   endif
 endfunction
 
-function [sides, tol, learn, threads] = read_options (options)
-  names = {"sides", "tol", "learn", "threads"};
-  values = {[], [], false, []};
+function [sides, tol, learn, passes, threads] = read_options (options)
+  names = {"sides", "tol", "learn", "passes", "threads"};
+  values = {[], [], false, 8, []};
   for k = 1:2:numel (options)
     position = find (strcmpi (options{k}, names));
     if (! ischar (options{k}) || isempty (position))
@@ -121,7 +141,26 @@ function [sides, tol, learn, threads] = read_options (options)
     endif
     values{position} = options{k+1};
   endfor
-  [sides, tol, learn, threads] = values{:};
+  [sides, tol, learn, passes, threads] = values{:};
+  if (! (isscalar (passes) && passes == fix (passes) && passes >= 0))
+    error ("inpaint_image:passes", "inpaint_image: passes must be an integer of at least 0");
+  endif
+endfunction
+
+## The average over the covering patches of their approximations over the
+## DCT, each patch of the estimate coded less its mean to rms2 per pixel.
+function recoded = recoded_estimate (estimate, side, rms2, threads)
+  stride = max (2, floor (side / 6));
+  [rows, cols] = size (estimate);
+  pad = mod (-([rows, cols] - side), stride);
+  extended = estimate([1:rows, repmat(rows, 1, pad(1))], [1:cols, repmat(cols, 1, pad(2))]);
+  patches = image_to_blocks (extended, side, stride);
+  means = mean (mean (patches, 1), 2);
+  D = overcomplete_dct (side, max (side, 16));
+  warning ("off", "TarvexBlocks_Mex:toleranceNotReached", "local");  # the budget binds
+  [~, approx] = TarvexBlocks_Mex (patches - means, D, D, rms2 * side ^ 2,
+                                  max (1, floor (side ^ 2 / 8)), threads);
+  recoded = blocks_to_image (approx + means, size (extended), side, stride)(1:rows, 1:cols);
 endfunction
 
 ## One side's estimate of every pixel, NaN where no patch with a known pixel
@@ -214,3 +253,4 @@ endfunction
 %!error <no pixel is known> inpaint_image (ones (20), false (20))
 %!error <unknown option> inpaint_image (ones (20), true (20), "colour", 1)
 %!error <the sides must be> inpaint_image (ones (20), true (20), "sides", 21)
+%!error <passes must be> inpaint_image (ones (20), true (20), "passes", -1)

@@ -18,7 +18,8 @@
 ## @item "maxAtoms"
 ## atom budget of every patch (default: none)
 ## @item "iterations"
-## number of alternations of coding and update (default 10)
+## number of alternations of coding and update (default 10; with masks
+## missing half the pixels or more, 30)
 ## @item "threads"
 ## number of threads (default: every core)
 ## @item "verbose"

@@ -27,6 +27,8 @@
 #   - benchmarks/bench_denoise.py: denoising by groups of similar patches
 #     against scikit-image's non-local means and total variation, each step's
 #     gain, and a group's cost against its single pursuits.
+#   - benchmarks/bench_groups.py: a group of k similar patches against its k
+#     patches in lock step and one by one, k = 1 to 32, one core and all.
 #   - benchmarks/bench_three_way.py: the three-way batch on colour patches
 #     against scikit-learn's Gram OMP and the two-way batch per channel;
 #     benchmarks/bench_three_way_learn.py: denoising with a learned colour factor.
@@ -69,6 +71,7 @@ if [ -f benchmarks/bench_python.py ]; then
   scripts/test-python.sh --bench bench_dask.py
   scripts/test-python.sh --bench bench_learn.py
   scripts/test-python.sh --bench bench_denoise.py
+  scripts/test-python.sh --bench bench_groups.py
   scripts/test-python.sh --bench bench_three_way.py
   scripts/test-python.sh --bench bench_three_way_learn.py
 fi

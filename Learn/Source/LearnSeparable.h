@@ -10,7 +10,8 @@
 //      which leaves every approximation as it was;
 //   3. the same for X with the new Y: minimise sum_p ||P_p' - X (C_p' Y')||^2;
 //   4. except in the last iteration, replaces atoms no patch used or nearly
-//      duplicating another (AtomReplacement.h).
+//      duplicating another, and splits an atom that serves two true ones
+//      when a weak atom betrays it (AtomReplacement.h).
 // Steps 2 and 3 are exact least squares with the codes fixed, so the
 // objective never increases across them (LearnIteration). Nothing is random:
 // the result depends on the inputs only, and every sum is reduced over
@@ -158,11 +159,11 @@ inline void LearnSeparable(const LearnProblem& problem, SeparableDictionary& d,
     record.mseAfterY = measuredAfterY / nPixels;  // measured, not from the normal equations
     record.mseAfterX = afterX / nPixels;
     if (iIteration + 1 < problem.nIterations) {
-      const std::vector<ulng> vReplaceY =
-          AtomsToReplace(d.mY.data(), problem.szSpaceY, d.nAtomsY, vUsageY, vNormY);
-      const std::vector<ulng> vReplaceX =
-          AtomsToReplace(d.mX.data(), problem.szSpaceX, d.nAtomsX, vUsageX, vNormX);
-      record.nReplaced = ReplaceAtoms(problem, d, w.codes, w.vPatchError, vReplaceY, vReplaceX);
+      const Replacements replaceY = ReplacementsOf(d.mY.data(), problem.szSpaceY, d.nAtomsY,
+                                                   vUsageY, vNormY, CodeEnergies(w.codes, true, d.nAtomsY));
+      const Replacements replaceX = ReplacementsOf(d.mX.data(), problem.szSpaceX, d.nAtomsX,
+                                                   vUsageX, vNormX, CodeEnergies(w.codes, false, d.nAtomsX));
+      record.nReplaced = ReplaceAtoms(problem, d, w.codes, w.vPatchError, replaceY, replaceX);
     }
     history.push_back(record);
     if (progress) progress(iIteration, record);

@@ -33,6 +33,9 @@ struct OmpProblem {
   // pairs, entry k of each.
   std::span<const std::size_t> vInitialY, vInitialX;
   TarvexEngine engine = TarvexEngine::kBySize;
+  // false: the caller does not read the bases, and the coefficient-space
+  // loop leaves them unformed where it can (TarvexCholesky.h).
+  bool formBases = true;
 };
 
 // What a pursuit leaves, as views into its workspace (valid until the
@@ -43,7 +46,8 @@ struct OmpResult {
   AtomsView atoms;
   std::size_t nTaken = 0;  // atoms.Size(), or 0 for the placeholder
   // The orthonormal basis of the atoms' span and the basis biorthogonal to
-  // the atoms, szSpaceY * szSpaceX x atoms.Size() each.
+  // the atoms, szSpaceY * szSpaceX x atoms.Size() each, or no column each
+  // when the pursuit was asked not to form them and did not.
   ConstMatrixView orthogonal, beta;
   Stop stop = Stop::kTolerance;
   double ssResidule = 0;  // the squared residual norm at the end

@@ -43,7 +43,9 @@
 //      it in the outputs.
 //   7. At the end the first of the two passes that form the bases lost more
 //      than kRepairableOrthogonalityLoss of orthogonality (a factor too
-//      poorly conditioned): handed over.
+//      poorly conditioned): handed over. A run asked for no bases forms
+//      them only when an estimate of the factor's condition cannot rule
+//      this case out (WriteCholeskyResultsWithoutBases).
 #ifndef TARVEX_SOURCE_TARVEX_CHOLESKY_H
 #define TARVEX_SOURCE_TARVEX_CHOLESKY_H
 
@@ -271,6 +273,89 @@ inline bool WriteCholeskyResults(TarvexWorkspace& w, const CholeskyProblem& p,
   return true;
 }
 
+// The bound on the estimated condition number of the k atoms' Gram matrix
+// under which a run leaves its bases unformed. Case 7 needs a first pass
+// that loses 1e-2 of orthogonality, about the rounding unit times that
+// condition number: beyond 1e13, far from the bound even where the estimate
+// is low by a factor of a thousand. Below it, the coefficients solved from
+// the factor and refined once against the explicit residual are as exact
+// as those of the bases, and agree with them to about the rounding unit
+// times the factor's condition number (1e-12 relative at 1e4).
+inline constexpr double kWithoutBasesConditionBound = 1e8;
+
+// An estimate of the condition number of G = R'R from below for its
+// smallest eigenvalue (two steps of inverse iteration from an alternating
+// vector, two triangular solves each) and from above for its largest (its
+// trace, the sum of the atoms' squared norms). vScratch holds 2 k.
+inline double EstimateGramCondition(const double* vPackedR, ulng k, double* vScratch) {
+  double* v = vScratch;
+  double* u = vScratch + k;
+  double trace = 0;
+  for (ulng j = 0; j < k; ++j) {
+    const double* column = vPackedR + PackedColumnStart(j);
+    for (ulng i = 0; i <= j; ++i) trace += column[i] * column[i];
+    v[j] = (j % 2 == 0) ? 1.0 : -1.0;
+  }
+  double growth = 0;
+  for (int step = 0; step < 2; ++step) {
+    const double before = std::sqrt(small_vector::Dot(v, v, k));
+    std::copy_n(v, k, u);
+    PackedTriangularSolve(vPackedR, u, k, 'T');
+    PackedTriangularSolve(vPackedR, u, k, 'N');
+    const double after = std::sqrt(small_vector::Dot(u, u, k));
+    growth = after / before;
+    if (!(growth < HUGE_VAL)) return HUGE_VAL;
+    for (ulng j = 0; j < k; ++j) v[j] = u[j] / after;
+  }
+  return trace * growth;
+}
+
+// The outputs of the k >= 1 atoms taken as WriteCholeskyResults writes them
+// but with neither basis: the coefficients from the factor, refined once
+// against the residual of the atoms formed separably, the approximation as
+// the image minus that residual, w.ssResidule its squared norm. Returns
+// false, leaving the outputs to WriteCholeskyResults (which forms the bases
+// then only), when the factor is too poorly conditioned to rule out case 7
+// without them or when the coefficients do not add up to the
+// approximation, whose repair solves against the orthonormal basis.
+inline bool WriteCholeskyResultsWithoutBases(TarvexWorkspace& w, const CholeskyProblem& p,
+                                             double* mApproxImage, ulng k) {
+  CholeskyWorkspace& ch = w.cholesky;
+  double* mScaled = ch.mScaled.Ensure(
+      std::max(Elements(p.LargestSide(), ch.mChosenY.Capacity()), Elements(2, k)));
+  if (!(EstimateGramCondition(ch.vPackedR.Data(), k, mScaled) <= kWithoutBasesConditionBound))
+    return false;
+  double* vC = ch.vCoefficients.Data();
+  double* mResidule = w.mResidule.Data();
+  SolveCoefficients(ch.vPackedR.Data(), ch.vProjections.Data(), k, vC);
+  SubtractChosenAtoms(p.mImage, ch.mChosenY.Data(), p.szSpaceY, ch.mChosenX.Data(), p.szSpaceX,
+                      vC, k, mScaled, mResidule);
+  double maxValue = 0;
+  ulng iY = 0, iX = 0, iXY = 0;
+  ChooseAtomTarvex(p.mDictionaryY, p.mDictionaryX, mResidule, p.nAtomsY, p.nAtomsX, p.szSpaceY,
+                   p.szSpaceX, maxValue, iY, iX, iXY, w.mInnerProducts.Data(),
+                   w.mIntermediate.Data());
+  double* vCorrection = w.vCn.Data();
+  for (ulng j = 0; j < k; ++j)
+    vCorrection[j] = w.mInnerProducts.Data()[Elements(p.nAtomsY, w.vIX.Data()[j]) + w.vIY.Data()[j]];
+  PackedTriangularSolve(ch.vPackedR.Data(), vCorrection, k, 'T');
+  PackedTriangularSolve(ch.vPackedR.Data(), vCorrection, k, 'N');
+  for (ulng j = 0; j < k; ++j) vCorrection[j] += vC[j];
+  SubtractChosenAtoms(p.mImage, ch.mChosenY.Data(), p.szSpaceY, ch.mChosenX.Data(), p.szSpaceX,
+                      w.vCn.Data(), k, mScaled, mResidule);
+  const double residuleNorm = Norm(mResidule, p.szSpaceYX, 1);
+  w.ssResidule = residuleNorm * residuleNorm;
+  const lng szSignal = static_cast<lng>(p.szSpaceYX);
+  AddVectors1(mResidule, p.mImage, -1, szSignal);
+  CopyElements(mResidule, mApproxImage, szSignal);
+  const AtomSumArrays sums{mApproxImage, nullptr, p.mImage, p.mDictionaryY, p.mDictionaryX,
+                           p.szSpaceY, p.szSpaceX};
+  if (!AtomSumWithinRounding(AtomSumMiss(w, sums, k), AtomSumScale(w, sums, k), k)) return false;
+  w.nChosen = k;
+  w.basesFormed = false;
+  return true;
+}
+
 inline CholeskyOutcome HandOverRun(CholeskyWorkspace& ch, HandOverReason reason) {
   ch.lastHandOver = reason;
   ++ch.nHandedOver[static_cast<int>(reason)];
@@ -370,6 +455,8 @@ inline CholeskyOutcome TarvexCholeskyPursuit(const OmpProblem& problem, double* 
     w.ssResidule = p.squaredImageNorm;
     return CholeskyOutcome::kDone;
   }
+  if (!problem.formBases && WriteCholeskyResultsWithoutBases(w, p, mApproxImage, k))
+    return CholeskyOutcome::kDone;
   if (!WriteCholeskyResults(w, p, mApproxImage, k, stop))
     return HandOverRun(ch, HandOverReason::kBases);
   return CholeskyOutcome::kDone;

@@ -78,11 +78,12 @@ inline void SettleCoefficients(TarvexWorkspace& w, const AtomSumArrays& a, ulng 
 // mApproxImage of szSpaceYX elements, hold a value beyond the doubles (rule 4
 // of LinearDependence.h): its coefficients, its approximation or its
 // biorthogonal basis, whose columns grow as the atoms' parts outside the
-// span shrink. The orthonormal basis cannot.
+// span shrink. The orthonormal basis cannot. A run that formed no bases
+// (TarvexCholesky.h) kept its factor well conditioned, which bounds them.
 inline bool ResultOverflows(const TarvexWorkspace& w, const double* mApproxImage,
                             std::size_t szSpaceYX) {
   return AnyNotFinite(w.vCn.Data(), w.nChosen) || AnyNotFinite(mApproxImage, szSpaceYX) ||
-         AnyNotFinite(w.mBeta.Data(), szSpaceYX * w.nChosen);
+         (w.basesFormed && AnyNotFinite(w.mBeta.Data(), szSpaceYX * w.nChosen));
 }
 
 #endif

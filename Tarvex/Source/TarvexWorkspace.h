@@ -27,6 +27,7 @@ struct TarvexWorkspace {
   // indices into dictionaries Y and X; vCn the coefficients.
   ulng nChosen = 0;
   bool placeholder = false;
+  bool basesFormed = true;  // false: mOrthogonal and mBeta hold no result
   // The squared residual norm the last pursuit ended with, and why it ended.
   double ssResidule = 0;
   Stop stop = Stop::kTolerance;
@@ -64,14 +65,16 @@ struct TarvexWorkspace {
   void ForgetAtoms() {
     nChosen = 0;
     placeholder = false;
+    basesFormed = true;
   }
 
   OmpResult Result() const {
     const std::size_t n = nChosen, szSpaceYX = mOrthogonal.Rows();
+    const std::size_t nBasis = basesFormed ? n : 0;
     return {{{vIY.Data(), n}, {vIX.Data(), n}, {vCn.Data(), n}},
             placeholder ? 0 : n,
-            {mOrthogonal.Data(), szSpaceYX, n},
-            {mBeta.Data(), szSpaceYX, n},
+            {mOrthogonal.Data(), szSpaceYX, nBasis},
+            {mBeta.Data(), szSpaceYX, nBasis},
             stop,
             ssResidule};
   }

@@ -20,7 +20,10 @@
 // formed once for the group, and each block's grid loses <q, block> times
 // it (its residual loses <q, block> q), a product per atom pair instead of
 // the grid's two matrix products. Its inner products then differ from
-// recomputed ones by rounding only.
+// recomputed ones by rounding only. The grids are brought up to date and
+// squared into the next step's scores in the same pass over them
+// (GroupScores.h), in the order and with the operations of an update
+// followed by a separate scoring, so the scores are those bits.
 //
 // Host-free; the caller has validated the problem as for SolveOmp.
 #ifndef TARVEX_GROUPS_SOURCE_GROUP_PURSUIT_H
@@ -34,6 +37,8 @@
 #include "Core/Atoms.h"
 #include "Core/MatrixView.h"
 #include "Core/Stop.h"
+#include "GroupResidules.h"
+#include "GroupScores.h"
 #include "Interruption.h"
 #include "MatrixOperations.h"
 #include "Pursuit/LinearDependence.h"
@@ -77,6 +82,7 @@ struct GroupWorkspace {
   // Groups of several blocks: each block's grid of inner products with its
   // residual, one column per block, and the grid of the newest direction.
   ScratchArray mCorrelations, mDirectionGrid;
+  ScratchArray vBlockAlpha;  // each block's coefficient of the newest direction
 };
 
 // Whether the group's grids are brought up to date rather than formed anew.
@@ -85,58 +91,50 @@ inline bool UpdatesCorrelations(std::size_t nMembers) { return nMembers > 1; }
 // The scores of every atom for the group: the sum over its blocks of the
 // squared inner products of the atom with the block's residual, the atoms
 // already taken set to 0 (rule 1). Returns the best atom's grid position.
+// A group of several blocks has its scores from the last update of its
+// grids (TakeGroupAtom, StartGroupCorrelations); one block's grid is formed
+// from its residual.
 inline ulng ScoreGroupAtoms(GroupWorkspace& w, double* mDictionaryY, double* mDictionaryX,
                             ulng szSpaceY, ulng szSpaceX, ulng nAtomsY, ulng nAtomsX,
                             std::size_t nMembers, ulng k) {
-  const std::size_t nGrid = Elements(nAtomsY, nAtomsX), szBlock = Elements(szSpaceY, szSpaceX);
+  const std::size_t nGrid = Elements(nAtomsY, nAtomsX);
   double* mScores = w.mScores.Data();
-  double* mInner = w.omp.mInnerProducts.Data();
-  AllocateElements(mScores, 0, nGrid);
-  for (std::size_t j = 0; j < nMembers; ++j) {
-    if (UpdatesCorrelations(nMembers))
-      mInner = w.mCorrelations.Data() + j * nGrid;
-    else
-      CalcInnerProductGrid(mDictionaryY, mDictionaryX, w.mResidules.Data() + j * szBlock, nAtomsY,
-                           nAtomsX, szSpaceY, szSpaceX, mInner, w.omp.mIntermediate.Data());
-    for (std::size_t i = 0; i < nGrid; ++i) mScores[i] += mInner[i] * mInner[i];
+  if (!UpdatesCorrelations(nMembers)) {
+    double* mInner = w.omp.mInnerProducts.Data();
+    CalcInnerProductGrid(mDictionaryY, mDictionaryX, w.mResidules.Data(), nAtomsY, nAtomsX,
+                         szSpaceY, szSpaceX, mInner, w.omp.mIntermediate.Data());
+    for (std::size_t i = 0; i < nGrid; ++i) mScores[i] = mInner[i] * mInner[i];
   }
   ExcludeTakenAtoms(mScores, nAtomsY, w.omp.vIY.Data(), w.omp.vIX.Data(), k);
   return MaxAbs(mScores, static_cast<ulng>(nGrid));
 }
 
 // Removes the new direction, column k of the orthonormal basis, from every
-// block's residual (and, for several blocks, its grid from their grids);
-// returns the group's summed squared residual norm.
+// block's residual (and, for several blocks, its grid from their grids,
+// their squares summed into the scores); returns the group's summed squared
+// residual norm.
 inline double TakeGroupAtom(GroupWorkspace& w, double* mDictionaryY, double* mDictionaryX,
                             ulng szSpaceY, ulng szSpaceX, ulng nAtomsY, ulng nAtomsX,
                             std::span<double* const> vBlocks, ulng k) {
   const std::size_t szBlock = Elements(szSpaceY, szSpaceX), nGrid = Elements(nAtomsY, nAtomsX);
   double* columnK = w.omp.mOrthogonal.Column(k);
-  const bool update = UpdatesCorrelations(vBlocks.size());
-  if (update)
-    CalcInnerProductGrid(mDictionaryY, mDictionaryX, columnK, nAtomsY, nAtomsX, szSpaceY,
-                         szSpaceX, w.mDirectionGrid.Data(), w.omp.mIntermediate.Data());
-  double ssResidule = 0;
-  for (std::size_t j = 0; j < vBlocks.size(); ++j) {
-    double* vResidule = w.mResidules.Data() + j * szBlock;
-    if (update) {
-      // The coefficient against the block, as CalcResiduleOMP takes it.
-      const double alpha =
-          RealInnerProduct(columnK, vBlocks[j], static_cast<ulng>(szBlock), 1, 1);
-      AddVectors(vResidule, columnK, -alpha, static_cast<lng>(szBlock), 1, 1);
-      AddVectors(w.mCorrelations.Data() + j * nGrid, w.mDirectionGrid.Data(), -alpha,
-                 static_cast<lng>(nGrid), 1, 1);
-    } else {
-      CalcResiduleOMP(vResidule, vBlocks[j], columnK, static_cast<int>(szBlock));
-    }
-    const double norm = Norm(vResidule, static_cast<ulng>(szBlock), 1);
-    ssResidule += norm * norm;
+  if (!UpdatesCorrelations(vBlocks.size())) {
+    CalcResiduleOMP(w.mResidules.Data(), vBlocks[0], columnK, static_cast<int>(szBlock));
+    const double norm = Norm(w.mResidules.Data(), static_cast<ulng>(szBlock), 1);
+    return norm * norm;
   }
+  double* vAlpha = w.vBlockAlpha.Ensure(vBlocks.size());
+  const double ssResidule =
+      TakeDirectionFromResidules(columnK, vBlocks, w.mResidules.Data(), szBlock, vAlpha);
+  CalcInnerProductGrid(mDictionaryY, mDictionaryX, columnK, nAtomsY, nAtomsX, szSpaceY, szSpaceX,
+                       w.mDirectionGrid.Data(), w.omp.mIntermediate.Data());
+  UpdateGroupScores(w.mCorrelations.Data(), w.mDirectionGrid.Data(), vAlpha, vBlocks.size(),
+                    nGrid, w.mScores.Data());
   return ssResidule;
 }
 
 // For several blocks: every block's grid of inner products with itself,
-// its residual at the start.
+// its residual at the start, and the first step's scores from them.
 inline void StartGroupCorrelations(GroupWorkspace& w, double* mDictionaryY, double* mDictionaryX,
                                    ulng szSpaceY, ulng szSpaceX, ulng nAtomsY, ulng nAtomsX,
                                    std::span<double* const> vBlocks) {
@@ -147,6 +145,7 @@ inline void StartGroupCorrelations(GroupWorkspace& w, double* mDictionaryY, doub
   for (std::size_t j = 0; j < vBlocks.size(); ++j)
     CalcInnerProductGrid(mDictionaryY, mDictionaryX, vBlocks[j], nAtomsY, nAtomsX, szSpaceY,
                          szSpaceX, mCorrelations + j * nGrid, w.omp.mIntermediate.Data());
+  SumGroupScores(mCorrelations, vBlocks.size(), nGrid, w.mScores.Data());
 }
 
 // Every block's coefficients over the k atoms (from the final biorthogonal

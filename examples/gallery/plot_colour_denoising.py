@@ -16,6 +16,11 @@ The same pixels are also denoised channel by channel with
 tolerance per pixel) and by scikit-image's non-local means with
 ``channel_axis`` (fast mode, 5x5 patches, search distance 6, at the two
 filter strengths h = 0.6 sigma and 0.8 sigma; the better is shown).
+
+Last, :func:`pursuit2d.denoise` with ``channel_axis``: the channels brought
+into the same colour transform, groups of similar patches matched on the
+luminance and shared by the three channels, each group coded together and
+then filtered with the Wiener weights of that first estimate.
 """
 import time
 import warnings
@@ -74,17 +79,24 @@ candidates = [255 * denoise_nl_means(noisy / 255, h=h * SIGMA / 255, sigma=SIGMA
 nl_means = max(candidates, key=psnr)
 nl_means_time = time.perf_counter() - start
 
+# %%
+# Groups of similar patches matched on the luminance, shared by the channels.
+start = time.perf_counter()
+grouped = pursuit2d.denoise(noisy, SIGMA, channel_axis=-1)
+grouped_time = time.perf_counter() - start
+
 print(f"noisy                 {psnr(noisy):6.2f} dB")
 print(f"channel by channel    {psnr(per_channel):6.2f} dB  {per_channel_time:5.1f} s")
 print(f"non-local means       {psnr(nl_means):6.2f} dB  {nl_means_time:5.1f} s (both h)")
 print(f"three-way patches     {psnr(three_way):6.2f} dB  {three_way_time:5.1f} s, "
       f"{n_atoms.mean():.1f} atoms per patch")
+print(f"denoise, channel_axis {psnr(grouped):6.2f} dB  {grouped_time:5.1f} s")
 
 # %%
-# The four images, and a detail.
-fig, axes = plt.subplots(2, 4, figsize=(12, 6.4))
+# The five images, and a detail.
+fig, axes = plt.subplots(2, 5, figsize=(15, 6.4))
 shown = [("noisy", noisy), ("channel by channel", per_channel), ("non-local means", nl_means),
-         ("three-way patches", three_way)]
+         ("three-way patches", three_way), ("denoise, channel_axis", grouped)]
 for column, (title, estimate) in enumerate(shown):
     for row, crop in enumerate((np.s_[:, :], np.s_[60:200, 160:300])):
         ax = axes[row, column]

@@ -4,7 +4,8 @@ Inpainting: masked sparse coding beside biharmonic inpainting
 
 Four fifths of the pixels of the photographer are removed at random;
 :func:`pursuit2d.inpaint` fills them in by coding every overlapping patch on
-its known pixels, at two patch sides, and averaging. Beside it,
+its known pixels, at two patch sides, averaging, and re-estimating the
+result in passes that re-code all its patches. Beside it,
 scikit-image's :func:`skimage.restoration.inpaint_biharmonic` on the same
 pixels.
 
@@ -35,8 +36,9 @@ def psnr(restored):
 
 # %%
 # Ours: the defaults choose 11x11 and 22x22 patches for a fifth of the
-# pixels known, code each patch to 5 grey levels RMS on its known pixels and
-# keep the known pixels as they are. The image may be 8-bit or in [0, 1].
+# pixels known, code each patch to 5 grey levels RMS on its known pixels,
+# then re-estimate the whole result in 8 passes, and keep the known pixels as
+# they are. The image may be 8-bit or in [0, 1].
 started = time.perf_counter()
 ours = pursuit2d.inpaint(masked, known)
 ours_seconds = time.perf_counter() - started

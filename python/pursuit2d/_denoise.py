@@ -9,6 +9,7 @@ import numpy as np
 from . import _core
 from ._arrays import thread_count
 from ._assembly import block_starts, usable_cores
+from ._colour_denoise import colour_image, denoise_colour, luminance_of
 from ._dictionaries import overcomplete_dct
 from ._errors import PursuitError, describe
 from ._groups import omp_groups
@@ -120,14 +121,18 @@ def _patches_at(image, rows, cols, side):
 
 
 def _code_groups(noisy, guide, sigma, Y, X, side, stride, window, n_matches, gain, threshold,
-                 sparsity_weights, n_threads):
+                 sparsity_weights, n_threads, matches=None):
     """One pass: groups matched on ``guide``, the noisy patches of each group coded
     together to the noise level, the estimates put back (weighted by their
     group's sparsity when asked). Returns the weighted sum and the weights
-    per pixel."""
-    rows, cols, distances = match_blocks(guide, side, stride, window, n_matches, n_threads)
-    # A match farther than the noise explains is no longer the same structure.
-    members = distances <= threshold * side * side * sigma ** 2
+    per pixel. ``matches``, when given, are the groups (rows, cols, members)
+    matched already, and ``guide`` is not read."""
+    if matches is None:
+        rows, cols, distances = match_blocks(guide, side, stride, window, n_matches, n_threads)
+        # A match farther than the noise explains is no longer the same structure.
+        members = distances <= threshold * side * side * sigma ** 2
+    else:
+        rows, cols, members = matches
     total = np.zeros(noisy.size)
     weights = np.zeros(noisy.size)
     offsets = (np.arange(side)[:, None] + np.arange(side)[None, :] * noisy.shape[0]).ravel(order="F")
@@ -189,8 +194,8 @@ def _learned_dictionary(noisy, sigma, side, gain, n_threads):
 
 def denoise(image, sigma, *, dictionary="dct", side=8, stride=3, window=8, n_matches=16,
             gain=1.0, threshold=4.0, blend=0.0, passes=1, weights="uniform", wiener=True,
-            n_threads=-1):
-    """Denoise a grey image of white Gaussian noise of standard deviation ``sigma``.
+            n_threads=-1, channel_axis=None):
+    """Denoise a grey or colour image of white Gaussian noise of standard deviation ``sigma``.
 
     Groups of similar patches are found by block matching
     (:func:`match_blocks`) and the noisy patches of each group are coded
@@ -200,7 +205,13 @@ def denoise(image, sigma, *, dictionary="dct", side=8, stride=3, window=8, n_mat
     as a pilot: the groups are matched again on it, and each group of noisy
     patches is filtered jointly in a 3-d DCT (of the patches and along the
     group) with the empirical Wiener weights of the pilot's coefficients,
-    the groups' estimates averaged with weights. ``sigma`` is in the image's units,
+    the groups' estimates averaged with weights. An image with a
+    ``channel_axis`` is brought into an orthonormal colour transform first
+    (luminance and opponent colours, a DCT along the channels, so that the
+    noise stays white with the same sigma): the groups are matched on the
+    luminance, in both stages, and shared by every channel, each channel's
+    groups coded and filtered as a grey image's, and the channels brought
+    back. ``sigma`` is in the image's units,
     so the defaults serve 8-bit images and images in [0, 1] alike. Options
     that did not pay on the benchmark's images (docs/denoising.md) are
     kept for comparison: estimates weighted by their group's sparsity, a
@@ -209,7 +220,7 @@ def denoise(image, sigma, *, dictionary="dct", side=8, stride=3, window=8, n_mat
 
     Parameters
     ----------
-    image : (rows, cols) array_like of real numbers
+    image : (rows, cols) or, with ``channel_axis``, 3-d array_like of real numbers
         The noisy image, at least ``side`` pixels a side.
     sigma : float
         The noise's standard deviation, positive, in the image's units.
@@ -243,6 +254,12 @@ def denoise(image, sigma, *, dictionary="dct", side=8, stride=3, window=8, n_mat
     n_threads : int, default -1
         -1 (or None) every core, otherwise a positive integer; the result is
         the same for every count.
+    channel_axis : int, optional
+        The colour image's channel axis (1, 2, -1 or -2: not the rows'),
+        as for :func:`image_to_blocks`; None (the default) for a grey image.
+        The noise must have the same sigma in every channel; the
+        dictionary (or the one learned, on the luminance) serves every
+        channel.
 
     Returns
     -------
@@ -257,14 +274,24 @@ def denoise(image, sigma, *, dictionary="dct", side=8, stride=3, window=8, n_mat
     >>> denoised = pursuit2d.denoise(noisy, 10)
     >>> bool(np.abs(denoised - clean).std() < 0.5 * np.abs(noisy - clean).std())
     True
+
+    A colour image, its channels last:
+
+    >>> colour = np.stack([clean, clean[::-1], 255 - clean], axis=-1)
+    >>> noisy = colour + rng.normal(0, 10, colour.shape)
+    >>> denoised = pursuit2d.denoise(noisy, 10, channel_axis=-1)
+    >>> denoised.shape, bool(np.abs(denoised - colour).std() < 0.5 * np.abs(noisy - colour).std())
+    ((64, 64, 3), True)
     """
     function = "denoise"
-    noisy = _grey_image(function, image)
+    noisy = (_grey_image(function, image) if channel_axis is None
+             else colour_image(function, image, channel_axis, _refuse))
     if not (isinstance(sigma, numbers.Real) and np.isfinite(sigma) and sigma > 0):
         _refuse(function, "sigma", "negative", "must be a positive finite number", sigma)
     side = _positive_integer(function, "side", side)
-    if side > min(noisy.shape):
-        _refuse(function, "side", "size", f"must be at most the image's sides {noisy.shape}", side)
+    if side > min(noisy.shape[:2]):
+        _refuse(function, "side", "size", f"must be at most the image's sides {noisy.shape[:2]}",
+                side)
     passes = _positive_integer(function, "passes", passes)
     if passes > 2:
         _refuse(function, "passes", "tooLarge", "must be 1 or 2", passes)
@@ -278,7 +305,15 @@ def denoise(image, sigma, *, dictionary="dct", side=8, stride=3, window=8, n_mat
         _refuse(function, "gain", "notFinite", "must be a finite number", gain)
     if not isinstance(wiener, (bool, np.bool_)):
         _refuse(function, "wiener", "inputType", "must be True or False", wiener)
-    Y, X = _dictionary_of(function, dictionary, noisy, sigma, side, gain, n_threads)
+    # A colour image's dictionary is learned on its luminance.
+    Y, X = _dictionary_of(function, dictionary, noisy if channel_axis is None
+                          else luminance_of(noisy), sigma, side, gain, n_threads)
+    if channel_axis is not None:
+        options = dict(side=side, stride=stride, window=window, n_matches=n_matches, gain=gain,
+                       threshold=threshold, blend=blend, passes=passes,
+                       sparsity_weights=weights == "sparsity", wiener=wiener)
+        return np.moveaxis(denoise_colour(noisy, sigma, Y, X, options, n_threads), -1,
+                           channel_axis)
     estimate = noisy
     for _ in range(passes):
         total, weight_sum = _code_groups(noisy, estimate, sigma, Y, X, side, stride, window,

@@ -26,10 +26,20 @@ _KNOWN_PER_ATOM = 2
 _PIXELS_PER_ATOM = 8
 # Patches with fewer known pixels than this share are not trained on.
 _TRAINING_SHARE = 0.25
+# The re-estimation passes: pass k re-codes every patch of the current
+# estimate to this share of the first pass's RMS tolerance. A falling
+# tolerance lets each pass keep more of the detail the previous one put in;
+# the passes with the smallest one are repeated because each moves the
+# estimate only part of the way to its fixed point.
+_PASS_SHARES = (1.0, 0.8, 0.6, 0.6, 0.4, 0.4, 0.4, 0.4)
+# Each pass moves the missing pixels this many times the way its re-coding
+# points (over-relaxation): the steps of successive passes point alike, and
+# a step of one reaches the same PSNR in about twice the passes.
+_PASS_STEP = 1.6
 
 
 def inpaint(image, mask, sides=None, tol=None, learn=False, n_train=20000, n_iter=10,
-            n_threads=-1):
+            n_passes=8, n_threads=-1):
     """Fill in the missing pixels of a grey image by masked sparse coding.
 
     For each patch side, every overlapping patch that holds a missing pixel
@@ -46,6 +56,17 @@ def inpaint(image, mask, sides=None, tol=None, learn=False, n_train=20000, n_ite
     patch's known pixels per atom it took (a patch with more evidence per
     degree of freedom is the more reliable). The estimates of the patch
     sides are averaged, and the known pixels are kept as they are.
+
+    This first estimate is then re-estimated ``n_passes`` times: each pass
+    codes every patch of the smallest side of the current estimate (every
+    ``max(2, side // 6)``-th position, the image extended by its edge
+    pixels), less its mean, over the same DCT to a tolerance that falls from
+    the first pass's ``tol`` to 0.16 ``tol`` (RMS shares 1, 0.8, 0.6, 0.6 and
+    0.4 for the rest) with at most one atom per 8 pixels, averages the
+    covering patches' approximations, and moves each missing pixel 1.6 times
+    the way from its current value to that average (the known pixels stay
+    as they are). The passes gain most where most is missing (0.6-1.9 dB
+    at 80% missing on the images of ``benchmarks/bench_inpaint.py``).
 
     Parameters
     ----------
@@ -80,6 +101,10 @@ def inpaint(image, mask, sides=None, tol=None, learn=False, n_train=20000, n_ite
         over those of which at least a quarter of the pixels are known.
     n_iter : int
         The learner's iterations.
+    n_passes : int
+        The re-estimation passes after the first estimate, 0 or more; 0 gives
+        the first estimate, and passes beyond the eighth repeat its
+        tolerance.
     n_threads : int
         -1 (or None): every core. The result is the same for every count.
 
@@ -130,6 +155,9 @@ def inpaint(image, mask, sides=None, tol=None, learn=False, n_train=20000, n_ite
         _refuse("inpaint", "tolerance", f"tol must be a finite number of at least 0; got {tol!r}")
     if not (_is_integer(n_train) and n_train >= 1):
         _refuse("inpaint", "trainingCount", f"n_train must be a positive integer; got {n_train!r}")
+    if not (_is_integer(n_passes) and n_passes >= 0):
+        _refuse("inpaint", "passCount",
+                f"n_passes must be an integer of at least 0; got {n_passes!r}")
     # The work is done at 255 grey levels whatever the image's scale.
     levels = np.where(known, values, 0.0) * (_LEVELS / scale)
     rms2 = tol * (_LEVELS / scale) ** 2
@@ -145,6 +173,12 @@ def inpaint(image, mask, sides=None, tol=None, learn=False, n_train=20000, n_ite
             "they are filled with the mean of the known pixels", identifier="inpaint:uncovered"),
             stacklevel=2)
         restored[uncovered] = levels[known].mean()
+    # The passes keep the known pixels, and the uncovered ones at the mean as promised.
+    kept = known | uncovered
+    restored = np.where(known, levels, restored)
+    for share in _pass_shares(n_passes):
+        recoded = _recoded(restored, min(sides), rms2 * share ** 2, n_threads)
+        restored = np.where(kept, restored, restored + _PASS_STEP * (recoded - restored))
     restored = np.where(known, values, restored * (scale / _LEVELS))
     return _as_input_type(image, restored)
 
@@ -318,3 +352,28 @@ def _learned(patches, masks, tol, D, n_train, n_iter, n_threads):
                               n_threads=n_threads)
     return learned.Y, learned.X
 
+
+
+def _pass_shares(n_passes):
+    """The re-estimation passes' shares of the RMS tolerance; the last one repeated."""
+    return [_PASS_SHARES[min(k, len(_PASS_SHARES) - 1)] for k in range(n_passes)]
+
+
+def _recoded(estimate, side, rms2, n_threads):
+    """The average over the covering patches of their approximations over the DCT, each patch
+    of the estimate coded less its mean to rms2 per pixel."""
+    stride = max(2, _stride_of(side))
+    rows, cols = estimate.shape
+    pad = [(-(n - side)) % stride for n in estimate.shape]
+    extended = np.pad(estimate, ((0, pad[0]), (0, pad[1])), mode="edge")
+    patches = image_to_blocks(extended, side, stride, n_threads)
+    means = patches.mean(axis=(0, 1))
+    patches -= means
+    D = overcomplete_dct(side, max(side, 16))
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", PursuitWarning)  # the atom budget binds: as intended
+        _, approximations = omp_blocks(patches, D, D, tol=rms2 * side * side,
+                                       max_atoms=max(1, side * side // _PIXELS_PER_ATOM),
+                                       return_approx=True, n_threads=n_threads)
+    approximations += means
+    return blocks_to_image(approximations, extended.shape, side, stride, n_threads)[:rows, :cols]

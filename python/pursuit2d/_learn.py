@@ -26,8 +26,9 @@ class LearnIteration(NamedTuple):
         it on ordinary patches, up to about 1e-6 on nearly singular ones,
         such as many identical patches).
     replaced : int
-        Atoms replaced after the update because no patch used them or they
-        nearly duplicated another (never in the last iteration).
+        Atoms replaced after the update because no patch used them, they
+        nearly duplicated another, or they carried under a fifth of the
+        median atom's code energy (never in the last iteration).
     """
 
     mse_coded: float
@@ -76,10 +77,14 @@ def learn_separable(patches, Y=None, X=None, tol=None, max_atoms=None,
     and the scale moved into the codes; the same for X; then, but after the
     last iteration, replacing atoms no patch used or whose ``|cosine|`` with an
     earlier atom is above 0.99 by the leading singular vectors of the
-    worst-coded patches' residuals. This is alternating least squares on the
-    two factors between sparse codings (a separable method of optimal
-    directions); the updates never increase the objective beyond rounding
-    (see ``history``).
+    worst-coded patches' residuals, and, in each factor, the atom of least
+    code energy when it carries under a fifth of the median atom's by half
+    of a split of the atom whose patches err most (``a +- 0.5 u``, ``u`` the
+    leading direction, orthogonal to ``a``, of what its patches ask of it):
+    the way out of the local minimum where one atom serves two close ones.
+    This is alternating least squares on the two factors between sparse
+    codings (a separable method of optimal directions); the updates never
+    increase the objective beyond rounding (see ``history``).
 
     Parameters
     ----------
@@ -97,7 +102,10 @@ def learn_separable(patches, Y=None, X=None, tol=None, max_atoms=None,
         ``tol`` nor ``max_atoms`` is given, every patch's budget is 10% of
         the reachable atoms, at least 1, as for :func:`omp_blocks`.
     n_iter : int
-        A positive number of iterations.
+        A positive number of iterations. The default 10 finds every atom
+        of the planted problems of ``benchmarks/bench_learn_planted.py``
+        with nothing missing; with ``masks`` that miss half the pixels or
+        more, give 30 (10 find about three quarters of them).
     n_threads : int
         -1 (or None): every core; the results are the same bits for every
         count.

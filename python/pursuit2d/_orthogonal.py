@@ -95,10 +95,20 @@ def omp(image, Y, X, tol=None, max_atoms=None, initial=None, mask=None, bases=Tr
         Whether the result holds the bases ``B`` and ``Q`` (``rows * cols``
         by k each: 2 GB each for 1000 atoms of a 512 x 512 image). With
         False their places hold None, so the result unpacks in the same
-        order, ``A, iy, ix, _, c, _ = omp(..., bases=False)``, and the bases
-        are released before ``omp`` returns; the pursuit still forms them
-        while it runs (its peak memory is the same), only the caller does
-        not keep them.
+        order, ``A, iy, ix, _, c, _ = omp(..., bases=False)``. Where the
+        pursuit runs in coefficient space (images of 16 x 16 pixels and
+        more, runs of more than a few atoms) it then forms neither basis:
+        the coefficients are solved from the Cholesky factor of the atoms'
+        Gram matrix and refined once against the residual, formed
+        separably, and its peak memory no longer grows with
+        ``rows * cols * k``. The approximation and coefficients agree with
+        those of ``bases=True`` to rounding (about 1e-12 relative for
+        well-conditioned atoms), not bit for bit; a run whose atoms are
+        too poorly conditioned to be sure, or whose coefficients fail the
+        add-up check, forms the bases after all and gives exactly the
+        ``bases=True`` result. Smaller images (the Gram-Schmidt loop) and
+        ``mask`` keep the bases as the pursuit's working state and only
+        release them before ``omp`` returns.
 
     Returns
     -------
@@ -177,7 +187,7 @@ def omp(image, Y, X, tol=None, max_atoms=None, initial=None, mask=None, bases=Tr
                      iy=indices_y)
         with refusals("tarvex", given, names={"iy": "initial[0]", "ix": "initial[1]"},
                       shown={"iy": first, "ix": second}):
-            result = OmpResult(*_core.tarvex(**given))
+            result = OmpResult(*_core.tarvex(**given, bases=bases))
     warn_default_tolerance_scale(tol, image, "Tarvex_Mex", default("tarvex", "tol"))
     result = result if bases else result._replace(B=None, Q=None)
     return _single(result) if single_precision(image) else result

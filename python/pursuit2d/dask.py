@@ -10,6 +10,9 @@ its thread pool, on local processes or on a cluster (``distributed``):
   the noise level);
 - :func:`encode`: the sparse codes of the distinct blocks, gathered into one
   ``scipy.sparse.csc_matrix`` in the whole image's block order;
+- both for colour images ``(H, W, C)`` and stacks ``(n, H, W, C)`` too,
+  with ``Z=`` and ``channel_axis=``: cubes of every channel coded by
+  :func:`pursuit2d.omp3_blocks`;
 - :func:`approximate_to_zarr`, :func:`encode_to_zarr`: the same written to
   a Zarr store chunk by chunk, with a record of the chunks written, so that
   an interrupted run resumes and complete output is told from incomplete
@@ -94,6 +97,7 @@ from . import _core
 from ._arrays import single_precision
 from ._assembly import block_starts, usable_cores
 from ._blocks import mp_blocks, omp_blocks
+from ._three_way import omp3_blocks
 from ._errors import PursuitError, PursuitTypeError
 from ._task_stops import stop_running_tasks, stoppable_task
 from ._task_warnings import warnings_sent_to_clients
@@ -140,6 +144,26 @@ def _check_images(images, block, stride):
     return images, int(block), int(stride)
 
 
+def _check_channels(images, channel_axis, Z):
+    """Colour images with their channels last, the channels in one chunk; the
+    images as they are without a channel axis."""
+    if channel_axis is None and Z is None:
+        return images
+    if channel_axis is None or Z is None:
+        _refuse("channelAxis", "a colour stack needs both channel_axis and the colour factor Z")
+    if not isinstance(images, da.Array):
+        images = da.asarray(images)
+    if images.ndim not in (3, 4):
+        _refuse("images", f"colour images must be one image (H, W, C) or a stack (n, H, W, C); got "
+                f"shape {images.shape}")
+    if not (isinstance(channel_axis, (int, np.integer)) and not isinstance(channel_axis, bool)
+            and -images.ndim <= channel_axis < images.ndim
+            and channel_axis % images.ndim >= images.ndim - 2):
+        _refuse("channelAxis", f"channel_axis must be one of the last two axes of the {images.ndim}-d "
+                f"images (the rows come before it); got {channel_axis!r}")
+    return da.moveaxis(images, int(channel_axis), -1).rechunk({images.ndim - 1: -1})
+
+
 def _check_masks(masks, images, pursuit):
     """The masks as a Dask array chunked as the images, checked; None without masks."""
     if masks is None:
@@ -170,6 +194,18 @@ def _check_pursuit(pursuit, block, Y, X, tol, max_atoms, options):
         warnings.simplefilter("ignore")
         function(np.zeros((block, block, 1)), Y, X, tol, max_atoms, n_threads=1, **options)
     return function
+
+
+def _check_colour_pursuit(pursuit, block, Y, X, Z, tol, max_atoms, n_channels):
+    """omp3_blocks, its arguments checked on one zero cube here."""
+    if pursuit != "omp":
+        _refuse("pursuit", f"colour images need the orthogonal pursuit (pursuit=\"omp\"); got {pursuit!r}")
+    if np.ndim(tol) != 0 or (max_atoms is not None and np.ndim(max_atoms) != 0):
+        _refuse("notScalar", "tol and max_atoms must be scalars here (one bound for every block)")
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore")
+        omp3_blocks(np.zeros((block, block, n_channels, 1)), Y, X, Z, tol, max_atoms, n_threads=1)
+    return omp3_blocks
 
 
 def _host_threads():
@@ -300,6 +336,18 @@ def _coded_or_located(code, blocks, masks, image, row_starts, col_starts, side):
         raise located from None
 
 
+def _cut(pixels, side, rows, cols, threads):
+    """The blocks of an image's window at (rows, cols); of a window with its
+    channels last, the cubes (side, side, channels, n) of its channels' blocks."""
+    if pixels.ndim == 2:
+        return _core.cut_blocks(pixels, side, rows, cols, threads)
+    layers = [_core.cut_blocks(pixels[:, :, c], side, rows, cols, threads) for c in range(pixels.shape[2])]
+    cubes = np.empty(layers[0].shape[:2] + (len(layers), layers[0].shape[2]), order="F")
+    for c, blocks in enumerate(layers):
+        cubes[:, :, c, :] = blocks
+    return cubes
+
+
 def _window_starts(starts, side, first, end):
     """The starts of the blocks of a grid that cover a pixel in [first, end)."""
     return starts[(starts + side > first) & (starts < end)]
@@ -320,47 +368,55 @@ def _approximate_image(window, mask_window, image, top, left, rows, cols, grid, 
     side, row_starts, col_starts, window_top, window_left, threads = grid
     rows_in = _window_starts(row_starts, side, top, top + rows)
     cols_in = _window_starts(col_starts, side, left, left + cols)
+    channels = window.shape[2:]
     means = None  # of the approximations' dtype: float32 for float32 blocks coded in single precision
-    counts = np.zeros((rows, cols), dtype=np.uint64, order="F")
-    column_bytes = 8 * side * side * len(rows_in)
+    counts = np.zeros((rows, cols) + channels, dtype=np.uint64, order="F")
+    column_bytes = 8 * side * side * len(rows_in) * math.prod(channels)
     per_group = max(1, BAND_BYTES // column_bytes)
 
     def cut(pixels, group):
-        return None if pixels is None else _core.cut_blocks(pixels, side, rows_in - window_top,
-                                                            group - window_left, threads)
+        return None if pixels is None else _cut(pixels, side, rows_in - window_top, group - window_left, threads)
 
     for end in range(len(cols_in), 0, -per_group):
         group = cols_in[max(0, end - per_group):end]
         approx = _coded_or_located(code, cut(window, group), cut(mask_window, group), image, rows_in, group, side)
         first, last = max(left, group[0]), min(left + cols, group[-1] + side)
         if means is None:
-            means = np.zeros((rows, cols), dtype=approx.dtype, order="F")
-        _core.accumulate_blocks(approx, side, rows_in - window_top, group - window_left, top - window_top,
-                                first - window_left, means[:, first - left:last - left],
-                                counts[:, first - left:last - left], threads)
-    return means if means is not None else np.zeros((rows, cols), order="F")
+            means = np.zeros((rows, cols) + channels, dtype=approx.dtype, order="F")
+        # A colour window's channels are put back one by one, as blocks_to_image does.
+        for c in np.ndindex(channels):
+            layer = approx if not channels else np.asfortranarray(approx[:, :, c[0], :])
+            _core.accumulate_blocks(layer, side, rows_in - window_top, group - window_left, top - window_top,
+                                    first - window_left, means[(slice(None), slice(first - left, last - left)) + c],
+                                    counts[(slice(None), slice(first - left, last - left)) + c], threads)
+    return means if means is not None else np.zeros((rows, cols) + channels, order="F")
 
 
-def _approximation_dtype(images, pursuit):
+def _approximation_dtype(images, pursuit, colour):
     """The dtype of the approximations: float32 for float32 images coded by
-    the orthogonal pursuit (which codes float32 blocks in single
-    precision), float64 otherwise."""
-    return np.dtype(np.float32) if single_precision(images) and pursuit == "omp" else np.dtype(np.float64)
+    the orthogonal pursuit of blocks (which codes float32 blocks in single
+    precision), float64 otherwise (colour images too)."""
+    single = single_precision(images) and pursuit == "omp" and not colour
+    return np.dtype(np.float32) if single else np.dtype(np.float64)
 
 
 def _approximate_chunk(chunk, mask_chunk=None, *, side, stride, code, image_shape, host_threads, n_threads,
-                       block_info=None):
+                       colour=False, block_info=None):
     with _task_run():
         return _approximate_task(_readable(chunk), _readable(mask_chunk), side, stride, code, image_shape,
-                                 host_threads, n_threads, block_info[None]["array-location"])
+                                 host_threads, n_threads, block_info[None]["array-location"], colour)
 
 
-def _approximate_task(chunk, mask_chunk, side, stride, code, image_shape, host_threads, n_threads, location):
-    (top, bottom), (left, right) = location[-2:]
+def _approximate_task(chunk, mask_chunk, side, stride, code, image_shape, host_threads, n_threads, location,
+                      colour=False):
+    """The chunk's approximations; with ``colour``, of images whose channels
+    are the last axis (one chunk), coded as cubes."""
+    spatial = slice(-3, -1) if colour else slice(-2, None)
+    (top, bottom), (left, right) = location[spatial]
     height, width = image_shape
     window_top, window_left = max(0, top - (side - 1)), max(0, left - (side - 1))
-    assert chunk.shape[-2:] == (min(height, bottom + side - 1) - window_top,
-                                min(width, right + side - 1) - window_left)
+    assert chunk.shape[spatial] == (min(height, bottom + side - 1) - window_top,
+                                    min(width, right + side - 1) - window_left)
     threads = n_threads or module_threads(host_threads)
     grid = (side, block_starts(height, side, stride), block_starts(width, side, stride),
             window_top, window_left, threads)
@@ -368,7 +424,7 @@ def _approximate_task(chunk, mask_chunk, side, stride, code, image_shape, host_t
     def coded(blocks, masks):
         return code(blocks, masks, threads)
 
-    if chunk.ndim == 2:
+    if chunk.ndim == 2 + colour:
         return _approximate_image(chunk, mask_chunk, None, top, left, bottom - top, right - left, grid, coded)
     masks = [None] * len(chunk) if mask_chunk is None else mask_chunk
     first = location[0][0]
@@ -377,7 +433,7 @@ def _approximate_task(chunk, mask_chunk, side, stride, code, image_shape, host_t
 
 
 def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks=None,
-                max_atoms=None, n_threads=None, **options):
+                max_atoms=None, n_threads=None, *, Z=None, channel_axis=None, **options):
     """Approximate every block of a Dask array of images and put the blocks back together.
 
     The lazy equivalent of, for each image ``I`` of ``images``::
@@ -426,6 +482,18 @@ def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks
     n_threads : int, optional
         The batch pursuit's threads per task; None: see the module's
         thread rule (:func:`module_threads`).
+    Z : array_like, shape (channels, k3), optional
+        Colour images: the colour factor of :func:`pursuit2d.omp3_blocks`,
+        given with ``channel_axis``. Each block is then the cube of every
+        channel, ``image_to_blocks(I, block, stride, channel_axis=...)``,
+        coded by ``omp3_blocks(cubes, Y, X, Z, tol, max_atoms)`` and put
+        back by ``blocks_to_image(..., channel_axis=...)``, the same bits
+        for every chunking of the other axes (the channels are made one
+        chunk). Only the orthogonal pursuit, and no masks.
+    channel_axis : int, optional
+        The colour images' channel axis, one of the last two: images
+        ``(H, W, C)`` or ``(H, C, W)``, stacks ``(n, H, W, C)`` or
+        ``(n, H, C, W)``.
     **options
         Further arguments of ``mp_blocks`` (``proj_tol``, ``mode``,
         ``steps``, ``proj_steps``).
@@ -434,9 +502,10 @@ def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks
     -------
     dask.array.Array
         The approximations, of the shape and chunks of ``images``: float32
-        for float32 images with ``pursuit="omp"`` (coded in single
-        precision, as :func:`pursuit2d.omp_blocks` codes float32 blocks),
-        float64 otherwise.
+        for float32 images with ``pursuit="omp"`` and no colour factor
+        (coded in single precision, as :func:`pursuit2d.omp_blocks` codes
+        float32 blocks), float64 otherwise (colour images: the channels in
+        one chunk).
 
     Raises
     ------
@@ -480,12 +549,24 @@ def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks
     >>> bool(np.array_equal(lazy.compute(scheduler="threads"), whole))
     True
     """
-    images, block, stride = _check_images(images, block, stride)
-    masks = _check_masks(masks, images, pursuit)
-    if masks is not None:
-        options["masks"] = np.ones((block, block, 1))
-    function = _check_pursuit(pursuit, block, Y, X, tol, max_atoms, options)
-    options.pop("masks", None)
+    images = _check_channels(images, channel_axis, Z)
+    colour = Z is not None
+    if colour:
+        if masks is not None:
+            _refuse("maskPursuit", "masks are not offered for colour images here")
+        _, block, stride = _check_images(images[..., 0], block, stride)
+        _check_colour_pursuit(pursuit, block, Y, X, Z, tol, max_atoms, images.shape[-1])
+        Z = np.asfortranarray(Z, dtype=np.float64)
+
+        def function(blocks, Y, X, tol, max_atoms, **settings):
+            return omp3_blocks(blocks, Y, X, Z, tol, max_atoms, **settings)
+    else:
+        images, block, stride = _check_images(images, block, stride)
+        masks = _check_masks(masks, images, pursuit)
+        if masks is not None:
+            options["masks"] = np.ones((block, block, 1))
+        function = _check_pursuit(pursuit, block, Y, X, tol, max_atoms, options)
+        options.pop("masks", None)
     Y, X = np.asfortranarray(Y, dtype=np.float64), np.asfortranarray(X, dtype=np.float64)
 
     def code(blocks, block_masks, threads):
@@ -493,18 +574,21 @@ def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks
         return function(blocks, Y, X, tol, max_atoms, n_threads=threads, return_approx=True, **options,
                         **known)[1]
 
+    rows_axis = images.ndim - 2 - colour
     arrays = (images,) if masks is None else (images, masks)
-    dtype = _approximation_dtype(images, pursuit)
-    arguments = dict(dtype=dtype, meta=np.empty((0,) * images.ndim, dtype=dtype), side=block, stride=stride, code=code,
-                     image_shape=images.shape[-2:], host_threads=_host_threads(), n_threads=n_threads)
-    if images.numblocks[-2:] == (1, 1):
+    dtype = _approximation_dtype(images, pursuit, colour)
+    arguments = dict(dtype=dtype, meta=np.empty((0,) * images.ndim, dtype=dtype), side=block, stride=stride,
+                     code=code, image_shape=images.shape[rows_axis:rows_axis + 2], host_threads=_host_threads(),
+                     n_threads=n_threads, colour=colour)
+    if images.numblocks[rows_axis:rows_axis + 2] == (1, 1):
         # Chunks of whole images have no neighbours to read a border from:
         # one task per chunk, which Dask fuses with the tasks that read it.
-        return da.map_blocks(_approximate_chunk, *arrays, **arguments)
-    depth = {images.ndim - 2: block - 1, images.ndim - 1: block - 1}
-    if images.ndim == 3:
-        depth[0] = 0
-    return da.map_overlap(_approximate_chunk, *arrays, depth=depth, boundary="none", trim=False, **arguments)
+        approximations = da.map_blocks(_approximate_chunk, *arrays, **arguments)
+    else:
+        depth = {axis: block - 1 if axis in (rows_axis, rows_axis + 1) else 0 for axis in range(images.ndim)}
+        approximations = da.map_overlap(_approximate_chunk, *arrays, depth=depth, boundary="none", trim=False,
+                                        **arguments)
+    return da.moveaxis(approximations, -1, channel_axis) if colour else approximations
 
 
 class BlockCodes:
@@ -551,21 +635,24 @@ def gather(parts, shape):
     return gathered
 
 
-def _encode_chunk(chunk, location, side, code, image_shape, n_images_before, host_threads, n_threads):
+def _encode_chunk(chunk, location, side, code, image_shape, n_images_before, host_threads, n_threads,
+                  colour=False):
     """The codes of the blocks whose first pixel lies in the chunk at ``location`` (top, left)."""
     with _task_run():
         return _encode_task(_readable(chunk), location, side, code, image_shape, n_images_before, host_threads,
-                            n_threads)
+                            n_threads, colour)
 
 
-def _encode_task(chunk, location, side, code, image_shape, n_images_before, host_threads, n_threads):
+def _encode_task(chunk, location, side, code, image_shape, n_images_before, host_threads, n_threads,
+                 colour=False):
     top, bottom, left, right = location
     height, width = image_shape
     row_starts, col_starts = block_starts(height, side, side), block_starts(width, side, side)
     rows_in = row_starts[(row_starts >= top) & (row_starts < bottom)]
     cols_in = col_starts[(col_starts >= left) & (col_starts < right)]
     threads = n_threads or module_threads(host_threads)
-    images = chunk if chunk.ndim == 3 else chunk[np.newaxis]
+    single = chunk.ndim == 2 + colour
+    images = chunk[np.newaxis] if single else chunk
     per_image = len(row_starts) * len(col_starts)
     first_rows = np.searchsorted(row_starts, rows_in)
     first_cols = np.searchsorted(col_starts, cols_in)
@@ -574,8 +661,8 @@ def _encode_task(chunk, location, side, code, image_shape, n_images_before, host
     for k, image in enumerate(images):
         if len(rows_in) == 0 or len(cols_in) == 0:
             break
-        blocks = _core.cut_blocks(image, side, rows_in - top, cols_in - left, threads)
-        image_number = None if chunk.ndim == 2 else n_images_before + k
+        blocks = _cut(image, side, rows_in - top, cols_in - left, threads)
+        image_number = None if single else n_images_before + k
         codes.append(_coded_or_located(lambda cut, _: code(cut, threads), blocks, None, image_number, rows_in,
                                        cols_in, side))
         columns.append(numbers + (n_images_before + k) * per_image)
@@ -584,7 +671,8 @@ def _encode_task(chunk, location, side, code, image_shape, n_images_before, host
     return np.concatenate(columns), scipy.sparse.hstack(codes, format="csc")
 
 
-def encode(images, Y, X, block, tol=None, pursuit="omp", max_atoms=None, n_threads=None, **options):
+def encode(images, Y, X, block, tol=None, pursuit="omp", max_atoms=None, n_threads=None, *, Z=None,
+           channel_axis=None, **options):
     """The sparse codes of the distinct blocks of a Dask array of images.
 
     The lazy equivalent of ``omp_blocks(image_to_blocks(I, block), Y, X,
@@ -599,14 +687,18 @@ def encode(images, Y, X, block, tol=None, pursuit="omp", max_atoms=None, n_threa
     ----------
     images : dask.array.Array, shape (H, W) or (n, H, W)
         As for :func:`approximate`, every chunk at least ``block`` rows and columns.
-    Y, X, block, tol, pursuit, max_atoms, n_threads, **options
-        As for :func:`approximate`.
+    Y, X, block, tol, pursuit, max_atoms, n_threads, Z, channel_axis, **options
+        As for :func:`approximate`: with ``Z`` and ``channel_axis``, the
+        codes of :func:`pursuit2d.omp3_blocks` of every image's cubes
+        (``image_to_blocks(I, block, channel_axis=...)``), rows numbered as
+        its codes are.
 
     Returns
     -------
     BlockCodes
         Lazy; ``.compute()`` gives the ``scipy.sparse.csc_matrix`` of shape
-        ``(n_atoms_total, n_blocks)``.
+        ``(n_atoms_total, n_blocks)`` (``Y.shape[1] * X.shape[1] *
+        Z.shape[1]`` rows for colour images).
 
     Raises
     ------
@@ -627,39 +719,54 @@ def encode(images, Y, X, block, tol=None, pursuit="omp", max_atoms=None, n_threa
     >>> bool((C != whole).nnz == 0)
     True
     """
-    images, block, _ = _check_images(images, block, None)
-    function = _check_pursuit(pursuit, block, Y, X, tol, max_atoms, options)
+    images = _check_channels(images, channel_axis, Z)
+    colour = Z is not None
+    if colour:
+        _, block, _ = _check_images(images[..., 0], block, None)
+        function = _check_colour_pursuit(pursuit, block, Y, X, Z, tol, max_atoms, images.shape[-1])
+        Z = np.asfortranarray(Z, dtype=np.float64)
+        options = dict(options, Z=Z)
+    else:
+        images, block, _ = _check_images(images, block, None)
+        function = _check_pursuit(pursuit, block, Y, X, tol, max_atoms, options)
     Y, X = np.asfortranarray(Y, dtype=np.float64), np.asfortranarray(X, dtype=np.float64)
-    n_atoms_total = Y.shape[1] * X.shape[1]
+    n_atoms_total = Y.shape[1] * X.shape[1] * (Z.shape[1] if colour else 1)
 
     def code(blocks, threads):
-        return function(blocks, Y, X, tol, max_atoms, n_threads=threads, **options)
+        return function(blocks, Y, X, tol=tol, max_atoms=max_atoms, n_threads=threads, **options)
 
     # Each chunk codes the blocks that start in it: it needs block - 1
     # pixels of the chunks below and to the right.
-    depth = {images.ndim - 2: (0, block - 1), images.ndim - 1: (0, block - 1)}
-    if images.ndim == 3:
-        depth[0] = 0
-    whole = images.numblocks[-2:] == (1, 1)        # chunks of whole images have no neighbours
+    rows_axis = images.ndim - 2 - colour
+    depth = {axis: (0, block - 1) if axis in (rows_axis, rows_axis + 1) else 0 for axis in range(images.ndim)}
+    whole = images.numblocks[rows_axis:rows_axis + 2] == (1, 1)   # chunks of whole images have no neighbours
     extended = images if whole else da.overlap.overlap(images, depth=depth, boundary="none")
     pieces = extended.to_delayed()
-    if images.ndim == 2:
+    if colour:
+        pieces = pieces[..., 0]                    # the channels are one chunk
+    if rows_axis == 0:
         pieces = pieces[np.newaxis]
-    row_offsets = np.cumsum((0,) + images.chunks[-2])
-    col_offsets = np.cumsum((0,) + images.chunks[-1])
-    image_offsets = np.cumsum((0,) + (images.chunks[0] if images.ndim == 3 else (1,)))
+    row_offsets = np.cumsum((0,) + images.chunks[rows_axis])
+    col_offsets = np.cumsum((0,) + images.chunks[rows_axis + 1])
+    image_offsets = np.cumsum((0,) + (images.chunks[0] if rows_axis == 1 else (1,)))
     host_threads = _host_threads()
     run = dask.delayed(_encode_chunk, pure=True)
     parts = []
     for k, i, j in np.ndindex(pieces.shape):
         location = (row_offsets[i], row_offsets[i + 1], col_offsets[j], col_offsets[j + 1])
-        parts.append(run(pieces[k, i, j], location, block, code, images.shape[-2:], int(image_offsets[k]),
-                         host_threads, n_threads))
-    height, width = images.shape[-2:]
-    n_images = images.shape[0] if images.ndim == 3 else 1
+        parts.append(run(pieces[k, i, j], location, block, code, images.shape[rows_axis:rows_axis + 2],
+                         int(image_offsets[k]), host_threads, n_threads, colour))
+    height, width = images.shape[rows_axis:rows_axis + 2]
+    n_images = images.shape[0] if rows_axis == 1 else 1
     n_blocks = n_images * len(block_starts(height, block, block)) * len(block_starts(width, block, block))
     return BlockCodes(parts, (n_atoms_total, n_blocks))
 
+
+
+def _refuse_colour_to_zarr(options):
+    if options.get("Z") is not None or options.get("channel_axis") is not None:
+        _refuse("channelAxis", "the Zarr writers take grey images only; colour stacks: approximate or "
+                "encode with Z and channel_axis")
 
 
 def _zarr_chunking(images, block):
@@ -757,6 +864,7 @@ def approximate_to_zarr(images, store, Y, X, block, stride=None, tol=None, *, ov
     >>> bool(np.array_equal(out[...], lazy.compute(scheduler="threads")))
     True
     """
+    _refuse_colour_to_zarr(options)
     images, zarr_chunks = _zarr_chunking(images, block)
     lazy = approximate(images, Y, X, block, stride, tol, **options)
     masks = options.pop("masks", None)
@@ -875,6 +983,7 @@ def encode_to_zarr(images, store, Y, X, block, tol=None, pursuit="omp", max_atom
     >>> bool((C != pursuit2d.omp_blocks(pursuit2d.image_to_blocks(image, 8), D, D, 1.0)).nnz == 0)
     True
     """
+    _refuse_colour_to_zarr(options)
     images, block, _ = _check_images(images, block, None)
     function = _check_pursuit(pursuit, block, Y, X, tol, max_atoms, options)
     Y, X = np.asfortranarray(Y, dtype=np.float64), np.asfortranarray(X, dtype=np.float64)

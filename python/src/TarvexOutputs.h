@@ -12,15 +12,22 @@
 #include "TarvexWorkspace.h"
 
 struct TarvexArrays {
-  py::array iy, ix, beta, coef, orthogonal;
+  py::array iy, ix;
+  py::object beta;  // None when not taken
+  py::array coef;
+  py::object orthogonal;  // None when not taken
 };
 
-// result is the last pursuit of workspace, whose bases are taken.
-inline TarvexArrays TarvexArraysOf(const OmpResult& result, TarvexWorkspace& workspace) {
+// result is the last pursuit of workspace, whose bases are taken: None
+// unless bases is set and the pursuit formed them.
+inline TarvexArrays TarvexArraysOf(const OmpResult& result, TarvexWorkspace& workspace,
+                                   bool bases = true) {
   const std::size_t nChosen = result.atoms.Size();
+  const bool taken = bases && workspace.basesFormed;
   return {IndexArray(result.atoms.vIFirst), IndexArray(result.atoms.vISecond),
-          TakeColumns(workspace.mBeta, nChosen), TakeColumns(workspace.vCn, nChosen, true),
-          TakeColumns(workspace.mOrthogonal, nChosen)};
+          taken ? py::object(TakeColumns(workspace.mBeta, nChosen)) : py::object(py::none()),
+          TakeColumns(workspace.vCn, nChosen, true),
+          taken ? py::object(TakeColumns(workspace.mOrthogonal, nChosen)) : py::object(py::none())};
 }
 
 #endif

@@ -1,10 +1,11 @@
 // The orthogonal pursuit for Python:
-//   tarvex(image, Y, X, tol, max_atoms, ix, iy)
+//   tarvex(image, Y, X, tol, max_atoms, ix, iy, bases=True)
 //     -> (approx, iy, ix, B, coef, Q)   (Tarvex_Mex's output order)
 // The arguments are those of Tarvex_Mex, in its positions or by the keywords
 // of its table (None for []), with 1-based initial indices; they are checked by Tarvex_Mex's checks, in
 // its order. The pursuit runs without the GIL; iy and ix come back 0-based,
-// Q and B are the workspace's bases, handed to numpy without a copy. A
+// Q and B are the workspace's bases, handed to numpy without a copy, or None
+// with bases=False, which lets the pursuit leave them unformed. A
 // pursuit that stopped short of its tolerance warns as Tarvex_Mex does
 // (pursuit2d.PursuitWarning).
 #include <pybind11/numpy.h>
@@ -27,7 +28,7 @@ namespace {
 
 constexpr const char* kPlugIn = "Tarvex_Mex";
 
-py::tuple RunTarvex(const ArrayArguments& arguments) {
+py::tuple RunTarvex(const ArrayArguments& arguments, bool bases) {
   const std::vector<Argument>& inputs = arguments.Inputs();
   CheckInputs(inputs, kTarvexTable);
   const TarvexSizes sizes = ReadTarvexSizes(inputs);
@@ -41,22 +42,23 @@ py::tuple RunTarvex(const ArrayArguments& arguments) {
   const MatrixView mApproxImage(approx.mutable_data(), sizes.szSpaceY, sizes.szSpaceX);
   TarvexWorkspace workspace;
   StopSource interrupt = PythonStopSource();
+  OmpProblem problem = OmpProblemOf(InputOf(inputs, kTarvexImage).Data(),
+                                    InputOf(inputs, kTarvexY).Data(),
+                                    InputOf(inputs, kTarvexX).Data(), sizes.szSpaceY,
+                                    sizes.szSpaceX, sizes.nAtomsY, sizes.nAtomsX, tolerance1, No,
+                                    &initial);
+  problem.formBases = bases;
   OmpResult result;
   {
     const py::gil_scoped_release released;
-    result = SolveOmp(OmpProblemOf(InputOf(inputs, kTarvexImage).Data(),
-                                   InputOf(inputs, kTarvexY).Data(),
-                                   InputOf(inputs, kTarvexX).Data(), sizes.szSpaceY,
-                                   sizes.szSpaceX, sizes.nAtomsY, sizes.nAtomsX, tolerance1, No,
-                                   &initial),
-                      mApproxImage, workspace, StopPoll{&interrupt, true});
+    result = SolveOmp(problem, mApproxImage, workspace, StopPoll{&interrupt, true});
   }
   if (result.stop == Stop::kDuplicate) RefuseTarvexDuplicate();
   if (result.stop == Stop::kOverflow) RefuseTarvexOverflow();
   if (StoppedShort(result.stop, result.ssResidule, tolerance1))
     WarnPursuit(std::string(kPlugIn) + ":toleranceNotReached",
                 StoppedShortMessage(result.stop, result.ssResidule, tolerance1));
-  const TarvexArrays arrays = TarvexArraysOf(result, workspace);
+  const TarvexArrays arrays = TarvexArraysOf(result, workspace, bases);
   return py::make_tuple(approx, arrays.iy, arrays.ix, arrays.beta, arrays.coef, arrays.orthogonal);
 }
 
@@ -64,8 +66,9 @@ py::tuple RunTarvex(const ArrayArguments& arguments) {
 
 void BindTarvex(py::module_& module) {
   // Every input but the eighth, which Tarvex_Mex accepts and ignores.
-  DefineFromTable<kTarvexTable, kTarvexExtra.position - 1>(
+  DefineFromTable<kTarvexTable, kTarvexExtra.position - 1, bool>(
       module, &RunTarvex,
       "Tarvex_Mex(image, Y, X, tol, No, indX, indY) with 1-based initial indices; "
-      "returns (approx, iy, ix, B, coef, Q), iy and ix 0-based");
+      "returns (approx, iy, ix, B, coef, Q), iy and ix 0-based, B and Q None with bases=False",
+      py::arg("bases") = true);
 }

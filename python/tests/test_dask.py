@@ -406,3 +406,107 @@ def test_zarr_stores_are_not_replaced_unless_asked(client, tmp_path, stack):
     pdask.encode_to_zarr(irregular, codes, D, D, 8, 100.0)     # on the client's workers
     reference = pdask.encode(images, D, D, 8, 100.0).compute(scheduler="threads")
     assert (pdask.read_codes(codes) != reference).nnz == 0
+
+
+# Colour stacks: cubes of every channel over Y, X and a colour factor Z.
+Z3 = pursuit2d.overcomplete_dct(3, 3)
+
+
+@pytest.fixture(scope="module")
+def colour_stack(stack):
+    """Three colour images (3, 70, 61, 3): the grey stack's images, shifted and flipped, as channels."""
+    return np.stack([np.stack([image, np.roll(image, 5, axis=1), image[::-1]], axis=-1) for image in stack])
+
+
+def whole_colour_image(image, stride, tol):
+    cubes = pursuit2d.image_to_blocks(image, 8, stride, channel_axis=-1)
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", pursuit2d.PursuitWarning)
+        approx = pursuit2d.omp3_blocks(cubes, D, D, Z3, tol, return_approx=True)[1]
+    return pursuit2d.blocks_to_image(approx, image.shape, 8, stride, channel_axis=-1)
+
+
+COLOUR_CHUNKINGS = [  # along (images, rows, columns, channels), channels split or not
+    (3, 70, 61, 3), (2, 20, 25, 1), (1, (33, 37), (17, 17, 27), 2)]
+
+
+@pytest.mark.parametrize("stride, tol", [(1, 192 * 4.0), (3, 192 * 25.0)])
+def test_colour_stacks_give_the_whole_image_bits_for_every_chunking(client, colour_stack, stride, tol):
+    reference = np.stack([whole_colour_image(image, stride, tol) for image in colour_stack])
+    for chunks in COLOUR_CHUNKINGS:
+        lazy = pdask.approximate(da.from_array(colour_stack, chunks=chunks), D, D, 8, stride, tol, Z=Z3,
+                                 channel_axis=-1)
+        assert lazy.shape == colour_stack.shape and lazy.dtype == np.float64
+        np.testing.assert_array_equal(client.compute(lazy).result(), reference, err_msg=str(chunks))
+    # The channels on axis 1 of one image, and on the threads and processes schedulers.
+    moved = da.from_array(np.moveaxis(colour_stack[1], -1, 1), chunks=(35, 3, 31))
+    lazy = pdask.approximate(moved, D, D, 8, stride, tol, Z=Z3, channel_axis=1)
+    for scheduler in ("threads", "processes"):
+        np.testing.assert_array_equal(np.moveaxis(lazy.compute(scheduler=scheduler, num_workers=2), 1, -1),
+                                      reference[1], err_msg=scheduler)
+
+
+def test_colour_bands_of_columns_give_the_same_bits(colour_stack, monkeypatch):
+    monkeypatch.setattr(pdask, "BAND_BYTES", 0)
+    lazy = pdask.approximate(da.from_array(colour_stack[0], chunks=(35, 31, 3)), D, D, 8, 1, 192 * 4.0, Z=Z3,
+                             channel_axis=-1)
+    np.testing.assert_array_equal(lazy.compute(scheduler="sync"), whole_colour_image(colour_stack[0], 1, 192 * 4.0))
+
+
+def test_encode_of_colour_stacks_gathers_the_whole_collection_s_matrix(client, colour_stack):
+    reference = scipy.sparse.hstack([pursuit2d.omp3_blocks(pursuit2d.image_to_blocks(image, 8, channel_axis=-1),
+                                                           D, D, Z3, 300.0) for image in colour_stack], format="csc")
+    for chunks in COLOUR_CHUNKINGS[:2] + [(3, 14, 24, 3)]:
+        codes = pdask.encode(da.from_array(colour_stack, chunks=chunks), D, D, 8, 300.0, Z=Z3, channel_axis=-1)
+        assert codes.shape == reference.shape == (16 * 16 * 3, 3 * 9 * 8)
+        gathered = codes.compute()
+        for part in ("indptr", "indices", "data"):
+            np.testing.assert_array_equal(getattr(gathered, part), getattr(reference, part), err_msg=str(chunks))
+    one = pdask.encode(da.from_array(colour_stack[2], chunks=(20, 16, 3)), D, D, 8, 300.0, Z=Z3, channel_axis=-1)
+    reference_one = pursuit2d.omp3_blocks(pursuit2d.image_to_blocks(colour_stack[2], 8, channel_axis=-1), D, D,
+                                          Z3, 300.0)
+    assert (one.compute(scheduler="threads") != reference_one).nnz == 0
+
+
+def test_colour_warnings_reach_the_caller_and_bad_colour_input_is_refused(client, colour_stack):
+    # Every dimension of a cube used before a tolerance of 0: warned of on the workers.
+    lazy = pdask.approximate(da.from_array(colour_stack[:1, :16, :16], chunks=(1, 8, 8, 3)), D, D, 8, 8, 0.0,
+                             Z=Z3, channel_axis=-1)
+    with pytest.warns(pursuit2d.PursuitWarning, match="Tolerance not reached"):
+        client.compute(lazy, sync=True)
+    good = da.from_array(colour_stack, chunks=(1, 35, 61, 3))
+    refusals = [  # call, identifier, first words
+        (lambda: pdask.approximate(good, D, D, 8, 1, 1.0, Z=Z3), "pursuit2d.dask:channelAxis",
+         "pursuit2d.dask: a colour stack needs both channel_axis and the colour factor Z"),
+        (lambda: pdask.encode(good, D, D, 8, 1.0, channel_axis=-1), "pursuit2d.dask:channelAxis",
+         "pursuit2d.dask: a colour stack needs both channel_axis and the colour factor Z"),
+        (lambda: pdask.approximate(good, D, D, 8, 1, 1.0, Z=Z3, channel_axis=1), "pursuit2d.dask:channelAxis",
+         "pursuit2d.dask: channel_axis must be one of the last two axes of the 4-d images (the rows come "
+         "before it); got 1"),
+        (lambda: pdask.approximate(good[..., 0, 0], D, D, 8, 1, 1.0, Z=Z3, channel_axis=-1),
+         "pursuit2d.dask:images", "pursuit2d.dask: colour images must be one image (H, W, C) or a stack "
+         "(n, H, W, C); got shape (3, 70)"),
+        (lambda: pdask.approximate(good, D, D, 8, 1, 1.0, Z=Z3, channel_axis=-1, pursuit="mp"),
+         "pursuit2d.dask:pursuit", "pursuit2d.dask: colour images need the orthogonal pursuit"),
+        (lambda: pdask.approximate(good, D, D, 8, 1, 1.0, Z=Z3, channel_axis=-1, masks=colour_stack > 0),
+         "pursuit2d.dask:maskPursuit", "pursuit2d.dask: masks are not offered for colour images here"),
+        (lambda: pdask.approximate(good, D, D, 8, 1, 1.0, Z=Z3[:2], channel_axis=-1), "", ""),  # omp3_blocks' own
+        (lambda: pdask.encode(good[:, :, :5], D, D, 8, 1.0, Z=Z3, channel_axis=-1), "pursuit2d.dask:size",
+         "pursuit2d.dask: the images (70 x 5) are smaller than one block (8 x 8)"),
+    ]
+    for call, identifier, words in refusals:
+        with pytest.raises(pursuit2d.PursuitError) as raised:
+            call()
+        assert raised.value.identifier.startswith(identifier)
+        assert str(raised.value).startswith(words)
+
+
+def test_the_zarr_writers_refuse_colour_stacks_in_words(tmp_path, colour_stack):
+    images = da.from_array(colour_stack, chunks=(1, 70, 61, 3))
+    for write in (lambda: pdask.approximate_to_zarr(images, tmp_path / "a.zarr", D, D, 8, 8, 1.0, Z=Z3,
+                                                    channel_axis=-1),
+                  lambda: pdask.encode_to_zarr(images, tmp_path / "e.zarr", D, D, 8, 1.0, Z=Z3, channel_axis=-1)):
+        with pytest.raises(pursuit2d.PursuitError, match="the Zarr writers take grey images only") as raised:
+            write()
+        assert raised.value.identifier == "pursuit2d.dask:channelAxis"
+    assert not any(tmp_path.iterdir())

@@ -119,6 +119,26 @@ def test_feature_names_and_set_output(rng):
     assert isinstance(frame, pandas.DataFrame) and list(frame.columns) == list(names)
 
 
+@pytest.mark.parametrize("estimator", [
+    pursuit2d.SeparableSparseCoder(patch_shape=(4, 4), max_atoms=3),
+    pursuit2d.SeparableDictionaryLearning((6, 6), patch_shape=(4, 4), max_atoms=3, n_iter=2),
+], ids=["coder", "learner"])
+def test_pandas_output_keeps_the_index_and_the_codes(rng, estimator):
+    import pandas   # a dependency of the tests (scripts/install-deps.sh)
+    samples = _samples(rng, 7, 4, 4)
+    given = pandas.DataFrame(samples, index=[f"patch{i}" for i in range(7)],
+                             columns=[f"pixel{i}" for i in range(16)])
+    codes = estimator.fit(given).transform(given)
+    frame = estimator.set_output(transform="pandas").fit_transform(given)
+    assert isinstance(frame, pandas.DataFrame)
+    assert list(frame.index) == list(given.index)
+    assert list(frame.columns) == list(estimator.get_feature_names_out())
+    assert list(estimator.feature_names_in_) == list(given.columns)
+    np.testing.assert_array_equal(frame.to_numpy(), codes)
+    np.testing.assert_array_equal(estimator.inverse_transform(frame),
+                                  estimator.inverse_transform(codes))
+
+
 @pytest.mark.parametrize("estimator, n_features, text", [
     (pursuit2d.SeparableSparseCoder(patch_shape=(8, 8)), 60, "patches of 8 x 8 need 64 features"),
     (pursuit2d.SeparableSparseCoder(patch_shape=(8,)), 64, "patch_shape must be a pair"),

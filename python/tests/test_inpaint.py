@@ -77,6 +77,23 @@ def test_the_same_result_for_every_thread_count_and_with_learning():
     assert not np.array_equal(one, pursuit2d.inpaint(np.where(known, image, 0), known))
 
 
+def test_the_passes_bring_the_first_estimate_nearer_and_keep_the_known_pixels():
+    # A textured pattern with 80% missing: the first estimate misses much of
+    # it, and each block of passes, started from the previous one's result,
+    # must come nearer (a pass that moved the known pixels, stepped the wrong
+    # way or misplaced its patches would not).
+    r, c = np.mgrid[0:48, 0:56]
+    image = 128 + 60 * np.sin(r / 2.5 + c / 4.0) * np.cos(c / 3.0 - r / 6.0)
+    known = random_known(image.shape, 0.8, seed=6)
+    given = np.where(known, image, 0)
+    errors = []
+    for n_passes in (0, 2, 8):
+        restored = pursuit2d.inpaint(given, known, n_passes=n_passes)
+        assert np.array_equal(restored[known], image[known])
+        errors.append(np.sqrt(np.mean((restored - image)[~known] ** 2)))
+    assert errors[0] > errors[1] > errors[2], errors
+
+
 def test_pixels_no_patch_reaches_are_filled_with_the_mean_and_warned_of():
     image = smooth_image()
     known = np.ones(image.shape, bool)
@@ -104,6 +121,8 @@ def test_an_image_without_missing_pixels_comes_back_as_it_is():
     (np.zeros((20, 20)), np.ones((20, 20), bool), {"sides": ()}, "side"),
     (np.zeros((20, 20)), np.ones((20, 20), bool), {"tol": -1.0}, "tolerance"),
     (np.zeros((20, 20)), np.ones((20, 20), bool), {"n_train": 0}, "trainingCount"),
+    (np.zeros((20, 20)), np.ones((20, 20), bool), {"n_passes": -1}, "passCount"),
+    (np.zeros((20, 20)), np.ones((20, 20), bool), {"n_passes": 1.5}, "passCount"),
 ])
 def test_refusals_name_their_reason(image, mask, keywords, reason):
     with pytest.raises(pursuit2d.PursuitError) as caught:

@@ -139,12 +139,12 @@ def _share_found(planted, learned):
     return float(np.mean(np.abs(planted.T @ learned).max(axis=1) >= 0.99))
 
 
-# Sizes, sparsity and patch counts of the planted problems; the starts are
-# random. The bound is far below what the learner finds (see
-# benchmarks/bench_learn_planted.py): it catches a learner that no longer
-# recovers, not a percent.
+# Sizes, sparsities (atoms per patch), patch counts and noise of the planted
+# problems; the starts are random. The learner finds every planted atom of
+# these in benchmarks/bench_learn_planted.py over its seeds but for an
+# occasional one or two; the bounds leave that room and no more.
 PLANTED = [(8, 8, 12, 12, 3, 3000, 0.01), (8, 8, 16, 16, 3, 4000, 0.01),
-           (6, 8, 8, 12, 2, 2000, 0.02)]
+           (6, 8, 8, 12, 2, 2000, 0.02), (12, 10, 16, 14, 4, 5000, 0.02)]
 # With 80% missing an 8x8 patch keeps about 13 pixels, too few to code 3 of
 # 144 atoms from a random start; larger patches keep enough.
 PLANTED_LARGE = [(16, 16, 16, 16, 3, 4000, 0.01), (16, 12, 16, 12, 3, 3000, 0.01)]
@@ -163,7 +163,7 @@ def test_planted_dictionaries_are_found_from_random_starts(missing, problems):
                                       tol=known.sum(axis=(0, 1)) * 1.2 * noise ** 2, max_atoms=s,
                                       n_iter=30, masks=known if missing else None)
         shares.append((_share_found(Y, r.Y) + _share_found(X, r.X)) / 2)
-    assert min(shares) >= 0.75 and np.mean(shares) >= 0.85, shares
+    assert min(shares) >= 0.9 and np.mean(shares) >= 0.95, shares
 
 
 def test_masks_code_and_fit_the_known_pixels_only(patches):

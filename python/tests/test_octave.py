@@ -160,3 +160,39 @@ def test_every_refusal_has_the_plug_in_s_words_and_identifier(octave, inputs):
             words, printed = printed.rstrip("\n ") + "\n" + words, ""
         assert f"{plug_in}: {words}" == text(got["messages"][0, k]), call
         assert printed == text(got["details"][0, k]), call
+
+
+def test_cubes_are_cut_and_put_back_as_python_does(octave):
+    rng = np.random.default_rng(9)
+    inputs = dict(RGB=rng.standard_normal((11, 10, 3)) * 50, V=rng.standard_normal((9, 8, 7)) * 50)
+    got = octave.run("C1 = image_to_blocks (RGB, 4, 3, 'channel_axis', 3);\n"
+                     "C2 = image_to_blocks (permute (RGB, [1 3 2]), 4, 1, 'channel_axis', 2);\n"
+                     "C3 = image_to_blocks (V, 4, 2, 'depth', 3, 'depth_stride', 2);\n"
+                     "P1 = blocks_to_image (C1 .^ 2, size (RGB), 4, 3, 'channel_axis', 3);\n"
+                     "P2 = blocks_to_image (-C2, [11 3 10], 4, 1, 'channel_axis', 2);\n"
+                     "P3 = blocks_to_image (C3 * 2, size (V), 4, 2, 'depth', 3, 'depth_stride', 2);\n"
+                     "save_outputs = {'C1', 'C2', 'C3', 'P1', 'P2', 'P3'};", **inputs)
+    RGB, V = inputs["RGB"], inputs["V"]
+    C1 = pursuit2d.image_to_blocks(RGB, 4, 3, channel_axis=-1)
+    C2 = pursuit2d.image_to_blocks(np.moveaxis(RGB, -1, 1), 4, 1, channel_axis=1)
+    C3 = pursuit2d.image_to_blocks(V, 4, 2, depth=3, depth_stride=2)
+    ours = dict(C1=C1, C2=C2, C3=C3,
+                P1=pursuit2d.blocks_to_image(C1 ** 2, RGB.shape, 4, 3, channel_axis=-1),
+                P2=pursuit2d.blocks_to_image(-C2, (11, 3, 10), 4, 1, channel_axis=1),
+                P3=pursuit2d.blocks_to_image(C3 * 2, V.shape, 4, 2, depth=3, depth_stride=2))
+    for name, value in ours.items():
+        np.testing.assert_array_equal(got[name], value, err_msg=name)
+
+
+def test_colour_denoise_image_gives_what_denoise_gives(octave):
+    # A noisy picture: no two distances tie, so both hosts keep the same matches.
+    rng = np.random.default_rng(12)
+    r, c = np.mgrid[0:40, 0:36]
+    clean = np.stack([80.0 + 60 * (c > 17) + 2.0 * r, 120.0 - 50 * (r > 22), 60.0 + 1.5 * c], axis=-1)
+    noisy = clean + rng.normal(0, 10, clean.shape)
+    got = octave.run("D = denoise_image (noisy, 10, 'channelAxis', 3);\n"
+                     "D2 = denoise_image (noisy, 10, 'channelAxis', 3, 'passes', 2, 'wiener', false);\n"
+                     "save_outputs = {'D', 'D2'};", noisy=noisy)
+    np.testing.assert_allclose(got["D"], pursuit2d.denoise(noisy, 10.0, channel_axis=-1), rtol=0, atol=1e-9)
+    np.testing.assert_allclose(got["D2"], pursuit2d.denoise(noisy, 10.0, channel_axis=-1, passes=2, wiener=False),
+                               rtol=0, atol=1e-9)

@@ -127,3 +127,22 @@ def test_omp_without_bases_keeps_the_order_and_the_rest(keywords):
     assert B is None and Q is None and full.B is not None
     for kept, expected in zip((A, iy, ix, c), (full.approx, full.iy, full.ix, full.coef)):
         np.testing.assert_array_equal(kept, expected)
+
+
+@pytest.mark.parametrize("scale, side, max_atoms", [(255, 32, 300), (1, 48, 200), (255, 24, None)])
+def test_omp_without_bases_in_coefficient_space_agrees_to_rounding(scale, side, max_atoms):
+    # Large enough for the coefficient-space loop, which then forms no basis:
+    # the same atoms, and outputs equal to rounding.
+    rows = np.linspace(0, 1, side)
+    image = scale * (0.5 + 0.4 * np.sin(9 * rows)[:, None] * np.cos(7 * rows ** 2)[None, :])
+    Y = pursuit2d.overcomplete_dct(side, 2 * side)
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", pursuit2d.PursuitWarning)
+        full = pursuit2d.omp(image, Y, Y, tol=1e-9 * scale ** 2, max_atoms=max_atoms)
+        A, iy, ix, B, c, Q = pursuit2d.omp(image, Y, Y, tol=1e-9 * scale ** 2,
+                                           max_atoms=max_atoms, bases=False)
+    assert B is None and Q is None and len(c) > 20
+    np.testing.assert_array_equal(iy, full.iy)
+    np.testing.assert_array_equal(ix, full.ix)
+    np.testing.assert_allclose(c, full.coef, rtol=0, atol=1e-12 * np.abs(full.coef).max())
+    np.testing.assert_allclose(A, full.approx, rtol=0, atol=1e-12 * np.abs(full.approx).max())

@@ -1,6 +1,6 @@
 // The dictionary learner's driver: the objective never increases across the
 // updates of the factors, a planted separable dictionary is found again,
-// duplicate atoms are replaced, the results are the same bits for every
+// duplicate atoms are replaced, an atom serving two true ones is split, the results are the same bits for every
 // thread count, and learning with masks sees the known pixels only.
 #include <gtest/gtest.h>
 
@@ -185,6 +185,62 @@ TEST(LearnSeparable, ReplacesDuplicateAndUnusedAtoms) {
         EXPECT_LT(std::fabs(cosine), 1 - 1e-6) << "atoms " << a << " and " << b;
       }
   }
+}
+
+// The norm of what of unit v lies outside the
+// plane of the orthonormal u1, u2.
+double OutOfPlane(const double* v, const Values& u1, const Values& u2) {
+  double along1 = 0, along2 = 0, sumSquares = 0;
+  for (std::size_t i = 0; i < u1.size(); ++i) along1 += v[i] * u1[i], along2 += v[i] * u2[i];
+  for (std::size_t i = 0; i < u1.size(); ++i)
+    sumSquares += std::pow(v[i] - along1 * u1[i] - along2 * u2[i], 2);
+  return std::sqrt(sumSquares);
+}
+
+// The trace of a poor local minimum: one learned atom of Y halfway between
+// two close planted ones (|cosine| 0.8), serving both, and a spare atom
+// pointing nowhere. Splitting the atom whose patches err most puts the spare
+// and it in the plane of the two planted atoms, apart; learning from there
+// finds both.
+TEST(LearnSeparable, SplitsAnAtomThatServesTwoCloseTrueOnes) {
+  constexpr ulng m = 8, n = 8, kY = 10, kX = 10;
+  std::mt19937 generator(5);
+  SeparableDictionary planted{RandomFactor(m, kY, generator), RandomFactor(n, kX, generator), kY, kX};
+  // Planted Y(:,1) = 0.8 Y(:,0) + 0.6 u, u a unit direction orthogonal to Y(:,0).
+  const Values y0(planted.mY.begin(), planted.mY.begin() + m);
+  Values u = RandomFactor(m, 1, generator);
+  double along = 0, sumSquares = 0;
+  for (ulng i = 0; i < m; ++i) along += u[i] * y0[i];
+  for (ulng i = 0; i < m; ++i) sumSquares += std::pow(u[i] -= along * y0[i], 2);
+  for (ulng i = 0; i < m; ++i) u[i] /= std::sqrt(sumSquares);
+  for (ulng i = 0; i < m; ++i) planted.mY[i + m] = 0.8 * y0[i] + 0.6 * u[i];
+  const Values patches = PlantedPatches(planted, m, n, 3000, 3, 0.01, generator);
+  SeparableDictionary d = planted;
+  sumSquares = 0;
+  for (ulng i = 0; i < m; ++i) sumSquares += std::pow(d.mY[i] += d.mY[i + m], 2);
+  for (ulng i = 0; i < m; ++i) d.mY[i] /= std::sqrt(sumSquares);
+  const Values spare = RandomFactor(m, 1, generator);
+  std::copy(spare.begin(), spare.end(), d.mY.begin() + m);
+
+  const double tolerance = 0;
+  const LearnProblem p = ProblemOf(patches, m, n, tolerance, 3, 10);
+  StopSource stop;
+  SparseCodes codes;
+  std::vector<double> vNAtoms, vPatchError(p.nPatches);
+  CodePatches(p, d, 2, stop, codes, vNAtoms);
+  for (std::size_t iPatch = 0; iPatch < p.nPatches; ++iPatch)
+    for (const double r : PatchResidule(p, d, codes, iPatch)) vPatchError[iPatch] += r * r;
+  const Replacements replaceY{{}, 1, kY}, replaceX{{}, kX, kX};
+  EXPECT_EQ(ReplaceAtoms(p, d, codes, vPatchError, replaceY, replaceX), 1u);
+  for (const ulng a : {0, 1}) EXPECT_LT(OutOfPlane(d.mY.data() + a * m, y0, u), 0.1) << a;
+  double cosine = 0;
+  for (ulng i = 0; i < m; ++i) cosine += d.mY[i] * d.mY[i + m];
+  EXPECT_LT(std::fabs(cosine), 0.9);
+
+  std::vector<LearnIteration> history;
+  LearnSeparable(p, d, 4, stop, history);
+  for (const double best : BestMatches(planted.mY, d.mY, m, kY)) EXPECT_GT(best, 0.99);
+  for (const double best : BestMatches(planted.mX, d.mX, n, kX)) EXPECT_GT(best, 0.99);
 }
 
 TEST(LearnSeparable, ResultsAreTheSameBitsForEveryThreadCount) {

@@ -149,9 +149,10 @@ struct EngineRun {
   ulng nChosen;
   Matrix approx, iy, ix, cn, q, b;
   HandOverReason handOver;
+  bool basesFormed;
 };
 
-EngineRun Pursue(Problem& p, TarvexEngine engine) {
+EngineRun Pursue(Problem& p, TarvexEngine engine, bool formBases = true) {
   TarvexWorkspace w;
   EngineRun run;
   run.approx.assign(p.SizeYX(), std::numeric_limits<double>::quiet_NaN());
@@ -160,6 +161,7 @@ EngineRun Pursue(Problem& p, TarvexEngine engine) {
   OmpProblem problem = OmpProblemOf(p.image.data(), p.Y.data(), p.X.data(), p.szSpaceY,
                                     p.szSpaceX, p.nAtomsY, p.nAtomsX, p.tolerance, p.No, &initial);
   problem.engine = engine;
+  problem.formBases = formBases;
   const OmpResult result =
       SolveOmp(problem, MatrixView(run.approx.data(), p.szSpaceY, p.szSpaceX), w);
   run.status = result.stop;
@@ -173,6 +175,7 @@ EngineRun Pursue(Problem& p, TarvexEngine engine) {
     run.b.assign(result.beta.data, result.beta.data + result.beta.Elements());
   }
   run.handOver = w.cholesky.lastHandOver;
+  run.basesFormed = w.basesFormed;
   return run;
 }
 
@@ -224,6 +227,61 @@ TEST(TarvexEngines, SameAtomsSameOrderSameOutputs) {
     EXPECT_LE(lossCh, std::max(4 * lossGs, 1e-14));
   }
   std::printf("handed over: %d\n", nHandedOver);
+}
+
+// A run asked for no bases leaves them out where its factor is well enough
+// conditioned, with the atoms, end and (to rounding) outputs of the run that
+// forms them; where it is not, or the run was handed over, it forms them and
+// gives the same bits.
+TEST(TarvexEngines, WithoutBasesSameAtomsSameOutputs) {
+  int nWithoutBases = 0, nFormedAfterAll = 0;
+  std::vector<Problem> problems = Problems();
+  {
+    // Two prescribed atoms about 1.5e-4 apart: above the pivot bound, so the run
+    // stays in coefficient space, but their Gram matrix's condition number
+    // (about 1e8) is beyond what the run trusts without the bases.
+    Problem p = Make("nearly parallel initial pair", 20, 20, 40, 40, 16);
+    std::mt19937 generator(1616);
+    std::normal_distribution<double> normal;
+    for (Matrix* factor : {&p.Y, &p.X}) {
+      double norm = 0;
+      for (ulng i = 0; i < 20; ++i) norm += (*factor)[i] * (*factor)[i];
+      for (ulng i = 0; i < 20; ++i)
+        (*factor)[i + 20] = (*factor)[i] + 1.06e-4 * std::sqrt(norm / 20) * normal(generator);
+    }
+    p.indY = {1, 2};
+    p.indX = {1, 2};
+    p.No = 60;
+    problems.push_back(p);
+  }
+  for (Problem& p : problems) {
+    SCOPED_TRACE(p.name);
+    const EngineRun full = Pursue(p, TarvexEngine::kCoefficientSpace);
+    const EngineRun bare = Pursue(p, TarvexEngine::kCoefficientSpace, false);
+    ASSERT_EQ(bare.status, full.status);
+    ASSERT_EQ(bare.nChosen, full.nChosen);
+    EXPECT_EQ(bare.iy, full.iy);
+    EXPECT_EQ(bare.ix, full.ix);
+    EXPECT_EQ(bare.handOver, full.handOver);
+    if (full.status == Stop::kDuplicate) continue;
+    if (bare.basesFormed) {
+      nFormedAfterAll += bare.handOver == HandOverReason::kNone;
+      std::printf("%s: bases formed after all\n", p.name.c_str());
+      EXPECT_EQ(bare.approx, full.approx);
+      EXPECT_EQ(bare.cn, full.cn);
+      EXPECT_EQ(bare.q, full.q);
+      continue;
+    }
+    ++nWithoutBases;
+    EXPECT_TRUE(bare.q.empty() && bare.b.empty());
+    EXPECT_NEAR(bare.ssResidule, full.ssResidule, 1e-12 * Energy(p.image));
+    EXPECT_LE(LargestDifference(bare.approx, full.approx), 1e-12);
+    EXPECT_LE(LargestDifference(bare.cn, full.cn), 1e-12);
+  }
+  // The well-conditioned problems at least go without; the ill-conditioned
+  // ones form the bases after all.
+  EXPECT_GE(nWithoutBases, 4);
+  EXPECT_GE(nFormedAfterAll, 1);
 }
 
 }  // namespace

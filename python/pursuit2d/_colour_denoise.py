@@ -1,0 +1,124 @@
+"""Denoising images with a channel axis: the channels are brought into an
+orthonormal colour transform (a DCT along the channels: luminance first,
+then opponent colours), where the noise stays white with the same sigma;
+the groups of similar patches are found on the luminance, ranked again by
+their distance over every channel and shared by every channel, each
+channel's groups coded and then Wiener-filtered by the grey denoiser's own
+stages, and the channels brought back."""
+__all__ = []
+import numpy as np
+
+from ._arrays import thread_count
+from ._assembly import usable_cores
+from ._assembly3 import _channel_last
+from ._dictionaries import overcomplete_dct
+from ._wiener import filter_groups
+
+
+def colour_image(function, image, channel_axis, refuse):
+    """The image as float64 (rows, cols, channels), the channels last."""
+    array = np.asarray(image)
+    if array.dtype.kind not in "iuf":
+        refuse(function, "image", "inputType", "must be an array of real numbers", image)
+    array = _channel_last(function, array, channel_axis).astype(np.float64)
+    if not np.all(np.isfinite(array)):
+        refuse(function, "image", "notFinite", "must not contain NaN or Inf",
+               "an image with NaN or Inf")
+    return array
+
+
+def colour_transform(n_channels):
+    """The orthonormal transform of the channels, one atom per column; for
+    three, the luminance (1, 1, 1) and the opponent colours (1, 0, -1) and
+    (1, -2, 1), each of unit norm."""
+    return overcomplete_dct(n_channels, n_channels)
+
+
+def luminance_of(image):
+    """The first channel of ``image`` (rows, cols, channels) in the colour transform."""
+    return np.asfortranarray(image @ colour_transform(image.shape[2])[:, 0])
+
+
+def denoise_colour(noisy, sigma, Y, X, options, n_threads):
+    """The denoised (rows, cols, channels) image of ``noisy`` (channels last),
+    with the grey denoiser's ``options`` (side, stride, window, n_matches,
+    gain, threshold, blend, passes, sparsity_weights, wiener)."""
+    from ._denoise import _code_groups  # the grey stages; _denoise dispatches here
+
+    transform = colour_transform(noisy.shape[2])
+    channels = [np.asfortranarray(c) for c in np.moveaxis(noisy @ transform, -1, 0)]
+    estimate = channels
+    for _ in range(options["passes"]):
+        matches = _colour_matches(estimate, sigma, options, n_threads)
+        estimate = [_coded_channel(channel, matches, sigma, Y, X, options, n_threads, _code_groups)
+                    for channel in channels]
+    if options["wiener"]:
+        estimate = _filtered_channels(channels, estimate, sigma, options, n_threads)
+    # The transform is orthonormal: its transpose brings the channels back.
+    return np.stack(estimate, axis=-1) @ transform.T
+
+
+def _colour_matches(guide, sigma, options, n_threads):
+    """Groups (rows, cols, members) of similar colour patches of the channels
+    ``guide``: twice the matches found on the luminance, ranked again by
+    their squared distance over every channel (a change of hue at the same
+    luminance is no match), the nearest kept; a member is within
+    ``threshold`` times the noise's distance over every channel."""
+    from ._denoise import match_blocks
+
+    o = options
+    side, n_matches = o["side"], o["n_matches"]
+    rows, cols, distances = match_blocks(guide[0], side, o["stride"], o["window"],
+                                         2 * n_matches, n_threads)
+    for channel in guide[1:]:
+        distances += _distances_to_references(channel, rows, cols, side)
+    # The reference is at distance 0 and first: a stable sort keeps it there.
+    order = np.argsort(distances, axis=1, kind="stable")[:, :n_matches]
+    rows, cols, distances = (np.take_along_axis(a, order, axis=1) for a in (rows, cols, distances))
+    members = distances <= o["threshold"] * side * side * sigma ** 2 * len(guide)
+    return rows, cols, members
+
+
+# Groups whose distances are formed at once: bounds the patches held (1024
+# groups of 32 8x8 patches: 16 MB).
+_GROUPS_PER_DISTANCE = 1024
+
+
+def _distances_to_references(image, rows, cols, side):
+    """The squared distance of every patch at (rows, cols) of ``image`` to its
+    row's first (the reference)."""
+    offsets = np.arange(side)
+    distances = np.empty(rows.shape)
+    for first in range(0, rows.shape[0], _GROUPS_PER_DISTANCE):
+        part = slice(first, first + _GROUPS_PER_DISTANCE)
+        patches = image[rows[part, :, None, None] + offsets[:, None],
+                        cols[part, :, None, None] + offsets[None, :]]
+        distances[part] = ((patches - patches[:, :1]) ** 2).sum(axis=(2, 3))
+    return distances
+
+
+def _coded_channel(channel, matches, sigma, Y, X, options, n_threads, code_groups):
+    """One channel coded over the colour groups ``matches``."""
+    o = options
+    total, weight_sum = code_groups(channel, None, sigma, Y, X, o["side"], o["stride"],
+                                    o["window"], o["n_matches"], o["gain"], o["threshold"],
+                                    o["sparsity_weights"], n_threads, matches=matches)
+    keep = o["blend"] * weight_sum.mean()
+    return np.asfortranarray(((total + keep * channel.ravel(order="F")) / (weight_sum + keep))
+                             .reshape(channel.shape, order="F"))
+
+
+def _filtered_channels(channels, pilot, sigma, options, n_threads):
+    """The Wiener stage of every channel over the colour groups of the pilot,
+    each weighted by the pilot's own channel."""
+    rows, cols, members = _colour_matches(pilot, sigma, options, n_threads)
+    # The members are ranked by distance: the kept ones are a prefix.
+    sizes = members.sum(axis=1)
+    n = thread_count(n_threads)
+    n = usable_cores() if n is None else n
+    filtered = []
+    for channel, guide in zip(channels, pilot):
+        total, weights = filter_groups(channel, guide, sigma, rows, cols, sizes,
+                                       options["side"], n)
+        filtered.append((total / weights).reshape(channel.shape, order="F"))
+    return filtered
