@@ -2,7 +2,8 @@
 // (the last part of the identifier "<plug-in>:<reason>"), the message, and
 // the detail line printed before it (may be empty).
 //
-// Refusals keep their words; an allocation that fails becomes "Out of
+// Refusals keep their words; a block's fault, reported by value, gets its
+// words here (FaultWords.h); an allocation that fails becomes "Out of
 // memory!!" after a line naming the size; anything else becomes "Internal
 // error!!" after its description. Each host's guard (GatewayGuard.h, the
 // Python module's) raises the report as its own error.
@@ -14,6 +15,7 @@
 #include <new>
 #include <string>
 
+#include "FaultWords.h"
 #include "Refusal.h"
 #include "Scratch.h"
 
@@ -32,6 +34,10 @@ inline FailureReport ReportFailure(const std::exception& failure) {
   if (const auto* refusal = dynamic_cast<const Refusal*>(&failure))
     return {refusal->Reason(), refusal->Message(), refusal->Detail(), refusal->Position(),
             refusal->Rule()};
+  if (const auto* fault = dynamic_cast<const BlockFaulted*>(&failure)) {
+    const Wording& words = WordsOf(fault->Fault());
+    return {words.reason.word, words.message, {}, 0, words.rule};
+  }
   if (const auto* memory = dynamic_cast<const OutOfMemory*>(&failure))
     return OutOfMemoryReport(
         FormatLine("Cannot allocate %zu doubles (%.1f MiB)\n", memory->Doubles(),

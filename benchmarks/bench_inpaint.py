@@ -2,7 +2,8 @@
 
 Images (grey levels 0-255): data/camera.png, scikit-image's astronaut (made
 grey by rgb2gray), coins and brick, and shared/data/hubble_deep_field.jpg beside the repository
-(grey), an image no default was chosen on. Masks: 50% and 80% of the pixels
+(grey), and scikit-image's chelsea, coffee, rocket (grey), moon and page, images no default was
+chosen on. Masks: 50% and 80% of the pixels
 missing at random (numpy, seed 1) and four lines of bold text written over
 the image (about 5-6% of the pixels). Both methods get the same masks (ours
 true where a pixel is known, biharmonic's true where it is missing) and
@@ -53,6 +54,10 @@ def images():
              "brick": data.brick().astype(float)}
     if HUBBLE.exists():
         found["hubble (grey)"] = grey(io.imread(HUBBLE))
+    for name in ("chelsea", "coffee", "rocket"):
+        found[f"{name} (grey)"] = grey(getattr(data, name)())
+    found["moon"] = data.moon().astype(float)
+    found["page"] = data.page().astype(float)
     return found
 
 

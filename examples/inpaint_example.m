@@ -10,7 +10,8 @@
 ## pixels removed at random (fixed seed), and text written over it.  Each
 ## goes to inpaint_image with its defaults (masked sparse coding of the
 ## overlapping patches at two patch sides, then re-estimation passes over the
-## whole estimate, see @code{help inpaint_image}) on
+## whole estimate, started from a blend with a smooth fill where at least 85%
+## of the pixels are known, see @code{help inpaint_image}) on
 ## every core, and, when Debian's python3-skimage is installed, to
 ## scikit-image's inpaint_biharmonic on one BLAS thread
 ## (examples/inpaint_biharmonic.py).  Prints PSNR against the original and

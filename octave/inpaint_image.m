@@ -29,7 +29,10 @@
 ## from @code{tol} to 0.16 @code{tol} per pixel (RMS shares 1, 0.8, 0.6, 0.6,
 ## then 0.4), at most one atom per 8 pixels; averages the covering patches'
 ## approximations and moves each missing pixel 1.6 times the way from its
-## value to that average.
+## value to that average. Where at least 85% of the pixels are known, the
+## passes start from 0.7 of the biharmonic fill of the missing pixels (the
+## least-squares minimiser of the 4-neighbour Laplacian at and next to them)
+## and 0.3 of the patches' estimate.
 ##
 ## Options, as name/value pairs:
 ##
@@ -117,6 +120,12 @@ function restored = inpaint_image (I, known, varargin)
   ## The passes keep the known pixels, and the uncovered ones at the mean.
   kept = known | uncovered;
   restored(known) = levels(known);
+  ## Where little is missing, the passes start 0.7 of the way from the
+  ## patches' estimate to the smooth fill.
+  if (passes > 0 && mean (known(:)) >= 0.85)
+    smooth = smooth_fill (levels, known);
+    restored(! kept) += 0.7 * (smooth(! kept) - restored(! kept));
+  endif
   shares = [1, 0.8, 0.6, 0.6, 0.4];
   for k = 1:passes
     share = shares(min (k, numel (shares)));
@@ -170,8 +179,10 @@ function estimate = estimate_of_side (levels, known, side, rms2, learn, threads)
   stride = max (1, floor (side / 6));
   [rows, cols] = size (levels);
   pad = mod (-([rows, cols] - side), stride);
-  levels(end + pad(1), end + pad(2)) = 0;
-  known(end + pad(1), end + pad(2)) = false;
+  ## Padded by growing the arrays (an assignment at end + 0 would overwrite
+  ## the last pixel).
+  levels = postpad (postpad (levels, rows + pad(1), 0, 1), cols + pad(2), 0, 2);
+  known = postpad (postpad (known, rows + pad(1), false, 1), cols + pad(2), false, 2);
   window = ones (side);
   nKnown = conv2 (double (known), window, "valid")(1:stride:end, 1:stride:end);
   means = conv2 (levels, window, "valid")(1:stride:end, 1:stride:end) ./ max (nKnown, 1);
@@ -244,6 +255,19 @@ endfunction
 %! bytes = inpaint_image (uint8 (round (I) .* known), known);
 %! assert (class (bytes), "uint8");
 %! assert (double (bytes), round (grey), 0.5 + 1e-9);
+
+%!test
+%! % Thin strokes and a 3-pixel band missing: the passes start from the
+%! % smooth fill, and one pass comes far nearer than the patches' estimate
+%! % alone, which sees little of the band's inside (as in Python).
+%! [r, c] = ndgrid (0:39, 0:51);
+%! k = mod (r + 2 * c, 23) >= 2;
+%! k(6:8, 4:end-3) = false;
+%! first = inpaint_image (I .* k, k, "passes", 0);
+%! once = inpaint_image (I .* k, k, "passes", 1);
+%! assert (once(k), I(k));
+%! err = @(x) sqrt (mean ((x(! k) - I(! k)) .^ 2));
+%! assert (err (once) < 0.7 * err (first));
 
 %!warning <covered by no patch>
 %! k = true (40, 40);  k(10:29, 10:29) = false;

@@ -1,15 +1,26 @@
 #!/usr/bin/env bash
-# Compiles every host-free header on its own, with the project's include paths
-# but not the host's (Host/), so that a host header that creeps into the
-# numerics, the drivers, the argument checks or the batch layer fails here
-# rather than in the Python extension's build. Hosted headers are the ones
-# named as such: those in a Hosted/ folder, the library's legacy entries that
-# raise or print through the host, and the gateways' host layer.
+# The two rules of the include graph, checked on every header:
+#
+# 1. Host-free: every header outside the host's layer compiles on its own,
+#    with the project's include paths but not the host's (Host/), so that a
+#    host header that creeps into the numerics, the drivers, the argument
+#    checks or the batch layer fails here rather than in the Python
+#    extension's build. The host's layer is a folder, Gateway/Host/ (what the
+#    Octave/MATLAB gateways share), beside the *_Mex.cpp files and
+#    python/src, which are no headers of this list; the only other hosted
+#    headers are the library's legacy entries that raise or print through
+#    the host: Common/Hosted/, Common/PursuitFunctions.h, Tarvex.h, Quenlo.h.
+# 2. One way: nothing below the gateways (Common/, and the drivers of the
+#    plug-ins' folders: every header there but the argument layer,
+#    *Arguments.h and *Call.h, and the legacy entries) includes, even
+#    through another header, a header of Gateway/ or of the argument layer.
+#    Drivers report what failed as a value; the gateways word it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
 
-hosted='^(Common/Hosted/.*|Common/PursuitFunctions\.h|Tarvex/Source/Tarvex\.h|Quenlo/Source/Quenlo\.h|Gateway/(BatchGateway|BlockOutputs|GatewayGuard|GatewaySupport|HostBinding|MexReaders)\.h)$'
+hosted='^(Gateway/Host/.*|Common/Hosted/.*|Common/PursuitFunctions\.h|Tarvex/Source/Tarvex\.h|Quenlo/Source/Quenlo\.h)$'
+argumentLayer='/[A-Za-z0-9]*(Arguments|Call)\.h$'
 # The folders of the plug-ins' sources, as capabilities.txt lists them.
 sourceDirs=($(awk '!/^#/ && NF == 5 && $3 != "-" {
                      n = split($3, sources, ",")
@@ -24,3 +35,14 @@ printf '%s\n' $headers |
   xargs -P "$jobs" -I{} sh -c 'g++ -std=c++20 -fsyntax-only -x c++ "$@" {} || { echo "not host-free: {}" >&2; exit 1; }' \
     sh "${includes[@]}"
 echo "host-free headers: $(printf '%s\n' $headers | wc -l) compiled alone without Host/"
+
+# Rule 2, on what the preprocessor reaches from each header below the
+# gateways (-MG: a header it cannot find is listed, not an error).
+below=$(find Common "${sourceDirs[@]}" -name '*.h' | sort | grep -Ev "$hosted" | grep -Ev "$argumentLayer")
+printf '%s\n' $below |
+  xargs -P "$jobs" -I{} sh -c '
+    reached=$(g++ -std=c++20 -MM -MG -x c++ "$@" {} | tr -s " \\\\" "\n\n" | sed "1d" | sed "s#^\./##")
+    upward=$(printf "%s\n" $reached | grep -E "^Gateway/|'"$argumentLayer"'" || true)
+    [ -z "$upward" ] || { echo "below the gateways but includes the gateway layer: {} reaches" $upward >&2; exit 1; }' \
+    sh "${includes[@]}"
+echo "below the gateways: $(printf '%s\n' $below | wc -l) headers reach no Gateway/ header and no argument layer"

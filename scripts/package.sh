@@ -47,6 +47,8 @@ for file in octave/*.m octave/private octave/@* octave/+*; do
 done
 mkdir -p "$stage/inst/tests"
 cp tests/octave/*.m "$stage/inst/tests/"
+# The refusal tables the self-tests share with the Python tests.
+cp -r tests/data/refusals "$stage/inst/tests/"
 packaging/write-index.sh "$stage" "${plugins[@]}" > "$stage/INDEX"
 
 # src/: the build, and the sources it needs in the repository's layout.

@@ -19,6 +19,7 @@
 #include "Gateway/ArgumentChecks.h"
 #include "Gateway/ArgumentTable.h"
 #include "Gateway/BlockReaders.h"
+#include "Gateway/OutputCheck.h"
 #include "LearnProblem.h"
 #include "RedundantDct.h"
 #include "TarvexBlocks/Source/TarvexBlocksArguments.h"
@@ -77,7 +78,6 @@ struct LearnCall {
   SeparableDictionary start;  // unit-norm columns
   std::size_t nThreads = 0;
   bool verbose = false;
-  double defaultTolerance = kTarvexTolerance.value;
   BlockBudgets budgets;  // problem.vNo points into it (its heap buffer moves with it)
 };
 
@@ -149,10 +149,10 @@ inline bool ReadVerbose(const std::vector<Argument>& inputs) {
   return input->data[0] != 0;
 }
 
-// Every input checked. problem.vTolerance is null for the default
-// tolerance, which the caller points at defaultTolerance once the call has
-// its final place.
-inline LearnCall ReadLearnCall(const std::vector<Argument>& inputs) {
+// Every input checked (without tolerances, every patch has the table's
+// default), then the outputs.
+inline LearnCall ReadLearnCall(const std::vector<Argument>& inputs,
+                               const OutputCheck& outputs = {}) {
   CheckInputs(inputs, kLearnTable);
   const Argument& patches = InputOf(inputs, kLearnPatches);
   const BlockShape shape = ShapeOfBlocks(patches);
@@ -194,6 +194,7 @@ inline LearnCall ReadLearnCall(const std::vector<Argument>& inputs) {
   p.nIterations = ReadIterations(inputs);
   p.masks = blocks.masks;
   call.verbose = ReadVerbose(inputs);
+  outputs();
   return call;
 }
 

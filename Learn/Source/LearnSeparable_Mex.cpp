@@ -11,8 +11,8 @@
 #include "Batch/BlasThreads.h"
 #include "Batch/ThreadCount.h"
 #include "Gateway/BlockReaders.h"
-#include "Gateway/GatewayGuard.h"
-#include "Gateway/GatewaySupport.h"
+#include "Gateway/Host/GatewayGuard.h"
+#include "Gateway/Host/GatewaySupport.h"
 #include "LearnSeparable.h"
 #include "LearnSeparableArguments.h"
 #include "mex.h"
@@ -44,10 +44,9 @@ void StoreHistory(mxArray*& slot, const std::vector<LearnIteration>& history) {
 
 void RunLearnSeparableMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
-  LearnCall call = ReadLearnCall(inputs);
-  if (nlhs > 3) Refuse(Wording{kReasonNargout, "Wrong number of output arguments!"}, 0);
+  LearnCall call =
+      ReadLearnCall(inputs, BatchOutputCount(nlhs, "Wrong number of output arguments!"));
   LearnProblem& p = call.problem;
-  if (p.vTolerance == nullptr) p.vTolerance = &call.defaultTolerance;
 
   SeparableDictionary& d = call.start;
   std::vector<LearnIteration> history;

@@ -15,7 +15,7 @@
 #include "Gateway/ArgumentTable.h"
 #include "MatrixOperations.h"
 #include "Pursuit/SeparableOMP.h"
-#include "QuenloPursuit.h"
+#include "QuenloLimits.h"
 #include "my_types.h"
 
 inline constexpr double kQuenloToleranceShare = 0.0005;  // of the image's norm

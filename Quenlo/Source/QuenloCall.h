@@ -1,15 +1,17 @@
-// The problem of a host call to the projected pursuit, made from its
-// arguments once QuenloArguments.h has read and checked them: what the
-// gateway and the Python binder hand the driver.
+// A read and checked host call of the projected pursuit of one image: the
+// one reader every host's gateway calls (the order of the checks is its
+// own), and the problem it yields, which the gateway hands the driver.
 //
 // Host-free.
 #ifndef QUENLO_SOURCE_QUENLO_CALL_H
 #define QUENLO_SOURCE_QUENLO_CALL_H
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "Core/OneBased.h"
+#include "Gateway/OutputCheck.h"
 #include "QuenloArguments.h"
 #include "QuenloProblem.h"
 
@@ -30,6 +32,33 @@ inline QuenloProblem QuenloProblemOf(const QuenloArguments& a, std::vector<std::
           .nIterationsProj = a.nIterationsProj,
           .vIFirst = vIFirst,
           .vISecond = vISecond};
+}
+
+// The arguments as read (for the gateways' outputs and warnings) and the
+// problem, which views the initial pairs held here: moved, never copied.
+struct QuenloCall {
+  QuenloArguments arguments;
+  std::vector<std::size_t> vIFirst, vISecond;  // 0-based
+  QuenloProblem problem;
+
+  QuenloCall() = default;
+  QuenloCall(QuenloCall&&) = default;
+  QuenloCall(const QuenloCall&) = delete;
+  QuenloCall& operator=(const QuenloCall&) = delete;
+};
+
+// Every input read and checked in Quenlo_Mex's order: the table's types and
+// count, the inputs one by one, then the outputs, then what the pursuit
+// takes for granted (CheckQuenloPursuitArguments).
+inline QuenloCall ReadQuenloCall(const std::vector<Argument>& inputs,
+                                 const OutputCheck& outputs = {}) {
+  CheckInputs(inputs, kQuenloTable);
+  QuenloCall call;
+  call.arguments = ReadQuenloArguments(inputs);
+  outputs();
+  CheckQuenloPursuitArguments(call.arguments);
+  call.problem = QuenloProblemOf(call.arguments, call.vIFirst, call.vISecond);
+  return call;
 }
 
 #endif

@@ -50,6 +50,7 @@
 #include "Pursuit/SeparableOMP.h"
 #include "Pursuit/SeparableSelection.h"
 #include "Pursuit/InnerProductUpdates.h"
+#include "QuenloLimits.h"
 #include "QuenloProblem.h"
 #include "QuenloWorkspace.h"
 #include "Scratch.h"
@@ -57,8 +58,6 @@
 
 // Below this magnitude a projection step has nothing left to remove.
 constexpr double kProjectionFloor = 1e-11;
-// Below this magnitude a free selection ends the matching-pursuit phase.
-constexpr double kSelectionFloor = 1e-9;
 // Steps of a projection pass between two residual-norm checks: the exact norm
 // costs as much as the step's residual update.
 constexpr ulng kPassCheckSteps = 32;
@@ -421,12 +420,6 @@ inline void ProjectOnChosen(const QuenloProblem& p, double* mApproxImage, ulng n
   ProjMP2D(workspace.mResidule.Data(), mApproxImage, workspace.mChosenColumns.Data(),
            workspace.mChosenRows.Data(), workspace.vCoefficients.Data(), p.toleranceProj,
            p.nIterationsProj, p.Rows(), p.Columns(), nChosen, nSteps, work, stop);
-}
-
-// Largest number of distinct atoms a run can hold: the smaller of the image
-// size and the number of pairs, in 64 bits so neither product wraps.
-inline std::uint64_t AtomBound(ulng nRows, ulng nColumns, ulng nAtomsColumn, ulng nAtomsRow) {
-  return std::min(std::uint64_t{nRows} * nColumns, std::uint64_t{nAtomsColumn} * nAtomsRow);
 }
 
 // The result of a run that had no cycle: no atom, so a zero approximation and

@@ -2,13 +2,14 @@
 //   [approx, iColumn, iRow, coefficients(, nProjSteps)] = Quenlo_Mex(image,
 //     dictColumns, dictRows, tolerance, nMaxAtoms, toleranceProj, projPeriod,
 //     nIterations, nIterationsProj, indDictColumn, indDictRow)
-// Every argument is checked before any work is done; inputs 4 to 9 take
+// Every argument is checked by the call's reader (QuenloCall.h) before any
+// work is done; inputs 4 to 9 take
 // their default when absent or empty, so [] holds the place of a default.
 #include <cstddef>
 #include <vector>
 
-#include "Gateway/GatewayGuard.h"
-#include "Gateway/GatewaySupport.h"
+#include "Gateway/Host/GatewayGuard.h"
+#include "Gateway/Host/GatewaySupport.h"
 #include "QuenloArguments.h"
 #include "MatrixOperations.h"
 #include "Core/OneBased.h"
@@ -21,6 +22,8 @@ namespace {
 
 constexpr const char* kPlugIn = "Quenlo_Mex";
 constexpr Wording kQuenloNargout{kReasonNargout, "Wrong number of output arguments"};
+// The approximation, the atoms and their coefficients, and the projection steps.
+constexpr int kFewestOutputs = 4, kMostOutputs = 5;
 // The step limit or the selection floor ended the run with the residual norm
 // still at or above the tolerance: a result the caller may not want, so it is
 // said.
@@ -35,17 +38,14 @@ void WarnAboveTolerance(const QuenloArguments& a, const QuenloResult& result) {
 
 void RunQuenloMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
-  CheckInputs(inputs, kQuenloTable);
-  QuenloArguments a = ReadQuenloArguments(inputs);
-  if (static_cast<unsigned>(nlhs) - 4u > 1u) Refuse(kQuenloNargout, 0);
-  CheckQuenloPursuitArguments(a);
+  const QuenloCall call =
+      ReadQuenloCall(inputs, {nlhs, kFewestOutputs, kMostOutputs, kQuenloNargout});
+  const QuenloArguments& a = call.arguments;
 
-  std::vector<std::size_t> vIFirst, vISecond;
-  const QuenloProblem problem = QuenloProblemOf(a, vIFirst, vISecond);
   double* mApproxImage = SetVar(plhs[0], a.nRows, a.nColumns);
   QuenloWorkspace workspace;
   StopSource interrupt = HostStopSource();
-  const QuenloResult result = SolveQuenlo(problem, {mApproxImage, a.nRows, a.nColumns}, workspace,
+  const QuenloResult result = SolveQuenlo(call.problem, {mApproxImage, a.nRows, a.nColumns}, workspace,
                                           StopPoll{&interrupt, true});
   if (result.stop == Stop::kStepLimit || result.stop == Stop::kSelectionFloor)
     WarnAboveTolerance(a, result);

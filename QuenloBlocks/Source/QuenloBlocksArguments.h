@@ -15,6 +15,7 @@
 
 #include "Gateway/ArgumentTable.h"
 #include "Gateway/BlockReaders.h"
+#include "Gateway/OutputCheck.h"
 #include "Quenlo/Source/QuenloArguments.h"
 #include "QuenloBlocks.h"
 
@@ -46,7 +47,8 @@ struct QuenloBlockCall {
 
 // Every input checked, with Quenlo_Mex's checks and words for what the two
 // share.
-inline QuenloBlockCall ReadQuenloBlockCall(const std::vector<Argument>& inputs) {
+inline QuenloBlockCall ReadQuenloBlockCall(const std::vector<Argument>& inputs,
+                                           const OutputCheck& outputs = {}) {
   CheckInputs(inputs, kQuenloBlocksTable);
   // Quenlo_Mex's reading of the first block and of the scalars the blocks
   // share; the tolerance and the budget are read here, one per block allowed.
@@ -94,6 +96,7 @@ inline QuenloBlockCall ReadQuenloBlockCall(const std::vector<Argument>& inputs) 
   p.projPeriod = a.projPeriod;
   p.nIterations = a.nIterations;
   p.nIterationsProj = a.nIterationsProj;
+  outputs();
   return call;
 }
 

@@ -9,9 +9,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "Gateway/BatchGateway.h"
-#include "Gateway/GatewayGuard.h"
-#include "Gateway/GatewaySupport.h"
+#include "Gateway/Host/BatchGateway.h"
+#include "Gateway/Host/GatewayGuard.h"
+#include "Gateway/Host/GatewaySupport.h"
 #include "QuenloBlocks.h"
 #include "QuenloBlocksArguments.h"
 #include "mex.h"
@@ -22,8 +22,8 @@ constexpr const char* kPlugIn = "QuenloBlocks_Mex";
 
 void RunQuenloBlocksMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
-  const QuenloBlockCall call = ReadQuenloBlockCall(inputs);
-  if (nlhs > 3) Refuse(Wording{kReasonNargout, "Wrong number of output arguments"}, 0);
+  const QuenloBlockCall call =
+      ReadQuenloBlockCall(inputs, BatchOutputCount(nlhs, "Wrong number of output arguments"));
   const QuenloBlockProblem& p = call.problem;
 
   const QuenloBlocksReport report = SolveBatchMex(

@@ -13,9 +13,11 @@
 #include <cstddef>
 #include <string>
 
+#include "Gateway/FaultWords.h"
 #include "Hosted/ValidateIndex.h"
 #include "MatrixOperations.h"
 #include "TarvexHostForms.h"
+#include "TarvexMessages.h"
 #include "TarvexPursuit.h"
 #include "TarvexWorkspace.h"
 #include "mex.h"
@@ -65,7 +67,7 @@ inline int Tarvex(double* mApproxImage, double* mImage, double* mDictionaryY, do
     return 1;
   }
   if (result.stop == Stop::kOverflow) {
-    mexPrintf("%s\n", kCoefficientOverflow);
+    mexPrintf("%s\n", kResultOverflowWords.message);
     return 1;
   }
   nChosen = static_cast<ulng>(result.atoms.Size());

@@ -13,10 +13,15 @@
 #include "Conversions.h"
 #include "Gateway/ArgumentChecks.h"
 #include "Gateway/ArgumentTable.h"
+#include "Gateway/FaultWords.h"
+#include "Gateway/OutputCheck.h"
+#include "Gateway/StopWords.h"
 #include "MatrixOperations.h"
-#include "Pursuit/LinearDependence.h"
+#include "OmpProblem.h"
 #include "Pursuit/SeparableOMP.h"
-#include "TarvexPursuit.h"
+#include "TarvexHostForms.h"
+#include "TarvexMessages.h"
+#include "TarvexSteps.h"
 #include "my_types.h"
 
 inline constexpr const char* kTarvexExitedEarly = "Error Tarvex exited early see message above!!\n";
@@ -120,17 +125,9 @@ struct TarvexInitialSubspace {
   ulng numInd = 0;
 };
 
-inline constexpr Wording kTarvexOverflow{
-    kReasonOverflow, "The squared norm of the image overflows: scale the image or the dictionaries down",
-    nullptr, "must have a squared norm, also times the largest squared atom norm, below 1.8e308"};
-
-inline constexpr Wording kTarvexCoefficientOverflow{
-    kReasonOverflow, kCoefficientOverflow, nullptr,
-    "must give coefficients, about its norm over the atoms' norms, below 1.8e308"};
-
 // The refusal of a pursuit whose coefficients or bases overflow
 // (Stop::kOverflow): the image, input 1, is too large for its atoms.
-[[noreturn]] inline void RefuseTarvexOverflow() { Refuse(kTarvexCoefficientOverflow, 1); }
+[[noreturn]] inline void RefuseTarvexOverflow() { Refuse(kResultOverflowWords, 1); }
 
 // The largest column norm of a dictionary of nAtoms columns of szAtom rows.
 inline double LargestAtomNorm(const Argument& dictionary, ulng szAtom, ulng nAtoms) {
@@ -145,8 +142,7 @@ inline double LargestAtomNorm(const Argument& dictionary, ulng szAtom, ulng nAto
 // norm nor that times the largest atom's squared norm may overflow.
 inline void RequireSquaredNormFinite(double normImage, double largestAtomNorm,
                                      std::size_t position) {
-  if (SquaredNormOverflows(normImage) || SquaredNormOverflows(normImage * largestAtomNorm))
-    Refuse(kTarvexOverflow, position);
+  if (NormOverflows(normImage, largestAtomNorm)) Refuse(kNormOverflowWords, position);
 }
 
 // The sizes of the image and dictionaries, every input finite (the image's
@@ -264,6 +260,49 @@ inline ulng CheckTarvexPursuitArguments(const TarvexSizes& sizes, double toleran
 // cannot take (Stop::kDuplicate).
 [[noreturn]] inline void RefuseTarvexDuplicate() {
   Refuse(kTarvexDuplicate, 0, kDuplicateInitialAtom, kTarvexDuplicateRule);
+}
+
+// A read and checked call of the pursuit of one image: its problem, with
+// what the gateways need beside it. The problem views the initial atoms
+// held here, so a call is moved, never copied.
+struct TarvexCall {
+  TarvexSizes sizes;
+  InitialAtoms initial;  // 0-based
+  OmpProblem problem;
+
+  TarvexCall() = default;
+  TarvexCall(TarvexCall&&) = default;
+  TarvexCall(const TarvexCall&) = delete;
+  TarvexCall& operator=(const TarvexCall&) = delete;
+};
+
+// Every input of a call of one image read and checked in Tarvex_Mex's order
+// (the table's types and count, the sizes and values, the tolerance, the
+// budget and the initial indices as given, then the outputs, then the budget,
+// tolerance and indices against the sizes), for every host.
+inline TarvexCall ReadTarvexCall(const std::vector<Argument>& inputs,
+                                 const OutputCheck& outputs = {}) {
+  CheckInputs(inputs, kTarvexTable);
+  TarvexCall call;
+  call.sizes = ReadTarvexSizes(inputs);
+  const double tolerance1 = ReadTarvexTolerance(inputs);
+  const double budget = ReadTarvexBudget(inputs);
+  const TarvexInitialSubspace given = ReadTarvexInitialSubspace(inputs, call.sizes.szSpaceYX);
+  outputs();
+  const ulng No = CheckTarvexPursuitArguments(call.sizes, tolerance1, budget, given);
+  call.initial = ZeroBasedInitialAtoms(given.indY, given.indX, given.numInd);
+  call.problem = OmpProblemOf(InputOf(inputs, kTarvexImage).Data(), InputOf(inputs, kTarvexY).Data(),
+                              InputOf(inputs, kTarvexX).Data(), call.sizes.szSpaceY,
+                              call.sizes.szSpaceX, call.sizes.nAtomsY, call.sizes.nAtomsX,
+                              tolerance1, No, &call.initial);
+  return call;
+}
+
+// The refusals of a result its driver reports by status: an initial atom it
+// cannot take, coefficients beyond the doubles.
+inline void RefuseTarvexResult(Stop stop) {
+  if (stop == Stop::kDuplicate) RefuseTarvexDuplicate();
+  if (stop == Stop::kOverflow) RefuseTarvexOverflow();
 }
 
 #endif

@@ -1,6 +1,6 @@
 // The steps and checks the separable pursuits over the image share: the
 // greedy choice, orthogonalisation and the taking of an atom, the outputs'
-// writing, and the budget and tolerance refusal. Host-free.
+// writing. Host-free; the refusals' words are in TarvexMessages.h.
 #ifndef TARVEX_SOURCE_TARVEX_STEPS_H
 #define TARVEX_SOURCE_TARVEX_STEPS_H
 
@@ -38,31 +38,6 @@ inline bool SharesIndexWithNext(std::span<const std::size_t> vInitialY,
   if (k + 1 >= vInitialY.size()) return false;
   return vInitialY[k + 1] == vInitialY[k] || vInitialX[k + 1] == vInitialX[k];
 }
-
-// The line printed when the budget, as given and truncated toward zero, is
-// negative or exceeds what the call may take, or when the tolerance is
-// negative (the budget is judged first); empty when both pass. The budget is
-// printed as given (-0.5, 4294967299).
-inline std::string BudgetOrToleranceRefusal(double No, ulng nIterations, double tolerance1) {
-  char line[160];
-  if (!(No >= 0 && std::trunc(No) <= nIterations)) {
-    std::snprintf(line, sizeof line,
-                  "The minimum number of atoms %.15g must be greater than 0 and less than %i!\n",
-                  No, static_cast<lng>(nIterations));
-    return line;
-  }
-  if (tolerance1 < 0) {
-    std::snprintf(line, sizeof line, "Tol is %g is should be positive!\n", tolerance1);
-    return line;
-  }
-  return {};
-}
-
-inline constexpr const char* kDuplicateInitialAtom = "Duplicate entry in initial subspace indices!\n";
-
-// Why a pursuit whose results overflow (Stop::kOverflow) is refused.
-inline constexpr const char* kCoefficientOverflow =
-    "A coefficient of the approximation overflows: scale the image down or the dictionaries up";
 
 // Writes column k of the orthonormal basis as the part of vAtom orthogonal to
 // columns 0..k-1 (one Gram-Schmidt sweep and two passes, because a single

@@ -1,16 +1,16 @@
 // The host entry point of the orthogonal pursuit plug-in:
 //   [mApproxImage, vIYBig, vIXBig, mBetaBig, vCoefficientsBig, mOrthogonalBig, vIXYBig] =
 //       Tarvex_Mex(mImage, mDictionaryY, mDictionaryX, tolerance1, No, indX, indY)
-// Every argument is checked here, in a fixed order, so that a misuse is always
-// reported by the same message; the pursuit itself runs in SolveOmp
-// (TarvexPursuit.h), and its bases become the outputs without a copy.
+// Every argument is checked by the call's reader (TarvexArguments.h), in a
+// fixed order, so that a misuse is always reported by the same message; the
+// pursuit itself runs in SolveOmp (TarvexPursuit.h), and its bases become the
+// outputs without a copy.
 #include <cstddef>
 #include <string>
 #include <vector>
 
-#include "Gateway/GatewayGuard.h"
-#include "Gateway/GatewaySupport.h"
-#include "Tarvex.h"
+#include "Gateway/Host/GatewayGuard.h"
+#include "Gateway/Host/GatewaySupport.h"
 #include "TarvexArguments.h"
 #include "TarvexHostForms.h"
 #include "TarvexPursuit.h"
@@ -19,7 +19,9 @@
 namespace {
 
 constexpr const char* kPlugIn = "Tarvex_Mex";
+// Outputs 1 to 6, or 7 with the atoms' indices into the Kronecker dictionary.
 constexpr Wording kTarvexNargout{kReasonNargout, "Wrong number of output arguments!"};
+constexpr int kFewestOutputs = 6, kMostOutputs = 7;
 
 // Outputs 2 to 7 from the result; the bases are handed over, not copied (the
 // result's views of them end there).
@@ -44,27 +46,19 @@ void WarnStoppedShort(const OmpResult& result, double tolerance1) {
 
 void RunTarvexMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
-  CheckInputs(inputs, kTarvexTable);
-  const TarvexSizes sizes = ReadTarvexSizes(inputs);
-  const double tolerance1 = ReadTarvexTolerance(inputs);
-  const double budget = ReadTarvexBudget(inputs);
-  const TarvexInitialSubspace given = ReadTarvexInitialSubspace(inputs, sizes.szSpaceYX);
-  if (nlhs <= 5 || nlhs > 7) Refuse(kTarvexNargout, 0);
-  const ulng No = CheckTarvexPursuitArguments(sizes, tolerance1, budget, given);
-  const InitialAtoms initial = ZeroBasedInitialAtoms(given.indY, given.indX, given.numInd);
+  const TarvexCall call =
+      ReadTarvexCall(inputs, {nlhs, kFewestOutputs, kMostOutputs, kTarvexNargout});
+  const TarvexSizes& sizes = call.sizes;
 
   double* mApproxImage = SetVar(plhs[0], sizes.szSpaceY, sizes.szSpaceX);
   TarvexWorkspace workspace(HostAllocator());
   StopSource interrupt = HostStopSource();
   const OmpResult result =
-      SolveOmp(OmpProblemOf(InputOf(inputs, kTarvexImage).Data(), InputOf(inputs, kTarvexY).Data(),
-                            InputOf(inputs, kTarvexX).Data(), sizes.szSpaceY, sizes.szSpaceX,
-                            sizes.nAtomsY, sizes.nAtomsX, tolerance1, No, &initial),
-               MatrixView(mApproxImage, sizes.szSpaceY, sizes.szSpaceX), workspace,
+      SolveOmp(call.problem, MatrixView(mApproxImage, sizes.szSpaceY, sizes.szSpaceX), workspace,
                StopPoll{&interrupt, true});
-  if (result.stop == Stop::kDuplicate) RefuseTarvexDuplicate();
-  if (result.stop == Stop::kOverflow) RefuseTarvexOverflow();
+  RefuseTarvexResult(result.stop);
   StoreOutputs(nlhs, plhs, result, workspace, sizes);
+  const double tolerance1 = call.problem.tolerance;
   if (StoppedShort(result.stop, result.ssResidule, tolerance1)) WarnStoppedShort(result, tolerance1);
 }
 

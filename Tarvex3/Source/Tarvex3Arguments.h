@@ -18,6 +18,7 @@
 #include "Gateway/ArgumentTable.h"
 #include "Gateway/BlockReaders.h"
 #include "Gateway/MaskReaders.h"
+#include "Gateway/OutputCheck.h"
 #include "Tarvex/Source/TarvexArguments.h"
 #include "Tarvex3Blocks.h"
 
@@ -107,7 +108,6 @@ struct Tarvex3Call {
   Tarvex3BlockProblem problem;
   CubeShape shape;
   std::size_t nThreads = 0;
-  double defaultTolerance = kTarvex3Tolerance.value;
   BlockBudgets budgets;  // problem.vBudget points into it
 };
 
@@ -158,10 +158,10 @@ inline BlockMasks ReadCubeMasks(const Argument* given, const CubeShape& shape) {
 // Tarvex3Blocks_Mex's call: the input count, every input's type and shape,
 // the dictionaries against the cubes, every element finite, the budgets
 // then the tolerances as the two-way pursuit judges them, the thread count
-// and the masks. problem.vTolerance is null for the default tolerance,
-// which the caller points at defaultTolerance once the call has its final
-// place.
-inline Tarvex3Call ReadTarvex3Call(const std::vector<Argument>& inputs) {
+// and the masks (without tolerances, every cube has the table's default),
+// then the outputs.
+inline Tarvex3Call ReadTarvex3Call(const std::vector<Argument>& inputs,
+                                   const OutputCheck& outputs = {}) {
   CheckInputs(inputs, kTarvex3Table);
   const Argument& cubes = InputOf(inputs, kTarvex3Cubes);
   if (cubes.Empty()) Refuse(kTarvex3EmptyCubes, cubes.position);
@@ -198,42 +198,12 @@ inline Tarvex3Call ReadTarvex3Call(const std::vector<Argument>& inputs) {
                    CheckedAt(kTarvex3Tolerance.position, &CheckTarvexTolerance));
   p.budget = call.budgets.Given() ? call.budgets.Largest() : 0;
   p.vBudget = call.budgets.PerBlock();
-  p.vTolerance = tolerances.values;
+  p.vTolerance = tolerances.values != nullptr ? tolerances.values : &kTarvex3Tolerance.value;
   p.tolerancePerBlock = tolerances.perBlock;
   call.nThreads = ReadThreadCount(threads);
   p.masks = ReadCubeMasks(GivenInput(inputs, kTarvex3Masks), call.shape);
+  outputs();
   return call;
-}
-
-// The refusal of the cube that failed, in wording's words, as the failure
-// of its block.
-[[noreturn]] inline void RethrowRefusalOfCube(const BlockFailed& failure, const Wording& wording) {
-  try {
-    Refuse(wording, kTarvex3Cubes.position);
-  } catch (const Refusal&) {
-    throw BlockFailed(failure.Block(), std::current_exception());
-  }
-}
-
-// Runs the batch, with a cube whose norm or result overflows
-// (CubeNormOverflows, CubeResultOverflows, reported by its worker) refused
-// as the two-way batch refuses such a block, in its words; every other
-// failure passes on as it is.
-template <class Run>
-auto WithCubeFailuresWorded(const Run& run) {
-  try {
-    return run();
-  } catch (const BlockFailed& failure) {
-    try {
-      failure.RethrowCause();
-    } catch (const CubeNormOverflows&) {
-      RethrowRefusalOfCube(failure, kTarvexOverflow);
-    } catch (const CubeResultOverflows&) {
-      RethrowRefusalOfCube(failure, kTarvexCoefficientOverflow);
-    } catch (...) {
-    }
-    throw;
-  }
 }
 
 #endif

@@ -13,6 +13,7 @@
 
 #include "Batch/BatchBlocks.h"
 #include "Batch/BatchSolve.h"
+#include "Batch/BlockFault.h"
 #include "Batch/BlockMasks.h"
 #include "Core/Atoms.h"
 #include "Core/ThreeWayDictionary.h"
@@ -51,14 +52,6 @@ struct Tarvex3Report {
   }
 };
 
-// Why a cube cannot be coded: its squared norm, or that times the largest
-// atom's squared norm, overflows (rule 4 of LinearDependence.h). The worker
-// throws it; the gateway words it, naming the cube.
-struct CubeNormOverflows {};
-// A cube whose coefficients or approximation would be beyond the doubles
-// (Stop::kOverflow), thrown and worded the same way.
-struct CubeResultOverflows {};
-
 // The batch engine's Solver of the three-way pursuit.
 class Tarvex3BlockSolver {
  public:
@@ -79,14 +72,15 @@ class Tarvex3BlockSolver {
     Omp3Problem problem{p_.BlockOf(iBlock, szBlock), p_.dictionary, p_.GivenTolerance(iBlock),
                         p_.Budget(iBlock)};
     const double norm = Norm(const_cast<double*>(problem.cube), static_cast<ulng>(szBlock), 1);
-    if (SquaredNormOverflows(norm) || SquaredNormOverflows(norm * p_.largestAtomNorm))
-      throw CubeNormOverflows{};
+    // A cube that cannot be coded is a fault (BlockFault.h), worded by the
+    // gateway as the two-way batch words a block's.
+    RequireBlockNormInRange(norm, p_.largestAtomNorm);
     if (p_.masks.Given()) {
       p_.masks.CopyBlock(iBlock, szBlock, w.mMask.Ensure(szBlock));
       problem.mask = w.mMask.Data();
     }
     const Omp3Result result = SolveOmp3(problem, mApprox, w, poll);
-    if (result.stop == Stop::kOverflow) throw CubeResultOverflows{};
+    RequireBlockResultInRange(result.stop);
     if (result.coverage == MaskCoverage3::kNone)
       ++report.nUnobserved;
     else

@@ -9,9 +9,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "Gateway/BatchGateway.h"
-#include "Gateway/GatewayGuard.h"
-#include "Gateway/GatewaySupport.h"
+#include "Gateway/Host/BatchGateway.h"
+#include "Gateway/Host/GatewayGuard.h"
+#include "Gateway/Host/GatewaySupport.h"
 #include "Tarvex3Arguments.h"
 #include "Tarvex3Blocks.h"
 #include "mex.h"
@@ -33,17 +33,15 @@ void ReshapeToCubes(mxArray*& slot, const CubeShape& shape) {
 
 void RunTarvex3BlocksMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
-  Tarvex3Call call = ReadTarvex3Call(inputs);
-  if (nlhs > 3) Refuse(Wording{kReasonNargout, "Wrong number of output arguments!"}, 0);
-  Tarvex3BlockProblem& p = call.problem;
-  if (p.vTolerance == nullptr) p.vTolerance = &call.defaultTolerance;
+  const Tarvex3Call call =
+      ReadTarvex3Call(inputs, BatchOutputCount(nlhs, "Wrong number of output arguments!"));
+  const Tarvex3BlockProblem& p = call.problem;
 
   const Tarvex3Report report =
       SolveBatchMex(nlhs, plhs, call.shape.Unfolded(), p.nBlocks, call.nThreads,
                     p.dictionary.Atoms(),
                     [&](const BatchResults& results, std::size_t nWorkers, StopSource& stop) {
-                      return WithCubeFailuresWorded(
-                          [&] { return Tarvex3Blocks(p, results, nWorkers, stop); });
+                      return Tarvex3Blocks(p, results, nWorkers, stop);
                     });
   if (nlhs >= 2) ReshapeToCubes(plhs[1], call.shape);
   if (report.nUnobserved > 0)

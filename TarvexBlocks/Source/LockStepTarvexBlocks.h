@@ -70,6 +70,7 @@
 
 #include "Batch/BatchSolve.h"
 #include "Batch/BlockFailure.h"
+#include "Batch/BlockFault.h"
 #include "Batch/RunBlocks.h"
 #include "Interruption.h"
 #include "Pursuit/LinearDependence.h"
@@ -136,7 +137,7 @@ inline LockStepBlockFor<T> LockStepBlockOf(const TarvexBlockProblem& p,
   block.mApprox = data.mApprox != nullptr ? data.mApprox + iBlock * szBlock : nullptr;
   block.iBlock = iBlock;
   block.imageNorm = BlockNorm(block.mImage, szBlock);
-  RequireSquaredNormFinite(block.imageNorm, p.largestAtomNorm, 1);
+  RequireBlockNormInRange(block.imageNorm, p.largestAtomNorm);
   block.tolerance = p.Tolerance(iBlock);
   const ulng budget = p.Budget(iBlock);
   block.limit = budget != 0 ? budget : atomLimit;
@@ -239,7 +240,7 @@ typename Solver::Report LockStepBatch(const TarvexBlockProblem& p, const Solver&
         // overflow of a double pursuit is (rule 4 of LinearDependence.h).
         if (!WithinRange<T>(atoms.vCoefficients.data(), atoms.Size()) ||
             !WithinRange<T>(mApprox, szBlock))
-          RefuseTarvexOverflow();
+          throw BlockFaulted(BlockFault::kResultOverflows);
         RecordBlockAtoms(atoms, p.nAtomsY, results, iWorker, iBlock);
         if (data.mApprox != nullptr)
           std::copy_n(mApprox, szBlock, data.mApprox + iBlock * szBlock);

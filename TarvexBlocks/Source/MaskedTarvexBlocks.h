@@ -63,7 +63,7 @@ class MaskedTarvexBlockSolver {
     const MaskedOmpResult result =
         SolveMaskedOmp(problem, MatrixView(mApprox, p_.szSpaceY, p_.szSpaceX), worker.workspace,
                        worker.masked, poll);
-    RequireBlockResultFinite(result.omp.stop);
+    RequireBlockResultInRange(result.omp.stop);
     // A block without an observed pixel has a warning of its own.
     if (result.coverage == MaskCoverage::kNone)
       ++report.nUnobserved;

@@ -16,12 +16,12 @@
 #include <cstddef>
 
 #include "Batch/BatchBlocks.h"
+#include "Batch/BlockFault.h"
 #include "Batch/BatchSolve.h"
 #include "Core/Atoms.h"
 #include "Core/MatrixView.h"
 #include "Interruption.h"
 #include "Tarvex/Source/TarvexPursuit.h"
-#include "Tarvex/Source/TarvexArguments.h"
 #include "Tarvex/Source/TarvexHostForms.h"
 #include "Tarvex/Source/TarvexWorkspace.h"
 #include "my_types.h"
@@ -80,19 +80,12 @@ inline OmpProblem TarvexBlockOmpProblem(const TarvexBlockProblem& p, std::size_t
 
 // Rule 4 of LinearDependence.h for block iBlock, made by its worker where the
 // block is read anyway, rather than in a pass of its own over all blocks on
-// the calling thread: the refusal ends the call naming the block.
+// the calling thread: the fault (BlockFault.h) ends the call naming the block.
 inline void RequireBlockNormFinite(const TarvexBlockProblem& p, double* mImage) {
-  RequireSquaredNormFinite(Norm(mImage, static_cast<ulng>(p.BlockSize()), 1), p.largestAtomNorm,
-                           1);
+  RequireBlockNormInRange(Norm(mImage, static_cast<ulng>(p.BlockSize()), 1), p.largestAtomNorm);
 }
 inline void RequireBlockNormFinite(const TarvexBlockProblem& p, std::size_t iBlock) {
   RequireBlockNormFinite(p, p.Block(iBlock));
-}
-
-// The refusal of block iBlock's pursuit when its results overflow
-// (Stop::kOverflow), made by its worker as RequireBlockNormFinite's.
-inline void RequireBlockResultFinite(Stop stop) {
-  if (stop == Stop::kOverflow) RefuseTarvexOverflow();
 }
 
 // Block iBlock's pursuit, its pixels at mImage, into mApprox, in w; counts
@@ -105,7 +98,7 @@ inline AtomsView CodeTarvexBlock(const TarvexBlockProblem& p, TarvexWorkspace& w
   // No initial subspace, so the pursuit cannot meet a duplicate.
   const OmpResult result = SolveOmp(TarvexBlockOmpProblem(p, iBlock, mImage),
                                     MatrixView(mApprox, p.szSpaceY, p.szSpaceX), w, poll);
-  RequireBlockResultFinite(result.stop);
+  RequireBlockResultInRange(result.stop);
   stoppedShort.Add(result.stop, result.ssResidule, p.Tolerance(iBlock));
   return result.Taken();
 }

@@ -15,6 +15,7 @@
 #include "Gateway/ArgumentTable.h"
 #include "Gateway/BlockReaders.h"
 #include "Gateway/MaskReaders.h"
+#include "Gateway/OutputCheck.h"
 #include "Tarvex/Source/TarvexArguments.h"
 #include "TarvexBlocks.h"
 
@@ -49,7 +50,6 @@ struct TarvexBlockCall {
   BlockShape shape;
   std::size_t nThreads = 0;
   BlockMasks masks;  // none given: every pixel observed
-  double defaultTolerance = kTarvexTolerance.value;
   BlockBudgets budgets;  // problem.vNo points into it (its heap buffer moves with it)
 };
 
@@ -67,9 +67,8 @@ struct TarvexBlockInputs {
 };
 
 // Every input checked, with Tarvex_Mex's checks and words for what the two
-// share, the blocks against the dictionaries as its image. problem.vTolerance
-// is null for the default tolerance, which the caller points at
-// defaultTolerance once the call has its final place.
+// share, the blocks against the dictionaries as its image; without
+// tolerances, every block has the table's default.
 inline TarvexBlockCall ReadTarvexBlocks(const TarvexBlockInputs& in) {
   const TarvexSizes sizes = ReadTarvexShapes(FirstBlock(in.blocks), in.dictionaryY,
                                              in.dictionaryX, &in.blocks, CheckWorkers(in.nThreads));
@@ -94,20 +93,24 @@ inline TarvexBlockCall ReadTarvexBlocks(const TarvexBlockInputs& in) {
   p.No = call.budgets.Given() ? call.budgets.Largest() : 0;
   p.vNo = call.budgets.PerBlock();
   call.nThreads = ReadThreadCount(in.nThreads);
-  p.vTolerance = tolerances.values;  // null: the default, set by the caller
+  p.vTolerance = tolerances.values != nullptr ? tolerances.values : &kTarvexTolerance.value;
   p.tolerancePerBlock = tolerances.perBlock;
   call.masks = ReadBlockMasks(in.masks, call.shape);
   return call;
 }
 
 // TarvexBlocks_Mex's call: the input count, every input's type and shape (the
-// masks, which may be logical, by their own reader), then ReadTarvexBlocks.
-inline TarvexBlockCall ReadTarvexBlockCall(const std::vector<Argument>& inputs) {
+// masks, which may be logical, by their own reader), then ReadTarvexBlocks,
+// then the outputs.
+inline TarvexBlockCall ReadTarvexBlockCall(const std::vector<Argument>& inputs,
+                                           const OutputCheck& outputs = {}) {
   CheckInputs(inputs, kTarvexBlocksTable);
-  return ReadTarvexBlocks(
+  TarvexBlockCall call = ReadTarvexBlocks(
       {InputOf(inputs, kTarvexBlocksInput), InputOf(inputs, kTarvexY), InputOf(inputs, kTarvexX),
        GivenInput(inputs, kTarvexTolerance), GivenInput(inputs, kTarvexBudget),
        GivenInput(inputs, kTarvexBlocksThreads), GivenInput(inputs, kTarvexBlocksMasks)});
+  outputs();
+  return call;
 }
 
 #endif

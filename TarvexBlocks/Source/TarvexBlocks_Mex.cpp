@@ -11,9 +11,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "Gateway/BatchGateway.h"
-#include "Gateway/GatewayGuard.h"
-#include "Gateway/GatewaySupport.h"
+#include "Gateway/Host/BatchGateway.h"
+#include "Gateway/Host/GatewayGuard.h"
+#include "Gateway/Host/GatewaySupport.h"
 #include "MaskedTarvexBlocks.h"
 #include "TarvexBlocks.h"
 #include "TarvexBlocksArguments.h"
@@ -34,11 +34,10 @@ void ReadSingleBlocks(Argument& blocks, const mxArray* array) {
 void RunTarvexBlocksMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
   if (nrhs >= 1) ReadSingleBlocks(inputs[0], prhs[0]);
-  TarvexBlockCall call = ReadTarvexBlockCall(inputs);
+  const TarvexBlockCall call =
+      ReadTarvexBlockCall(inputs, BatchOutputCount(nlhs, "Wrong number of output arguments!"));
   const float* singles = inputs[0].singles;
-  if (nlhs > 3) Refuse(Wording{kReasonNargout, "Wrong number of output arguments!"}, 0);
-  TarvexBlockProblem& p = call.problem;
-  if (p.vTolerance == nullptr) p.vTolerance = &call.defaultTolerance;
+  const TarvexBlockProblem& p = call.problem;
 
   const MaskedTarvexReport report = SolveBatchMex(
       nlhs, plhs, call.shape, p.nBlocks, call.nThreads, Elements(p.nAtomsY, p.nAtomsX),

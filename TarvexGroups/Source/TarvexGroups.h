@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "Batch/BatchSolve.h"
+#include "Batch/BlockFault.h"
 #include "Batch/RunBlocks.h"
 #include "Interruption.h"
 #include "Pursuit/LinearDependence.h"
 #include "GroupPursuit.h"
-#include "Tarvex/Source/TarvexArguments.h"
 #include "my_types.h"
 
 // The blocks, the groups over them and what every group's pursuit shares.
@@ -93,7 +93,7 @@ class TarvexGroupSolver {
       const double norm = Norm(w.vBlocks[j], static_cast<ulng>(szBlock), 1);
       ssGroup += norm * norm;
     }
-    RequireSquaredNormFinite(std::sqrt(ssGroup), p_.largestAtomNorm, 1);
+    RequireBlockNormInRange(std::sqrt(ssGroup), p_.largestAtomNorm);
     const GroupProblem problem{w.vBlocks,
                                {p_.mDictionaryY, p_.szSpaceY, p_.nAtomsY},
                                {p_.mDictionaryX, p_.szSpaceX, p_.nAtomsX},
@@ -133,16 +133,6 @@ inline StoppedShortCounts TarvexGroups(const TarvexGroupProblem& problem,
   StoppedShortCounts total;
   for (const auto& worker : workers) total.Add(worker.report);
   return total;
-}
-
-// The text of the one warning of a call of nGroups groups: the batch's,
-// of groups instead of blocks.
-inline std::string GroupsStoppedShortMessage(const StoppedShortCounts& counts,
-                                             std::size_t nGroups) {
-  std::string message = StoppedShortMessage(counts, nGroups);
-  const std::size_t at = message.find(" blocks:");
-  if (at != std::string::npos) message.replace(at, 7, " groups");
-  return message;
 }
 
 #endif

@@ -12,10 +12,12 @@
 
 #include <cmath>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "Gateway/ArgumentTable.h"
 #include "Gateway/BlockReaders.h"
+#include "Gateway/OutputCheck.h"
 #include "Tarvex/Source/TarvexArguments.h"
 #include "TarvexGroups.h"
 
@@ -99,7 +101,6 @@ struct TarvexGroupCall {
   BlockShape shape;  // of the blocks given
   BlockGroups groups;
   std::size_t nThreads = 0;
-  double defaultTolerance = kTarvexTolerance.value;
 
   // The outputs' shape: a page per membership.
   BlockShape OutputShape() const {
@@ -109,10 +110,13 @@ struct TarvexGroupCall {
 
 // TarvexGroups_Mex's call: the input count, every input's type and shape,
 // then the blocks and dictionaries with TarvexBlocks_Mex's checks and words,
-// the groups, the budget, the tolerances, the thread count. The problem
-// points into the call (the groups), so it is read into its final place.
-inline void ReadTarvexGroupCall(const std::vector<Argument>& inputs, TarvexGroupCall& call) {
+// the groups, the budget, the tolerances, the thread count, then the
+// outputs. The problem points into the groups' heap buffers, which move
+// with the call.
+inline TarvexGroupCall ReadTarvexGroupCall(const std::vector<Argument>& inputs,
+                                           const OutputCheck& outputs = {}) {
   CheckInputs(inputs, kTarvexGroupsTable);
+  TarvexGroupCall call;
   const Argument& blocks = InputOf(inputs, kBlocksInput);
   const Argument* nThreads = GivenInput(inputs, kTarvexGroupsThreads);
   const TarvexSizes sizes = ReadTarvexShapes(FirstBlock(blocks), InputOf(inputs, kTarvexY),
@@ -138,9 +142,21 @@ inline void ReadTarvexGroupCall(const std::vector<Argument>& inputs, TarvexGroup
                       *kTarvexTolerance.words.notFinite, kGroupTolerancePerGroup, "Group");
   p.No = CheckTarvexBudget(sizes, ReadTarvexBudget(inputs));
   CheckBlockBounds(tolerances, p.nGroups, &CheckTarvexTolerance, "Group");
-  p.vTolerance = tolerances.values != nullptr ? tolerances.values : &call.defaultTolerance;
+  p.vTolerance = tolerances.values != nullptr ? tolerances.values : &kTarvexTolerance.value;
   p.tolerancePerGroup = tolerances.perBlock;
   call.nThreads = ReadThreadCount(nThreads);
+  outputs();
+  return call;
+}
+
+// The text of the one warning of a call of nGroups groups: the batch's,
+// of groups instead of blocks.
+inline std::string GroupsStoppedShortMessage(const StoppedShortCounts& counts,
+                                             std::size_t nGroups) {
+  std::string message = StoppedShortMessage(counts, nGroups);
+  const std::size_t at = message.find(" blocks:");
+  if (at != std::string::npos) message.replace(at, 7, " groups");
+  return message;
 }
 
 #endif

@@ -8,9 +8,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "Gateway/BatchGateway.h"
-#include "Gateway/GatewayGuard.h"
-#include "Gateway/GatewaySupport.h"
+#include "Gateway/Host/BatchGateway.h"
+#include "Gateway/Host/GatewayGuard.h"
+#include "Gateway/Host/GatewaySupport.h"
 #include "TarvexGroups.h"
 #include "TarvexGroupsArguments.h"
 #include "mex.h"
@@ -21,9 +21,7 @@ constexpr const char* kPlugIn = "TarvexGroups_Mex";
 
 void RunTarvexGroupsMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
-  TarvexGroupCall call;
-  ReadTarvexGroupCall(inputs, call);
-  if (nlhs > 3) Refuse(kTarvexGroupsNargout, 0);
+  const TarvexGroupCall call = ReadTarvexGroupCall(inputs, BatchOutputCount(nlhs, kTarvexGroupsNargout.message));
   const TarvexGroupProblem& p = call.problem;
   const StoppedShortCounts report = SolveUnitsMex(
       nlhs, plhs, call.OutputShape(), p.nGroups, call.nThreads, Elements(p.nAtomsY, p.nAtomsX),

@@ -25,6 +25,8 @@ checks and messages:
   patches, video, volumes) over three dictionaries, the third along the
   depth; :func:`learn_third_factor` learns that third factor (``image_to_blocks``
   cuts cubes with ``channel_axis=`` or ``depth=``);
+- :func:`learn_separable3`: the three factors learned together from
+  training cubes;
 - ``pursuit2d.dask`` (imported on its own, needs Dask): the batch pursuits
   over Dask arrays, image collections and images larger than memory.
 

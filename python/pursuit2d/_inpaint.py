@@ -12,6 +12,7 @@ from ._blocks import omp_blocks
 from ._dictionaries import overcomplete_dct
 from ._errors import PursuitTypeError, PursuitWarning
 from ._learn import learn_separable
+from ._smooth_fill import smooth_fill
 
 # The grey levels of an 8-bit image; images in [0, 1] are worked on at this
 # scale too, so that one default tolerance serves both.
@@ -36,6 +37,14 @@ _PASS_SHARES = (1.0, 0.8, 0.6, 0.6, 0.4, 0.4, 0.4, 0.4)
 # points (over-relaxation): the steps of successive passes point alike, and
 # a step of one reaches the same PSNR in about twice the passes.
 _PASS_STEP = 1.6
+# Where at least this share of the pixels is known (a line of text over the
+# image, scratches, small holes), the passes start from this weight of the
+# smooth fill of the missing pixels and the rest of the patches' estimate:
+# the smooth fill is cheap when little is missing, and it is better than the
+# patches at the inside of thin strokes that no patch sees much of, the
+# patches at the edges that cross them; the passes then restore the texture.
+_SMOOTH_START_SHARE = 0.85
+_SMOOTH_WEIGHT = 0.7
 
 
 def inpaint(image, mask, sides=None, tol=None, learn=False, n_train=20000, n_iter=10,
@@ -67,6 +76,14 @@ def inpaint(image, mask, sides=None, tol=None, learn=False, n_train=20000, n_ite
     the way from its current value to that average (the known pixels stay
     as they are). The passes gain most where most is missing (0.6-1.9 dB
     at 80% missing on the images of ``benchmarks/bench_inpaint.py``).
+
+    Where at least 85% of the pixels are known (text or scratches over the
+    image, small holes), the passes start 0.7 of the way from the first
+    estimate to a smooth fill of the missing pixels: the values minimising
+    the sum of squares of the 4-neighbour Laplacian at and next to them (a
+    biharmonic fill), a sparse system on the missing pixels only. The
+    patches see little of the inside of thin strokes, which the smooth fill
+    gets right, and the passes then restore the texture across them.
 
     Parameters
     ----------
@@ -161,6 +178,21 @@ def inpaint(image, mask, sides=None, tol=None, learn=False, n_train=20000, n_ite
     # The work is done at 255 grey levels whatever the image's scale.
     levels = np.where(known, values, 0.0) * (_LEVELS / scale)
     rms2 = tol * (_LEVELS / scale) ** 2
+    restored, kept = _patch_estimate(levels, known, sides, rms2, learn, n_train, n_iter,
+                                     n_threads)
+    if n_passes and known.mean() >= _SMOOTH_START_SHARE:
+        smooth = smooth_fill(levels, known)
+        restored = np.where(kept, restored, restored + _SMOOTH_WEIGHT * (smooth - restored))
+    for share in _pass_shares(n_passes):
+        recoded = _recoded(restored, min(sides), rms2 * share ** 2, n_threads)
+        restored = np.where(kept, restored, restored + _PASS_STEP * (recoded - restored))
+    restored = np.where(known, values, restored * (scale / _LEVELS))
+    return _as_input_type(image, restored)
+
+
+def _patch_estimate(levels, known, sides, rms2, learn, n_train, n_iter, n_threads):
+    """The average of the sides' estimates, the known pixels kept, and the pixels the passes
+    keep: the known ones and those no patch covers (at the known pixels' mean, warned of)."""
     estimates = [_estimate(levels, known, side, rms2, learn, n_train, n_iter, n_threads)
                  for side in sides]
     with warnings.catch_warnings():
@@ -171,16 +203,12 @@ def inpaint(image, mask, sides=None, tol=None, learn=False, n_train=20000, n_ite
         warnings.warn(PursuitWarning(
             f"{int(uncovered.sum())} missing pixels are covered by no patch with a known pixel; "
             "they are filled with the mean of the known pixels", identifier="inpaint:uncovered"),
-            stacklevel=2)
+            stacklevel=3)
         restored[uncovered] = levels[known].mean()
     # The passes keep the known pixels, and the uncovered ones at the mean as promised.
     kept = known | uncovered
     restored = np.where(known, levels, restored)
-    for share in _pass_shares(n_passes):
-        recoded = _recoded(restored, min(sides), rms2 * share ** 2, n_threads)
-        restored = np.where(kept, restored, restored + _PASS_STEP * (recoded - restored))
-    restored = np.where(known, values, restored * (scale / _LEVELS))
-    return _as_input_type(image, restored)
+    return restored, kept
 
 
 def _checked(image, mask):

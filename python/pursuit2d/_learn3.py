@@ -36,16 +36,25 @@ def _update(cubes, M, Z):
     depth, n_z = Z.shape
     P = np.moveaxis(cubes.reshape(-1, depth, cubes.shape[3], order="F"), 1, 0).reshape(depth, -1)
     Mz = np.moveaxis(M, 1, 0).reshape(n_z, -1)
-    gram, cross = Mz @ Mz.T, P @ Mz.T
-    used = np.diag(gram) > 0
+    solved, columns = _solve_columns(Mz @ Mz.T, P @ Mz.T, Z)
     updated = Z.copy()
-    if used.any():
-        solved = np.linalg.lstsq(gram[np.ix_(used, used)], cross[:, used].T, rcond=None)[0].T
-        norms = np.linalg.norm(solved, axis=0)
-        keep = norms > 0
-        columns = np.flatnonzero(used)[keep]
-        updated[:, columns] = solved[:, keep] / norms[keep]
+    updated[:, columns] = solved[:, columns] / np.linalg.norm(solved[:, columns], axis=0)
     return updated
+
+
+def _solve_columns(gram, cross, factor):
+    """The least-squares factor from the normal equations ``F gram = cross``
+    over the columns some code uses (a non-zero diagonal of ``gram``), the
+    others, and those that come out zero, kept as in ``factor``; returns it
+    and the indices of the columns solved."""
+    used = np.diag(gram) > 0
+    solved = factor.copy()
+    if used.any():
+        solved[:, used] = np.linalg.lstsq(gram[np.ix_(used, used)], cross[:, used].T,
+                                          rcond=None)[0].T
+    zero = np.linalg.norm(solved, axis=0) == 0
+    solved[:, zero] = factor[:, zero]
+    return solved, np.flatnonzero(used & ~zero)
 
 
 def learn_third_factor(cubes, Y, X, Z, tol=None, max_atoms=None, n_iterations=6, n_threads=-1,

@@ -45,9 +45,8 @@
 namespace {
 
 py::tuple RunTarvexBlocks(const ArrayArguments& arguments, bool wantApprox) {
-  TarvexBlockCall call = ReadTarvexBlockCall(arguments.Inputs());
-  TarvexBlockProblem& p = call.problem;
-  if (p.vTolerance == nullptr) p.vTolerance = &call.defaultTolerance;
+  const TarvexBlockCall call = ReadTarvexBlockCall(arguments.Inputs());
+  const TarvexBlockProblem& p = call.problem;
 
   // float32 blocks are coded, and come back, in single precision.
   const float* singles = InputOf(arguments.Inputs(), kTarvexBlocksInput).singles;

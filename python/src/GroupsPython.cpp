@@ -31,8 +31,7 @@
 namespace {
 
 py::tuple RunTarvexGroups(const ArrayArguments& arguments, bool wantApprox) {
-  TarvexGroupCall call;
-  ReadTarvexGroupCall(arguments.Inputs(), call);
+  const TarvexGroupCall call = ReadTarvexGroupCall(arguments.Inputs());
   const TarvexGroupProblem& p = call.problem;
   BlockOutputs<TarvexGroupResults> out(call.OutputShape(), wantApprox, call.nThreads, p.nGroups);
   StoppedShortCounts report;

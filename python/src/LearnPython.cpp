@@ -66,7 +66,6 @@ LearnProgress ProgressOf(py::handle callback) {
 py::tuple RunLearnSeparable(const ArrayArguments& arguments, py::handle callback) {
   LearnCall call = ReadLearnCall(arguments.Inputs());
   LearnProblem& p = call.problem;
-  if (p.vTolerance == nullptr) p.vTolerance = &call.defaultTolerance;
   SeparableDictionary& d = call.start;
   std::vector<LearnIteration> history;
   const LearnProgress progress = ProgressOf(callback);

@@ -17,8 +17,8 @@
 #include "ArrayArguments.h"
 #include "ArrayOutputs.h"
 #include "Bindings.h"
-#include "Gateway/MaskReaders.h"
 #include "MaskedTarvex.h"
+#include "MaskedTarvexArguments.h"
 #include "PythonGuard.h"
 #include "PythonStop.h"
 #include "PythonWarning.h"
@@ -32,55 +32,17 @@ namespace {
 
 constexpr const char* kPlugIn = "Tarvex_Mex";
 
-// An image has one mask, of its own shape (the batch reader's words speak of
-// blocks).
-constexpr Wording kImageMaskSize{kReasonMaskSize, "The mask must have the size of the image",
-                                 "The mask has %i rows and %i columns\n",
-                                 "must have the shape of the image"};
-
-// Tarvex_Mex's first five inputs, then the mask in place of the initial atoms
-// (optional as the inputs before it are; none is refused as a mask of the
-// wrong size).
-constexpr ArgumentRow kMaskedTarvexMask{.position = 6,
-                                         .name = "mask",
-                                         .keyword = "mask",
-                                         .fallback = Fallback::kNone,
-                                         .shape = Shape::kOwnReader};
-constexpr ArgumentRow kMaskedTarvexArguments[] = {
-    kTarvexImage, kTarvexY, kTarvexX, kTarvexTolerance, kTarvexBudget, kMaskedTarvexMask};
-constexpr ArgumentTable kMaskedTarvexTable{"Tarvex_Mex", "tarvex_masked", kMaskedTarvexArguments,
-                                            &kTarvexNargin, kTarvexTypeMessage};
-
 py::tuple RunMaskedTarvex(const ArrayArguments& arguments) {
-  const std::vector<Argument>& inputs = arguments.Inputs();
-  CheckInputs(inputs, kMaskedTarvexTable);
-  const TarvexSizes sizes = ReadTarvexSizes(inputs);
-  const double tolerance1 = ReadTarvexTolerance(inputs);
-  // Judged as given, then truncated: a budget of -1 or 2^32 + 3 is refused,
-  // never wrapped to another count.
-  const ulng No = CheckTarvexPursuitArguments(sizes, tolerance1, ReadTarvexBudget(inputs),
-                                              TarvexInitialSubspace{});
-  const Argument& maskInput = InputOf(inputs, kMaskedTarvexMask);
-  const bool readable = maskInput.realFullDouble || maskInput.logicals != nullptr;
-  const bool ofTheImage = maskInput.nDims == 2 && maskInput.rows == sizes.szSpaceY &&
-                          maskInput.columns == sizes.szSpaceX;
-  if (readable && !ofTheImage)
-    Refuse(kImageMaskSize, maskInput.position, maskInput.rows, maskInput.columns);
-  const BlockMasks mask = ReadBlockMasks(GivenInput(inputs, kMaskedTarvexMask),
-                                         BlockShape{sizes.szSpaceY, sizes.szSpaceX, 1});
-  if (!mask.Given()) Refuse(kImageMaskSize, maskInput.position, maskInput.rows, maskInput.columns);
+  const MaskedTarvexCall call = ReadMaskedTarvexCall(arguments.Inputs());
+  const TarvexSizes& sizes = call.sizes;
 
   py::array_t<double, py::array::f_style> approx = ZeroArray({sizes.szSpaceY, sizes.szSpaceX});
   const MatrixView mApproxImage(approx.mutable_data(), sizes.szSpaceY, sizes.szSpaceX);
   TarvexWorkspace workspace;
   MaskedTarvexWorkspace masked;
   double* mMask = masked.Prepare(sizes.szSpaceY, sizes.szSpaceX, sizes.nAtomsY, sizes.nAtomsX);
-  mask.CopyBlock(0, sizes.szSpaceYX, mMask);
-  const MaskedOmpProblem problem{
-      OmpProblemOf(InputOf(inputs, kTarvexImage).Data(), InputOf(inputs, kTarvexY).Data(),
-                   InputOf(inputs, kTarvexX).Data(), sizes.szSpaceY, sizes.szSpaceX,
-                   sizes.nAtomsY, sizes.nAtomsX, tolerance1, No),
-      {mMask, sizes.szSpaceY, sizes.szSpaceX}};
+  call.mask.CopyBlock(0, sizes.szSpaceYX, mMask);
+  const MaskedOmpProblem problem{call.problem, {mMask, sizes.szSpaceY, sizes.szSpaceX}};
   StopSource interrupt = PythonStopSource();
   MaskedOmpResult result;
   {
@@ -88,6 +50,7 @@ py::tuple RunMaskedTarvex(const ArrayArguments& arguments) {
     result = SolveMaskedOmp(problem, mApproxImage, workspace, masked, StopPoll{&interrupt, true});
   }
   if (result.omp.stop == Stop::kOverflow) RefuseTarvexOverflow();
+  const double tolerance1 = call.problem.tolerance;
   const bool anyObserved = result.coverage != MaskCoverage::kNone;
   if (anyObserved && StoppedShort(result.omp.stop, result.omp.ssResidule, tolerance1))
     WarnPursuit(std::string(kPlugIn) + ":toleranceNotReached",

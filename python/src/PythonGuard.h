@@ -71,7 +71,9 @@ auto RunGuarded(const char* plugIn, Body&& body) -> decltype(body()) {
     if (PyErr_Occurred() == nullptr) PyErr_SetNone(PyExc_KeyboardInterrupt);
     throw py::error_already_set();
   } catch (const std::exception& failure) {
-    refusal = dynamic_cast<const Refusal*>(&failure) != nullptr;
+    // A block's fault is worded as a refusal (FaultWords.h), wherever it ends up.
+    refusal = dynamic_cast<const Refusal*>(&failure) != nullptr ||
+              dynamic_cast<const BlockFaulted*>(&failure) != nullptr;
     report = ReportFailure(failure);
   }
   RaiseReport(plugIn, report, refusal);

@@ -44,13 +44,8 @@ const char* StopName(Stop stop) {
 }
 
 py::tuple RunQuenlo(const ArrayArguments& arguments) {
-  const std::vector<Argument>& inputs = arguments.Inputs();
-  CheckInputs(inputs, kQuenloTable);
-  QuenloArguments a = ReadQuenloArguments(inputs);
-  CheckQuenloPursuitArguments(a);
-
-  std::vector<std::size_t> vIFirst, vISecond;
-  const QuenloProblem problem = QuenloProblemOf(a, vIFirst, vISecond);
+  const QuenloCall call = ReadQuenloCall(arguments.Inputs());
+  const QuenloArguments& a = call.arguments;
   py::array_t<double, py::array::f_style> approx = ZeroArray({a.nRows, a.nColumns});
   const MatrixView mApproxImage(approx.mutable_data(), a.nRows, a.nColumns);
   QuenloWorkspace workspace;
@@ -59,7 +54,7 @@ py::tuple RunQuenlo(const ArrayArguments& arguments) {
   std::string warning, stoppedShort;
   {
     const py::gil_scoped_release released;
-    result = SolveQuenlo(problem, mApproxImage, workspace, StopPoll{&interrupt, true});
+    result = SolveQuenlo(call.problem, mApproxImage, workspace, StopPoll{&interrupt, true});
     if (result.stop == Stop::kStepLimit) warning = QuenloStepLimitMessage(a, result.normResidule);
     if (result.stop == Stop::kSelectionFloor)
       stoppedShort = QuenloStoppedShortMessage(result.normResidule, a.tolerance);

@@ -30,15 +30,13 @@
 namespace {
 
 py::tuple RunTarvex3Blocks(const ArrayArguments& arguments, bool wantApprox) {
-  Tarvex3Call call = ReadTarvex3Call(arguments.Inputs());
-  Tarvex3BlockProblem& p = call.problem;
-  if (p.vTolerance == nullptr) p.vTolerance = &call.defaultTolerance;
+  const Tarvex3Call call = ReadTarvex3Call(arguments.Inputs());
+  const Tarvex3BlockProblem& p = call.problem;
 
   BlockOutputs<BatchResults> out(call.shape.Unfolded(), wantApprox, call.nThreads, p.nBlocks);
   Tarvex3Report report;
   RunWithoutGil(p.nBlocks, [&](StopSource& stop) {
-    report = WithCubeFailuresWorded(
-        [&] { return Tarvex3Blocks(p, out.results, out.nWorkers, stop); });
+    report = Tarvex3Blocks(p, out.results, out.nWorkers, stop);
   });
   if (report.stoppedShort.Total() > 0)
     WarnPursuit("Tarvex3Blocks_Mex:toleranceNotReached",
@@ -50,10 +48,10 @@ py::tuple RunTarvex3Blocks(const ArrayArguments& arguments, bool wantApprox) {
 
 // One cube on the calling thread: its atoms in the order taken.
 py::tuple RunTarvex3(const ArrayArguments& arguments) {
-  Tarvex3Call call = ReadTarvex3Call(arguments.Inputs());
-  Tarvex3BlockProblem& p = call.problem;
+  const Tarvex3Call call = ReadTarvex3Call(arguments.Inputs());
+  const Tarvex3BlockProblem& p = call.problem;
   if (p.nBlocks != 1) Refuse(kTarvex3NotOneCube, kTarvex3Cubes.position);
-  const double tolerance = p.vTolerance != nullptr ? p.vTolerance[0] : call.defaultTolerance;
+  const double tolerance = p.vTolerance[0];
   const std::size_t szCube = p.BlockSize();
   py::array_t<double, py::array::f_style> approx =
       ZeroArray({call.shape.rows, call.shape.columns, call.shape.depth});
@@ -72,7 +70,7 @@ py::tuple RunTarvex3(const ArrayArguments& arguments) {
     const py::gil_scoped_release released;
     result = SolveOmp3(problem, approx.mutable_data(), workspace, StopPoll{&interrupt, true});
   }
-  if (result.stop == Stop::kOverflow) Refuse(kTarvexCoefficientOverflow, kTarvex3Cubes.position);
+  if (result.stop == Stop::kOverflow) Refuse(kResultOverflowWords, kTarvex3Cubes.position);
   if (result.coverage != MaskCoverage3::kNone &&
       StoppedShort(result.stop, result.ssResidule, tolerance))
     WarnPursuit("Tarvex3Blocks_Mex:toleranceNotReached",

@@ -29,32 +29,21 @@ namespace {
 constexpr const char* kPlugIn = "Tarvex_Mex";
 
 py::tuple RunTarvex(const ArrayArguments& arguments, bool bases) {
-  const std::vector<Argument>& inputs = arguments.Inputs();
-  CheckInputs(inputs, kTarvexTable);
-  const TarvexSizes sizes = ReadTarvexSizes(inputs);
-  const double tolerance1 = ReadTarvexTolerance(inputs);
-  const double budgetGiven = ReadTarvexBudget(inputs);
-  const TarvexInitialSubspace given = ReadTarvexInitialSubspace(inputs, sizes.szSpaceYX);
-  const ulng No = CheckTarvexPursuitArguments(sizes, tolerance1, budgetGiven, given);
-  const InitialAtoms initial = ZeroBasedInitialAtoms(given.indY, given.indX, given.numInd);
+  TarvexCall call = ReadTarvexCall(arguments.Inputs());
+  const TarvexSizes& sizes = call.sizes;
+  call.problem.formBases = bases;
 
   py::array_t<double, py::array::f_style> approx = ZeroArray({sizes.szSpaceY, sizes.szSpaceX});
   const MatrixView mApproxImage(approx.mutable_data(), sizes.szSpaceY, sizes.szSpaceX);
   TarvexWorkspace workspace;
   StopSource interrupt = PythonStopSource();
-  OmpProblem problem = OmpProblemOf(InputOf(inputs, kTarvexImage).Data(),
-                                    InputOf(inputs, kTarvexY).Data(),
-                                    InputOf(inputs, kTarvexX).Data(), sizes.szSpaceY,
-                                    sizes.szSpaceX, sizes.nAtomsY, sizes.nAtomsX, tolerance1, No,
-                                    &initial);
-  problem.formBases = bases;
   OmpResult result;
   {
     const py::gil_scoped_release released;
-    result = SolveOmp(problem, mApproxImage, workspace, StopPoll{&interrupt, true});
+    result = SolveOmp(call.problem, mApproxImage, workspace, StopPoll{&interrupt, true});
   }
-  if (result.stop == Stop::kDuplicate) RefuseTarvexDuplicate();
-  if (result.stop == Stop::kOverflow) RefuseTarvexOverflow();
+  RefuseTarvexResult(result.stop);
+  const double tolerance1 = call.problem.tolerance;
   if (StoppedShort(result.stop, result.ssResidule, tolerance1))
     WarnPursuit(std::string(kPlugIn) + ":toleranceNotReached",
                 StoppedShortMessage(result.stop, result.ssResidule, tolerance1));

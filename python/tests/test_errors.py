@@ -260,5 +260,72 @@ def test_every_reason_raised_here_is_one_of_the_code():
     assert raised <= words
     # and no reason is given as a literal beside the list
     for source in [*ROOT.glob("*/Source/*.h"), *ROOT.glob("*/Source/*.cpp"),
-                   *ROOT.glob("Gateway/*.h"), *ROOT.glob("python/src/*")]:
+                   *ROOT.glob("Gateway/**/*.h"), *ROOT.glob("python/src/*")]:
         assert not re.search(r'Refuse\(\s*"', source.read_text()), source
+
+
+# The refusals a plug-in and its pursuit2d._core function give in the same
+# words, one table per plug-in that the Octave tests read too
+# (tests/data/refusals/<plug-in>.txt: inputs | reason | text), over the
+# fixtures that tests/octave/refusal_table.m defines too.
+REFUSAL_FIXTURES = {
+    "B": np.zeros((8, 8, 12), order="F"),
+    "B13NaN": np.dstack([np.zeros((8, 8, 12)), np.full((8, 8), np.nan)]),
+    "E": np.zeros((8, 8, 0), order="F"),
+    "D": np.ones((8, 16)),
+    "D7": np.ones((7, 16)),
+    "U": np.ones((8, 16)) / np.sqrt(8),
+    "U4": np.ones((8, 4)) / np.sqrt(8),
+    "Q": np.array([5, -11, 0, 2, -7, 3, 10, -1, 8, -4, 6, 9], float).reshape(4, 3, order="F"),
+    "I4": np.eye(4),
+    "I3": np.eye(3),
+    "I4Inf": np.hstack([np.eye(4)[:, :3], [[np.inf], [0], [0], [0]]]),
+    "I4x2": np.dstack([np.eye(4), np.eye(4)]),
+}
+REFUSAL_FIXTURES["QNaN"] = REFUSAL_FIXTURES["Q"].copy()
+REFUSAL_FIXTURES["QNaN"][1, 2] = np.nan
+REFUSAL_FIXTURES["T"] = np.array([[4, -1, 2], [0, 3, 1], [-2, 5, 0], [1, 1, -3]], float)
+REFUSAL_FIXTURES["TNaN"] = REFUSAL_FIXTURES["T"].copy()
+REFUSAL_FIXTURES["TNaN"][2, 1] = np.nan
+REFUSAL_FIXTURES["T2"] = np.dstack([REFUSAL_FIXTURES["T"]] * 2)
+REFUSAL_FIXTURES["TY"] = np.hstack([np.eye(4), np.full((4, 1), 0.5)])
+REFUSAL_FIXTURES["TY3"] = REFUSAL_FIXTURES["TY"][:3]
+REFUSAL_FIXTURES["TYInf"] = np.hstack([np.eye(4), [[0], [np.inf], [0], [0]]])
+REFUSAL_FIXTURES["TX"] = np.hstack([np.eye(3), np.array([[1], [-1], [1]]) / np.sqrt(3)])
+REFUSAL_FIXTURES["TXNaN"] = np.hstack([np.eye(3), [[np.nan], [0], [0]]])
+REFUSAL_FIXTURES["C"] = np.zeros((8, 8, 3, 2), order="F")
+REFUSAL_FIXTURES["CNaN"] = np.full((8, 8, 3, 2), np.nan, order="F")
+REFUSAL_FIXTURES["C0"] = np.zeros((8, 8, 3, 0), order="F")
+REFUSAL_FIXTURES["M4"] = np.ones((8, 8, 4), order="F")
+REFUSAL_FIXTURES["DZ"] = np.hstack([np.ones((8, 3)), np.zeros((8, 1))])
+REFUSAL_FUNCTIONS = {"TarvexBlocks_Mex": "tarvex_blocks", "QuenloBlocks_Mex": "quenlo_blocks",
+                     "Quenlo_Mex": "quenlo", "Tarvex_Mex": "tarvex",
+                     "Tarvex3Blocks_Mex": "tarvex3_blocks", "LearnSeparable_Mex": "learn_separable"}
+
+
+def _refusal_input(token):
+    if token in REFUSAL_FIXTURES:
+        return REFUSAL_FIXTURES[token]
+    if token == "[]":
+        return None
+    if token.startswith("["):
+        return np.array([[float(v) for v in token[1:-1].split()]])
+    return float(token)
+
+
+def _refusal_rows():
+    for plug_in in REFUSAL_FUNCTIONS:
+        text = (ROOT / "tests" / "data" / "refusals" / f"{plug_in}.txt").read_text()
+        for line in text.splitlines():
+            if line.strip() and not line.startswith("#"):
+                inputs, reason, words = (field.strip() for field in line.split(" | "))
+                yield plug_in, inputs, reason, words.replace("\\n", "\n")
+
+
+@pytest.mark.parametrize("plug_in, inputs, reason, words", list(_refusal_rows()))
+def test_refusal_tables_shared_with_octave(plug_in, inputs, reason, words):
+    function = getattr(pursuit2d._core, REFUSAL_FUNCTIONS[plug_in])
+    with pytest.raises(PursuitError) as raised:
+        function(*[_refusal_input(token.strip()) for token in inputs.split(",")])
+    assert raised.value.identifier == f"{plug_in}:{reason}"
+    assert str(raised.value) == words

@@ -1,11 +1,13 @@
 """pursuit2d.inpaint: the known pixels kept, 8-bit and [0, 1] images alike,
 the missing ones filled far better than by their mean, patches reaching
 every edge of images of any size, the same result for every thread count,
-pixels no patch reaches, and refusals."""
+pixels no patch reaches, the smooth fill the passes start from where little
+is missing, and refusals."""
 import numpy as np
 import pytest
 
 import pursuit2d
+from pursuit2d._smooth_fill import smooth_fill
 
 
 def smooth_image(rows=40, cols=52):
@@ -16,6 +18,32 @@ def smooth_image(rows=40, cols=52):
 
 def random_known(shape, share_missing, seed=0):
     return np.random.default_rng(seed).uniform(size=shape) >= share_missing
+
+
+def lines_known(shape):
+    """Known but for thin strokes across the image (about 10% of it), as text over it."""
+    known = np.ones(shape, bool)
+    r, c = np.mgrid[0:shape[0], 0:shape[1]]
+    known[(r + 2 * c) % 23 < 2] = False
+    known[5:8, 3:-3] = False
+    return known
+
+
+def laplacian(shape):
+    """The dense 4-neighbour Laplacian of an image, a pixel's counting only its neighbours
+    inside the image, on column-major pixel numbers."""
+    n = shape[0] * shape[1]
+    number = np.arange(n).reshape(shape, order="F")
+    L = np.zeros((n, n))
+    for r in range(shape[0]):
+        for c in range(shape[1]):
+            for q in (number[r - 1, c] if r else None, number[r + 1, c] if r + 1 < shape[0]
+                      else None, number[r, c - 1] if c else None,
+                      number[r, c + 1] if c + 1 < shape[1] else None):
+                if q is not None:
+                    L[number[r, c], number[r, c]] += 1
+                    L[number[r, c], q] -= 1
+    return L
 
 
 @pytest.mark.parametrize("share_missing", [0.5, 0.8])
@@ -94,6 +122,62 @@ def test_the_passes_bring_the_first_estimate_nearer_and_keep_the_known_pixels():
     assert errors[0] > errors[1] > errors[2], errors
 
 
+@pytest.mark.parametrize("hole", [
+    (slice(5, 6), slice(7, 8)),      # one pixel
+    (slice(3, 4), slice(2, 12)),     # a stroke
+    (slice(0, 4), slice(0, 5)),      # a block in the corner: the border rule counts
+    (slice(2, 9), slice(9, 14)),     # a block at the right edge
+])
+def test_the_smooth_fill_minimises_the_laplacian_next_to_the_missing_pixels(hole):
+    # Against a dense least-squares solve of the Laplacian's rows at and next
+    # to the missing pixels: a row left out, a neighbour misnumbered or a
+    # known value on the wrong side would move the minimiser.
+    shape = (11, 14)
+    levels = np.random.default_rng(7).uniform(0, 255, size=shape)
+    known = np.ones(shape, bool)
+    known[hole] = False
+    known[8, 2] = False  # and a lone pixel elsewhere
+    L = laplacian(shape)
+    missing = ~known.ravel(order="F")
+    near = (np.abs(L[:, missing]).sum(axis=1) > 0)
+    values = levels.ravel(order="F")
+    expected, *_ = np.linalg.lstsq(L[np.ix_(near, missing)],
+                                   -L[np.ix_(near, ~missing)] @ values[~missing], rcond=None)
+    filled = smooth_fill(np.where(known, levels, 0), known)
+    np.testing.assert_array_equal(filled[known], levels[known])
+    np.testing.assert_allclose(filled.ravel(order="F")[missing], expected, rtol=1e-10, atol=1e-9)
+
+
+def test_the_smooth_fill_restores_harmonic_images_exactly():
+    # r^2 - c^2 + 3 r - 2 c has a zero Laplacian away from the border, so a
+    # hole there is filled without error; a constant image everywhere.
+    r, c = np.mgrid[0:30, 0:40].astype(float)
+    image = r ** 2 - c ** 2 + 3 * r - 2 * c
+    known = lines_known(image.shape)
+    known[:3, :] = known[-3:, :] = known[:, :3] = known[:, -3:] = True
+    np.testing.assert_allclose(smooth_fill(np.where(known, image, 0), known), image,
+                               atol=1e-8)
+    known = lines_known(image.shape)
+    np.testing.assert_allclose(smooth_fill(np.where(known, 77.0, 0), known), 77.0, rtol=1e-12)
+
+
+def test_where_little_is_missing_the_passes_start_from_the_smooth_fill():
+    # Thin strokes missing from a smooth image: the patches see little of
+    # their inside and the smooth fill much. One pass from the blend comes
+    # to 2.9 grey levels RMS here, one from the patches' estimate alone to
+    # 4.4, none to 5.0; n_passes=0 is still the patches' estimate alone.
+    image = smooth_image()
+    known = lines_known(image.shape)
+    assert known.mean() >= 0.85
+    given = np.where(known, image, 0)
+    error = lambda result: np.sqrt(np.mean((result - image)[~known] ** 2))  # noqa: E731
+    first = pursuit2d.inpaint(given, known, n_passes=0)
+    restored = pursuit2d.inpaint(given, known, n_passes=1)
+    assert np.array_equal(restored[known], image[known])
+    assert error(smooth_fill(given, known)) < 0.2 * error(first)
+    assert error(restored) < 0.7 * error(first), (error(restored), error(first))
+
+
 def test_pixels_no_patch_reaches_are_filled_with_the_mean_and_warned_of():
     image = smooth_image()
     known = np.ones(image.shape, bool)
@@ -139,10 +223,12 @@ def test_arrays_that_are_not_numbers_are_type_errors(image, mask):
         pursuit2d.inpaint(image, mask)
 
 
-@pytest.mark.parametrize("learn", [False, True])
-def test_fills_in_what_octaves_inpaint_image_fills_in(octave, learn):
+@pytest.mark.parametrize("learn, strokes", [(False, False), (True, False), (False, True)])
+def test_fills_in_what_octaves_inpaint_image_fills_in(octave, learn, strokes):
+    # With strokes missing, the passes start from the smooth fill, solved by
+    # another sparse solver in each host.
     image = smooth_image()
-    known = random_known(image.shape, 0.7, seed=5)
+    known = lines_known(image.shape) if strokes else random_known(image.shape, 0.7, seed=5)
     got = octave.run(f"restored = inpaint_image (I, known, 'learn', {int(learn)}, 'threads', 2);"
                      " save_outputs = {'restored'};", I=np.where(known, image, 0), known=known)
     restored = pursuit2d.inpaint(np.where(known, image, 0), known, learn=learn, n_threads=2)

@@ -39,14 +39,10 @@
 %!test
 %! ## Refusals: message and identifier; the reason is the message's first
 %! ## line, and nothing is printed.
-%! D = cos (pi * (2 * (0:7)' + 1) * (0:15) / 32);  D ./= sqrt (sumsq (D, 1));
-%! bad = patches(:, :, 1:3);  bad(2) = NaN;
-%! cases = {{[]}, "emptyInput", "There are no training patches";
-%!          {bad}, "notFinite", "The patches must not contain NaN or Inf";
-%!          {patches, D(1:7, :)}, "dictionaryLength", "The atoms in the dictionary dictionary Y are of length 7 and should be of length 8\nError!!";
-%!          {patches, [D(:, 1:3), zeros(8, 1)]}, "zeroAtom", "Atom 4 of dictionary Y is zero\nEvery atom of the dictionaries must have a nonzero norm";
-%!          {patches, D, D, tol, [], 0}, "iterationCount", "The number of iterations must be a positive integer";
-%!          {patches, D, D, [1 2]}, "perBlock", "The tolerance has 1 rows and 2 columns\nThe tolerance should be a scalar or have one value per block"};
+%! ## The rows the Python module shares word for word are in
+%! ## tests/data/refusals/LearnSeparable_Mex.txt, which its tests read too.
+%! cases = [{{[]}, "emptyInput", "There are no training patches"};
+%!          refusal_table("LearnSeparable_Mex")];
 %! for i = 1:rows (cases)
 %!   try
 %!     LearnSeparable_Mex (cases{i, 1}{:});

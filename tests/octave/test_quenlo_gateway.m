@@ -4,14 +4,14 @@
 ## Octave prefixes the plug-in's messages with "Quenlo_Mex: " and drops a
 ## trailing newline, so expected messages are written without it.
 
-%!function [printed, message] = refusal (nOut, args)
-%!  message = "";
+%!function [printed, message, identifier] = refusal (nOut, args)
+%!  message = identifier = "";
 %!  if (nOut == 0)
 %!    call = "Quenlo_Mex (args{:});";
 %!  else
 %!    call = sprintf ("[%s] = Quenlo_Mex (args{:});", strjoin (repmat ({"~"}, 1, nOut), ", "));
 %!  endif
-%!  printed = evalc (["try, " call " catch err, message = err.message; end"]);
+%!  printed = evalc (["try, " call " catch err, message = err.message; identifier = err.identifier; end"]);
 %!endfunction
 
 %!function D = unit_columns (D)
@@ -94,24 +94,10 @@
 ## Unusable numbers, arrays of more dimensions and a repeated initial pair,
 ## each refused before any work, with an identifier naming the reason.
 %!test
-%! opt = {1e-6, 8, 1e-3, 0, 20, 20};
-%! xNaN = x; xNaN(2, 3) = NaN;
-%! cases = {
-%!   {x, Dc, Dr, -1}, "The tolerance must not be negative", "Quenlo_Mex:negative";
-%!   {x, Dc, Dr, NaN}, "The tolerance must be a finite number", "Quenlo_Mex:notFinite";
-%!   {xNaN, Dc, Dr}, "The image must not contain NaN or Inf", "Quenlo_Mex:notFinite";
-%!   {x, [Dc(:, 1:3), [Inf; 0; 0; 0]], Dr}, "The column dictionary must not contain NaN or Inf", "Quenlo_Mex:notFinite";
-%!   {x, Dc, Dr, [], [], NaN}, "The projection tolerance must be a finite number", "Quenlo_Mex:notFinite";
-%!   {x, Dc, Dr, [], [], -1e-3}, "The projection tolerance must not be negative", "Quenlo_Mex:negative";
-%!   {x, Dc, Dr, [], [], [], NaN}, "The projection mode must be a finite number", "Quenlo_Mex:notFinite";
-%!   {x, Dc, Dr, [], [], [], [], -1}, "The number of steps must not be negative", "Quenlo_Mex:negative";
-%!   {x, Dc, Dr, [], [], [], [], [], Inf}, "The number of projection steps must be a finite number", "Quenlo_Mex:notFinite";
-%!   {x, cat(3, Dc, Dc), Dr}, "Input 2 must have at most 2 dimensions; it has 3", "Quenlo_Mex:notMatrix";
-%!   [{x, Dc, Dr}, opt, {[1 1 3], [1 1 3]}], "Duplicate entry in initial subspace indices!", "Quenlo_Mex:duplicate";
-%!   [{x, Dc, Dr}, opt, {[1 2], [1 4]}], "Demanded index's are out of dictionary!!", "Quenlo_Mex:indexOutOfRange";
-%!   {x, Dc, Dr, [], 13}, "Error!", "Quenlo_Mex:budget";
-%!   {x, Dc}, "Wrong number of input arguments", "Quenlo_Mex:nargin";
-%! };
+%! ## The rows the Python module shares word for word are in
+%! ## tests/data/refusals/Quenlo_Mex.txt (its text: the printed line, then the
+%! ## message), which its tests read too.
+%! cases = {{x, Dc}, "Wrong number of input arguments", "Quenlo_Mex:nargin"};
 %! for i = 1:rows (cases)
 %!   args = cases{i, 1};
 %!   try
@@ -121,6 +107,16 @@
 %!     assert (err.message, ["Quenlo_Mex: " cases{i, 2}]);
 %!     assert (err.identifier, cases{i, 3});
 %!   end_try_catch
+%! endfor
+%! shared = refusal_table ("Quenlo_Mex");
+%! for i = 1:rows (shared)
+%!   [printed, message, identifier] = refusal (4, shared{i, 1});
+%!   text = message(numel ("Quenlo_Mex: ") + 1:end);
+%!   if (! isempty (printed))
+%!     text = [regexprep(printed, '\n+$', ''), "\n", text];
+%!   endif
+%!   assert (strcmp (text, shared{i, 3}), "shared case %d: '%s'", i, text);
+%!   assert (strcmp (identifier, ["Quenlo_Mex:" shared{i, 2}]), "shared case %d: %s", i, identifier);
 %! endfor
 
 ## The step limit ending a run above its tolerance is said, once, with an

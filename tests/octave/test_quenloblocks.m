@@ -53,12 +53,10 @@
 %!test
 %! ## Refusals: message and identifier; the reason is the message's first
 %! ## line, and nothing is printed.
-%! cases = {{blocks, D, D, 1, 0, [], [], [], [], 1, 1}, "nargin", "Wrong number of input arguments";
-%!          {blocks, D, D, [1 2]}, "perBlock", "The tolerance has 1 rows and 2 columns\nThe tolerance should be a scalar or have one value per block";
-%!          {blocks, D, D, [ones(1, 11), -1]}, "negative", "Block 12 of 12: The tolerance must not be negative";
-%!          {blocks, D(:, 1:4), D(:, 1:4)}, "budget", "The minimum number of atoms 64 must be greater than 0 and less than 16!\nError!";
-%!          {blocks, D, D, [], [], [], [], -1}, "negative", "The number of steps must not be negative";
-%!          {blocks, D, D, [], [], [], [], [], [], 0}, "threadCount", "The number of threads must be a positive integer"};
+%! ## The rows the Python module shares word for word are in
+%! ## tests/data/refusals/QuenloBlocks_Mex.txt, which its tests read too.
+%! cases = [{{blocks, D, D, 1, 0, [], [], [], [], 1, 1}, "nargin", "Wrong number of input arguments"};
+%!          refusal_table("QuenloBlocks_Mex")];
 %! for i = 1:rows (cases)
 %!   args = cases{i, 1};
 %!   try

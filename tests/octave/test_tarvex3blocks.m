@@ -85,19 +85,15 @@
 
 %!test
 %! ## The messages, as the Python module gives them too (what was wrong
-%! ## first, where there is such a line).
-%! D = overcomplete_dct (8, 16);  cubes = zeros (8, 8, 3, 2);
-%! cases = {{NaN(8, 8, 3, 2), D, D, eye(3)}, "Block 1 of 2: The cubes must not contain NaN or Inf";
-%!          {cubes, D, D, [eye(3), [NaN; 0; 0]]}, "Dictionary Z must not contain NaN or Inf";
-%!          {cubes, D, D, eye(3), [], [], [], ones(8, 8, 4)}, ...
-%!          ["The mask has 8 rows and 32 columns\n" ...
-%!           "The mask must have the size of the cubes or of one cube"];
-%!          {zeros(8, 8, 3, 0), D, D, eye(3)}, "The cubes are empty!!"};
+%! ## first, where there is such a line): the rows of
+%! ## tests/data/refusals/Tarvex3Blocks_Mex.txt, which its tests read too.
+%! cases = refusal_table ("Tarvex3Blocks_Mex");
 %! for i = 1:rows (cases)
 %!   try
 %!     evalc ("Tarvex3Blocks_Mex (cases{i, 1}{:});");
 %!     error ("not refused: %d", i);
 %!   catch err
-%!     assert (strtrim (err.message), ["Tarvex3Blocks_Mex: " cases{i, 2}]);
+%!     assert (strtrim (err.message), ["Tarvex3Blocks_Mex: " cases{i, 3}]);
+%!     assert (err.identifier, ["Tarvex3Blocks_Mex:" cases{i, 2}]);
 %!   end_try_catch
 %! endfor

@@ -94,19 +94,23 @@
 ## Unusable numbers and arrays of more dimensions are refused before any
 ## work; every refusal carries an identifier naming its reason.
 %!test
-%! INaN = I; INaN(3, 2) = NaN;
+%! ## The rows the Python module shares word for word are in
+%! ## tests/data/refusals/Tarvex_Mex.txt (its text: the printed line, then the
+%! ## message), which its tests read too.
+%! shared = refusal_table ("Tarvex_Mex");
+%! for i = 1:rows (shared)
+%!   args = shared{i, 1};
+%!   message = identifier = "";
+%!   printed = evalc (["try, [a, b, c, d, e, f] = Tarvex_Mex (args{:}); ", ...
+%!                     "catch err, message = err.message; identifier = err.identifier; end"]);
+%!   text = message(numel ("Tarvex_Mex: ") + 1:end);
+%!   if (! isempty (printed))
+%!     text = [regexprep(printed, '\n+$', ''), "\n", text];
+%!   endif
+%!   assert (strcmp (text, shared{i, 3}), "shared case %d: '%s'", i, text);
+%!   assert (strcmp (identifier, ["Tarvex_Mex:" shared{i, 2}]), "shared case %d: %s", i, identifier);
+%! endfor
 %! cases = {
-%!   {INaN, Y, X}, "The image must not contain NaN or Inf", "Tarvex_Mex:notFinite";
-%!   {I, [Y(:, 1:4), [0; Inf; 0; 0]], X}, "Dictionary Y must not contain NaN or Inf", "Tarvex_Mex:notFinite";
-%!   {I, Y, [X(:, 1:3), [NaN; 0; 0]]}, "Dictionary X must not contain NaN or Inf", "Tarvex_Mex:notFinite";
-%!   {I, Y, X, NaN}, "The tolerance must be a finite number", "Tarvex_Mex:notFinite";
-%!   {I, Y, X, 1, NaN}, "The maximum number of atoms must be a finite number", "Tarvex_Mex:notFinite";
-%!   {I, Y, X, 1, Inf}, "The maximum number of atoms must be a finite number", "Tarvex_Mex:notFinite";
-%!   {cat(3, I, I), Y, X}, "Input 1 must have at most 2 dimensions; it has 3", "Tarvex_Mex:notMatrix";
-%!   {I, Y, X, 1, 13}, "Error Tarvex exited early see message above!!", "Tarvex_Mex:budget";
-%!   {I, Y, X, -1}, "Error Tarvex exited early see message above!!", "Tarvex_Mex:negative";
-%!   {I, Y, X, 1, 0, [1 5], [1 2]}, "Demanded index's are out of dictionary!!", "Tarvex_Mex:indexOutOfRange";
-%!   {I, Y(1:3, :), X}, "Error!!", "Tarvex_Mex:dictionaryLength";
 %!   {I, Y}, "Wrong number of input arguments", "Tarvex_Mex:nargin";
 %!   {I * 1i, Y, X}, "Input must be double, real, full,and nonstring", "Tarvex_Mex:inputType";
 %! };

@@ -49,20 +49,13 @@
 
 %!test
 %! ## Refusals: message and identifier; the reason is the message's first
-%! ## line, and nothing is printed.
+%! ## line, and nothing is printed. The rows the Python module shares word
+%! ## for word are in tests/data/refusals/TarvexBlocks_Mex.txt, which its
+%! ## tests read too; these are Octave's own.
 %! cases = {{blocks, D}, "nargin", "Wrong number of input arguments";
 %!          {blocks, sparse(D), D}, "inputType", "Input must be double, real, full,and nonstring";
-%!          {ones(8, 8, 2, 2), D, D}, "notMatrix", "Input 1 must have at most 3 dimensions; it has 4";
-%!          {zeros(8, 8, 0), D, D}, "emptyInput", "The image matrix is empty!!";
-%!          {blocks, D(1:7, :), D}, "dictionaryLength", "The atoms in the dictionary dictionary Y are of length 7 and should be of length 8\nError!!";
-%!          {cat(3, blocks, NaN(8)), D, D}, "notFinite", "Block 13 of 13: The image must not contain NaN or Inf";
-%!          {blocks, D, D, [1 2]}, "perBlock", "The tolerance has 1 rows and 2 columns\nThe tolerance should be a scalar or have one value per block";
-%!          {blocks, D, D, [ones(1, 11), -1]}, "negative", "Tol is -1 is should be positive!\nBlock 12 of 12: Error Tarvex exited early see message above!!";
-%!          {blocks, D, D, 1, 257}, "budget", "The minimum number of atoms 257 must be greater than 0 and less than 64!\nError Tarvex exited early see message above!!";
-%!          {blocks, D, D, 1, [], 0}, "threadCount", "The number of threads must be a positive integer";
-%!          {blocks, D, D, 1, [], 2.5}, "threadCount", "The number of threads must be a positive integer";
-%!          {blocks, D, D, 1, [], NaN}, "threadCount", "The number of threads must be a positive integer";
-%!          {blocks, D, D, 1, [], [1 2]}, "threadCount", "The number of threads must be a positive integer"};
+%!          {ones(8, 8, 2, 2), D, D}, "notMatrix", "Input 1 must have at most 3 dimensions; it has 4"};
+%! cases = [cases; refusal_table("TarvexBlocks_Mex")];
 %! for i = 1:rows (cases)
 %!   args = cases{i, 1};
 %!   try

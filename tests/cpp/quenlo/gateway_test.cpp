@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "Gateway/MexReaders.h"
+#include "Gateway/Host/MexReaders.h"
 #include "support/HostCall.h"
 
 namespace {

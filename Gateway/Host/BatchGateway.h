@@ -17,7 +17,7 @@
 #include "Batch/BlockFailure.h"
 #include "Batch/ThreadCount.h"
 #include "BlockOutputs.h"
-#include "BlockReaders.h"
+#include "Gateway/BlockReaders.h"
 #include "GatewayGuard.h"
 #include "GatewaySupport.h"
 #include "mex.h"

@@ -5,7 +5,7 @@
 #ifndef GATEWAY_MEX_READERS_H
 #define GATEWAY_MEX_READERS_H
 
-#include "ArgumentReaders.h"
+#include "Gateway/ArgumentReaders.h"
 #include "GatewaySupport.h"
 #include "mex.h"
 #include "my_types.h"

@@ -20,7 +20,7 @@
 #include <exception>
 #include <string>
 
-#include "FailureReport.h"
+#include "Gateway/FailureReport.h"
 #include "HostBinding.h"
 #include "Interruption.h"
 #include "mex.h"

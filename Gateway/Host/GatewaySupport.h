@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "Argument.h"
+#include "Gateway/Argument.h"
 #include "mex.h"
 #include "my_types.h"
 

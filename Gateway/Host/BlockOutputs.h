@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "Batch/BlockColumns.h"
-#include "BlockReaders.h"
+#include "Gateway/BlockReaders.h"
 #include "mex.h"
 
 // The coefficients as a sparse output of exactly their number of entries.

@@ -1,0 +1,71 @@
+"""A smooth fill of the missing pixels of an image: the values that make the
+image's discrete Laplacian smallest in the least-squares sense (a biharmonic
+fill), solved on the missing pixels only."""
+import numpy as np
+import scipy.sparse
+import scipy.sparse.linalg
+
+# The four neighbours of a pixel, as (row, column) steps.
+_STEPS = ((-1, 0), (1, 0), (0, -1), (0, 1))
+
+
+def smooth_fill(levels, known):
+    """levels with its missing pixels replaced by the minimiser, over them, of the sum of
+    squares of the 4-neighbour Laplacian (an image border reflects: a pixel's Laplacian
+    counts only the neighbours inside the image) at every missing pixel and at every pixel
+    next to one. Only those pixels enter the system, so that small holes cost little.
+
+    The system is the normal equations of that least-squares problem, solved by a sparse
+    direct factorisation; it is regular whenever a pixel is known (each connected
+    hole touches one, which pins its harmonic part)."""
+    rows, cols = levels.shape
+    missing = ~known
+    n_missing = int(missing.sum())
+    if n_missing == 0:
+        return levels.copy()
+    # Column-major numbering, as the Octave counterpart's find() numbers them.
+    unknown = np.full(levels.shape, -1, dtype=np.int64)
+    unknown.T[missing.T] = np.arange(n_missing)
+    near = _dilated(missing)
+    centre_r, centre_c = np.nonzero(near.T)[::-1]
+    n_rows = centre_r.size
+    equation = np.arange(n_rows)
+    # Row e of the Laplacian at pixel p: degree(p) u_p - sum over its neighbours u_q.
+    degree = np.zeros(n_rows)
+    entries_row, entries_col, entries_val = [], [], []
+    rhs = np.zeros(n_rows)
+    for dr, dc in _STEPS:
+        r, c = centre_r + dr, centre_c + dc
+        inside = (r >= 0) & (r < rows) & (c >= 0) & (c < cols)
+        degree += inside
+        e, r, c = equation[inside], r[inside], c[inside]
+        index = unknown[r, c]
+        free = index >= 0
+        entries_row.append(e[free])
+        entries_col.append(index[free])
+        entries_val.append(-np.ones(int(free.sum())))
+        rhs[e[~free]] += levels[r[~free], c[~free]]
+    index = unknown[centre_r, centre_c]
+    free = index >= 0
+    entries_row.append(equation[free])
+    entries_col.append(index[free])
+    entries_val.append(degree[free])
+    rhs[~free] -= degree[~free] * levels[centre_r[~free], centre_c[~free]]
+    A = scipy.sparse.csr_matrix((np.concatenate(entries_val),
+                                 (np.concatenate(entries_row), np.concatenate(entries_col))),
+                                shape=(n_rows, n_missing))
+    normal = (A.T @ A).tocsc()
+    values = scipy.sparse.linalg.spsolve(normal, A.T @ rhs)
+    filled = levels.copy()
+    filled.T[missing.T] = values
+    return filled
+
+
+def _dilated(region):
+    """region and the pixels 4-adjacent to it."""
+    grown = region.copy()
+    grown[1:, :] |= region[:-1, :]
+    grown[:-1, :] |= region[1:, :]
+    grown[:, 1:] |= region[:, :-1]
+    grown[:, :-1] |= region[:, 1:]
+    return grown

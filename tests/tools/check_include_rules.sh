@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The include graph's check (scripts/check_host_free.sh) on a small tree of
+# its own: a clean tree passes, and each way a header can break one of its
+# two rules fails naming that header.
+set -euo pipefail
+script="$(cd "$(dirname "$0")/../.." && pwd)/scripts/check_host_free.sh"
+work=$(mktemp -d "${TMPDIR:-/tmp}/include-rules.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+# A tree of one capability: the gateway layer, its argument layer and its
+# driver over a building block.
+MakeTree () {
+  local root=$1
+  mkdir -p "$root"/{scripts,Common/Core,Gateway/Host,Plug/Source}
+  cp "$script" "$root/scripts/"
+  printf '%s\n' '# plugin folder sources tests python' \
+    'Plug_Mex Plug Source/Plug_Mex.cpp plug -' > "$root/capabilities.txt"
+  printf '#pragma once\n' > "$root/Common/Core/Middle.h"
+  printf '#pragma once\n#include "Core/Middle.h"\ninline int Twice(int n) { return 2 * n; }\n' \
+    > "$root/Common/Core/Block.h"
+  printf '#pragma once\nstruct Refusal {};\n' > "$root/Gateway/Refusal.h"
+  printf '#pragma once\n#include "mex.h"\n' > "$root/Gateway/Host/Guard.h"
+  printf '#pragma once\n#include "Core/Block.h"\ninline int Solve(int n) { return Twice(n); }\n' \
+    > "$root/Plug/Source/PlugDriver.h"
+  printf '#pragma once\n#include "Gateway/Refusal.h"\n#include "PlugDriver.h"\n' \
+    > "$root/Plug/Source/PlugArguments.h"
+}
+
+# (name, file, the line added to it, what the failure names)
+cases=(
+  "clean tree||||"
+  "driver includes a host header|Plug/Source/PlugDriver.h|#include \"mex.h\"|not host-free: Plug/Source/PlugDriver.h"
+  "driver includes its argument layer|Plug/Source/PlugDriver.h|#include \"PlugArguments.h\"|includes the gateway layer: Plug/Source/PlugDriver.h"
+  "building block reaches Gateway/ through another header|Common/Core/Middle.h|#include \"Gateway/Refusal.h\"|includes the gateway layer: Common/Core/Block.h"
+)
+failed=0
+for entry in "${cases[@]}"; do
+  IFS='|' read -r name file line expected <<< "$entry"
+  root="$work/$(echo "$name" | tr ' /' '__')"
+  MakeTree "$root"
+  [ -n "$file" ] && printf '%s\n' "$line" >> "$root/$file"
+  if output=$(JOBS=2 "$root/scripts/check_host_free.sh" 2>&1); then status=0; else status=1; fi
+  if [ -z "$expected" ]; then
+    [ "$status" = 0 ] || { echo "FAIL $name: the check refused a clean tree:"; echo "$output"; failed=1; }
+  else
+    [ "$status" = 1 ] && grep -qF "$expected" <<< "$output" ||
+      { echo "FAIL $name: expected a failure naming '$expected', got:"; echo "$output"; failed=1; }
+  fi
+done
+[ "$failed" = 0 ] && echo "include rules: ${#cases[@]} cases as expected"
+exit "$failed"
