@@ -17,6 +17,9 @@ struct Argument {
   // A logical array's data, one byte per element, 0 or 1 (realFullDouble is
   // then false). mxLogical is bool in one host and unsigned char in the other.
   const unsigned char* logicals = nullptr;
+  // A single-precision array read as it is, for the inputs that take one
+  // (ArgumentRow::readsSingle); data is then null and realFullDouble true.
+  const float* singles = nullptr;
 
   bool Empty() const { return rows == 0 || columns == 0; }
   bool Scalar() const { return rows == 1 && columns == 1; }

@@ -95,7 +95,10 @@ inline void CheckInputDimensions(const Argument* inputs, int nInputs, int nd = 0
 inline void RequireFiniteBlocks(const Argument& blocks, std::size_t blockElements,
                                 const Wording& wording, std::size_t nWorkers = 1) {
   const std::size_t n = blocks.Elements();
-  const auto notFinite = [&](std::size_t i) { return !std::isfinite(blocks.data[i]); };
+  const auto notFinite = [&](std::size_t i) {
+    return blocks.singles != nullptr ? !std::isfinite(blocks.singles[i])
+                                     : !std::isfinite(blocks.data[i]);
+  };
   const std::size_t first = FirstFailing(n, std::size_t{1} << 16, nWorkers, notFinite);
   if (first >= n) return;
   if (blockElements >= n) Refuse(wording, blocks.position);

@@ -56,6 +56,9 @@ struct ArgumentRow {
   const char* stated = nullptr;  // the default as the help file says it; null: not said there
   InputWords words{};
   Shape shape = Shape::kMatrix;
+  // Whether a single-precision array is read as it is (Argument::singles),
+  // for a driver that computes in single precision; else as doubles.
+  bool readsSingle = false;
 };
 
 // Whether every input of a table stands at its own position, the required

@@ -20,10 +20,13 @@
 %   call, TarvexBlocks_Mex:toleranceNotReached, counts the blocks that ended
 %   at or above their tolerance for want of a further atom, by reason.
 %
-%   Inputs (all real, full, double but masks; [] for tol, No, nThreads or
-%   masks means its default):
+%   Inputs (all real, full, double but masks and blocks; [] for tol, No,
+%   nThreads or masks means its default):
 %     blocks    rows(Y) by rows(X) by nBlocks: block b is blocks(:,:,b). A
-%               matrix is one block. Not empty.
+%               matrix is one block. Not empty. Double, or single: single
+%               blocks are coded in single precision (the dictionaries
+%               rounded to single) and A is single; C is a double sparse
+%               matrix still, the only kind of sparse matrix there is.
 %     Y, X      dictionaries as for Tarvex_Mex: rows(Y) = rows(blocks),
 %               rows(X) = columns(blocks), one atom per column; one of them
 %               needs at least 2 atoms.

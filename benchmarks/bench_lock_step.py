@@ -13,6 +13,13 @@ of a per-block Cholesky OMP for the atoms pursuit2d took (the model of
 benchmarks/tools/lock_step: the selection Y'RX, the factor's update and two
 triangular solves, the residual). Best of a few runs, interleaved.
 
+Then single precision: the same calls on float32 blocks (Fortran-ordered,
+read in place) against float64 ones, interleaved, one thread and every
+core, with the share of blocks whose atoms agree, the PSNR of both, and the
+peak memory of each call (the process's resident high-water mark above what
+it held before the call, and numpy's allocations by tracemalloc), beside
+scikit-learn's float32 and float64 Gram OMP on one thread.
+
     bench_lock_step.py [LOCK_STEP_TOOL PHOTO.f64]
 
 With the C++ tool benchmarks/tools/lock_step (built in build/benchmarks)
@@ -32,6 +39,7 @@ os.environ.setdefault("OMP_NUM_THREADS", "1")
 import subprocess  # noqa: E402
 import sys  # noqa: E402
 import time  # noqa: E402
+import tracemalloc  # noqa: E402
 import warnings  # noqa: E402
 from pathlib import Path  # noqa: E402
 
@@ -138,6 +146,87 @@ def case(label, blocks, side, peak, runs=RUNS):
     print(f"  the same atoms as scikit-learn: {100 * same:.1f}% of the blocks")
 
 
+def resident_peak_of(call):
+    """call(), and the peak of resident memory above what was resident before
+    it (Linux: the high-water mark reset by clear_refs 5), and numpy's peak
+    allocation during it (tracemalloc), in MiB."""
+    def status(field):
+        with open("/proc/self/status") as lines:
+            for line in lines:
+                if line.startswith(field):
+                    return int(line.split()[1]) * 1024
+        return 0
+    try:
+        with open("/proc/self/clear_refs", "w") as refs:
+            refs.write("5")
+    except OSError:
+        pass
+    before = status("VmRSS:")
+    tracemalloc.start()
+    try:
+        result = call()
+        traced = tracemalloc.get_traced_memory()[1]
+    finally:
+        tracemalloc.stop()
+    return result, (status("VmHWM:") - before) / 2**20, traced / 2**20
+
+
+def single_case(label, blocks, side, peak, runs=RUNS):
+    """float32 against float64 blocks, both Fortran-ordered."""
+    Y = dct(side)
+    tol = side * side * 255.0**2 / 10**3.5
+    n_blocks = blocks.shape[2]
+    cores = len(os.sched_getaffinity(0))
+    stacks = {"float64": np.asfortranarray(blocks, dtype=np.float64),
+              "float32": np.asfortranarray(blocks, dtype=np.float32)}
+
+    def ours(stack, n_threads):
+        return pursuit2d.omp_blocks(stack, Y, Y, tol=tol, n_threads=n_threads, return_n_atoms=True)
+
+    times = {(name, n): float("inf") for name in stacks for n in (1, cores)}
+    for _ in range(runs):
+        for n in (1, cores):
+            for name, stack in stacks.items():
+                times[name, n] = min(times[name, n], best(lambda: ours(stack, n), 1)[0])
+    C64, n64 = ours(stacks["float64"], -1)
+    C32, n32 = ours(stacks["float32"], -1)
+    same = np.mean((n64 == n32) & np.array([np.array_equal(C64[:, b].indices, C32[:, b].indices)
+                                           for b in range(n_blocks)]))
+    flops = model_flops(n64, side, 2 * side)
+    print(f"{label}: {n_blocks} blocks of {side}x{side}, {n64.mean():.2f} atoms per block (float64), "
+          f"{n32.mean():.2f} (float32); the same atoms on {100 * same:.2f}% of the blocks")
+    print(f"  {'':28s} {'blocks/s':>10s} {'GFLOP/s':>8s} {'of peak':>8s} {'float32 vs 64':>14s}")
+    for n in (1, cores):
+        for name in stacks:
+            seconds = times[name, n]
+            ratio = times["float64", n] / seconds
+            print(f"  {name + ', ' + str(n) + ' thread(s)':28s} {n_blocks / seconds:10.0f} "
+                  f"{flops / seconds / 1e9:8.2f} {flops / seconds / 1e9 / (peak * n):8.3f} {ratio:14.2f}")
+    for name, stack in stacks.items():
+        (C, A, _), resident, traced = resident_peak_of(lambda: pursuit2d.omp_blocks(
+            stack, Y, Y, tol=tol, return_approx=True, return_n_atoms=True))
+        psnr = 10 * np.log10(255**2 / np.mean((A.astype(np.float64) - blocks) ** 2))
+        (_, _), resident_c, traced_c = resident_peak_of(lambda: ours(stack, -1))
+        print(f"  {name}: input {stack.nbytes / 2**20:.1f} MiB; the call's peak above it "
+              f"{resident_c:.1f} MiB resident ({traced_c:.1f} MiB by numpy), with the "
+              f"approximations {resident:.1f} MiB ({traced:.1f}); PSNR {psnr:.2f} dB")
+    if n_blocks <= 70000:
+        D = np.kron(Y, Y)
+        for dtype in (np.float64, np.float32):
+            Dt = D.astype(dtype)
+            gram = Dt.T @ Dt
+            signals = stacks["float64"].reshape(side * side, n_blocks, order="F").astype(dtype)
+            norms = np.einsum("ij,ij->j", signals, signals)
+            with warnings.catch_warnings():
+                warnings.simplefilter("ignore")
+                seconds, _ = best(lambda: orthogonal_mp_gram(gram, Dt.T @ signals, tol=tol,
+                                                             norms_squared=norms, copy_Gram=False,
+                                                             copy_Xy=False), 2)
+            ours_seconds = times["float64" if dtype == np.float64 else "float32", 1]
+            print(f"  orthogonal_mp_gram {np.dtype(dtype).name}, 1 thread: {n_blocks / seconds:.0f} "
+                  f"blocks/s; omp_blocks {np.dtype(dtype).name} on 1 thread {seconds / ours_seconds:.1f}x")
+
+
 def tiles(image, side, stride=None):
     """The blocks of side x side whose corners are stride apart (distinct by
     default), the image cropped to whole tiles first."""
@@ -158,11 +247,20 @@ def main():
           f"{len(os.sched_getaffinity(0))} cores, load average {os.getloadavg()[0]:.1f}")
     peak = dgemm_peak()
     print(f"one-core dgemm peak (numpy, 1536^3): {peak:.1f} GFLOP/s\n")
-    for name, image in images():
-        case(f"{name}, 8x8 tiles", tiles(image, 8), 8, peak)
+    only_single = os.environ.get("BENCH_SINGLE_ONLY") == "1"
+    found = images()
+    if not only_single:
+        for name, image in found:
+            case(f"{name}, 8x8 tiles", tiles(image, 8), 8, peak)
+            if name == "camera":
+                case("camera, 8x8 sliding patches", tiles(image, 8, 1), 8, peak, runs=2)
+                case("camera, 16x16 blocks", tiles(image, 16), 16, peak)
+    print(f"\nsingle precision, load average {os.getloadavg()[0]:.1f}\n")
+    for name, image in found[:2] if len(found) < 3 else [found[0], found[2]]:
+        single_case(f"{name}, 8x8 tiles", tiles(image, 8), 8, peak)
         if name == "camera":
-            case("camera, 8x8 sliding patches", tiles(image, 8, 1), 8, peak, runs=2)
-            case("camera, 16x16 blocks", tiles(image, 16), 16, peak)
+            single_case("camera, 8x8 sliding patches", tiles(image, 8, 1), 8, peak, runs=2)
+            single_case("camera, 16x16 blocks", tiles(image, 16), 16, peak)
     print(f"load average after: {os.getloadavg()[0]:.1f}")
 
 

@@ -53,8 +53,8 @@ class BlockColumns {
 
   // After the workers stopped: the compressed columns, block b being column
   // b. jc gets Blocks() + 1 offsets, ir and pr Entries() rows and values.
-  template <class Index>
-  void Write(Index* jc, Index* ir, double* pr) const {
+  template <class Index, class Value = double>
+  void Write(Index* jc, Index* ir, Value* pr) const {
     std::size_t offset = 0;
     jc[0] = 0;
     for (std::size_t iBlock = 0; iBlock < placements_.size(); ++iBlock) {
@@ -76,13 +76,13 @@ class BlockColumns {
   static constexpr std::size_t kEntriesPerWorker = 32768;
 
   // Block iBlock's entries to ir and pr from position offset on.
-  template <class Index>
-  void WriteBlock(std::size_t iBlock, std::size_t offset, Index* ir, double* pr) const {
+  template <class Index, class Value>
+  void WriteBlock(std::size_t iBlock, std::size_t offset, Index* ir, Value* pr) const {
     const Placement& placement = placements_[iBlock];
     const Entry* entries = stores_[placement.iWorker].entries.data() + placement.offset;
     for (std::size_t i = 0; i < placement.nEntries; ++i) {
       ir[offset + i] = static_cast<Index>(entries[i].row);
-      pr[offset + i] = entries[i].value;
+      pr[offset + i] = static_cast<Value>(entries[i].value);
     }
   }
 

@@ -1,8 +1,11 @@
 // Orthogonal matching pursuit of many blocks of one shape at once, in lock
-// step: the blocks of a chunk (at most kLockStepChunk) take their k-th atom
-// together, eight blocks to a group whose arithmetic runs in the eight lanes
-// of one vector. A block that ends leaves the chunk at once and the blocks
-// behind it close up, so the groups stay full while the chunk has blocks.
+// step: the blocks of a chunk (at most kLockStepChunkOf<T>) take their k-th
+// atom together, eight blocks to a group whose arithmetic runs in the eight
+// lanes of one vector (sixteen in single precision: the engine is a template
+// on the element type T, double or float, of its blocks, dictionaries and
+// arithmetic; LockStepWorkspace.h has what single precision changes). A
+// block that ends leaves the chunk at once and the blocks behind it close
+// up, so the groups stay full while the chunk has blocks.
 //
 // A step works in coefficient space, as CholeskyOMP.h does for one block:
 // the correlations of every atom with the residual are the image's
@@ -39,21 +42,24 @@
 #include "LockStepWorkspace.h"
 
 // The vector steps of one group, the same code for every vector width.
-struct LockStepSteps {
-  using Lanes = lock_step::Lanes;
-  using LaneIndices = lock_step::LaneIndices;
+template <class T>
+struct LockStepStepsOf {
+  using Lanes = lock_step::LanesOf<T>;
+  using LaneIndices = lock_step::LaneIndicesOf<T>;
+  using Dictionary = LockStepDictionaryFor<T>;
+  using Workspace = LockStepWorkspaceFor<T>;
 
   // The image's correlations of group g: Y' * pixels * X, pixels (szBlock
   // Lanes) the group's blocks side by side.
-  [[gnu::always_inline]] static inline void ImageCorrelations(const LockStepDictionary& d,
-                                                              LockStepWorkspace& w,
+  [[gnu::always_inline]] static inline void ImageCorrelations(const Dictionary& d,
+                                                              Workspace& w,
                                                               std::size_t g) {
     const ulng szY = d.szSpaceY, szX = d.szSpaceX, nAY = d.nAtomsY, nAX = d.nAtomsX;
     const Lanes* pixels = w.pixels_.data();
     Lanes* halfway = w.halfway_.data();  // nAtomsY x szSpaceX
     for (ulng col = 0; col < szX; ++col)
       for (ulng a = 0; a < nAY; ++a) {
-        const double* y = d.mDictionaryY + Elements(szY, a);
+        const T* y = d.mDictionaryY + Elements(szY, a);
         const Lanes* p = pixels + Elements(szY, col);
         Lanes s = {};
         for (ulng i = 0; i < szY; ++i) s += p[i] * y[i];
@@ -61,7 +67,7 @@ struct LockStepSteps {
       }
     Lanes* c0 = w.c0_.data() + g * w.nAtoms_;
     for (ulng b = 0; b < nAX; ++b) {
-      const double* x = d.mDictionaryX + Elements(szX, b);
+      const T* x = d.mDictionaryX + Elements(szX, b);
       for (ulng a = 0; a < nAY; ++a) {
         Lanes s = {};
         for (ulng col = 0; col < szX; ++col) s += halfway[a + Elements(nAY, col)] * x[col];
@@ -73,7 +79,7 @@ struct LockStepSteps {
   // The correlations of group g's residuals after k >= 1 atoms, into
   // w.current_: the coefficients from the factor, then the image's
   // correlations minus the chosen atoms' Gram columns times them.
-  [[gnu::always_inline]] static inline void Correlations(LockStepWorkspace& w, std::size_t g,
+  [[gnu::always_inline]] static inline void Correlations(Workspace& w, std::size_t g,
                                                          std::size_t k) {
     const std::size_t G = w.nGroups_;
     const std::size_t nAY = w.nAtomsY_, nAX = w.nAtomsX_;
@@ -126,7 +132,7 @@ struct LockStepSteps {
   }
 
   // current(a, b) alone, summed in the order of the blocked loop above.
-  [[gnu::always_inline]] static inline void CorrelationOf(LockStepWorkspace& w, std::size_t g,
+  [[gnu::always_inline]] static inline void CorrelationOf(Workspace& w, std::size_t g,
                                                           std::size_t k, std::size_t a,
                                                           std::size_t b) {
     const std::size_t G = w.nGroups_;
@@ -145,7 +151,8 @@ struct LockStepSteps {
                                                    Lanes& first, Lanes& second,
                                                    LaneIndices& iFirst) {
     constexpr std::size_t kPairs = 4;
-    const LaneIndices kMagnitude = LaneIndices{} + INT64_MAX;  // every bit but the sign
+    using Index = typename lock_step::VectorsOf<T>::Index;
+    const LaneIndices kMagnitude = LaneIndices{} + lock_step::VectorsOf<T>::kMagnitude;
     const Lanes below = Lanes{} - 1;  // below every magnitude
     Lanes f[kPairs], s[kPairs];
     LaneIndices i[kPairs];
@@ -155,7 +162,7 @@ struct LockStepSteps {
       const LaneIndices above = m > f[q];
       s[q] = above ? f[q] : (m > s[q] ? m : s[q]);
       f[q] = above ? m : f[q];
-      i[q] = above ? LaneIndices{} + static_cast<std::int64_t>(e) : i[q];
+      i[q] = above ? LaneIndices{} + static_cast<Index>(e) : i[q];
     };
     std::size_t e = 0;
     for (; e + kPairs <= n; e += kPairs)
@@ -176,7 +183,7 @@ struct LockStepSteps {
 
   // The new atoms' column of the factor: row (their Gram rows with the k
   // atoms before) solved against R' in place, the pivot and the projection.
-  [[gnu::always_inline]] static inline void FactorColumn(LockStepWorkspace& w, std::size_t g,
+  [[gnu::always_inline]] static inline void FactorColumn(Workspace& w, std::size_t g,
                                                          std::size_t k,
                                                          const Lanes& squaredNorm,
                                                          const Lanes& correlation, Lanes& pivot,
@@ -200,41 +207,50 @@ struct LockStepSteps {
 
 // One step of the blocks of a chunk, group by group, and what the chunk does
 // around the steps: filling the slots, ending blocks, closing up.
-struct LockStepChunk {
-  using Lanes = lock_step::Lanes;
-  using Decision = LockStepWorkspace::Decision;
-  static constexpr std::size_t C = kLockStepChunk;
+template <class T>
+struct LockStepChunkOf {
+  using Lanes = lock_step::LanesOf<T>;
+  using Dictionary = LockStepDictionaryFor<T>;
+  using Workspace = LockStepWorkspaceFor<T>;
+  using Block = LockStepBlockFor<T>;
+  using End = LockStepEndFor<T>;
+  using Steps = LockStepStepsOf<T>;
+  using Bounds = LockStepBounds<T>;
+  using Decision = typename Workspace::Decision;
+  using Slot = typename Workspace::Slot;
+  static constexpr std::size_t C = kLockStepChunkOf<T>;
+  static constexpr std::size_t L = kLockStepLanesOf<T>;
 
   // Step k of group g (its first nLanes lanes hold blocks): the choice of
   // each block's next atom and its column of the factor, or the block's
   // end or hand-over, into w.decisions_.
-  [[gnu::always_inline]] static inline void StepGroup(const LockStepDictionary& d,
-                                                      LockStepWorkspace& w, std::size_t g,
+  [[gnu::always_inline]] static inline void StepGroup(const Dictionary& d,
+                                                      Workspace& w, std::size_t g,
                                                       std::size_t nLanes, std::size_t k) {
     const std::size_t G = w.nGroups_;
     const std::size_t nAY = d.nAtomsY, nAX = d.nAtomsX;
     const Lanes* grid = w.c0_.data() + g * w.nAtoms_;
     if (k > 0) {
-      LockStepSteps::Correlations(w, g, k);
+      Steps::Correlations(w, g, k);
       // Rule 1 of LinearDependence.h: the atoms taken are out of the choice.
       for (std::size_t l = 0; l < nLanes; ++l)
         for (std::size_t j = 0; j < k; ++j)
-          w.current_[w.iX_[j * C + g * kLockStepLanes + l] * nAY +
-                     w.iY_[j * C + g * kLockStepLanes + l]][l] = 0;
+          w.current_[w.iX_[j * C + g * L + l] * nAY +
+                     w.iY_[j * C + g * L + l]][l] = 0;
       grid = w.current_.data();
     }
     Lanes first, second;
-    lock_step::LaneIndices iFirst;
-    LockStepSteps::TopTwo(grid, w.nAtoms_, first, second, iFirst);
+    lock_step::LaneIndicesOf<T> iFirst;
+    Steps::TopTwo(grid, w.nAtoms_, first, second, iFirst);
     Lanes squaredNorm = Lanes{} + 1, correlation = {};
     for (std::size_t j = 0; j < k; ++j) w.row_[j] = Lanes{};
     bool anyTaken = false;
     for (std::size_t l = 0; l < nLanes; ++l) {
-      const std::size_t s = g * kLockStepLanes + l;
-      const LockStepWorkspace::Slot& slot = w.slots_[s];
+      const std::size_t s = g * L + l;
+      const Slot& slot = w.slots_[s];
       Decision& decision = w.decisions_[s];
       decision = Decision{};
-      const double band = kLockStepNearTieBand * slot.scale;
+      const double band = Bounds::kNearTieBand * slot.scale;
       if (first[l] - second[l] <= band) {
         decision.kind = Decision::kHandOver;
         decision.reason = LockStepHandOver::kNearTie;
@@ -243,11 +259,12 @@ struct LockStepChunk {
       const std::size_t iXY = static_cast<std::size_t>(iFirst[l]);
       const std::size_t iX = iXY / nAY, iY = iXY - iX * nAY;
       const double normAtom = d.vNormY[iY] * d.vNormX[iX];
-      const ulng szBlock = static_cast<ulng>(d.BlockSize());
       const auto uncorrelated = [&](double value) {
-        return NoAtomCorrelates(value, slot.block->imageNorm, normAtom, szBlock);
+        return NoAtomCorrelatesIn(value, slot.noise, normAtom);
       };
-      if (uncorrelated(first[l] - band) != uncorrelated(first[l] + band)) {
+      // (No band in single precision: the floor is decided on float's digits.)
+      if (Bounds::kNearTieBand > 0 &&
+          uncorrelated(first[l] - band) != uncorrelated(first[l] + band)) {
         decision.kind = Decision::kHandOver;
         decision.reason = LockStepHandOver::kFloor;
         continue;
@@ -268,21 +285,21 @@ struct LockStepChunk {
     }
     if (!anyTaken) return;
     Lanes pivot, projection;
-    LockStepSteps::FactorColumn(w, g, k, squaredNorm, correlation, pivot, projection);
+    Steps::FactorColumn(w, g, k, squaredNorm, correlation, pivot, projection);
     for (std::size_t l = 0; l < nLanes; ++l) {
-      const std::size_t s = g * kLockStepLanes + l;
+      const std::size_t s = g * L + l;
       Decision& decision = w.decisions_[s];
       if (decision.kind != Decision::kGoOn) continue;
-      if (!(pivot[l] >= kLockStepPivotBound * squaredNorm[l]) || !(squaredNorm[l] > 0)) {
+      if (!(pivot[l] >= Bounds::kPivotBound * squaredNorm[l]) || !(squaredNorm[l] > 0)) {
         decision.kind = Decision::kHandOver;
         decision.reason = LockStepHandOver::kPivot;
         continue;
       }
       TakeAtom(d, w, g, l, k, std::sqrt(pivot[l]), projection[l]);
-      LockStepWorkspace::Slot& slot = w.slots_[s];
+      Slot& slot = w.slots_[s];
       const double ssResidule = slot.squaredNorm - slot.squaredProjections;
       const double tolerance = slot.block->tolerance;
-      if (std::fabs(ssResidule - tolerance) <= kLockStepResiduleBand * slot.squaredNorm) {
+      if (std::fabs(ssResidule - tolerance) <= Bounds::kResiduleBand * slot.squaredNorm) {
         decision.kind = Decision::kHandOver;
         decision.reason = LockStepHandOver::kResidule;
       } else if (ssResidule < tolerance) {
@@ -297,20 +314,21 @@ struct LockStepChunk {
 
   // Keeps lane l's chosen atom as atom k: its factor column (the solved
   // row in w.row_, the diagonal element rkk), projection and Gram columns.
-  static void TakeAtom(const LockStepDictionary& d, LockStepWorkspace& w, std::size_t g,
-                       std::size_t l, std::size_t k, double rkk, double correlation) {
+  static void TakeAtom(const Dictionary& d, Workspace& w, std::size_t g,
+                       std::size_t l, std::size_t k, T rkk, T correlation) {
     const std::size_t G = w.nGroups_;
     const std::size_t nAY = d.nAtomsY, nAX = d.nAtomsX;
-    const std::size_t s = g * kLockStepLanes + l;
+    const std::size_t s = g * L + l;
     const std::size_t iY = w.iY_[k * C + s], iX = w.iX_[k * C + s];
     const std::size_t start = PackedColumnStart(k);
     for (std::size_t j = 0; j < k; ++j) w.packedR_[(start + j) * G + g][l] = w.row_[j][l];
     w.packedR_[(start + k) * G + g][l] = rkk;
-    const double projection = correlation / rkk;
+    const T projection = correlation / rkk;
     w.projections_[k * G + g][l] = projection;
-    w.slots_[s].squaredProjections += projection * projection;
-    const double* gramY = d.mGramY.data() + iY * nAY;
-    const double* gramX = d.mGramX.data() + iX * nAX;
+    w.slots_[s].squaredProjections +=
+        static_cast<double>(projection) * static_cast<double>(projection);
+    const T* gramY = d.mGramY.data() + iY * nAY;
+    const T* gramX = d.mGramX.data() + iX * nAX;
     Lanes* chosenY = w.gramYChosen_.data() + (k * G + g) * nAY;
     Lanes* chosenX = w.gramXChosen_.data() + (k * G + g) * nAX;
     for (std::size_t a = 0; a < nAY; ++a) chosenY[a][l] = gramY[a];
@@ -320,44 +338,44 @@ struct LockStepChunk {
   // The steps of groups 0 .. nGroups-1 (the last with nLast blocks), and
   // the image correlations of a new chunk: the same code compiled for
   // three vector widths, whose results are the same.
-  [[gnu::always_inline]] static inline void StepGroups(const LockStepDictionary& d,
-                                                       LockStepWorkspace& w,
+  [[gnu::always_inline]] static inline void StepGroups(const Dictionary& d,
+                                                       Workspace& w,
                                                        std::size_t nActive, std::size_t k) {
-    for (std::size_t g = 0; g * kLockStepLanes < nActive; ++g)
-      StepGroup(d, w, g, std::min(kLockStepLanes, nActive - g * kLockStepLanes), k);
+    for (std::size_t g = 0; g * L < nActive; ++g)
+      StepGroup(d, w, g, std::min(L, nActive - g * L), k);
   }
-  [[gnu::always_inline]] static inline void FillGroups(const LockStepDictionary& d,
-                                                       LockStepWorkspace& w,
-                                                       std::span<const LockStepBlock> blocks) {
+  [[gnu::always_inline]] static inline void FillGroups(const Dictionary& d,
+                                                       Workspace& w,
+                                                       std::span<const Block> blocks) {
     const std::size_t szBlock = d.BlockSize();
-    for (std::size_t g = 0; g * kLockStepLanes < blocks.size(); ++g) {
-      for (std::size_t l = 0; l < kLockStepLanes; ++l) {
-        const std::size_t s = g * kLockStepLanes + l;
-        const double* image = s < blocks.size() ? blocks[s].mImage : nullptr;
-        for (std::size_t i = 0; i < szBlock; ++i) w.pixels_[i][l] = image ? image[i] : 0.0;
+    for (std::size_t g = 0; g * L < blocks.size(); ++g) {
+      for (std::size_t l = 0; l < L; ++l) {
+        const std::size_t s = g * L + l;
+        const T* image = s < blocks.size() ? blocks[s].mImage : nullptr;
+        for (std::size_t i = 0; i < szBlock; ++i) w.pixels_[i][l] = image ? image[i] : T{0};
       }
-      LockStepSteps::ImageCorrelations(d, w, g);
+      Steps::ImageCorrelations(d, w, g);
     }
   }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-  __attribute__((target("avx512f"), optimize("fp-contract=off"))) static void StepGroups512(const LockStepDictionary& d,
-                                                               LockStepWorkspace& w,
+  __attribute__((target("avx512f"), optimize("fp-contract=off"))) static void StepGroups512(const Dictionary& d,
+                                                               Workspace& w,
                                                                std::size_t nActive,
                                                                std::size_t k) {
     StepGroups(d, w, nActive, k);
   }
-  __attribute__((target("avx2"), optimize("fp-contract=off"))) static void StepGroups256(const LockStepDictionary& d,
-                                                            LockStepWorkspace& w,
+  __attribute__((target("avx2"), optimize("fp-contract=off"))) static void StepGroups256(const Dictionary& d,
+                                                            Workspace& w,
                                                             std::size_t nActive, std::size_t k) {
     StepGroups(d, w, nActive, k);
   }
   __attribute__((target("avx512f"), optimize("fp-contract=off"))) static void FillGroups512(
-      const LockStepDictionary& d, LockStepWorkspace& w, std::span<const LockStepBlock> blocks) {
+      const Dictionary& d, Workspace& w, std::span<const Block> blocks) {
     FillGroups(d, w, blocks);
   }
   __attribute__((target("avx2"), optimize("fp-contract=off"))) static void FillGroups256(
-      const LockStepDictionary& d, LockStepWorkspace& w, std::span<const LockStepBlock> blocks) {
+      const Dictionary& d, Workspace& w, std::span<const Block> blocks) {
     FillGroups(d, w, blocks);
   }
   static int Width() {
@@ -367,15 +385,15 @@ struct LockStepChunk {
     return width;
   }
 #endif
-  static void StepGroupsNarrow(const LockStepDictionary& d, LockStepWorkspace& w,
+  static void StepGroupsNarrow(const Dictionary& d, Workspace& w,
                                std::size_t nActive, std::size_t k) {
     StepGroups(d, w, nActive, k);
   }
-  static void FillGroupsNarrow(const LockStepDictionary& d, LockStepWorkspace& w,
-                               std::span<const LockStepBlock> blocks) {
+  static void FillGroupsNarrow(const Dictionary& d, Workspace& w,
+                               std::span<const Block> blocks) {
     FillGroups(d, w, blocks);
   }
-  static void Step(const LockStepDictionary& d, LockStepWorkspace& w, std::size_t nActive,
+  static void Step(const Dictionary& d, Workspace& w, std::size_t nActive,
                    std::size_t k) {
 #if defined(__x86_64__) && defined(__GNUC__)
     if (Width() == 512) return StepGroups512(d, w, nActive, k);
@@ -383,8 +401,8 @@ struct LockStepChunk {
 #endif
     StepGroupsNarrow(d, w, nActive, k);
   }
-  static void Fill(const LockStepDictionary& d, LockStepWorkspace& w,
-                   std::span<const LockStepBlock> blocks) {
+  static void Fill(const Dictionary& d, Workspace& w,
+                   std::span<const Block> blocks) {
 #if defined(__x86_64__) && defined(__GNUC__)
     if (Width() == 512) return FillGroups512(d, w, blocks);
     if (Width() == 256) return FillGroups256(d, w, blocks);
@@ -392,13 +410,53 @@ struct LockStepChunk {
     FillGroupsNarrow(d, w, blocks);
   }
 
+  // The approximation of an ended block from its nTaken atoms and their
+  // coefficients (w.vIY_, w.vIX_, w.vCoefficients_), into approx, summed in
+  // T as the engine's pixels: each pixel the same sequence of separate
+  // multiplications and additions for every vector width.
+  [[gnu::always_inline]] static inline void Approximation(const Dictionary& d, Workspace& w,
+                                                          std::size_t nTaken, T* approx) {
+    const std::size_t szY = d.szSpaceY, szX = d.szSpaceX;
+    const double* c = w.vCoefficients_.data();
+    std::fill(approx, approx + d.BlockSize(), T{0});
+    for (std::size_t j = 0; j < nTaken; ++j) {
+      const T* y = d.mDictionaryY + w.vIY_[j] * szY;
+      const T* x = d.mDictionaryX + w.vIX_[j] * szX;
+      for (std::size_t col = 0; col < szX; ++col) {
+        const T t = static_cast<T>(c[j]) * x[col];
+        for (std::size_t i = 0; i < szY; ++i) approx[col * szY + i] += t * y[i];
+      }
+    }
+  }
+#if defined(__x86_64__) && defined(__GNUC__)
+  __attribute__((target("avx512f"), optimize("fp-contract=off"))) static void Approximation512(
+      const Dictionary& d, Workspace& w, std::size_t nTaken, T* approx) {
+    Approximation(d, w, nTaken, approx);
+  }
+  __attribute__((target("avx2"), optimize("fp-contract=off"))) static void Approximation256(
+      const Dictionary& d, Workspace& w, std::size_t nTaken, T* approx) {
+    Approximation(d, w, nTaken, approx);
+  }
+#endif
+  static void ApproximationNarrow(const Dictionary& d, Workspace& w, std::size_t nTaken,
+                                  T* approx) {
+    Approximation(d, w, nTaken, approx);
+  }
+  static void Approximate(const Dictionary& d, Workspace& w, std::size_t nTaken, T* approx) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (Width() == 512) return Approximation512(d, w, nTaken, approx);
+    if (Width() == 256) return Approximation256(d, w, nTaken, approx);
+#endif
+    ApproximationNarrow(d, w, nTaken, approx);
+  }
+
   // Slot s's block with its nTaken atoms: coefficients from the factor
   // (R c = projections), approximation, atoms, squared residual norm.
-  static LockStepEnd EndBlock(const LockStepDictionary& d, LockStepWorkspace& w, std::size_t s,
+  static End EndBlock(const Dictionary& d, Workspace& w, std::size_t s,
                               std::size_t nTaken, Stop stop) {
     const std::size_t G = w.nGroups_;
-    const std::size_t g = s / kLockStepLanes, l = s % kLockStepLanes;
-    const LockStepWorkspace::Slot& slot = w.slots_[s];
+    const std::size_t g = s / L, l = s % L;
+    const Slot& slot = w.slots_[s];
     double* c = w.vCoefficients_.data();
     for (std::size_t j = 0; j < nTaken; ++j) {
       c[j] = w.projections_[j * G + g][l];
@@ -410,19 +468,7 @@ struct LockStepChunk {
       c[j] /= w.packedR_[(start + j) * G + g][l];
       for (std::size_t i = 0; i < j; ++i) c[i] -= w.packedR_[(start + i) * G + g][l] * c[j];
     }
-    double* approx = slot.block->mApprox;
-    if (approx != nullptr) {
-      const std::size_t szY = d.szSpaceY, szX = d.szSpaceX;
-      std::fill(approx, approx + d.BlockSize(), 0.0);
-      for (std::size_t j = 0; j < nTaken; ++j) {
-        const double* y = d.mDictionaryY + w.vIY_[j] * szY;
-        const double* x = d.mDictionaryX + w.vIX_[j] * szX;
-        for (std::size_t col = 0; col < szX; ++col) {
-          const double t = c[j] * x[col];
-          for (std::size_t i = 0; i < szY; ++i) approx[col * szY + i] += t * y[i];
-        }
-      }
-    }
+    if (slot.block->mApprox != nullptr) Approximate(d, w, nTaken, slot.block->mApprox);
     const double ssResidule = nTaken > 0 ? slot.squaredNorm - slot.squaredProjections
                                          : slot.squaredNorm;
     return {slot.block,
@@ -432,10 +478,10 @@ struct LockStepChunk {
   }
 
   // Slot src's block (with k atoms' planes) into slot dst.
-  static void MoveSlot(LockStepWorkspace& w, std::size_t src, std::size_t dst, std::size_t k) {
+  static void MoveSlot(Workspace& w, std::size_t src, std::size_t dst, std::size_t k) {
     const std::size_t G = w.nGroups_;
-    const std::size_t gs = src / kLockStepLanes, ls = src % kLockStepLanes;
-    const std::size_t gd = dst / kLockStepLanes, ld = dst % kLockStepLanes;
+    const std::size_t gs = src / L, ls = src % L;
+    const std::size_t gd = dst / L, ld = dst % L;
     const std::size_t nAY = w.nAtomsY_, nAX = w.nAtomsX_;
     for (std::size_t e = 0; e < w.nAtoms_; ++e)
       w.c0_[gd * w.nAtoms_ + e][ld] = w.c0_[gs * w.nAtoms_ + e][ls];
@@ -456,14 +502,15 @@ struct LockStepChunk {
 
   // RunLockStepChunk.
   template <class Ended, class HandOver>
-  static void Run(const LockStepDictionary& d, LockStepWorkspace& w,
-                  std::span<const LockStepBlock> blocks, const StopPoll& poll, const Ended& ended,
+  static void Run(const Dictionary& d, Workspace& w,
+                  std::span<const Block> blocks, const StopPoll& poll, const Ended& ended,
                   const HandOver& handOver) {
     w.Prepare(d, blocks.size());
     const double atomScale = std::sqrt(d.largestSquaredAtomNorm);
+    const ulng szBlock = static_cast<ulng>(d.BlockSize());
     for (std::size_t s = 0; s < blocks.size(); ++s)
       w.slots_[s] = {&blocks[s], blocks[s].imageNorm * blocks[s].imageNorm, 0,
-                     blocks[s].imageNorm * atomScale};
+                     blocks[s].imageNorm * atomScale, ImageNoiseIn<T>(blocks[s].imageNorm, szBlock)};
     w.counts.nBlocks += blocks.size();
     Fill(d, w, blocks);
     std::size_t nActive = blocks.size();
@@ -491,15 +538,16 @@ struct LockStepChunk {
 };
 
 
-// Codes blocks (at most kLockStepChunk, each checked by the caller as for
-// SolveOmp) in lock step: ended(const LockStepEnd&) for each block the
-// engine finishes, handOver(const LockStepBlock&, LockStepHandOver) for each
-// it leaves to the caller, in no fixed order. poll is polled once a step.
-template <class Ended, class HandOver>
-void RunLockStepChunk(const LockStepDictionary& d, LockStepWorkspace& w,
-                      std::span<const LockStepBlock> blocks, const StopPoll& poll,
+// Codes blocks (at most kLockStepChunkOf<T>, each checked by the caller as for
+// SolveOmp) in lock step: ended(const LockStepEndFor<T>&) for each block the
+// engine finishes, handOver(const LockStepBlockFor<T>&, LockStepHandOver)
+// for each it leaves to the caller, in no fixed order. poll is polled once a
+// step.
+template <class T, class Ended, class HandOver>
+void RunLockStepChunk(const LockStepDictionaryFor<T>& d, LockStepWorkspaceFor<T>& w,
+                      std::span<const LockStepBlockFor<T>> blocks, const StopPoll& poll,
                       const Ended& ended, const HandOver& handOver) {
-  LockStepChunk::Run(d, w, blocks, poll, ended, handOver);
+  LockStepChunkOf<T>::Run(d, w, blocks, poll, ended, handOver);
 }
 
 #endif

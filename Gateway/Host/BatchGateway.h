@@ -28,13 +28,16 @@
 // shape) and have one atom count each: solve(results, nWorkers, stop) codes
 // them on up to nThreads workers into results; C gets nCoefficientRows rows.
 // A failed unit is refused by its number. Returns solve's report, for the
-// plug-in's warnings.
+// plug-in's warnings. With singleApprox, A is single (results.mApprox null:
+// solve writes A's data itself).
 template <class Solve>
 auto SolveUnitsMex(int nlhs, mxArray* plhs[], const BlockShape& shape, std::size_t nUnits,
                    std::size_t nThreads, std::size_t nCoefficientRows, const Solve& solve,
-                   const char* unit = "Block") {
+                   const char* unit = "Block", bool singleApprox = false) {
   BatchResults results;
-  if (nlhs >= 2) results.mApprox = MakeBlockOutput(plhs[1], shape);
+  if (nlhs >= 2)
+    results.mApprox =
+        MakeBlockOutput(plhs[1], shape, singleApprox ? mxSINGLE_CLASS : mxDOUBLE_CLASS);
   if (nlhs >= 3) results.vNAtoms = SetVar(plhs[2], 1, static_cast<ulng>(nUnits));
   const std::size_t nWorkers = WorkerCount(nThreads, nUnits);
   BlockColumns columns(shape.nBlocks, nWorkers);
@@ -56,8 +59,10 @@ auto SolveUnitsMex(int nlhs, mxArray* plhs[], const BlockShape& shape, std::size
 // The same for a batch of nBlocks blocks of shape, each coded on its own.
 template <class Solve>
 auto SolveBatchMex(int nlhs, mxArray* plhs[], const BlockShape& shape, std::size_t nBlocks,
-                   std::size_t nThreads, std::size_t nCoefficientRows, const Solve& solve) {
-  return SolveUnitsMex(nlhs, plhs, shape, nBlocks, nThreads, nCoefficientRows, solve);
+                   std::size_t nThreads, std::size_t nCoefficientRows, const Solve& solve,
+                   bool singleApprox = false) {
+  return SolveUnitsMex(nlhs, plhs, shape, nBlocks, nThreads, nCoefficientRows, solve, "Block",
+                       singleApprox);
 }
 
 // One warning plugIn:what for the whole call, however many blocks it concerns.

@@ -20,11 +20,12 @@ inline void StoreColumns(mxArray*& slot, const BlockColumns& columns, std::size_
 // has it (a matrix for one block). Not filled here: each block's worker
 // writes all of its block, so the pages are first touched by the workers, at
 // once, rather than zeroed by the calling thread beforehand.
-inline double* MakeBlockOutput(mxArray*& slot, const BlockShape& shape) {
+inline double* MakeBlockOutput(mxArray*& slot, const BlockShape& shape,
+                               mxClassID kind = mxDOUBLE_CLASS) {
   const mwSize dims[3] = {static_cast<mwSize>(shape.rows), static_cast<mwSize>(shape.columns),
                           static_cast<mwSize>(shape.nBlocks)};
-  slot = mxCreateUninitNumericArray(shape.nBlocks == 1 ? 2 : 3, dims, mxDOUBLE_CLASS, mxREAL);
-  return mxGetPr(slot);
+  slot = mxCreateUninitNumericArray(shape.nBlocks == 1 ? 2 : 3, dims, kind, mxREAL);
+  return kind == mxDOUBLE_CLASS ? mxGetPr(slot) : nullptr;  // single: its data by mxGetData
 }
 
 #endif

@@ -21,6 +21,7 @@ struct mxArray_tag {
   std::vector<mwSize> dims;   // at least two
   std::vector<double> real;   // m*n doubles, column-major (also holds characters)
   std::vector<double> imag;   // m*n doubles when complex
+  std::vector<float> singles;  // m*n floats of a single array (mxGetData; real holds doubles too)
   std::unique_ptr<mxLogical[]> logicals;  // m*n values of a logical array (real is then empty)
   std::vector<mwIndex> ir, jc;  // sparse: nzmax row indices (real holds nzmax values), n + 1 column starts
   double* handed = nullptr;   // memory from mxMalloc given with mxSetPr, owned
@@ -44,6 +45,7 @@ mxArray* NewArray(mxClassID classId, std::size_t m, std::size_t n, bool complex)
   array->dims = {m, n};
   array->real.assign(m * n, 0.0);
   if (complex) array->imag.assign(m * n, 0.0);
+  if (classId == mxSINGLE_CLASS) array->singles.assign(m * n, 0.0f);
   return array;
 }
 
@@ -157,6 +159,7 @@ mxArray* mxCreateUninitNumericArray(mwSize nDims, const mwSize* dims, mxClassID 
   mxArray* array = mxCreateNumericArray(nDims, dims, classId, complexity);
   std::fill(array->real.begin(), array->real.end(), std::numeric_limits<double>::quiet_NaN());
   std::fill(array->imag.begin(), array->imag.end(), std::numeric_limits<double>::quiet_NaN());
+  std::fill(array->singles.begin(), array->singles.end(), std::numeric_limits<float>::quiet_NaN());
   return array;
 }
 
@@ -221,6 +224,12 @@ double* mxGetPr(const mxArray* array) {
 }
 mxLogical* mxGetLogicals(const mxArray* array) {
   return array->logicals.get();
+}
+bool mxIsSingle(const mxArray* array) { return array->classId == mxSINGLE_CLASS; }
+void* mxGetData(const mxArray* array) {
+  if (array->classId == mxSINGLE_CLASS)
+    return array->singles.empty() ? nullptr : const_cast<float*>(array->singles.data());
+  return mxGetPr(array);
 }
 mwSize mxGetNumberOfDimensions(const mxArray* array) { return array->dims.size(); }
 const mwSize* mxGetDimensions(const mxArray* array) { return array->dims.data(); }

@@ -98,6 +98,8 @@ std::size_t mxGetM(const mxArray* array);
 std::size_t mxGetN(const mxArray* array);
 double* mxGetPr(const mxArray* array);
 mxLogical* mxGetLogicals(const mxArray* array);  // null unless logical
+bool mxIsSingle(const mxArray* array);
+void* mxGetData(const mxArray* array);  // a single array's floats, else mxGetPr
 mwSize mxGetNumberOfDimensions(const mxArray* array);
 const mwSize* mxGetDimensions(const mxArray* array);
 

@@ -115,7 +115,9 @@ inline void WritePatchResidule(const LearnProblem& problem, const SeparableDicti
                                const SparseCodes& codes, std::size_t iPatch,
                                std::vector<double>& mR, std::vector<double>& mMask) {
   const ulng m = problem.szSpaceY, n = problem.szSpaceX;
-  mR.assign(problem.Patch(iPatch), problem.Patch(iPatch) + problem.PatchSize());
+  mR.resize(problem.PatchSize());
+  const double* mPatch = problem.PatchIn(iPatch, mR.data());
+  if (mPatch != mR.data()) std::copy(mPatch, mPatch + mR.size(), mR.data());
   for (std::size_t e = codes.vStart[iPatch]; e < codes.vStart[iPatch + 1]; ++e) {
     const double* vY = d.mY.data() + Elements(codes.IndexY(e), m);
     const double* vX = d.mX.data() + Elements(codes.IndexX(e), n);

@@ -84,9 +84,11 @@ struct alignas(64) FactorPassWorker {
   std::vector<std::uint8_t> vInUse;  // nFree flags
   std::vector<ulng> vUsed;           // the rows in use, in the order met
   std::vector<double> mMask;         // the patch's, as the patches are laid out
+  std::vector<double> mPatch;        // a single-precision patch as doubles
 
   void Prepare(const FactorSide& side) {
     mMask.resize(Elements(side.szFree, side.szFixed));
+    mPatch.resize(mMask.size());
     mW.resize(Elements(side.nFree, side.szFixed));
     vInUse.assign(side.nFree, 0);
     vUsed.reserve(side.nFree);
@@ -246,10 +248,11 @@ class FactorPass {
       sums.Reset(side.szFree, side.nFree, masked);
       const std::size_t begin = iChunk * nPatches / nChunks, end = (iChunk + 1) * nPatches / nChunks;
       FactorPassWorker& worker = workers_[iWorker];
-      for (std::size_t p = begin; p < end; ++p)
-        vPatchError[p] =
-            masked ? AddMaskedPatch(side, problem.Patch(p), problem.masks, codes, p, worker, sums)
-                   : AddPatch(side, problem.Patch(p), codes, p, worker, sums);
+      for (std::size_t p = begin; p < end; ++p) {
+        const double* mPatch = problem.PatchIn(p, worker.mPatch.data());
+        vPatchError[p] = masked ? AddMaskedPatch(side, mPatch, problem.masks, codes, p, worker, sums)
+                                : AddPatch(side, mPatch, codes, p, worker, sums);
+      }
     });
     total_.Reset(side.szFree, side.nFree, masked);
     for (const NormalSums& sums : chunks_) total_.Add(sums);

@@ -7,12 +7,17 @@
 #include <functional>
 #include <vector>
 
+#include <algorithm>
+
 #include "Batch/BlockMasks.h"
 #include "my_types.h"
 
 // The training patches and the coding rule.
 //
-//   mPatches    szSpaceY x szSpaceX x nPatches, patch after patch
+//   mPatches    szSpaceY x szSpaceX x nPatches, patch after patch; or
+//   mSinglePatches the same in single precision (mPatches then null): coded
+//               in single precision, each patch read as doubles by the
+//               updates (PatchIn)
 //   vTolerance  squared residual-norm bounds of the coding: one for every
 //               patch, or nPatches (tolerancePerPatch)
 //   No          atom budget of every patch, 0 for none
@@ -22,6 +27,7 @@
 //               the updates and the errors then see the known pixels only
 struct LearnProblem {
   const double* mPatches = nullptr;
+  const float* mSinglePatches = nullptr;
   std::size_t nPatches = 0;
   ulng szSpaceY = 0, szSpaceX = 0;
   const double* vTolerance = nullptr;
@@ -32,7 +38,14 @@ struct LearnProblem {
   BlockMasks masks;
 
   std::size_t PatchSize() const { return Elements(szSpaceY, szSpaceX); }
-  const double* Patch(std::size_t iPatch) const { return mPatches + iPatch * PatchSize(); }
+  // Patch iPatch as doubles: in place, or a single-precision patch widened
+  // into scratch (PatchSize() doubles).
+  const double* PatchIn(std::size_t iPatch, double* scratch) const {
+    if (mSinglePatches == nullptr) return mPatches + iPatch * PatchSize();
+    const float* patch = mSinglePatches + iPatch * PatchSize();
+    std::copy(patch, patch + PatchSize(), scratch);
+    return scratch;
+  }
 };
 
 // The two factors being learned, unit-norm columns: the atoms are

@@ -43,7 +43,7 @@ inline double CodePatches(const LearnProblem& problem, SeparableDictionary& d,
                           std::size_t nThreads, StopSource& stop, SparseCodes& codes,
                           std::vector<double>& vNAtoms) {
   TarvexBlockProblem coding;
-  coding.mBlocks = const_cast<double*>(problem.mPatches);  // read only
+  coding.mBlocks = const_cast<double*>(problem.mPatches);  // read only; null for single patches
   coding.nBlocks = problem.nPatches;
   coding.mDictionaryY = d.mY.data();
   coding.mDictionaryX = d.mX.data();
@@ -62,8 +62,14 @@ inline double CodePatches(const LearnProblem& problem, SeparableDictionary& d,
   TarvexBlockResults results;
   results.vNAtoms = vNAtoms.data();
   results.columns = &columns;
-  // The masked pursuit codes each patch on its known pixels.
-  if (problem.masks.Given())
+  // The masked pursuit codes each patch on its known pixels; single
+  // patches are coded in single precision.
+  const LockStepData<float> single{problem.mSinglePatches, nullptr};
+  if (problem.mSinglePatches != nullptr && problem.masks.Given())
+    MaskedTarvexBlocks(coding, problem.masks, results, nWorkers, stop, single);
+  else if (problem.mSinglePatches != nullptr)
+    TarvexBlocks(coding, results, nWorkers, stop, single);
+  else if (problem.masks.Given())
     MaskedTarvexBlocks(coding, problem.masks, results, nWorkers, stop);
   else
     TarvexBlocks(coding, results, nWorkers, stop);

@@ -48,8 +48,11 @@ inline constexpr Wording kLearnOverflow{
 
 // LearnSeparable_Mex's inputs: the batch orthogonal pursuit's tolerance and
 // budget at their positions.
-inline constexpr ArgumentRow kLearnPatches{
-    .position = 1, .name = "patches", .keyword = "patches", .shape = Shape::kBlocks};
+inline constexpr ArgumentRow kLearnPatches{.position = 1,
+                                           .name = "patches",
+                                           .keyword = "patches",
+                                           .shape = Shape::kBlocks,
+                                           .readsSingle = true};
 inline constexpr ArgumentRow kLearnY{2, "Y0", "Y", Fallback::kComputed, 0,
                                       "the 2x redundant DCT of the side"};
 inline constexpr ArgumentRow kLearnX{3, "X0", "X", Fallback::kComputed, 0,
@@ -120,7 +123,10 @@ inline std::vector<double> UnitColumns(const Argument& dictionary, const std::ve
 // patches' squared norms must add up to a finite number.
 inline void RequireFiniteEnergy(const Argument& patches) {
   double energy = 0;
-  for (std::size_t i = 0; i < patches.Elements(); ++i) energy += patches.data[i] * patches.data[i];
+  for (std::size_t i = 0; i < patches.Elements(); ++i) {
+    const double value = patches.singles != nullptr ? patches.singles[i] : patches.data[i];
+    energy += value * value;
+  }
   if (!std::isfinite(energy)) Refuse(kLearnOverflow, patches.position);
 }
 
@@ -173,6 +179,7 @@ inline LearnCall ReadLearnCall(const std::vector<Argument>& inputs,
 
   LearnProblem& p = call.problem;
   p.mPatches = patches.data;
+  p.mSinglePatches = patches.singles;
   p.nPatches = blocks.problem.nBlocks;
   p.szSpaceY = blocks.problem.szSpaceY;
   p.szSpaceX = blocks.problem.szSpaceX;

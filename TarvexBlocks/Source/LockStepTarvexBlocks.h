@@ -44,6 +44,14 @@
 //   5. The block ends with a coefficient or a pixel of its approximation
 //      beyond the doubles (atoms far smaller than the image): the per-block
 //      loop refuses it as overflow, so no output is ever Inf or NaN.
+// In single precision (float blocks, TarvexBlocks with LockStepData<float>)
+// the engine runs in float on sixteen blocks to a vector, with the bounds of
+// LockStepBounds<float> (LockStepWorkspace.h): only exact ties and weak
+// pivots are handed over, and case 5 is a value beyond float. The per-block
+// loop is a double one: each block it codes (handed over, beyond the grid
+// of case 3, or with a mask of gaps) is converted to double alone, in the
+// worker's scratch, and its approximation rounded to float; a coefficient
+// or pixel beyond float is refused as an overflow.
 // A block handed over starts again in the per-block loop from its first
 // atom, so its results are that loop's bit for bit. Every other block's
 // results depend on the block alone (LockStepOMP.h): the outputs are the
@@ -52,9 +60,12 @@
 #define TARVEX_BLOCKS_SOURCE_LOCK_STEP_TARVEX_BLOCKS_H
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <exception>
+#include <limits>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "Batch/BatchSolve.h"
@@ -78,26 +89,54 @@ inline bool UsesLockStep(const TarvexBlockProblem& p) {
 // The blocks' tally of those that stopped short, in either report.
 inline StoppedShortCounts& StoppedShortOf(StoppedShortCounts& report) { return report; }
 
+// Where the engine reads a batch's blocks and writes their approximations
+// (null: none returned), in the element type T of its arithmetic: the
+// problem's and the results' own in double precision, a single-precision
+// stack given beside them (the problem's mBlocks and the results' mApprox
+// then unused).
+template <class T>
+struct LockStepData {
+  const T* mBlocks = nullptr;
+  T* mApprox = nullptr;
+};
+inline LockStepData<double> LockStepDataOf(const TarvexBlockProblem& p,
+                                           const TarvexBlockResults& results) {
+  return {p.mBlocks, results.mApprox};
+}
+
 // What one worker of a lock-step batch keeps.
-template <class Solver>
+template <class Solver, class T>
 struct alignas(64) LockStepTarvexWorker {
-  LockStepWorkspace lockStep;
+  LockStepWorkspaceFor<T> lockStep;
   typename Solver::Worker perBlock;  // for the blocks coded one by one
   ScratchArray mApprox;              // their approximation when none is returned
-  std::vector<LockStepBlock> blocks;
+  ScratchArray mImage;               // in single precision: their pixels in double
+  std::vector<LockStepBlockFor<T>> blocks;
   typename Solver::Report report;
 };
 
+// The norm of the n values of block, summed in double for floats.
+inline double BlockNorm(const double* block, std::size_t n) {
+  return Norm(const_cast<double*>(block), static_cast<ulng>(n), 1);
+}
+inline double BlockNorm(const float* block, std::size_t n) {
+  double s = 0;
+  for (std::size_t i = 0; i < n; ++i) s += static_cast<double>(block[i]) * block[i];
+  return std::sqrt(s);
+}
+
 // The engine's form of block iBlock, its norm checked (rule 4 of
 // LinearDependence.h) as the per-block loop checks it.
-inline LockStepBlock LockStepBlockOf(const TarvexBlockProblem& p, std::size_t iBlock,
-                                     const TarvexBlockResults& results, ulng atomLimit) {
-  const ulng szBlock = static_cast<ulng>(p.BlockSize());
-  LockStepBlock block;
-  block.mImage = p.Block(iBlock);
-  block.mApprox = results.mApprox != nullptr ? results.mApprox + iBlock * p.BlockSize() : nullptr;
+template <class T>
+inline LockStepBlockFor<T> LockStepBlockOf(const TarvexBlockProblem& p,
+                                           const LockStepData<T>& data, std::size_t iBlock,
+                                           ulng atomLimit) {
+  const std::size_t szBlock = p.BlockSize();
+  LockStepBlockFor<T> block;
+  block.mImage = data.mBlocks + iBlock * szBlock;
+  block.mApprox = data.mApprox != nullptr ? data.mApprox + iBlock * szBlock : nullptr;
   block.iBlock = iBlock;
-  block.imageNorm = Norm(p.Block(iBlock), szBlock, 1);
+  block.imageNorm = BlockNorm(block.mImage, szBlock);
   RequireBlockNormInRange(block.imageNorm, p.largestAtomNorm);
   block.tolerance = p.Tolerance(iBlock);
   const ulng budget = p.Budget(iBlock);
@@ -105,55 +144,113 @@ inline LockStepBlock LockStepBlockOf(const TarvexBlockProblem& p, std::size_t iB
   block.outOfAtoms = budget != 0 ? Stop::kBudget : Stop::kAtomLimit;
   return block;
 }
+inline LockStepBlock LockStepBlockOf(const TarvexBlockProblem& p, std::size_t iBlock,
+                                     const TarvexBlockResults& results, ulng atomLimit) {
+  return LockStepBlockOf(p, LockStepDataOf(p, results), iBlock, atomLimit);
+}
 
-// Whether a block the engine ended holds a value beyond the doubles: a
+// Whether a block the engine ended holds a value beyond its type: a
 // coefficient or, when it is returned, a pixel of its approximation.
-inline bool LockStepResultOverflows(const LockStepEnd& end, std::size_t szBlock) {
+inline bool AnyNotFinite(const float* v, std::size_t n) {
+  float sum = 0;
+  for (std::size_t i = 0; i < n; ++i) sum += v[i] - v[i];
+  return sum != 0;
+}
+// Whether the n doubles of v are finite values of T.
+template <class T>
+inline bool WithinRange(const double* v, std::size_t n) {
+  if constexpr (std::is_same_v<T, double>) {
+    return !AnyNotFinite(v, n);
+  } else {
+    for (std::size_t i = 0; i < n; ++i)
+      if (!(std::fabs(v[i]) <= std::numeric_limits<T>::max())) return false;
+    return true;
+  }
+}
+template <class T>
+inline bool LockStepResultOverflows(const LockStepEndFor<T>& end, std::size_t szBlock) {
   const std::span<const double> c = end.atoms.vCoefficients;
-  return AnyNotFinite(c.data(), c.size()) ||
+  return !WithinRange<T>(c.data(), c.size()) ||
          (end.block->mApprox != nullptr && AnyNotFinite(end.block->mApprox, szBlock));
 }
 
-// The blocks of a chunk: kLockStepChunk, or fewer (a multiple of the lanes)
+// The engine's dictionary of the problem in T.
+template <class T>
+inline LockStepDictionaryFor<T> LockStepDictionaryOfProblem(const TarvexBlockProblem& p) {
+  if constexpr (std::is_same_v<T, double>)
+    return LockStepDictionaryOf(p.mDictionaryY, p.mDictionaryX, p.szSpaceY, p.szSpaceX,
+                                p.nAtomsY, p.nAtomsX);
+  else
+    return SingleLockStepDictionaryOf(p.mDictionaryY, p.mDictionaryX, p.szSpaceY, p.szSpaceX,
+                                      p.nAtomsY, p.nAtomsX);
+}
+
+// The blocks of a chunk: kLockStepChunkOf<T>, or fewer (a multiple of the lanes)
 // when the workers would get fewer than eight chunks each, so that the last
 // chunks still even out the workers (4096 8x8 blocks on 15 workers: 32). A
 // block's results do not depend on its chunk.
+template <class T = double>
 inline std::size_t LockStepChunkSize(std::size_t nBlocks, std::size_t nWorkers) {
+  constexpr std::size_t nLanes = kLockStepLanesOf<T>;
   const std::size_t share = nBlocks / (8 * std::max<std::size_t>(nWorkers, 1));
-  const std::size_t lanes = (share + kLockStepLanes - 1) / kLockStepLanes * kLockStepLanes;
-  return std::clamp(lanes, kLockStepLanes, kLockStepChunk);
+  const std::size_t lanes = (share + nLanes - 1) / nLanes * nLanes;
+  return std::clamp(lanes, nLanes, kLockStepChunkOf<T>);
 }
 
 // Codes every block of problem on nWorkers workers, chunk by chunk: the
-// blocks inLockStep(iBlock) accepts in lock step, the others and those the
-// engine hands over by solver (a Solver of BatchSolve.h), as BatchSolve
-// would. Throws BlockFailed or PursuitInterrupted after every worker has
+// blocks inLockStep(iBlock) accepts in lock step in T, the others and those
+// the engine hands over by solver (a Solver of BatchSolve.h), as BatchSolve
+// would; in single precision each of those is converted to double alone
+// (the pursuit of one block is a double one) and its approximation rounded
+// back. Throws BlockFailed or PursuitInterrupted after every worker has
 // stopped; returns the workers' reports summed.
-template <class Solver, class InLockStep>
+template <class Solver, class InLockStep, class T = double>
 typename Solver::Report LockStepBatch(const TarvexBlockProblem& p, const Solver& solver,
                                       const InLockStep& inLockStep,
                                       const TarvexBlockResults& results, std::size_t nWorkers,
-                                      StopSource& stop) {
-  using Worker = LockStepTarvexWorker<Solver>;
-  const LockStepDictionary d = LockStepDictionaryOf(p.mDictionaryY, p.mDictionaryX, p.szSpaceY,
-                                                    p.szSpaceX, p.nAtomsY, p.nAtomsX);
+                                      StopSource& stop, const LockStepData<T>* given = nullptr) {
+  using Worker = LockStepTarvexWorker<Solver, T>;
+  const LockStepData<T> data = [&] {
+    if constexpr (std::is_same_v<T, double>)
+      return given != nullptr ? *given : LockStepDataOf(p, results);
+    else
+      return *given;
+  }();
+  const LockStepDictionaryFor<T> d = LockStepDictionaryOfProblem<T>(p);
   const ulng atomLimit = AtomLimit(static_cast<ulng>(p.BlockSize()), p.nAtomsY, p.nAtomsX);
   std::vector<Worker> workers(nWorkers);
-  const std::size_t szChunk = LockStepChunkSize(p.nBlocks, nWorkers);
+  const std::size_t szChunk = LockStepChunkSize<T>(p.nBlocks, nWorkers);
   FailureLog failures;
   const auto codeChunk = [&](std::size_t iWorker, std::size_t iChunk, const StopPoll& poll) {
     Worker& worker = workers[iWorker];
+    const std::size_t szBlock = p.BlockSize();
     const auto codeAlone = [&](std::size_t iBlock) {
-      double* mApprox = results.mApprox != nullptr ? results.mApprox + iBlock * p.BlockSize()
-                                                   : worker.mApprox.Ensure(p.BlockSize());
-      RecordBlockAtoms(solver.Solve(worker.perBlock, worker.report, iBlock, mApprox, poll),
-                       p.nAtomsY, results, iWorker, iBlock);
+      if constexpr (std::is_same_v<T, double>) {
+        double* mApprox = results.mApprox != nullptr ? results.mApprox + iBlock * szBlock
+                                                     : worker.mApprox.Ensure(szBlock);
+        RecordBlockAtoms(solver.Solve(worker.perBlock, worker.report, iBlock, mApprox, poll),
+                         p.nAtomsY, results, iWorker, iBlock);
+      } else {
+        double* mImage = worker.mImage.Ensure(szBlock);
+        double* mApprox = worker.mApprox.Ensure(szBlock);
+        std::copy_n(data.mBlocks + iBlock * szBlock, szBlock, mImage);
+        const AtomsView atoms =
+            solver.SolveImage(worker.perBlock, worker.report, iBlock, mImage, mApprox, poll);
+        // Values beyond T's range would come back as Inf: refused as the
+        // overflow of a double pursuit is (rule 4 of LinearDependence.h).
+        if (!WithinRange<T>(atoms.vCoefficients.data(), atoms.Size()) ||
+            !WithinRange<T>(mApprox, szBlock))
+          throw BlockFaulted(BlockFault::kResultOverflows);
+        RecordBlockAtoms(atoms, p.nAtomsY, results, iWorker, iBlock);
+        if (data.mApprox != nullptr)
+          std::copy_n(mApprox, szBlock, data.mApprox + iBlock * szBlock);
+      }
     };
     const std::size_t first = iChunk * szChunk;
     const std::size_t end = std::min(p.nBlocks, first + szChunk);
     std::size_t iBlock = first;
-    const auto ended = [&](const LockStepEnd& ending) {
-      if (LockStepResultOverflows(ending, p.BlockSize())) {
+    const auto ended = [&](const LockStepEndFor<T>& ending) {
+      if (LockStepResultOverflows(ending, szBlock)) {
         // Case 5: the per-block loop refuses it (rule 4 of LinearDependence.h).
         iBlock = ending.block->iBlock;
         codeAlone(ending.block->iBlock);
@@ -168,12 +265,12 @@ typename Solver::Report LockStepBatch(const TarvexBlockProblem& p, const Solver&
       // for by another worker's failure must not hide a lower failed block.
       for (; iBlock < end; ++iBlock) {
         if (inLockStep(iBlock))
-          worker.blocks.push_back(LockStepBlockOf(p, iBlock, results, atomLimit));
+          worker.blocks.push_back(LockStepBlockOf(p, data, iBlock, atomLimit));
         else
           codeAlone(iBlock);
       }
-      RunLockStepChunk(d, worker.lockStep, std::span<const LockStepBlock>(worker.blocks), poll,
-                       ended, [&](const LockStepBlock& block, LockStepHandOver) {
+      RunLockStepChunk(d, worker.lockStep, std::span<const LockStepBlockFor<T>>(worker.blocks),
+                       poll, ended, [&](const LockStepBlockFor<T>& block, LockStepHandOver) {
                          iBlock = block.iBlock;
                          codeAlone(block.iBlock);
                        });
@@ -206,6 +303,18 @@ inline StoppedShortCounts LockStepTarvexBlocks(const TarvexBlockProblem& p,
                                                std::size_t nWorkers, StopSource& stop) {
   return LockStepBatch(p, TarvexBlockSolver(p), [](std::size_t) { return true; }, results,
                        nWorkers, stop);
+}
+
+// Codes every block of problem in single precision: the float blocks of
+// single (problem's mBlocks unused) into its float approximations (results'
+// mApprox unused), in lock step by the same cost rule, the blocks of the
+// per-block loop and those handed over each converted to double alone.
+inline StoppedShortCounts TarvexBlocks(const TarvexBlockProblem& p,
+                                       const TarvexBlockResults& results, std::size_t nWorkers,
+                                       StopSource& stop, const LockStepData<float>& single) {
+  const bool lockStep = UsesLockStep(p);
+  return LockStepBatch(p, TarvexBlockSolver(p), [&](std::size_t) { return lockStep; }, results,
+                       nWorkers, stop, &single);
 }
 
 #endif

@@ -47,12 +47,18 @@ class MaskedTarvexBlockSolver {
 
   AtomsView Solve(Worker& worker, Report& report, std::size_t iBlock, double* mApprox,
                   const StopPoll& poll) const {
+    return SolveImage(worker, report, iBlock, p_.Block(iBlock), mApprox, poll);
+  }
+  // Block iBlock with its pixels at mImage (a single-precision block's copy).
+  AtomsView SolveImage(Worker& worker, Report& report, std::size_t iBlock, double* mImage,
+                       double* mApprox, const StopPoll& poll) const {
     double* mMask = worker.masked.Prepare(p_.szSpaceY, p_.szSpaceX, p_.nAtomsY, p_.nAtomsX);
     masks_.CopyBlock(iBlock, p_.BlockSize(), mMask);
     if (CountObserved(mMask, p_.BlockSize()) == p_.BlockSize())
-      return CodeTarvexBlock(p_, worker.workspace, report.stoppedShort, iBlock, mApprox, poll);
-    RequireBlockNormFinite(p_, iBlock);
-    const MaskedOmpProblem problem{TarvexBlockOmpProblem(p_, iBlock),
+      return CodeTarvexBlock(p_, worker.workspace, report.stoppedShort, iBlock, mImage, mApprox,
+                             poll);
+    RequireBlockNormFinite(p_, mImage);
+    const MaskedOmpProblem problem{TarvexBlockOmpProblem(p_, iBlock, mImage),
                                    {mMask, p_.szSpaceY, p_.szSpaceX}};
     const MaskedOmpResult result =
         SolveMaskedOmp(problem, MatrixView(mApprox, p_.szSpaceY, p_.szSpaceX), worker.workspace,
@@ -91,6 +97,22 @@ inline MaskedTarvexReport MaskedTarvexBlocks(const TarvexBlockProblem& problem,
         results, nWorkers, stop);
   }
   return BatchSolve(solver, results, nWorkers, stop);
+}
+
+// The same in single precision (TarvexBlocks of LockStepTarvexBlocks.h): the
+// blocks whose mask is not all ones are each converted to double alone.
+inline MaskedTarvexReport MaskedTarvexBlocks(const TarvexBlockProblem& problem,
+                                             const BlockMasks& masks,
+                                             const TarvexBlockResults& results,
+                                             std::size_t nWorkers, StopSource& stop,
+                                             const LockStepData<float>& single) {
+  const MaskedTarvexBlockSolver solver(problem, masks);
+  const bool lockStep = UsesLockStep(problem);
+  const std::size_t szBlock = problem.BlockSize();
+  return LockStepBatch(
+      problem, solver,
+      [&](std::size_t iBlock) { return lockStep && masks.AllObserved(iBlock, szBlock); }, results,
+      nWorkers, stop, &single);
 }
 
 #endif

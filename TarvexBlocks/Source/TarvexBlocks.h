@@ -64,36 +64,48 @@ struct TarvexBlockProblem : BatchBlocks {
 // ix * nAtomsY + iy (0-based).
 using TarvexBlockResults = BatchResults;
 
-// The problem of block iBlock alone.
-inline OmpProblem TarvexBlockOmpProblem(const TarvexBlockProblem& p, std::size_t iBlock) {
-  OmpProblem problem = OmpProblemOf(p.Block(iBlock), p.mDictionaryY, p.mDictionaryX, p.szSpaceY,
+// The problem of block iBlock alone, its pixels at mImage (the problem's
+// own, or a double copy of a single-precision block).
+inline OmpProblem TarvexBlockOmpProblem(const TarvexBlockProblem& p, std::size_t iBlock,
+                                        const double* mImage) {
+  OmpProblem problem = OmpProblemOf(mImage, p.mDictionaryY, p.mDictionaryX, p.szSpaceY,
                                     p.szSpaceX, p.nAtomsY, p.nAtomsX, p.Tolerance(iBlock),
                                     p.Budget(iBlock));
   problem.engine = p.engine;
   return problem;
 }
+inline OmpProblem TarvexBlockOmpProblem(const TarvexBlockProblem& p, std::size_t iBlock) {
+  return TarvexBlockOmpProblem(p, iBlock, p.Block(iBlock));
+}
 
 // Rule 4 of LinearDependence.h for block iBlock, made by its worker where the
 // block is read anyway, rather than in a pass of its own over all blocks on
 // the calling thread: the fault (BlockFault.h) ends the call naming the block.
+inline void RequireBlockNormFinite(const TarvexBlockProblem& p, double* mImage) {
+  RequireBlockNormInRange(Norm(mImage, static_cast<ulng>(p.BlockSize()), 1), p.largestAtomNorm);
+}
 inline void RequireBlockNormFinite(const TarvexBlockProblem& p, std::size_t iBlock) {
-  RequireBlockNormInRange(Norm(p.Block(iBlock), static_cast<ulng>(p.BlockSize()), 1),
-                          p.largestAtomNorm);
+  RequireBlockNormFinite(p, p.Block(iBlock));
 }
 
-// Block iBlock's pursuit into mApprox, in w; counts the block in stoppedShort
-// when it ended above its tolerance. Returns the atoms it took (none for the
-// placeholder of a pursuit that found nothing).
+// Block iBlock's pursuit, its pixels at mImage, into mApprox, in w; counts
+// the block in stoppedShort when it ended above its tolerance. Returns the
+// atoms it took (none for the placeholder of a pursuit that found nothing).
 inline AtomsView CodeTarvexBlock(const TarvexBlockProblem& p, TarvexWorkspace& w,
                                  StoppedShortCounts& stoppedShort, std::size_t iBlock,
-                                 double* mApprox, const StopPoll& poll) {
-  RequireBlockNormFinite(p, iBlock);
+                                 double* mImage, double* mApprox, const StopPoll& poll) {
+  RequireBlockNormFinite(p, mImage);
   // No initial subspace, so the pursuit cannot meet a duplicate.
-  const OmpResult result = SolveOmp(TarvexBlockOmpProblem(p, iBlock),
+  const OmpResult result = SolveOmp(TarvexBlockOmpProblem(p, iBlock, mImage),
                                     MatrixView(mApprox, p.szSpaceY, p.szSpaceX), w, poll);
   RequireBlockResultInRange(result.stop);
   stoppedShort.Add(result.stop, result.ssResidule, p.Tolerance(iBlock));
   return result.Taken();
+}
+inline AtomsView CodeTarvexBlock(const TarvexBlockProblem& p, TarvexWorkspace& w,
+                                 StoppedShortCounts& stoppedShort, std::size_t iBlock,
+                                 double* mApprox, const StopPoll& poll) {
+  return CodeTarvexBlock(p, w, stoppedShort, iBlock, p.Block(iBlock), mApprox, poll);
 }
 
 // The batch engine's Solver of the orthogonal pursuit (BatchSolve.h).
@@ -110,7 +122,12 @@ class TarvexBlockSolver {
   std::size_t AtomsY() const { return p_.nAtomsY; }
   AtomsView Solve(Worker& worker, Report& report, std::size_t iBlock, double* mApprox,
                    const StopPoll& poll) const {
-    return CodeTarvexBlock(p_, worker.workspace, report, iBlock, mApprox, poll);
+    return SolveImage(worker, report, iBlock, p_.Block(iBlock), mApprox, poll);
+  }
+  // Block iBlock with its pixels at mImage (a single-precision block's copy).
+  AtomsView SolveImage(Worker& worker, Report& report, std::size_t iBlock, double* mImage,
+                       double* mApprox, const StopPoll& poll) const {
+    return CodeTarvexBlock(p_, worker.workspace, report, iBlock, mImage, mApprox, poll);
   }
 
  private:

@@ -31,8 +31,15 @@ inline constexpr ArgumentRow kTarvexBlocksMasks{.position = 7,
                                                  .fallback = Fallback::kNone,
                                                  .stated = "every pixel known",
                                                  .shape = Shape::kOwnReader};
+// The blocks, which may be single precision (coded in single precision,
+// LockStepTarvexBlocks.h): every other input is read as doubles.
+inline constexpr ArgumentRow kTarvexBlocksInput{.position = 1,
+                                                .name = "blocks",
+                                                .keyword = "blocks",
+                                                .shape = Shape::kBlocks,
+                                                .readsSingle = true};
 inline constexpr ArgumentRow kTarvexBlocksArguments[] = {
-    kBlocksInput,         kTarvexY,          kTarvexX, kTarvexTolerance, kTarvexBudget,
+    kTarvexBlocksInput,   kTarvexY,          kTarvexX, kTarvexTolerance, kTarvexBudget,
     kTarvexBlocksThreads, kTarvexBlocksMasks};
 inline constexpr ArgumentTable kTarvexBlocksTable{"TarvexBlocks_Mex", "tarvex_blocks",
                                                   kTarvexBlocksArguments, &kTarvexBlocksNargin,
@@ -99,7 +106,7 @@ inline TarvexBlockCall ReadTarvexBlockCall(const std::vector<Argument>& inputs,
                                            const OutputCheck& outputs = {}) {
   CheckInputs(inputs, kTarvexBlocksTable);
   TarvexBlockCall call = ReadTarvexBlocks(
-      {InputOf(inputs, kBlocksInput), InputOf(inputs, kTarvexY), InputOf(inputs, kTarvexX),
+      {InputOf(inputs, kTarvexBlocksInput), InputOf(inputs, kTarvexY), InputOf(inputs, kTarvexX),
        GivenInput(inputs, kTarvexTolerance), GivenInput(inputs, kTarvexBudget),
        GivenInput(inputs, kTarvexBlocksThreads), GivenInput(inputs, kTarvexBlocksMasks)});
   outputs();

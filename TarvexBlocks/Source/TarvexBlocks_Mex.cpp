@@ -5,7 +5,9 @@
 // which the Python module reads its inputs with too); the blocks are then
 // coded on nThreads workers, and the outputs are made on the calling thread
 // (the coefficients at the end, at their exact size). With masks, every block
-// is coded on its observed pixels (MaskedTarvexBlocks.h).
+// is coded on its observed pixels (MaskedTarvexBlocks.h). single blocks are
+// coded in single precision (LockStepTarvexBlocks.h) and A is single; C is a
+// double sparse matrix, the only kind of sparse matrix the hosts have.
 #include <cstddef>
 #include <vector>
 
@@ -21,20 +23,40 @@ namespace {
 
 constexpr const char* kPlugIn = "TarvexBlocks_Mex";
 
+// Real, full single blocks read as floats (Argument::singles), in place.
+void ReadSingleBlocks(Argument& blocks, const mxArray* array) {
+  if (!mxIsSingle(array) || mxIsComplex(array) || mxIsSparse(array)) return;
+  blocks.realFullDouble = true;
+  blocks.data = nullptr;
+  if (!blocks.Empty()) blocks.singles = static_cast<const float*>(mxGetData(array));
+}
+
 void RunTarvexBlocksMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
-  const std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
+  std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
+  if (nrhs >= 1) ReadSingleBlocks(inputs[0], prhs[0]);
   const TarvexBlockCall call =
       ReadTarvexBlockCall(inputs, BatchOutputCount(nlhs, "Wrong number of output arguments!"));
+  const float* singles = inputs[0].singles;
   const TarvexBlockProblem& p = call.problem;
 
   const MaskedTarvexReport report = SolveBatchMex(
       nlhs, plhs, call.shape, p.nBlocks, call.nThreads, Elements(p.nAtomsY, p.nAtomsX),
       [&](const BatchResults& results, std::size_t nWorkers, StopSource& stop) {
-        if (call.masks.Given()) return MaskedTarvexBlocks(p, call.masks, results, nWorkers, stop);
-        MaskedTarvexReport unmasked;
-        unmasked.stoppedShort = TarvexBlocks(p, results, nWorkers, stop);
-        return unmasked;
-      });
+        const LockStepData<float> single{
+            singles, nlhs >= 2 && singles != nullptr ? static_cast<float*>(mxGetData(plhs[1]))
+                                                     : nullptr};
+        MaskedTarvexReport report;
+        if (singles != nullptr && call.masks.Given())
+          report = MaskedTarvexBlocks(p, call.masks, results, nWorkers, stop, single);
+        else if (singles != nullptr)
+          report.stoppedShort = TarvexBlocks(p, results, nWorkers, stop, single);
+        else if (call.masks.Given())
+          report = MaskedTarvexBlocks(p, call.masks, results, nWorkers, stop);
+        else
+          report.stoppedShort = TarvexBlocks(p, results, nWorkers, stop);
+        return report;
+      },
+      singles != nullptr);
   if (report.nUnobserved > 0)
     WarnBatch(kPlugIn, "noObservedPixel", NoObservedPixelMessage(report.nUnobserved, p.nBlocks));
   if (report.stoppedShort.Total() > 0)

@@ -44,26 +44,35 @@ struct Output {
   }
 };
 
+// With single (the blocks in float), the lock-step loop in single precision;
+// its approximations are widened to double in out after the timing.
 double Run(TarvexBlockProblem p, TarvexBatchLoop loop, std::size_t nWorkers, Output& out,
-           LockStepCounts* counts = nullptr) {
+           LockStepCounts* counts = nullptr, const std::vector<float>* single = nullptr) {
   p.loop = loop;
   p.lockStepCounts = counts;
   out.approx.assign(p.nBlocks * p.BlockSize(), 0);
   out.nAtoms.assign(p.nBlocks, 0);
+  std::vector<float> singleApprox(single != nullptr ? p.nBlocks * p.BlockSize() : 0);
   const auto start = std::chrono::steady_clock::now();
   BlockColumns columns(p.nBlocks, nWorkers);
   TarvexBlockResults results;
-  results.mApprox = out.approx.data();
+  results.mApprox = single != nullptr ? nullptr : out.approx.data();
   results.vNAtoms = out.nAtoms.data();
   results.columns = &columns;
   StopSource stop;
-  TarvexBlocks(p, results, nWorkers, stop);
+  if (single != nullptr)
+    TarvexBlocks(p, results, nWorkers, stop, LockStepData<float>{single->data(), singleApprox.data()});
+  else
+    TarvexBlocks(p, results, nWorkers, stop);
   const std::size_t nEntries = columns.Entries();
   out.jc.assign(p.nBlocks + 1, 0);
   out.ir.assign(nEntries, 0);
   out.pr.assign(nEntries, 0);
   columns.Write(out.jc.data(), out.ir.data(), out.pr.data());
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::copy(singleApprox.begin(), singleApprox.end(), out.approx.begin());
+  return seconds;
 }
 
 // side x side blocks whose corners are step apart, nPerSide^2 of them.
@@ -157,19 +166,25 @@ void Case(const char* label, Matrix& blocks, std::size_t nBlocks, ulng side, std
   p.nAtomsY = p.nAtomsX = 2 * side;
   p.vTolerance = &tolerance;
   p.largestAtomNorm = 1;
-  const TarvexBatchLoop loops[2] = {TarvexBatchLoop::kPerBlock, TarvexBatchLoop::kLockStep};
+  // The third loop: lock step in single precision, on the blocks rounded to float.
+  const std::vector<float> single(blocks.begin(), blocks.begin() + nBlocks * p.BlockSize());
+  const TarvexBatchLoop loops[3] = {TarvexBatchLoop::kPerBlock, TarvexBatchLoop::kLockStep,
+                                    TarvexBatchLoop::kLockStep};
+  const std::vector<float>* singles[3] = {nullptr, nullptr, &single};
   const std::size_t counts[2] = {1, nCores};
-  double best[2][2] = {{1e30, 1e30}, {1e30, 1e30}};
-  Output reference[2], out;
-  LockStepCounts handed;
+  double best[3][2] = {{1e30, 1e30}, {1e30, 1e30}, {1e30, 1e30}};
+  Output reference[3], out;
+  LockStepCounts handed, handedSingle;
   Run(p, loops[0], 1, reference[0]);
   Run(p, loops[1], 1, reference[1], &handed);
-  bool identical = true;
+  Run(p, loops[2], 1, reference[2], &handedSingle, singles[2]);
+  bool identical = true, identicalSingle = true;
   for (int run = 0; run < nRuns; ++run)
     for (int t = 0; t < 2; ++t)
-      for (int l = 0; l < 2; ++l) {
-        best[l][t] = std::min(best[l][t], Run(p, loops[l], counts[t], out));
+      for (int l = 0; l < 3; ++l) {
+        best[l][t] = std::min(best[l][t], Run(p, loops[l], counts[t], out, nullptr, singles[l]));
         if (l == 1) identical = identical && out == reference[1];
+        if (l == 2) identicalSingle = identicalSingle && out == reference[2];
       }
   const double flops = ModelFlops(reference[0], side, 2 * side);
   double atoms = 0;
@@ -178,11 +193,11 @@ void Case(const char* label, Matrix& blocks, std::size_t nBlocks, ulng side, std
               nBlocks, side, side, atoms / nBlocks, flops / nBlocks);
   std::printf("  %-22s %8s %12s %9s %9s %9s\n", "loop", "threads", "blocks/s", "GFLOP/s",
               "of peak", "vs today");
+  const char* names[3] = {"per block (today)", "lock step", "lock step, float32"};
   for (int t = 0; t < 2; ++t)
-    for (int l = 0; l < 2; ++l) {
+    for (int l = 0; l < 3; ++l) {
       const double rate = nBlocks / best[l][t];
-      std::printf("  %-22s %8zu %12.0f %9.2f %9.3f %9.2f\n",
-                  l == 0 ? "per block (today)" : "lock step", counts[t], rate,
+      std::printf("  %-22s %8zu %12.0f %9.2f %9.3f %9.2f\n", names[l], counts[t], rate,
                   flops / best[l][t] / 1e9, flops / best[l][t] / 1e9 / (peak * counts[t]),
                   best[0][t] / best[l][t]);
     }
@@ -201,6 +216,28 @@ void Case(const char* label, Matrix& blocks, std::size_t nBlocks, ulng side, std
               (unsigned long long)handed.nHandedOver[int(LockStepHandOver::kPivot)],
               (unsigned long long)handed.nHandedOver[int(LockStepHandOver::kResidule)]);
   ListHandedOver(p);
+  std::size_t nSame = 0;
+  for (std::size_t b = 0; b < nBlocks; ++b) {
+    const auto atoms = [&](const Output& o) {
+      return std::vector<std::size_t>(o.ir.begin() + o.jc[b], o.ir.begin() + o.jc[b + 1]);
+    };
+    nSame += reference[2].nAtoms[b] == reference[1].nAtoms[b] && atoms(reference[2]) == atoms(reference[1]);
+  }
+  double singleDiff = 0, largest = 0;
+  for (std::size_t i = 0; i < reference[1].approx.size(); ++i) {
+    largest = std::max(largest, std::fabs(reference[1].approx[i]));
+    singleDiff = std::max(singleDiff, std::fabs(reference[1].approx[i] - reference[2].approx[i]));
+  }
+  std::printf("  float32: %.2fx the double lock step on 1 thread, %.2fx on %zu; the same atoms in the "
+              "same order on %.2f%% of the blocks; largest difference %.1e of the largest pixel; "
+              "bit-identical across thread counts: %s; handed over %llu (near-tie %llu, floor %llu, "
+              "pivot %llu)\n",
+              best[1][0] / best[2][0], best[1][1] / best[2][1], nCores, 100.0 * nSame / nBlocks,
+              singleDiff / largest, identicalSingle ? "yes" : "NO",
+              (unsigned long long)handedSingle.HandedOver(),
+              (unsigned long long)handedSingle.nHandedOver[int(LockStepHandOver::kNearTie)],
+              (unsigned long long)handedSingle.nHandedOver[int(LockStepHandOver::kFloor)],
+              (unsigned long long)handedSingle.nHandedOver[int(LockStepHandOver::kPivot)]);
 }
 
 // 4096 calls of one 8x8 tile each, on one worker, both loops interleaved.

@@ -36,6 +36,13 @@ def initial_pair(initial, first, second):
     return one_based(indices_first), one_based(indices_second)
 
 
+def single_precision(data):
+    """Whether ``data`` is a float32 array, which the functions code (or
+    return) in single precision; every other dtype is float64's."""
+    dtype = getattr(data, "dtype", None)
+    return isinstance(dtype, np.dtype) and dtype.kind == "f" and dtype.itemsize == 4  # either byte order
+
+
 def thread_count(n_threads):
     """The thread count for the plug-in: None (every core) for -1 and None."""
     if n_threads is None:

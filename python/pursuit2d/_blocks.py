@@ -7,7 +7,7 @@ import numpy as np
 import scipy.sparse
 
 from . import _core
-from ._arrays import check_block_layout, default_budget, thread_count
+from ._arrays import check_block_layout, default_budget, single_precision, thread_count
 from ._errors import PursuitWarning
 from ._argument_table import default, refusals
 from ._deprecated import RENAMED, dictionaries
@@ -18,8 +18,9 @@ _BLOCKS_NOTES = """
     -----
     Blocks are laid out (rows, cols, n_blocks): block b is
     ``blocks[:, :, b]`` (a 2-d array is one block). This is the Octave
-    plug-ins' layout, so a Fortran-ordered float64 array is read in place;
-    any other array of real numbers is copied once into Fortran order. An
+    plug-ins' layout, so a Fortran-ordered float64 array (and, for
+    :func:`omp_blocks`, a float32 one) is read in place; any other array of
+    real numbers is copied once into Fortran order. An
     array laid out (n_blocks, rows, cols), such as scikit-learn's
     ``extract_patches_2d`` returns, is refused with a hint: pass
     ``np.moveaxis(patches, 0, -1)``.
@@ -65,6 +66,36 @@ def _assemble(parts, shape, return_approx, return_n_atoms, identifier):
     return outputs[0] if len(outputs) == 1 else tuple(outputs)
 
 
+# float32's rounding unit: a float32 pursuit of a block of n pixels forms
+# its squared residual norm (the squared norm less the projections') to
+# about n of these times the block's squared norm.
+_SINGLE_REACH = float(np.finfo(np.float32).eps)
+
+
+def _warn_tolerance_below_single(tol, blocks):
+    """A PursuitWarning when a positive tolerance of a float32 block is below
+    what float32 can resolve, ``rows * cols * eps(float32) * ||block||^2``
+    (0, never reached in either precision, is left to the pursuit's own
+    warning)."""
+    tol = np.asarray(default("tarvex_blocks", "tol") if tol is None else tol, dtype=np.float64)
+    blocks = np.atleast_2d(blocks)  # a 1-d array is one block of one row, as the call read it
+    if blocks.size == 0 or not np.any(tol > 0):
+        return
+    pixels = blocks.shape[0] * blocks.shape[1]
+    peak = max(abs(float(np.max(blocks))), abs(float(np.min(blocks))))
+    if tol[tol > 0].min() >= pixels * _SINGLE_REACH * pixels * peak**2:
+        return  # within every block's reach: a block's squared norm is at most pixels * peak^2
+    squared = np.einsum("ij...,ij...->...", blocks, blocks, dtype=np.float64)
+    below = (tol > 0) & (tol < pixels * _SINGLE_REACH * squared)
+    if np.any(below):
+        warnings.warn(PursuitWarning(
+            f"tol is below what float32 resolves for {int(np.count_nonzero(below))} of "
+            f"{np.size(squared)} blocks (rows * cols * eps(float32) * the squared block norm): "
+            "float32 blocks are coded in single precision, where such a block may end an atom "
+            "early or late. Pass float64 blocks for this tolerance.",
+            identifier="TarvexBlocks_Mex:singleTolerance"), stacklevel=3)
+
+
 def omp_blocks(blocks, Y, X, tol=None, max_atoms=None, n_threads=-1, return_approx=False,
                return_n_atoms=False, masks=None):
     """Orthogonal matching pursuit of every block; ``tol`` bounds each block's SQUARED residual norm.
@@ -75,6 +106,15 @@ def omp_blocks(blocks, Y, X, tol=None, max_atoms=None, n_threads=-1, return_appr
     blocks of m by 1 (``signals[:, None, :]``) with ``X = np.ones((1, 1))``:
     each block is then coded over the columns of D, as scikit-learn's
     ``orthogonal_mp`` codes each signal.
+
+    float32 blocks are coded in single precision: read in place (or copied
+    once as float32), the dictionaries rounded to float32, the pursuit's
+    arithmetic in float32 (sums of squares in float64), the outputs
+    float32. The atoms are those of float64 on most blocks; where two
+    atoms' correlations, or a residual and the tolerance, lie within
+    float32's rounding, a block may take another atom or one atom more or
+    fewer. Blocks of every other dtype are coded in float64. The page
+    docs/lock-step-and-single-precision.md has the rules.
 
     Parameters
     ----------
@@ -113,9 +153,10 @@ def omp_blocks(blocks, Y, X, tol=None, max_atoms=None, n_threads=-1, return_appr
     Returns
     -------
     C : scipy.sparse.csc_matrix of shape (nAtomsY * nAtomsX, n_blocks)
-        The coefficients, a column per block.
+        The coefficients, a column per block; float32 for float32 blocks,
+        float64 otherwise.
     approx : ndarray of the shape of ``blocks``
-        The approximations, when ``return_approx``.
+        The approximations, when ``return_approx``, of the dtype of ``C``.
     n_atoms : (n_blocks,) int64 ndarray
         The atoms taken per block (0 for a block no atom correlates with),
         when ``return_n_atoms``.
@@ -127,7 +168,10 @@ def omp_blocks(blocks, Y, X, tol=None, max_atoms=None, n_threads=-1, return_appr
         counting the blocks that ended at or above their tolerance before
         their budget, by reason, as :func:`pursuit2d.omp` warns for one. One
         (``"TarvexBlocks_Mex:defaultToleranceScale"``) when ``tol`` is left to
-        its default on blocks within [-1, 1], not all zero.
+        its default on blocks within [-1, 1], not all zero. One
+        (``"TarvexBlocks_Mex:singleTolerance"``) when float32 blocks are
+        given a positive ``tol`` below what single precision resolves for
+        some block, ``rows * cols * eps(float32) * ||block||^2``.
 
     Raises
     ------
@@ -166,6 +210,8 @@ def omp_blocks(blocks, Y, X, tol=None, max_atoms=None, n_threads=-1, return_appr
     with refusals("tarvex_blocks", given, shown={"n_threads": n_threads}):
         parts = _core.tarvex_blocks(**given, want_approx=return_approx)
     warn_default_tolerance_scale(tol, blocks, "TarvexBlocks_Mex", default("tarvex_blocks", "tol"))
+    if single_precision(blocks):
+        _warn_tolerance_below_single(tol, blocks)
     # The orthogonal pursuit's only warning: blocks without a known pixel.
     return _assemble(parts, np.shape(blocks), return_approx, return_n_atoms,
                      "TarvexBlocks_Mex:noObservedPixel")

@@ -5,7 +5,7 @@ from typing import Callable, List, NamedTuple, Optional
 import numpy as np
 
 from . import _core
-from ._arrays import _host_shape, check_block_layout, default_budget, thread_count
+from ._arrays import _host_shape, check_block_layout, default_budget, single_precision, thread_count
 from ._argument_table import default, refusals
 from ._scale import warn_default_tolerance_scale
 
@@ -130,7 +130,10 @@ def learn_separable(patches, Y=None, X=None, tol=None, max_atoms=None,
     -------
     LearnResult
         ``(Y, X, history)``. Nothing is random: the result depends on the
-        inputs only.
+        inputs only. ``Y`` and ``X`` are float32 for float32 patches, which
+        are read in place (no float64 copy) and coded in single precision as
+        :func:`omp_blocks` codes float32 blocks; the factor updates sum in
+        float64, reading each patch as doubles. float64 otherwise.
 
     Raises
     ------
@@ -180,6 +183,8 @@ def learn_separable(patches, Y=None, X=None, tol=None, max_atoms=None,
         Y_learned, X_learned, _ = _core.learn_separable(**given, progress=progress)
     warn_default_tolerance_scale(tol, patches, "LearnSeparable_Mex",
                                  default("learn_separable", "tol"))
+    if single_precision(patches):
+        Y_learned, X_learned = Y_learned.astype(np.float32), X_learned.astype(np.float32)
     return LearnResult(Y_learned, X_learned, history)
 
 

@@ -2,8 +2,10 @@
 __all__ = ["omp"]
 import warnings
 
+import numpy as np
+
 from . import _core
-from ._arrays import default_budget, initial_pair
+from ._arrays import default_budget, initial_pair, single_precision
 from ._errors import PursuitError, PursuitWarning
 from ._results import OmpResult
 from ._argument_table import default, refusals
@@ -150,7 +152,10 @@ def omp(image, Y, X, tol=None, max_atoms=None, initial=None, mask=None, bases=Tr
     Any array_like of real numbers is accepted; Fortran-ordered float64
     arrays are read in place, others are copied once into Fortran order (a
     C-ordered image is the same image, never transposed). The GIL is
-    released while the pursuit runs.
+    released while the pursuit runs. A float32 image is coded in float64
+    (for one image the copy is the cheapest part of the call) and its
+    ``approx``, ``coef``, ``B`` and ``Q`` come back as float32; every other
+    dtype gives float64.
 
     Examples
     --------
@@ -184,7 +189,15 @@ def omp(image, Y, X, tol=None, max_atoms=None, initial=None, mask=None, bases=Tr
                       shown={"iy": first, "ix": second}):
             result = OmpResult(*_core.tarvex(**given, bases=bases))
     warn_default_tolerance_scale(tol, image, "Tarvex_Mex", default("tarvex", "tol"))
-    return result if bases else result._replace(B=None, Q=None)
+    result = result if bases else result._replace(B=None, Q=None)
+    return _single(result) if single_precision(image) else result
+
+
+def _single(result):
+    """A result computed in float64 for a float32 image, its values as float32."""
+    return result._replace(**{name: getattr(result, name).astype(np.float32)
+                              for name in ("approx", "B", "coef", "Q")
+                              if getattr(result, name) is not None})
 
 
 def _masked_omp(image, Y, X, tol, max_atoms, initial, mask):

@@ -94,6 +94,7 @@ except ImportError as error:  # pragma: no cover - the module is optional
                       "for clusters)") from error
 
 from . import _core
+from ._arrays import single_precision
 from ._assembly import block_starts, usable_cores
 from ._blocks import mp_blocks, omp_blocks
 from ._three_way import omp3_blocks
@@ -368,7 +369,7 @@ def _approximate_image(window, mask_window, image, top, left, rows, cols, grid, 
     rows_in = _window_starts(row_starts, side, top, top + rows)
     cols_in = _window_starts(col_starts, side, left, left + cols)
     channels = window.shape[2:]
-    means = np.zeros((rows, cols) + channels, order="F")
+    means = None  # of the approximations' dtype: float32 for float32 blocks coded in single precision
     counts = np.zeros((rows, cols) + channels, dtype=np.uint64, order="F")
     column_bytes = 8 * side * side * len(rows_in) * math.prod(channels)
     per_group = max(1, BAND_BYTES // column_bytes)
@@ -380,13 +381,23 @@ def _approximate_image(window, mask_window, image, top, left, rows, cols, grid, 
         group = cols_in[max(0, end - per_group):end]
         approx = _coded_or_located(code, cut(window, group), cut(mask_window, group), image, rows_in, group, side)
         first, last = max(left, group[0]), min(left + cols, group[-1] + side)
+        if means is None:
+            means = np.zeros((rows, cols) + channels, dtype=approx.dtype, order="F")
         # A colour window's channels are put back one by one, as blocks_to_image does.
         for c in np.ndindex(channels):
             layer = approx if not channels else np.asfortranarray(approx[:, :, c[0], :])
             _core.accumulate_blocks(layer, side, rows_in - window_top, group - window_left, top - window_top,
                                     first - window_left, means[(slice(None), slice(first - left, last - left)) + c],
                                     counts[(slice(None), slice(first - left, last - left)) + c], threads)
-    return means
+    return means if means is not None else np.zeros((rows, cols) + channels, order="F")
+
+
+def _approximation_dtype(images, pursuit, colour):
+    """The dtype of the approximations: float32 for float32 images coded by
+    the orthogonal pursuit of blocks (which codes float32 blocks in single
+    precision), float64 otherwise (colour images too)."""
+    single = single_precision(images) and pursuit == "omp" and not colour
+    return np.dtype(np.float32) if single else np.dtype(np.float64)
 
 
 def _approximate_chunk(chunk, mask_chunk=None, *, side, stride, code, image_shape, host_threads, n_threads,
@@ -490,8 +501,11 @@ def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks
     Returns
     -------
     dask.array.Array
-        The approximations, of the shape and chunks of ``images``, float64
-        (colour images: the channels in one chunk).
+        The approximations, of the shape and chunks of ``images``: float32
+        for float32 images with ``pursuit="omp"`` and no colour factor
+        (coded in single precision, as :func:`pursuit2d.omp_blocks` codes
+        float32 blocks), float64 otherwise (colour images: the channels in
+        one chunk).
 
     Raises
     ------
@@ -562,8 +576,9 @@ def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks
 
     rows_axis = images.ndim - 2 - colour
     arrays = (images,) if masks is None else (images, masks)
-    arguments = dict(dtype=np.float64, meta=np.empty((0,) * images.ndim), side=block, stride=stride, code=code,
-                     image_shape=images.shape[rows_axis:rows_axis + 2], host_threads=_host_threads(),
+    dtype = _approximation_dtype(images, pursuit, colour)
+    arguments = dict(dtype=dtype, meta=np.empty((0,) * images.ndim, dtype=dtype), side=block, stride=stride,
+                     code=code, image_shape=images.shape[rows_axis:rows_axis + 2], host_threads=_host_threads(),
                      n_threads=n_threads, colour=colour)
     if images.numblocks[rows_axis:rows_axis + 2] == (1, 1):
         # Chunks of whole images have no neighbours to read a border from:
@@ -857,7 +872,7 @@ def approximate_to_zarr(images, store, Y, X, block, stride=None, tol=None, *, ov
     token = dask.base.tokenize("approximate", images.shape, str(images.dtype), images.chunks, np.asarray(Y),
                                np.asarray(X), block, stride, tol, masks is not None, sorted(options.items()))
     grid = lazy.numblocks
-    arrays = {"approx": dict(shape=lazy.shape, chunks=zarr_chunks, dtype=np.float64, fill_value=np.nan)}
+    arrays = {"approx": dict(shape=lazy.shape, chunks=zarr_chunks, dtype=lazy.dtype, fill_value=np.nan)}
     group, done = _zarr_record.open_run(store, "approximate", token, grid, arrays, overwrite)
     # Each chunk written by the task that computes it (a blockwise layer, which
     # Dask fuses with the chunk's own tasks): on a worker of one thread, the

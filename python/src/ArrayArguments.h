@@ -6,7 +6,9 @@
 // numbers (floating or integer dtype) is read as doubles: in place when it
 // is an aligned Fortran-ordered (or one-dimensional) float64 array already, otherwise
 // through one copy in Fortran order, which keeps every element at its index,
-// so a C-ordered image is the same image. Anything else (complex, boolean,
+// so a C-ordered image is the same image; a float32 array for an input whose
+// row reads single precision (ArgumentRow::readsSingle) is read as floats the
+// same way, in place or through one float32 copy, never as doubles. Anything else (complex, boolean,
 // object or string arrays, sparse matrices) is not a real full double array,
 // which the type check refuses; a boolean array is read as logicals too, for
 // the inputs that take them (masks). A 0-d array is 1 x 1 and a 1-d array of n
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include "Gateway/Argument.h"
+#include "Gateway/ArgumentTable.h"
 
 namespace py = pybind11;
 
@@ -31,6 +34,8 @@ namespace py = pybind11;
 // which could not be read as doubles in place.
 using FortranDoubles = py::array_t<double, py::array::f_style | py::array::forcecast |
                                                py::detail::npy_api::NPY_ARRAY_ALIGNED_>;
+using FortranSingles = py::array_t<float, py::array::f_style | py::array::forcecast |
+                                              py::detail::npy_api::NPY_ARRAY_ALIGNED_>;
 using FortranBooleans = py::array_t<bool, py::array::f_style | py::array::forcecast |
                                                py::detail::npy_api::NPY_ARRAY_ALIGNED_>;
 
@@ -68,10 +73,16 @@ inline void SetShape(Argument& input, const py::array& array) {
 
 class ArrayArguments {
  public:
-  explicit ArrayArguments(std::initializer_list<py::handle> objects) {
+  // The inputs of a call, in their positions; with its table, those whose
+  // row reads single precision are read as floats when they are float32.
+  explicit ArrayArguments(std::initializer_list<py::handle> objects,
+                          const ArgumentTable* table = nullptr) {
     held_.reserve(objects.size());
     for (const py::handle object : objects) {
-      inputs_.push_back(Read(object));
+      const std::size_t i = inputs_.size();
+      const bool readsSingle =
+          table != nullptr && i < table->arguments.size() && table->arguments[i].readsSingle;
+      inputs_.push_back(Read(object, readsSingle));
       inputs_.back().position = inputs_.size();
     }
   }
@@ -79,7 +90,7 @@ class ArrayArguments {
   const std::vector<Argument>& Inputs() const { return inputs_; }
 
  private:
-  Argument Read(py::handle object) {
+  Argument Read(py::handle object, bool readsSingle) {
     Argument input;
     if (object.is_none()) return input;  // 0 x 0 doubles: the default
     py::array array = py::array::ensure(object);
@@ -92,6 +103,13 @@ class ArrayArguments {
     if (!HoldsRealNumbers(array)) {
       input.realFullDouble = false;
       if (array.dtype().kind() == 'b') ReadLogicals(input, array);
+      return input;
+    }
+    if (readsSingle && array.dtype().kind() == 'f' && array.dtype().itemsize() == 4) {
+      FortranSingles singles = FortranSingles::ensure(array);
+      if (!singles) throw py::error_already_set();
+      if (!input.Empty()) input.singles = singles.data();
+      held_.push_back(std::move(singles));
       return input;
     }
     FortranDoubles doubles = FortranDoubles::ensure(array);

@@ -25,29 +25,31 @@
 
 namespace py = pybind11;
 
-template <class Index>
+template <class Index, class Value>
 inline py::tuple CompressedParts(const BlockColumns& columns) {
   const std::size_t nEntries = columns.Entries();
-  py::array_t<double> data(static_cast<py::ssize_t>(nEntries));
+  py::array_t<Value> data(static_cast<py::ssize_t>(nEntries));
   py::array_t<Index> indices(static_cast<py::ssize_t>(nEntries));
   py::array_t<Index> indptr(static_cast<py::ssize_t>(columns.Blocks() + 1));
   columns.Write(indptr.mutable_data(), indices.mutable_data(), data.mutable_data());
   return py::make_tuple(data, indices, indptr);
 }
 
-// (data, indices, indptr) of the coefficients, nRows rows.
+// (data, indices, indptr) of the coefficients, nRows rows, data in Value.
+template <class Value = double>
 inline py::tuple CompressedColumns(const BlockColumns& columns, std::size_t nRows) {
   const std::size_t largest = std::max(nRows, columns.Entries());
   if (largest <= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-    return CompressedParts<std::int32_t>(columns);
-  return CompressedParts<std::int64_t>(columns);
+    return CompressedParts<std::int32_t, Value>(columns);
+  return CompressedParts<std::int64_t, Value>(columns);
 }
 
 // Room for the approximations when they are wanted (the drivers write every
 // element), else None.
-inline py::object ApproxOutput(const BlockShape& shape, bool wantApprox, double*& mApprox) {
+template <class Value = double>
+inline py::object ApproxOutput(const BlockShape& shape, bool wantApprox, Value*& mApprox) {
   if (!wantApprox) return py::none();
-  py::array_t<double, py::array::f_style> approx(
+  py::array_t<Value, py::array::f_style> approx(
       std::vector<py::ssize_t>{static_cast<py::ssize_t>(shape.rows),
                                static_cast<py::ssize_t>(shape.columns),
                                static_cast<py::ssize_t>(shape.nBlocks)});
@@ -74,18 +76,24 @@ void RunWithoutGil(std::size_t nBlocks, const CodeBlocks& codeBlocks, const char
 // approximations (when asked for), the atom counts, and each worker's
 // coefficient columns, on as many workers as the call may use. The work
 // comes in nUnits units (blocks, or groups of them), one atom count each,
-// which fill the shape.nBlocks columns and pages.
+// which fill the shape.nBlocks columns and pages. In single precision
+// (single) the approximations and the coefficients are float32 and the
+// approximations are written at mSingleApprox, not results.mApprox.
 template <class Results>
 struct BlockOutputs {
   Results results;
+  float* mSingleApprox = nullptr;
+  bool single;
   py::object approx;
   py::array_t<double> nAtoms;
   std::size_t nWorkers;
   BlockColumns columns;
 
   BlockOutputs(const BlockShape& shape, bool wantApprox, std::size_t nThreads,
-               std::size_t nUnits)
-      : approx(ApproxOutput(shape, wantApprox, results.mApprox)),
+               std::size_t nUnits, bool single_ = false)
+      : single(single_),
+        approx(single ? ApproxOutput(shape, wantApprox, mSingleApprox)
+                      : ApproxOutput(shape, wantApprox, results.mApprox)),
         nAtoms(ZeroArray({nUnits})),
         nWorkers(WorkerCount(nThreads, nUnits)),
         columns(shape.nBlocks, nWorkers) {
@@ -94,7 +102,9 @@ struct BlockOutputs {
   }
 
   py::tuple Tuple(std::size_t nRows, const std::string& warning) const {
-    return py::make_tuple(CompressedColumns(columns, nRows), nRows, approx, nAtoms, warning);
+    return py::make_tuple(single ? CompressedColumns<float>(columns, nRows)
+                                 : CompressedColumns(columns, nRows),
+                          nRows, approx, nAtoms, warning);
   }
 };
 

@@ -3,6 +3,8 @@
 //   quenlo_blocks(blocks, Cd, Rd, tol, max_atoms, proj_tol, mode, steps, proj_steps,
 //                 n_threads, want_approx)
 //     -> (data, indices, indptr, nRows, approx or None, nAtoms, warning)
+// float32 blocks of tarvex_blocks are coded in single precision, and their
+// coefficients and approximations are float32.
 // The arguments are those of TarvexBlocks_Mex and QuenloBlocks_Mex, in their
 // positions or by the keywords of their tables (None for []), checked by their
 // checks; want_approx stands for the plug-ins' second output; the blocks are coded by
@@ -46,10 +48,18 @@ py::tuple RunTarvexBlocks(const ArrayArguments& arguments, bool wantApprox) {
   const TarvexBlockCall call = ReadTarvexBlockCall(arguments.Inputs());
   const TarvexBlockProblem& p = call.problem;
 
-  BlockOutputs<TarvexBlockResults> out(call.shape, wantApprox, call.nThreads, p.nBlocks);
+  // float32 blocks are coded, and come back, in single precision.
+  const float* singles = InputOf(arguments.Inputs(), kTarvexBlocksInput).singles;
+  BlockOutputs<TarvexBlockResults> out(call.shape, wantApprox, call.nThreads, p.nBlocks,
+                                       singles != nullptr);
+  const LockStepData<float> single{singles, out.mSingleApprox};
   MaskedTarvexReport report;
   RunWithoutGil(p.nBlocks, [&](StopSource& stop) {
-    if (call.masks.Given())
+    if (singles != nullptr && call.masks.Given())
+      report = MaskedTarvexBlocks(p, call.masks, out.results, out.nWorkers, stop, single);
+    else if (singles != nullptr)
+      report.stoppedShort = TarvexBlocks(p, out.results, out.nWorkers, stop, single);
+    else if (call.masks.Given())
       report = MaskedTarvexBlocks(p, call.masks, out.results, out.nWorkers, stop);
     else
       report.stoppedShort = TarvexBlocks(p, out.results, out.nWorkers, stop);

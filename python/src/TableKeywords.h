@@ -88,7 +88,7 @@ void DefineFromTable(py::module_& module, const Run& run, const char* doc,
         kTable.function,
         [run](InputHandle<I>... inputs, Extra... extra) {
           return RunGuarded(kTable.plugIn, [&] {
-            const ArrayArguments arguments{inputs...};
+            const ArrayArguments arguments({inputs...}, &kTable);
             return run(arguments, extra...);
           });
         },

@@ -191,7 +191,8 @@ DTYPES = [np.uint8, ">u2", ">f8", ">f4", "<f4", np.float16, ">i4", bool]
 @pytest.mark.parametrize("dtype", DTYPES, ids=str)
 def test_every_accepted_dtype_and_byte_order_is_read_by_value(stack, dtype):
     levels = np.clip(stack, 0, 255).astype(dtype)
-    as_numbers = levels.astype(np.float32 if np.dtype(dtype) == np.dtype(np.float32) else np.float64)
+    single = np.dtype(dtype).kind == "f" and np.dtype(dtype).itemsize == 4   # either byte order
+    as_numbers = levels.astype(np.float32 if single else np.float64)
     reference = np.stack([whole_image(image, 3, "omp", 64 * 4.0) for image in as_numbers])
     lazy = pdask.approximate(da.from_array(levels, chunks=(2, 35, 31)), D, D, 8, 3, 64 * 4.0)
     np.testing.assert_array_equal(lazy.compute(scheduler="threads"), reference)

@@ -87,3 +87,25 @@
 %! [C2, A2] = TarvexBlocks_Mex (blocks(:,:,2), D, D);
 %! assert (isequal (C, C2) && isequal (size (A2), [8 8]));
 %! assert (! isempty (strfind (help ("TarvexBlocks_Mex"), "nThreads")));
+
+%!test
+%! ## single blocks are coded in single precision: A is single, C double (the
+%! ## hosts' sparse matrices are double), the atoms of the double call on
+%! ## ordinary blocks, the same bits for every thread count; single
+%! ## dictionaries, tolerances or budgets are refused as before.
+%! rand ("seed", 2);
+%! photo = 128 + 60 * sin ((1:8)' / 3) * cos ((1:8) / 4) + 5 * rand (8, 8, 40);
+%! [C, A, n] = TarvexBlocks_Mex (single (photo), D, D, 200, [], 1);
+%! [Cd, Ad, nd] = TarvexBlocks_Mex (photo, D, D, 200, [], 1);
+%! assert (isa (A, "single") && isa (C, "double") && issparse (C) && isa (n, "double"));
+%! assert (mean (all ((C != 0) == (Cd != 0))) >= 0.9);
+%! assert (all (isfinite (A(:))));
+%! assert (double (A), Ad, 1e-3 * max (abs (photo(:))));
+%! [C4, A4, n4] = TarvexBlocks_Mex (single (photo), D, D, 200, [], 4);
+%! assert (isequal (C4, C) && isequal (A4, A) && isequal (n4, n));
+%! W = rand (8, 8, 40) > 0.3;
+%! W(:, :, 1:2:end) = true;
+%! [Cm, Am] = TarvexBlocks_Mex (single (photo), D, D, 200, [], 2, W);
+%! assert (isa (Am, "single") && all (isfinite (Am(:))));
+%! assert (Cm(:, 1:2:end), C(:, 1:2:end));
+%! fail ("TarvexBlocks_Mex (single (photo), single (D), D)", "Input must be double");

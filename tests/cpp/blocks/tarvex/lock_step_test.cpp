@@ -3,6 +3,9 @@
 // problems; every block's bits its own whatever the workers and the blocks
 // around it; each decision the engine leaves to the per-block loop handed
 // over and then that loop's bits; a failed block named; masked batches.
+// Then the same in single precision: the atoms of double precision on most
+// blocks, finite outputs, each block's bits its own, what is handed over
+// coded in double and rounded, values beyond float refused.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,6 +58,14 @@ Matrix PhotoLikeBlocks(std::size_t rows, std::size_t columns, std::size_t nBlock
                                                5 * uniform(generator);
   }
   return blocks;
+}
+
+// c times the 8x8 atom (iY, iX) of dct (8 x 16).
+Matrix DctAtom(const Matrix& dct, std::size_t iY, std::size_t iX, double c) {
+  Matrix block(64);
+  for (std::size_t col = 0; col < 8; ++col)
+    for (std::size_t r = 0; r < 8; ++r) block[col * 8 + r] = c * dct[iY * 8 + r] * dct[iX * 8 + col];
+  return block;
 }
 
 struct Problem {
@@ -252,12 +263,7 @@ TEST(LockStep, EachBlockGetsTheSameBitsWhateverTheWorkersAndTheBlocksAroundIt) {
 // loop; it is counted by its reason, and its outputs are that loop's bits.
 TEST(LockStep, HandsOverWhatItsDigitsCannotDecideAndThenGivesThePerBlockBits) {
   const Matrix dct = Dct(8);
-  const auto atom = [&](std::size_t iY, std::size_t iX, double c) {
-    Matrix block(64);
-    for (std::size_t col = 0; col < 8; ++col)
-      for (std::size_t r = 0; r < 8; ++r) block[col * 8 + r] = c * dct[iY * 8 + r] * dct[iX * 8 + col];
-    return block;
-  };
+  const auto atom = [&](std::size_t iY, std::size_t iX, double c) { return DctAtom(dct, iY, iX, c); };
   const auto add = [](Matrix a, const Matrix& b) {
     for (std::size_t i = 0; i < a.size(); ++i) a[i] += b[i];
     return a;
@@ -350,6 +356,174 @@ TEST(LockStep, MaskedBatchesCodeTheirFullyObservedBlocksInLockStep) {
               Matrix(expected.approx.begin() + b * 64, expected.approx.begin() + (b + 1) * 64));
     EXPECT_EQ(Matrix(masked.pr.begin() + masked.jc[b], masked.pr.begin() + masked.jc[b + 1]),
               Matrix(expected.pr.begin() + expected.jc[b], expected.pr.begin() + expected.jc[b + 1]));
+  }
+}
+
+// The outputs of the single-precision path for the blocks of p rounded to
+// float (the float approximations, NaN first, widened to double).
+Output CodeSingle(TarvexBlockProblem p, std::size_t nWorkers, const BlockMasks* masks = nullptr,
+                  TarvexBatchLoop loop = TarvexBatchLoop::kByCost) {
+  const std::vector<float> blocks(p.mBlocks, p.mBlocks + p.nBlocks * p.BlockSize());
+  std::vector<float> approx(blocks.size(), std::nanf(""));
+  Output out;
+  p.loop = loop;
+  p.lockStepCounts = &out.counts;
+  p.mBlocks = nullptr;  // read from the floats only
+  out.nAtoms.assign(p.nBlocks, std::nan(""));
+  BlockColumns columns(p.nBlocks, nWorkers);
+  TarvexBlockResults results{nullptr, out.nAtoms.data(), &columns};
+  StopSource stop;
+  const LockStepData<float> single{blocks.data(), approx.data()};
+  if (masks != nullptr)
+    out.stoppedShort = MaskedTarvexBlocks(p, *masks, results, nWorkers, stop, single).stoppedShort;
+  else
+    out.stoppedShort = TarvexBlocks(p, results, nWorkers, stop, single);
+  out.approx.assign(approx.begin(), approx.end());
+  out.jc.assign(p.nBlocks + 1, 0);
+  out.ir.assign(columns.Entries(), 0);
+  out.pr.assign(columns.Entries(), 0);
+  columns.Write(out.jc.data(), out.ir.data(), out.pr.data());
+  return out;
+}
+
+bool SameAtoms(const Output& a, const Output& b, std::size_t iBlock) {
+  return a.nAtoms[iBlock] == b.nAtoms[iBlock] &&
+         std::equal(a.ir.begin() + a.jc[iBlock], a.ir.begin() + a.jc[iBlock + 1],
+                    b.ir.begin() + b.jc[iBlock], b.ir.begin() + b.jc[iBlock + 1]);
+}
+
+// Single precision against double on the table of problems: every output
+// finite, most blocks with the same atoms (rounding may decide a near-tie or
+// a residual at the tolerance otherwise: the share is printed, and only a
+// bound far below it asserted), and the approximations of those blocks
+// within float's rounding of the pixels.
+TEST(SingleLockStep, TakesTheAtomsOfDoublePrecisionOnMostBlocksWithFiniteOutputs) {
+  for (Problem& problem : Problems()) {
+    SCOPED_TRACE(problem.name);
+    const TarvexBlockProblem p = DriverProblem(problem);
+    const Output reference = Code(p, TarvexBatchLoop::kByCost, 3);
+    const Output single = CodeSingle(p, 3);
+    for (double value : single.approx) ASSERT_TRUE(std::isfinite(value));
+    for (double value : single.pr) ASSERT_TRUE(std::isfinite(value));
+    for (double value : single.nAtoms) ASSERT_TRUE(std::isfinite(value));
+    std::size_t nSame = 0;
+    const double pixels = LargestMagnitude(reference.approx);
+    const std::size_t szBlock = p.BlockSize();
+    for (std::size_t b = 0; b < p.nBlocks; ++b) {
+      if (!SameAtoms(single, reference, b)) continue;
+      ++nSame;
+      for (std::size_t i = b * szBlock; i < (b + 1) * szBlock; ++i)
+        ASSERT_LE(std::fabs(single.approx[i] - reference.approx[i]), 1e-4 * pixels) << "pixel " << i;
+    }
+    std::printf("[ share    ] %s: the atoms of double precision on %zu of %zu blocks\n",
+                problem.name.c_str(), nSame, p.nBlocks);
+    if (problem.tolerances[0] != 0) EXPECT_GE(nSame, p.nBlocks * 3 / 4);
+  }
+}
+
+// In single precision too a block's results are its own: the same bits on
+// any number of workers, behind other blocks and alone.
+TEST(SingleLockStep, EachBlockGetsTheSameBitsWhateverTheWorkersAndTheBlocksAroundIt) {
+  Problem problem{"", 8, 8, 16, 16, PhotoLikeBlocks(8, 8, 300, 12), Dct(8), Dct(8), {600}, {}};
+  problem.blocks.insert(problem.blocks.begin() + 64 * 40, 64, 0.0);  // handed over
+  const TarvexBlockProblem p = DriverProblem(problem);
+  const Output reference = CodeSingle(p, 1);
+  EXPECT_GE(reference.counts.HandedOver(), 1u);
+  for (std::size_t nWorkers : {2, 7, 40}) {
+    SCOPED_TRACE(testing::Message() << nWorkers << " workers");
+    const Output out = CodeSingle(p, nWorkers);
+    EXPECT_EQ(out.approx, reference.approx);
+    EXPECT_EQ(out.pr, reference.pr);
+    EXPECT_EQ(out.ir, reference.ir);
+  }
+  const std::size_t szBlock = p.BlockSize();
+  for (std::size_t b = 0; b < p.nBlocks; b += 13) {
+    SCOPED_TRACE(testing::Message() << "block " << b);
+    Problem one = problem;
+    one.blocks.assign(problem.blocks.begin() + b * szBlock, problem.blocks.begin() + (b + 1) * szBlock);
+    const Output alone = CodeSingle(DriverProblem(one), 1);
+    EXPECT_EQ(alone.approx, Matrix(reference.approx.begin() + b * szBlock,
+                                   reference.approx.begin() + (b + 1) * szBlock));
+    EXPECT_EQ(alone.pr, Matrix(reference.pr.begin() + reference.jc[b],
+                               reference.pr.begin() + reference.jc[b + 1]));
+  }
+}
+
+// What the engine hands over in single precision (a tie, a block of zeros,
+// nearly parallel atoms), the blocks the cost rule gives the per-block loop
+// and those of a mask with gaps are each coded in double: their
+// coefficients those of double precision, their approximations its
+// roundings to float.
+TEST(SingleLockStep, WhatItDoesNotCodeInFloatIsCodedInDoubleAndRounded) {
+  const Matrix dct = Dct(8);
+  const auto atom = [&](std::size_t iY, std::size_t iX, double c) { return DctAtom(dct, iY, iX, c); };
+  Matrix tie = atom(1, 2, 64);
+  const Matrix other = atom(2, 1, 64);
+  for (std::size_t i = 0; i < 64; ++i) tie[i] += other[i];
+  Matrix nearlyParallel = {1, 0, 0, 0, 1, 1e-2, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  const double norm = std::sqrt(1 + 1e-4);
+  nearlyParallel[4] /= norm, nearlyParallel[5] /= norm;
+  std::vector<unsigned char> gaps(64 * 12, 1);
+  for (std::size_t i = 5 * 64; i < 6 * 64; i += 3) gaps[i] = 0;
+  BlockMasks masks;
+  masks.logicals = gaps.data();
+  masks.perBlock = true;
+  struct Case {
+    const char* name;
+    Problem problem;
+    TarvexBatchLoop loop;
+    const BlockMasks* masks;
+  };
+  Case cases[] = {
+      {"a tie", {"", 8, 8, 16, 16, tie, dct, dct, {1}, {}}, TarvexBatchLoop::kByCost, nullptr},
+      {"a block of zeros", {"", 8, 8, 16, 16, Matrix(64, 0.0), dct, dct, {1}, {}},
+       TarvexBatchLoop::kByCost, nullptr},
+      {"the second of two nearly parallel atoms",
+       {"", 4, 1, 4, 1, {1, 0.5, 0, 0}, nearlyParallel, {1}, {1e-9}, {}}, TarvexBatchLoop::kByCost,
+       nullptr},
+      {"the per-block loop", {"", 8, 8, 16, 16, atom(3, 4, 90), dct, dct, {10}, {}},
+       TarvexBatchLoop::kPerBlock, nullptr},
+      {"a mask with gaps", {"", 8, 8, 16, 16, atom(3, 4, 90), dct, dct, {10}, {}},
+       TarvexBatchLoop::kByCost, &masks},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t nOrdinary = 11, szBlock = c.problem.rows * c.problem.columns;
+    Matrix blocks = PhotoLikeBlocks(c.problem.rows, c.problem.columns, nOrdinary, 14);
+    // Of float values, so that double codes the very pixels float reads.
+    blocks.insert(blocks.begin() + 5 * szBlock, c.problem.blocks.begin(), c.problem.blocks.end());
+    for (double& value : blocks) value = static_cast<float>(value);
+    c.problem.blocks = blocks;
+    const TarvexBlockProblem p = DriverProblem(c.problem);
+    const Output single = CodeSingle(p, 2, c.masks, c.loop);
+    const Output reference = Code(p, TarvexBatchLoop::kPerBlock, 2, c.masks);
+    if (c.loop == TarvexBatchLoop::kByCost && c.masks == nullptr) {
+      EXPECT_GE(single.counts.HandedOver(), 1u);
+    }
+    for (std::size_t i = 5 * szBlock; i < 6 * szBlock; ++i)
+      EXPECT_EQ(single.approx[i], static_cast<float>(reference.approx[i])) << "pixel " << i;
+    EXPECT_EQ(Matrix(single.pr.begin() + single.jc[5], single.pr.begin() + single.jc[6]),
+              Matrix(reference.pr.begin() + reference.jc[5], reference.pr.begin() + reference.jc[6]));
+  }
+}
+
+// A block whose coefficients are beyond float (but not double) is refused
+// as an overflow, naming it, as a double overflow is: no output is Inf.
+TEST(SingleLockStep, CoefficientsBeyondFloatAreRefusedAsOverflow) {
+  Problem problem{"", 8, 8, 16, 16, PhotoLikeBlocks(8, 8, 100, 18), Dct(8), Dct(8), {100}, {}};
+  for (double& value : problem.Y) value *= 1e-5;
+  for (double& value : problem.X) value *= 1e-5;
+  for (std::size_t i = 0; i < 64; ++i) problem.blocks[33 * 64 + i] *= 1e33;
+  TarvexBlockProblem p = DriverProblem(problem);
+  p.largestAtomNorm = 1e-10;
+  for (std::size_t nWorkers : {1, 3}) {
+    SCOPED_TRACE(testing::Message() << nWorkers << " workers");
+    try {
+      CodeSingle(p, nWorkers);
+      ADD_FAILURE() << "no failure raised";
+    } catch (const BlockFailed& failure) {
+      EXPECT_EQ(failure.Block(), 33u);
+    }
   }
 }
 
