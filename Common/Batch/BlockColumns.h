@@ -6,7 +6,9 @@
 // taken in no fixed order, so the stores are read back in block order when
 // the columns are written. The pairs cost 16 bytes each (a double and its
 // row), as much as the sparse output itself, and no block's basis outlives
-// the block. A store of narrow entries keeps a float and a 32-bit row, 8
+// the block. A worker's store is a list of pages of a fixed size, each
+// block's pairs on one page, rather than one array grown by doubling: such
+// an array holds up to twice its pairs, three times while it moves. A store of narrow entries keeps a float and a 32-bit row, 8
 // bytes, for a batch coded in single precision whose output is float: its
 // values are rounded to float once, as they are added, which is what writing
 // them to a float output would do. The columns
@@ -46,10 +48,9 @@ class BlockColumns {
     WorkerStore& store = stores_[iWorker];
     if (narrow_) {
       const float narrowed = static_cast<float>(value);
-      if (narrowed != 0)
-        store.narrowEntries.push_back({static_cast<std::uint32_t>(row), narrowed});
+      if (narrowed != 0) store.narrow.open.push_back({static_cast<std::uint32_t>(row), narrowed});
     } else if (value != 0) {
-      store.entries.push_back({row, value});
+      store.wide.open.push_back({row, value});
     }
   }
 
@@ -57,10 +58,8 @@ class BlockColumns {
   // block iBlock.
   void CloseBlock(std::size_t iWorker, std::size_t iBlock) {
     WorkerStore& store = stores_[iWorker];
-    const std::size_t end = narrow_ ? SortOpen(store.narrowEntries, store.closed)
-                                    : SortOpen(store.entries, store.closed);
-    placements_[iBlock] = {iWorker, store.closed, end - store.closed};
-    store.closed = end;
+    placements_[iBlock] = narrow_ ? store.narrow.Close() : store.wide.Close();
+    placements_[iBlock].iWorker = iWorker;
   }
 
   std::size_t Blocks() const { return placements_.size(); }
@@ -96,25 +95,16 @@ class BlockColumns {
  private:
   static constexpr std::size_t kEntriesPerWorker = 32768;
 
-  // Sorts the entries from closed on by row; returns their end.
-  template <class AnyEntry>
-  static std::size_t SortOpen(std::vector<AnyEntry>& entries, std::size_t closed) {
-    std::sort(entries.begin() + static_cast<std::ptrdiff_t>(closed), entries.end(),
-              [](const AnyEntry& a, const AnyEntry& b) { return a.row < b.row; });
-    return entries.size();
-  }
-
   // Block iBlock's entries to ir and pr from position offset on.
   template <class Index, class Value>
   void WriteBlock(std::size_t iBlock, std::size_t offset, Index* ir, Value* pr) const {
     const Placement& placement = placements_[iBlock];
+    if (placement.nEntries == 0) return;
     const WorkerStore& store = stores_[placement.iWorker];
     if (narrow_)
-      CopyEntries(store.narrowEntries.data() + placement.offset, placement.nEntries,
-                  ir + offset, pr + offset);
+      CopyEntries(store.narrow.Entries(placement), placement.nEntries, ir + offset, pr + offset);
     else
-      CopyEntries(store.entries.data() + placement.offset, placement.nEntries, ir + offset,
-                  pr + offset);
+      CopyEntries(store.wide.Entries(placement), placement.nEntries, ir + offset, pr + offset);
   }
 
   template <class AnyEntry, class Index, class Value>
@@ -134,13 +124,46 @@ class BlockColumns {
     float value;
   };
   struct Placement {
-    std::size_t iWorker = 0, offset = 0, nEntries = 0;
+    std::size_t iWorker = 0, page = 0, offset = 0, nEntries = 0;
   };
+
+  // A worker's entries: those of the block being coded, and those of its
+  // closed blocks on pages of kPageEntries (a larger block on a page of its
+  // own size). A page's room is reserved whole and used as it fills.
+  template <class AnyEntry>
+  struct Pages {
+    std::vector<AnyEntry> open;
+    std::vector<std::vector<AnyEntry>> pages;
+
+    // The open entries, sorted by row, to the last page (or a new one);
+    // where they went, iWorker not set.
+    Placement Close() {
+      const std::size_t nEntries = open.size();
+      if (nEntries == 0) return {};
+      std::sort(open.begin(), open.end(),
+                [](const AnyEntry& a, const AnyEntry& b) { return a.row < b.row; });
+      if (pages.empty() || pages.back().capacity() - pages.back().size() < nEntries) {
+        pages.emplace_back();
+        pages.back().reserve(std::max(kPageEntries, nEntries));
+      }
+      std::vector<AnyEntry>& page = pages.back();
+      const Placement placement{0, pages.size() - 1, page.size(), nEntries};
+      page.insert(page.end(), open.begin(), open.end());
+      open.clear();
+      return placement;
+    }
+
+    const AnyEntry* Entries(const Placement& placement) const {
+      return pages[placement.page].data() + placement.offset;
+    }
+  };
+
+  static constexpr std::size_t kPageEntries = 16384;
+
   // Padded to a cache line: workers append to neighbouring stores at once.
   struct alignas(64) WorkerStore {
-    std::vector<Entry> entries;
-    std::vector<NarrowEntry> narrowEntries;  // instead of entries in a narrow store
-    std::size_t closed = 0;                  // entries of closed blocks
+    Pages<Entry> wide;
+    Pages<NarrowEntry> narrow;  // instead of wide in a narrow store
   };
 
   std::vector<Placement> placements_;

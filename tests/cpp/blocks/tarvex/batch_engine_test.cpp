@@ -216,6 +216,31 @@ TEST(BlockColumns, WritesLargeBatchesOnTheirWorkersAsOnOne) {
   }
 }
 
+// A worker's blocks go to pages of a fixed size, a block never split: one
+// of more entries than a page holds, between blocks that nearly fill pages,
+// comes back whole and in row order, as do its neighbours.
+TEST(BlockColumns, KeepsBlocksWholeAcrossPagesOfEitherWidth) {
+  const std::vector<std::size_t> sizes = {9000, 9000, 50000, 1, 0, 16383, 2};
+  for (bool narrow : {false, true}) {
+    SCOPED_TRACE(narrow ? "narrow store" : "wide store");
+    BlockColumns columns(sizes.size(), 1, narrow);
+    for (std::size_t b = 0; b < sizes.size(); ++b) {
+      for (std::size_t i = sizes[b]; i-- > 0;) columns.Add(0, i, static_cast<double>(b + 1));
+      columns.CloseBlock(0, b);
+    }
+    std::vector<long> jc(sizes.size() + 1), ir(columns.Entries());
+    std::vector<double> pr(columns.Entries());
+    columns.Write(jc.data(), ir.data(), pr.data());
+    for (std::size_t b = 0; b < sizes.size(); ++b) {
+      ASSERT_EQ(static_cast<std::size_t>(jc[b + 1] - jc[b]), sizes[b]) << "block " << b;
+      for (std::size_t i = 0; i < sizes[b]; ++i) {
+        ASSERT_EQ(ir[jc[b] + i], static_cast<long>(i)) << "block " << b;
+        ASSERT_EQ(pr[jc[b] + i], static_cast<double>(b + 1)) << "block " << b;
+      }
+    }
+  }
+}
+
 // A solver of made-up blocks over dictionaries of 4 and 3 atoms: block b has
 // the b % 4 atoms (i, b % 3), 0-based, i = 0 .. b % 4 - 1, listed backwards, of
 // coefficients b + i - 1 (so block 1's only one is 0); its approximation is
