@@ -6,12 +6,13 @@
 // taken in no fixed order, so the stores are read back in block order when
 // the columns are written. The pairs cost 16 bytes each (a double and its
 // row), as much as the sparse output itself, and no block's basis outlives
-// the block. A worker's store is a list of pages of a fixed size, each
-// block's pairs on one page, rather than one array grown by doubling: such
-// an array holds up to twice its pairs, three times while it moves. A store of narrow entries keeps a float and a 32-bit row, 8
+// the block. A store of narrow entries keeps a float and a 32-bit row, 8
 // bytes, for a batch coded in single precision whose output is float: its
 // values are rounded to float once, as they are added, which is what writing
-// them to a float output would do. The columns
+// them to a float output would do. A worker's store is a list of pages of a
+// fixed size, each block's pairs on one page, rather than one array grown by
+// doubling, which holds up to twice its pairs (on 15 workers a fifth of the
+// call's peak for the 255,025 8x8 patches of a 512x512 image). The columns
 // are written on as many workers as gathered them: the offsets of the
 // columns first, on the calling thread, then each block's entries by
 // whichever worker takes it, as one pass on one thread took about a twentieth
