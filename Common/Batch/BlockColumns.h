@@ -11,12 +11,12 @@
 // values are rounded to float once, as they are added, which is what writing
 // them to a float output would do. A worker's store is a list of pages of a
 // fixed size, each block's pairs on one page, rather than one array grown by
-// doubling, which holds up to twice its pairs (on 15 workers a fifth of the
-// call's peak for the 255,025 8x8 patches of a 512x512 image). The columns
-// are written on as many workers as gathered them: the offsets of the
-// columns first, on the calling thread, then each block's entries by
-// whichever worker takes it, as one pass on one thread took about a twentieth
-// of a batch of 8x8 blocks on 15 workers.
+// doubling, which holds up to twice its pairs (on 15 workers a sixth to a
+// third of the call's peak for the 255,025 8x8 patches of a 512x512
+// image). The columns are written on as many workers as gathered them: the
+// offsets of the columns first, on the calling thread, then each block's
+// entries by whichever worker takes it, as one pass on one thread took about
+// a twentieth of a batch of 8x8 blocks on 15 workers.
 #ifndef COMMON_BATCH_BLOCK_COLUMNS_H
 #define COMMON_BATCH_BLOCK_COLUMNS_H
 
