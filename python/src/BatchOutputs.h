@@ -77,8 +77,10 @@ void RunWithoutGil(std::size_t nBlocks, const CodeBlocks& codeBlocks, const char
 // coefficient columns, on as many workers as the call may use. The work
 // comes in nUnits units (blocks, or groups of them), one atom count each,
 // which fill the shape.nBlocks columns and pages. In single precision
-// (single) the approximations and the coefficients are float32 and the
-// approximations are written at mSingleApprox, not results.mApprox.
+// (single) the approximations and the coefficients are float32, the
+// approximations written at mSingleApprox, not results.mApprox, and the
+// workers keep the coefficients as floats (half the store) when the nRows
+// rows of the coefficients allow it.
 template <class Results>
 struct BlockOutputs {
   Results results;
@@ -90,13 +92,13 @@ struct BlockOutputs {
   BlockColumns columns;
 
   BlockOutputs(const BlockShape& shape, bool wantApprox, std::size_t nThreads,
-               std::size_t nUnits, bool single_ = false)
+               std::size_t nUnits, bool single_ = false, std::size_t nRows = 0)
       : single(single_),
         approx(single ? ApproxOutput(shape, wantApprox, mSingleApprox)
                       : ApproxOutput(shape, wantApprox, results.mApprox)),
         nAtoms(ZeroArray({nUnits})),
         nWorkers(WorkerCount(nThreads, nUnits)),
-        columns(shape.nBlocks, nWorkers) {
+        columns(shape.nBlocks, nWorkers, single && BlockColumns::NarrowFits(nRows)) {
     results.vNAtoms = nAtoms.mutable_data();
     results.columns = &columns;
   }

@@ -127,3 +127,15 @@ def test_learning_from_float32_patches_ends_near_float64_s_error(rng):
     errors = [pursuit2d.learn_separable(patches.astype(dtype), tol=TOL, n_iter=3).history[-1].mse_after_x
               for dtype in (np.float64, np.float32)]
     assert np.isfinite(errors).all() and abs(errors[1] - errors[0]) <= 0.05 * errors[0], errors
+
+
+def test_float32_coefficients_are_a_canonical_float32_matrix_on_every_thread_count(rng):
+    # Enough patches that every worker's entries fill several pages of its
+    # store: each column comes back whole, in row order, without stored zeros.
+    blocks = pursuit2d.image_to_blocks(photograph(rng, (160, 160)), 8, 1).astype(np.float32)
+    C64 = pursuit2d.omp_blocks(blocks.astype(np.float64), D, D, tol=TOL)
+    for n_threads in (1, 4):
+        C = pursuit2d.omp_blocks(blocks, D, D, tol=TOL, n_threads=n_threads)
+        assert C.dtype == np.float32 and C.indices.dtype == np.int32
+        assert C.has_canonical_format and np.all(C.data != 0)
+        assert C.shape == C64.shape and abs(C.nnz - C64.nnz) < C64.nnz / 100

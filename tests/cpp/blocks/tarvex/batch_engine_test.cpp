@@ -8,6 +8,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <thread>
 #include <tuple>
@@ -147,31 +149,96 @@ TEST(BlockColumns, WritesBlocksInOrderSortedByRowWithoutZeros) {
   EXPECT_EQ(pr, (std::vector<double>{3.0, 1.5, -2.0, 4.0, 5.0}));
 }
 
+// A narrow store (a batch of float output) writes the matrix a wide one
+// writes to float: each value rounded once, from the double it was added as;
+// values that round to zero in float are left out with the exact zeros, and
+// the last row a 32-bit row can hold is kept.
+TEST(BlockColumns, NarrowStoreWritesWhatTheWideOneWritesToFloat) {
+  const std::size_t lastRow = std::numeric_limits<std::uint32_t>::max();
+  EXPECT_TRUE(BlockColumns::NarrowFits(lastRow + 1));
+  EXPECT_FALSE(BlockColumns::NarrowFits(lastRow + 2));
+  BlockColumns narrow(3, 2, true), wide(3, 2);
+  EXPECT_TRUE(narrow.Narrow());
+  EXPECT_FALSE(wide.Narrow());
+  for (BlockColumns* columns : {&narrow, &wide}) {
+    columns->Add(1, 9, 1.0 / 3);  // block 1, by worker 1
+    columns->Add(1, lastRow, -2.5e30);
+    columns->Add(1, 2, 1e-50);  // zero in float
+    columns->Add(1, 4, 0.0);
+    columns->CloseBlock(1, 1);
+    columns->Add(0, 6, 0.1);  // block 0
+    columns->Add(0, 1, -7.0);
+    columns->CloseBlock(0, 0);
+    columns->CloseBlock(0, 2);
+  }
+  ASSERT_EQ(narrow.Entries(), 4u);
+  std::vector<long long> jc(4, -1), ir(4, -1);
+  std::vector<float> pr(4, -1);
+  narrow.Write(jc.data(), ir.data(), pr.data());
+  EXPECT_EQ(jc, (std::vector<long long>{0, 2, 4, 4}));
+  EXPECT_EQ(ir, (std::vector<long long>{1, 6, 9, static_cast<long long>(lastRow)}));
+  EXPECT_EQ(pr, (std::vector<float>{-7.0f, 0.1f, static_cast<float>(1.0 / 3), -2.5e30f}));
+  // The wide store keeps the one that rounds to zero, as an explicit zero.
+  ASSERT_EQ(wide.Entries(), 5u);
+  std::vector<long long> wideJc(4), wideIr(5);
+  std::vector<float> widePr(5);
+  wide.Write(wideJc.data(), wideIr.data(), widePr.data());
+  EXPECT_EQ(widePr, (std::vector<float>{-7.0f, 0.1f, 0.0f, static_cast<float>(1.0 / 3), -2.5e30f}));
+}
+
 // Enough entries for the columns to be written on several workers: the same
 // matrix as from one worker's store, whichever worker gathered each block.
 TEST(BlockColumns, WritesLargeBatchesOnTheirWorkersAsOnOne) {
-  const std::size_t nBlocks = 40000;
-  BlockColumns gathered(nBlocks, 4), alone(nBlocks, 1);
-  for (std::size_t b = 0; b < nBlocks; ++b)
-    for (BlockColumns* columns : {&gathered, &alone}) {
-      const std::size_t iWorker = columns == &gathered ? (b * 7) % 4 : 0;
-      for (std::size_t i = 0; i < b % 5; ++i)
-        columns->Add(iWorker, (b + 3 * i) % 11 + 11 * i, static_cast<double>(b) + 0.25 * i);
-      columns->CloseBlock(iWorker, b);
+  for (bool narrow : {false, true}) {
+    SCOPED_TRACE(narrow ? "narrow store" : "wide store");
+    const std::size_t nBlocks = 40000;
+    BlockColumns gathered(nBlocks, 4, narrow), alone(nBlocks, 1, narrow);
+    for (std::size_t b = 0; b < nBlocks; ++b)
+      for (BlockColumns* columns : {&gathered, &alone}) {
+        const std::size_t iWorker = columns == &gathered ? (b * 7) % 4 : 0;
+        for (std::size_t i = 0; i < b % 5; ++i)
+          columns->Add(iWorker, (b + 3 * i) % 11 + 11 * i, static_cast<double>(b) + 0.25 * i);
+        columns->CloseBlock(iWorker, b);
+      }
+    ASSERT_GT(gathered.Entries(), 2 * 32768u);
+    const auto written = [&](const BlockColumns& columns) {
+      std::vector<long> jc(nBlocks + 1, -1), ir(columns.Entries(), -1);
+      std::vector<double> pr(columns.Entries(), -1);
+      columns.Write(jc.data(), ir.data(), pr.data());
+      return std::make_tuple(jc, ir, pr);
+    };
+    const auto [jc, ir, pr] = written(gathered);
+    EXPECT_EQ(written(alone), std::make_tuple(jc, ir, pr));
+    EXPECT_EQ(jc[nBlocks], static_cast<long>(gathered.Entries()));
+    EXPECT_EQ(jc[8] - jc[7], 2);  // block 7: rows 7 and 21, values 7 and 7.25
+    EXPECT_EQ(ir[jc[7] + 1], 21);
+    EXPECT_EQ(pr[jc[7] + 1], 7.25);
+  }
+}
+
+// A worker's blocks go to pages of a fixed size, a block never split: one
+// of more entries than a page holds, between blocks that nearly fill pages,
+// comes back whole and in row order, as do its neighbours.
+TEST(BlockColumns, KeepsBlocksWholeAcrossPagesOfEitherWidth) {
+  const std::vector<std::size_t> sizes = {9000, 9000, 50000, 1, 0, 16383, 2};
+  for (bool narrow : {false, true}) {
+    SCOPED_TRACE(narrow ? "narrow store" : "wide store");
+    BlockColumns columns(sizes.size(), 1, narrow);
+    for (std::size_t b = 0; b < sizes.size(); ++b) {
+      for (std::size_t i = sizes[b]; i-- > 0;) columns.Add(0, i, static_cast<double>(b + 1));
+      columns.CloseBlock(0, b);
     }
-  ASSERT_GT(gathered.Entries(), 2 * 32768u);
-  const auto written = [&](const BlockColumns& columns) {
-    std::vector<long> jc(nBlocks + 1, -1), ir(columns.Entries(), -1);
-    std::vector<double> pr(columns.Entries(), -1);
+    std::vector<long> jc(sizes.size() + 1), ir(columns.Entries());
+    std::vector<double> pr(columns.Entries());
     columns.Write(jc.data(), ir.data(), pr.data());
-    return std::make_tuple(jc, ir, pr);
-  };
-  const auto [jc, ir, pr] = written(gathered);
-  EXPECT_EQ(written(alone), std::make_tuple(jc, ir, pr));
-  EXPECT_EQ(jc[nBlocks], static_cast<long>(gathered.Entries()));
-  EXPECT_EQ(jc[8] - jc[7], 2);  // block 7: rows 7 and 21, values 7 and 7.25
-  EXPECT_EQ(ir[jc[7] + 1], 21);
-  EXPECT_EQ(pr[jc[7] + 1], 7.25);
+    for (std::size_t b = 0; b < sizes.size(); ++b) {
+      ASSERT_EQ(static_cast<std::size_t>(jc[b + 1] - jc[b]), sizes[b]) << "block " << b;
+      for (std::size_t i = 0; i < sizes[b]; ++i) {
+        ASSERT_EQ(ir[jc[b] + i], static_cast<long>(i)) << "block " << b;
+        ASSERT_EQ(pr[jc[b] + i], static_cast<double>(b + 1)) << "block " << b;
+      }
+    }
+  }
 }
 
 // A solver of made-up blocks over dictionaries of 4 and 3 atoms: block b has
