@@ -20,6 +20,7 @@
 #include "Batch/BatchSolve.h"
 #include "Batch/BlockFault.h"
 #include "Batch/RunBlocks.h"
+#include "Core/SeparableDictionary.h"
 #include "Interruption.h"
 #include "Pursuit/LinearDependence.h"
 #include "GroupPursuit.h"
@@ -31,6 +32,8 @@
 //   vMembers      the 0-based blocks of every group, group after group
 //   vGroupStart   nGroups + 1 offsets into vMembers: group g is
 //                 vMembers[vGroupStart[g] .. vGroupStart[g + 1] - 1]
+//   dictionary    Y szSpaceY x nAtomsY, X szSpaceX x nAtomsX, as a single
+//                 image's pursuit reads them (OmpProblem::dictionary)
 //   vTolerance    bounds of the groups' summed squared residual norms:
 //                 one for every group, or nGroups
 //   No            atom budget of every group, 0 for none
@@ -42,15 +45,13 @@ struct TarvexGroupProblem {
   const std::size_t* vMembers = nullptr;
   const std::size_t* vGroupStart = nullptr;
   std::size_t nGroups = 0;
-  double* mDictionaryY = nullptr;
-  double* mDictionaryX = nullptr;
-  ulng szSpaceY = 0, szSpaceX = 0, nAtomsY = 0, nAtomsX = 0;
+  SeparableDictionaryView dictionary;
   const double* vTolerance = nullptr;
   bool tolerancePerGroup = false;
   ulng No = 0;
   double largestAtomNorm = 0;
 
-  std::size_t BlockSize() const { return Elements(szSpaceY, szSpaceX); }
+  std::size_t BlockSize() const { return dictionary.Space(); }
   std::size_t Memberships() const { return vGroupStart[nGroups]; }
   std::size_t GroupSize(std::size_t g) const { return vGroupStart[g + 1] - vGroupStart[g]; }
   double Tolerance(std::size_t g) const { return vTolerance[tolerancePerGroup ? g : 0]; }
@@ -94,11 +95,12 @@ class TarvexGroupSolver {
       ssGroup += norm * norm;
     }
     RequireBlockNormInRange(std::sqrt(ssGroup), p_.largestAtomNorm);
+    const SeparableDictionaryView& d = p_.dictionary;
     const GroupProblem problem{w.vBlocks,
-                               {p_.mDictionaryY, p_.szSpaceY, p_.nAtomsY},
-                               {p_.mDictionaryX, p_.szSpaceX, p_.nAtomsX},
-                               p_.szSpaceY,
-                               p_.szSpaceX,
+                               {d.Y(), d.SpaceY(), d.AtomsY()},
+                               {d.X(), d.SpaceX(), d.AtomsX()},
+                               d.SpaceY(),
+                               d.SpaceX(),
                                p_.Tolerance(g),
                                p_.No};
     const GroupResult result = SolveGroup(problem, w.vApprox, w.workspace, poll);
@@ -106,7 +108,7 @@ class TarvexGroupSolver {
     for (std::size_t j = 0; j < nMembers; ++j) {
       const AtomsView atoms = result.Block(j);
       for (std::size_t k = 0; k < atoms.Size(); ++k)
-        results.columns->Add(iWorker, atoms.LinearIndex(k, p_.nAtomsY), atoms.vCoefficients[k]);
+        results.columns->Add(iWorker, atoms.LinearIndex(k, d.AtomsY()), atoms.vCoefficients[k]);
       results.columns->CloseBlock(iWorker, first + j);
     }
     if (results.vNAtoms != nullptr) results.vNAtoms[g] = static_cast<double>(result.nTaken);
