@@ -25,40 +25,8 @@
 #include "Tarvex/Source/TarvexPursuit.h"
 #include "Tarvex/Source/TarvexHostForms.h"
 #include "Tarvex/Source/TarvexWorkspace.h"
+#include "TarvexBlockProblem.h"
 #include "my_types.h"
-
-// The blocks (BatchBlocks) and what every pursuit of the batch shares.
-//
-//   mBlocks       szSpaceY x szSpaceX x nBlocks, block after block
-//   dictionary    the single-image problem's (OmpProblem::dictionary):
-//                 Y szSpaceY x nAtomsY, X szSpaceX x nAtomsX
-//   vTolerance    squared-norm bounds: one for every block, or nBlocks
-//   No            atom budget of every block, 0 for none
-//   vNo           nBlocks budgets, one per block (0 for none), or null for No
-//   largestAtomNorm  the largest norm of a separable atom, for the check of
-//                 every block's norm (RequireBlockNormFinite)
-// Which loop codes a batch: by the cost rule (LockStepTarvexBlocks.h)
-// unless a benchmark or test asks for one.
-enum class TarvexBatchLoop { kByCost, kPerBlock, kLockStep };
-
-struct LockStepCounts;
-
-struct TarvexBlockProblem : BatchBlocks {
-  SeparableDictionaryView dictionary;
-  ulng No = 0;
-  const ulng* vNo = nullptr;
-  double largestAtomNorm = 0;
-  // Which loop codes the blocks: by the cost rule unless a benchmark asks.
-  TarvexEngine engine = TarvexEngine::kBySize;
-  TarvexBatchLoop loop = TarvexBatchLoop::kByCost;
-  // When not null, what the lock-step loop did (for tests and benchmarks).
-  LockStepCounts* lockStepCounts = nullptr;
-
-  std::size_t BlockSize() const { return dictionary.Space(); }
-  double* Block(std::size_t iBlock) const { return BlockOf(iBlock, BlockSize()); }
-  double Tolerance(std::size_t iBlock) const { return GivenTolerance(iBlock); }
-  ulng Budget(std::size_t iBlock) const { return vNo != nullptr ? vNo[iBlock] : No; }
-};
 
 // Where the results go: BatchResults, block b's coefficients at rows
 // ix * nAtomsY + iy (0-based).

@@ -17,7 +17,7 @@
 #include "Gateway/MaskReaders.h"
 #include "Gateway/OutputCheck.h"
 #include "Tarvex/Source/TarvexArguments.h"
-#include "TarvexBlocks.h"
+#include "TarvexBlockProblem.h"
 
 inline constexpr Wording kTarvexBlocksNargin{kReasonNargin, "Wrong number of input arguments",
                                              nullptr, "TarvexBlocks_Mex takes 3 to 6 inputs"};
