@@ -19,7 +19,7 @@
 #include "Gateway/BlockReaders.h"
 #include "Gateway/OutputCheck.h"
 #include "Tarvex/Source/TarvexArguments.h"
-#include "TarvexGroups.h"
+#include "TarvexGroupProblem.h"
 
 inline constexpr Wording kTarvexGroupsNargin{kReasonNargin, "Wrong number of input arguments",
                                              nullptr, "TarvexGroups_Mex takes 3 to 7 inputs"};
