@@ -217,8 +217,7 @@ typename Solver::Report LockStepBatch(const TarvexBlockProblem& p, const Solver&
       return *given;
   }();
   const LockStepDictionaryFor<T> d = LockStepDictionaryOfProblem<T>(p);
-  const ulng atomLimit =
-      AtomLimit(static_cast<ulng>(p.BlockSize()), p.dictionary.AtomsY(), p.dictionary.AtomsX());
+  const ulng atomLimit = AtomLimit(p.BlockSize(), p.dictionary.AtomsY(), p.dictionary.AtomsX());
   std::vector<Worker> workers(nWorkers);
   const std::size_t szChunk = LockStepChunkSize<T>(p.nBlocks, nWorkers);
   FailureLog failures;

@@ -137,7 +137,7 @@ void ListHandedOver(const TarvexBlockProblem& p) {
       p.dictionary.Y(), p.dictionary.X(), p.dictionary.SpaceY(), p.dictionary.SpaceX(),
       p.dictionary.AtomsY(), p.dictionary.AtomsX());
   const char* reasons[] = {"", "near-tie", "floor", "pivot", "residual"};
-  const ulng limit = AtomLimit(ulng(p.BlockSize()), p.dictionary.AtomsY(), p.dictionary.AtomsX());
+  const ulng limit = AtomLimit(p.BlockSize(), p.dictionary.AtomsY(), p.dictionary.AtomsX());
   LockStepWorkspace w;
   std::size_t nListed = 0;
   for (std::size_t first = 0; first < p.nBlocks; first += kLockStepChunk) {

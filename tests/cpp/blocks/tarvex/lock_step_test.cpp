@@ -189,8 +189,7 @@ TEST(LockStep, AtomsAreTakenInTheOrderOfThePursuitOfTheBlockAlone) {
     const TarvexBlockResults none;
     LockStepWorkspace workspace;
     TarvexWorkspace alone;
-    const ulng limit =
-        AtomLimit(static_cast<ulng>(p.BlockSize()), p.dictionary.AtomsY(), p.dictionary.AtomsX());
+    const ulng limit = AtomLimit(p.BlockSize(), p.dictionary.AtomsY(), p.dictionary.AtomsX());
     std::size_t nEnded = 0;
     for (std::size_t first = 0; first < p.nBlocks; first += kLockStepChunk) {
       std::vector<LockStepBlock> blocks;
