@@ -15,6 +15,11 @@
 #    *Arguments.h and *Call.h, and the legacy entries) includes, even
 #    through another header, a header of Gateway/ or of the argument layer.
 #    Drivers report what failed as a value; the gateways word it.
+# 3. Readers before drivers: a header of the argument layer reaches, of the
+#    plug-ins' folders, only the argument layer and the value types it
+#    fills (*Problem.h, the limits a budget is checked against, the
+#    messages, the seed's forms of a problem, the learner's starting
+#    dictionary), never a driver or a pursuit loop.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
@@ -46,3 +51,15 @@ printf '%s\n' $below |
     [ -z "$upward" ] || { echo "below the gateways but includes the gateway layer: {} reaches" $upward >&2; exit 1; }' \
     sh "${includes[@]}"
 echo "below the gateways: $(printf '%s\n' $below | wc -l) headers reach no Gateway/ header and no argument layer"
+
+# Rule 3, on what the preprocessor reaches from each argument-layer header.
+readerReaches='/[A-Za-z0-9]*(Arguments|Call|Problem|Limits?|Messages|HostForms)\.h$|/RedundantDct\.h$'
+pluginDirs=$(printf '%s\n' "${sourceDirs[@]}" | paste -sd '|')
+readers=$(find "${sourceDirs[@]}" -name '*.h' | sort | grep -E "$argumentLayer")
+printf '%s\n' $readers |
+  xargs -P "$jobs" -I{} sh -c '
+    reached=$(g++ -std=c++20 -MM -MG -x c++ "$@" {} | tr -s " \\\\" "\n\n" | sed "1d" | sed "s#^\./##")
+    drivers=$(printf "%s\n" $reached | grep -E "^('"$pluginDirs"')/" | grep -Ev "'"$readerReaches"'" || true)
+    [ -z "$drivers" ] || { echo "an argument reader includes a driver: {} reaches" $drivers >&2; exit 1; }' \
+    sh "${includes[@]}"
+echo "argument layer: $(printf '%s\n' $readers | wc -l) headers reach no driver of the plug-ins"

@@ -45,12 +45,8 @@ inline double CodePatches(const LearnProblem& problem, SeparableDictionary& d,
   TarvexBlockProblem coding;
   coding.mBlocks = const_cast<double*>(problem.mPatches);  // read only; null for single patches
   coding.nBlocks = problem.nPatches;
-  coding.mDictionaryY = d.mY.data();
-  coding.mDictionaryX = d.mX.data();
-  coding.szSpaceY = problem.szSpaceY;
-  coding.szSpaceX = problem.szSpaceX;
-  coding.nAtomsY = d.nAtomsY;
-  coding.nAtomsX = d.nAtomsX;
+  coding.dictionary = SeparableDictionaryView({d.mY.data(), problem.szSpaceY, d.nAtomsY},
+                                              {d.mX.data(), problem.szSpaceX, d.nAtomsX});
   coding.vTolerance = problem.vTolerance;
   coding.tolerancePerBlock = problem.tolerancePerPatch;
   coding.No = problem.No;

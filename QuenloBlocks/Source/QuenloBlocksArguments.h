@@ -18,7 +18,7 @@
 #include "Gateway/OutputCheck.h"
 #include "Quenlo/Source/QuenloArguments.h"
 #include "Quenlo/Source/QuenloCall.h"
-#include "QuenloBlocks.h"
+#include "QuenloBlockProblem.h"
 
 inline constexpr Wording kQuenloBlocksNargin{kReasonNargin, "Wrong number of input arguments",
                                              nullptr, "QuenloBlocks_Mex takes 3 to 10 inputs"};

@@ -77,7 +77,7 @@ inline MaskedOmpResult SolveMaskedOmp(const MaskedOmpProblem& problem, MatrixVie
   const std::size_t szSpaceYX = d.Space();
   const std::size_t nObserved = CountObserved(mMask, szSpaceYX);
   if (nObserved == szSpaceYX) return {SolveOmp(omp, approx, w, stop), MaskCoverage::kAll};
-  const ulng nLimit = AtomLimit(static_cast<ulng>(nObserved), d.AtomsY(), d.AtomsX());
+  const ulng nLimit = AtomLimit(nObserved, d.AtomsY(), d.AtomsX());
   const ulng nIterations = No != 0 ? std::min(No, nLimit) : nLimit;
   const Stop outOfAtoms = No != 0 && No <= nLimit ? Stop::kBudget : Stop::kAtomLimit;
   const Stop reason = RunMaskedGramSchmidtLoop<SeparableDictionaryView>(

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "AtomLimit.h"
 #include "Conversions.h"
 #include "Gateway/ArgumentChecks.h"
 #include "Gateway/ArgumentTable.h"
@@ -21,7 +22,6 @@
 #include "Pursuit/SeparableOMP.h"
 #include "TarvexHostForms.h"
 #include "TarvexMessages.h"
-#include "TarvexSteps.h"
 #include "my_types.h"
 
 inline constexpr const char* kTarvexExitedEarly = "Error Tarvex exited early see message above!!\n";

@@ -1,5 +1,5 @@
 // The checks the separable pursuits over the image share: the atom limit
-// and an atom's norm; with them the Gram-Schmidt steps
+// (AtomLimit.h) and an atom's norm; with them the Gram-Schmidt steps
 // (Common/Pursuit/GramSchmidtSteps.h), which they all take. Host-free; the
 // refusals' words are in TarvexMessages.h.
 #ifndef TARVEX_SOURCE_TARVEX_STEPS_H
@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "AtomLimit.h"
 #include "Core/SeparableDictionary.h"
 #include "Interruption.h"
 #include "MatrixOperations.h"
@@ -18,14 +19,6 @@
 #include "Pursuit/SeparableOMP.h"
 #include "TarvexWorkspace.h"
 #include "my_types.h"
-
-// The most atoms a pursuit can take: no more than the image has elements and
-// no more than there are atom pairs. The pair count is formed in 64 bits
-// because two 32-bit atom counts can wrap to a small product.
-inline ulng AtomLimit(ulng szSpaceYX, ulng nAtomsY, ulng nAtomsX) {
-  const std::uint64_t nAtomsYX = std::uint64_t{nAtomsY} * nAtomsX;
-  return static_cast<ulng>(std::min<std::uint64_t>(szSpaceYX, nAtomsYX));
-}
 
 inline double* ColumnOf(double* matrix, ulng nRows, ulng column) {
   return matrix + Elements(nRows, column);

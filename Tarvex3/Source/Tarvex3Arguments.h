@@ -20,7 +20,7 @@
 #include "Gateway/MaskReaders.h"
 #include "Gateway/OutputCheck.h"
 #include "Tarvex/Source/TarvexArguments.h"
-#include "Tarvex3Blocks.h"
+#include "Tarvex3BlockProblem.h"
 
 inline constexpr Wording kTarvex3Nargin{kReasonNargin, "Wrong number of input arguments", nullptr,
                                         "Tarvex3Blocks_Mex takes 4 to 8 inputs"};

@@ -21,25 +21,7 @@
 #include "MaskedTarvex3.h"
 #include "Pursuit/LinearDependence.h"
 #include "Tarvex3Workspace.h"
-
-// The cubes (BatchBlocks, each dictionary.Space() elements) and what every
-// pursuit of the batch shares.
-//
-//   budget    atoms of every cube, 0 for none
-//   vBudget   one budget per cube (0 for none), or null for budget
-//   masks     none given: every element known
-struct Tarvex3BlockProblem : BatchBlocks {
-  ThreeWayDictionaryView dictionary;
-  std::size_t budget = 0;
-  const ulng* vBudget = nullptr;
-  BlockMasks masks;
-  double largestAtomNorm = 0;  // for the check of every cube's norm
-
-  std::size_t BlockSize() const { return dictionary.Space(); }
-  std::size_t Budget(std::size_t iBlock) const {
-    return vBudget != nullptr ? vBudget[iBlock] : budget;
-  }
-};
+#include "Tarvex3BlockProblem.h"
 
 // What a batch has to say beyond its outputs.
 struct Tarvex3Report {

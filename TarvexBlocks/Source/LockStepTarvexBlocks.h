@@ -83,7 +83,7 @@ inline constexpr std::size_t kLockStepLargestGrid = 1024;
 // Whether the cases above give the batch of problem to the lock-step loop.
 inline bool UsesLockStep(const TarvexBlockProblem& p) {
   if (p.loop != TarvexBatchLoop::kByCost) return p.loop == TarvexBatchLoop::kLockStep;
-  return Elements(p.nAtomsY, p.nAtomsX) <= kLockStepLargestGrid;
+  return Elements(p.dictionary.AtomsY(), p.dictionary.AtomsX()) <= kLockStepLargestGrid;
 }
 
 // The blocks' tally of those that stopped short, in either report.
@@ -177,12 +177,12 @@ inline bool LockStepResultOverflows(const LockStepEndFor<T>& end, std::size_t sz
 // The engine's dictionary of the problem in T.
 template <class T>
 inline LockStepDictionaryFor<T> LockStepDictionaryOfProblem(const TarvexBlockProblem& p) {
+  const SeparableDictionaryView& d = p.dictionary;
   if constexpr (std::is_same_v<T, double>)
-    return LockStepDictionaryOf(p.mDictionaryY, p.mDictionaryX, p.szSpaceY, p.szSpaceX,
-                                p.nAtomsY, p.nAtomsX);
+    return LockStepDictionaryOf(d.Y(), d.X(), d.SpaceY(), d.SpaceX(), d.AtomsY(), d.AtomsX());
   else
-    return SingleLockStepDictionaryOf(p.mDictionaryY, p.mDictionaryX, p.szSpaceY, p.szSpaceX,
-                                      p.nAtomsY, p.nAtomsX);
+    return SingleLockStepDictionaryOf(d.Y(), d.X(), d.SpaceY(), d.SpaceX(), d.AtomsY(),
+                                      d.AtomsX());
 }
 
 // The blocks of a chunk: kLockStepChunkOf<T>, or fewer (a multiple of the lanes)
@@ -217,7 +217,7 @@ typename Solver::Report LockStepBatch(const TarvexBlockProblem& p, const Solver&
       return *given;
   }();
   const LockStepDictionaryFor<T> d = LockStepDictionaryOfProblem<T>(p);
-  const ulng atomLimit = AtomLimit(static_cast<ulng>(p.BlockSize()), p.nAtomsY, p.nAtomsX);
+  const ulng atomLimit = AtomLimit(p.BlockSize(), p.dictionary.AtomsY(), p.dictionary.AtomsX());
   std::vector<Worker> workers(nWorkers);
   const std::size_t szChunk = LockStepChunkSize<T>(p.nBlocks, nWorkers);
   FailureLog failures;
@@ -229,7 +229,7 @@ typename Solver::Report LockStepBatch(const TarvexBlockProblem& p, const Solver&
         double* mApprox = results.mApprox != nullptr ? results.mApprox + iBlock * szBlock
                                                      : worker.mApprox.Ensure(szBlock);
         RecordBlockAtoms(solver.Solve(worker.perBlock, worker.report, iBlock, mApprox, poll),
-                         p.nAtomsY, results, iWorker, iBlock);
+                         p.dictionary.AtomsY(), results, iWorker, iBlock);
       } else {
         double* mImage = worker.mImage.Ensure(szBlock);
         double* mApprox = worker.mApprox.Ensure(szBlock);
@@ -241,7 +241,7 @@ typename Solver::Report LockStepBatch(const TarvexBlockProblem& p, const Solver&
         if (!WithinRange<T>(atoms.vCoefficients.data(), atoms.Size()) ||
             !WithinRange<T>(mApprox, szBlock))
           throw BlockFaulted(BlockFault::kResultOverflows);
-        RecordBlockAtoms(atoms, p.nAtomsY, results, iWorker, iBlock);
+        RecordBlockAtoms(atoms, p.dictionary.AtomsY(), results, iWorker, iBlock);
         if (data.mApprox != nullptr)
           std::copy_n(mApprox, szBlock, data.mApprox + iBlock * szBlock);
       }
@@ -257,7 +257,7 @@ typename Solver::Report LockStepBatch(const TarvexBlockProblem& p, const Solver&
         return;
       }
       StoppedShortOf(worker.report).Add(ending.stop, ending.ssResidule, ending.block->tolerance);
-      RecordBlockAtoms(ending.atoms, p.nAtomsY, results, iWorker, ending.block->iBlock);
+      RecordBlockAtoms(ending.atoms, p.dictionary.AtomsY(), results, iWorker, ending.block->iBlock);
     };
     try {
       worker.blocks.clear();

@@ -43,7 +43,7 @@ class MaskedTarvexBlockSolver {
       : p_(problem), masks_(masks) {}
   std::size_t Blocks() const { return p_.nBlocks; }
   std::size_t BlockSize() const { return p_.BlockSize(); }
-  std::size_t AtomsY() const { return p_.nAtomsY; }
+  std::size_t AtomsY() const { return p_.dictionary.AtomsY(); }
 
   AtomsView Solve(Worker& worker, Report& report, std::size_t iBlock, double* mApprox,
                   const StopPoll& poll) const {
@@ -52,17 +52,17 @@ class MaskedTarvexBlockSolver {
   // Block iBlock with its pixels at mImage (a single-precision block's copy).
   AtomsView SolveImage(Worker& worker, Report& report, std::size_t iBlock, double* mImage,
                        double* mApprox, const StopPoll& poll) const {
-    double* mMask = worker.masked.Prepare(p_.szSpaceY, p_.szSpaceX, p_.nAtomsY, p_.nAtomsX);
+    const SeparableDictionaryView& d = p_.dictionary;
+    double* mMask = worker.masked.Prepare(d.SpaceY(), d.SpaceX(), d.AtomsY(), d.AtomsX());
     masks_.CopyBlock(iBlock, p_.BlockSize(), mMask);
     if (CountObserved(mMask, p_.BlockSize()) == p_.BlockSize())
       return CodeTarvexBlock(p_, worker.workspace, report.stoppedShort, iBlock, mImage, mApprox,
                              poll);
     RequireBlockNormFinite(p_, mImage);
     const MaskedOmpProblem problem{TarvexBlockOmpProblem(p_, iBlock, mImage),
-                                   {mMask, p_.szSpaceY, p_.szSpaceX}};
-    const MaskedOmpResult result =
-        SolveMaskedOmp(problem, MatrixView(mApprox, p_.szSpaceY, p_.szSpaceX), worker.workspace,
-                       worker.masked, poll);
+                                   {mMask, d.SpaceY(), d.SpaceX()}};
+    const MaskedOmpResult result = SolveMaskedOmp(problem, MatrixView(mApprox, d.SpaceY(), d.SpaceX()),
+                                                  worker.workspace, worker.masked, poll);
     RequireBlockResultInRange(result.omp.stop);
     // A block without an observed pixel has a warning of its own.
     if (result.coverage == MaskCoverage::kNone)

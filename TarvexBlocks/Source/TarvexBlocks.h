@@ -20,45 +20,13 @@
 #include "Batch/BatchSolve.h"
 #include "Core/Atoms.h"
 #include "Core/MatrixView.h"
+#include "Core/SeparableDictionary.h"
 #include "Interruption.h"
 #include "Tarvex/Source/TarvexPursuit.h"
 #include "Tarvex/Source/TarvexHostForms.h"
 #include "Tarvex/Source/TarvexWorkspace.h"
+#include "TarvexBlockProblem.h"
 #include "my_types.h"
-
-// The blocks (BatchBlocks) and what every pursuit of the batch shares.
-//
-//   mBlocks       szSpaceY x szSpaceX x nBlocks, block after block
-//   mDictionaryY  szSpaceY x nAtomsY;  mDictionaryX  szSpaceX x nAtomsX
-//   vTolerance    squared-norm bounds: one for every block, or nBlocks
-//   No            atom budget of every block, 0 for none
-//   vNo           nBlocks budgets, one per block (0 for none), or null for No
-//   largestAtomNorm  the largest norm of a separable atom, for the check of
-//                 every block's norm (RequireBlockNormFinite)
-// Which loop codes a batch: by the cost rule (LockStepTarvexBlocks.h)
-// unless a benchmark or test asks for one.
-enum class TarvexBatchLoop { kByCost, kPerBlock, kLockStep };
-
-struct LockStepCounts;
-
-struct TarvexBlockProblem : BatchBlocks {
-  double* mDictionaryY = nullptr;
-  double* mDictionaryX = nullptr;
-  ulng szSpaceY = 0, szSpaceX = 0, nAtomsY = 0, nAtomsX = 0;
-  ulng No = 0;
-  const ulng* vNo = nullptr;
-  double largestAtomNorm = 0;
-  // Which loop codes the blocks: by the cost rule unless a benchmark asks.
-  TarvexEngine engine = TarvexEngine::kBySize;
-  TarvexBatchLoop loop = TarvexBatchLoop::kByCost;
-  // When not null, what the lock-step loop did (for tests and benchmarks).
-  LockStepCounts* lockStepCounts = nullptr;
-
-  std::size_t BlockSize() const { return Elements(szSpaceY, szSpaceX); }
-  double* Block(std::size_t iBlock) const { return BlockOf(iBlock, BlockSize()); }
-  double Tolerance(std::size_t iBlock) const { return GivenTolerance(iBlock); }
-  ulng Budget(std::size_t iBlock) const { return vNo != nullptr ? vNo[iBlock] : No; }
-};
 
 // Where the results go: BatchResults, block b's coefficients at rows
 // ix * nAtomsY + iy (0-based).
@@ -68,9 +36,11 @@ using TarvexBlockResults = BatchResults;
 // own, or a double copy of a single-precision block).
 inline OmpProblem TarvexBlockOmpProblem(const TarvexBlockProblem& p, std::size_t iBlock,
                                         const double* mImage) {
-  OmpProblem problem = OmpProblemOf(mImage, p.mDictionaryY, p.mDictionaryX, p.szSpaceY,
-                                    p.szSpaceX, p.nAtomsY, p.nAtomsX, p.Tolerance(iBlock),
-                                    p.Budget(iBlock));
+  OmpProblem problem;
+  problem.image = {mImage, p.dictionary.SpaceY(), p.dictionary.SpaceX()};
+  problem.dictionary = p.dictionary;
+  problem.tolerance = p.Tolerance(iBlock);
+  problem.budget = p.Budget(iBlock);
   problem.engine = p.engine;
   return problem;
 }
@@ -96,8 +66,9 @@ inline AtomsView CodeTarvexBlock(const TarvexBlockProblem& p, TarvexWorkspace& w
                                  double* mImage, double* mApprox, const StopPoll& poll) {
   RequireBlockNormFinite(p, mImage);
   // No initial subspace, so the pursuit cannot meet a duplicate.
-  const OmpResult result = SolveOmp(TarvexBlockOmpProblem(p, iBlock, mImage),
-                                    MatrixView(mApprox, p.szSpaceY, p.szSpaceX), w, poll);
+  const OmpResult result =
+      SolveOmp(TarvexBlockOmpProblem(p, iBlock, mImage),
+               MatrixView(mApprox, p.dictionary.SpaceY(), p.dictionary.SpaceX()), w, poll);
   RequireBlockResultInRange(result.stop);
   stoppedShort.Add(result.stop, result.ssResidule, p.Tolerance(iBlock));
   return result.Taken();
@@ -119,7 +90,7 @@ class TarvexBlockSolver {
   explicit TarvexBlockSolver(const TarvexBlockProblem& problem) : p_(problem) {}
   std::size_t Blocks() const { return p_.nBlocks; }
   std::size_t BlockSize() const { return p_.BlockSize(); }
-  std::size_t AtomsY() const { return p_.nAtomsY; }
+  std::size_t AtomsY() const { return p_.dictionary.AtomsY(); }
   AtomsView Solve(Worker& worker, Report& report, std::size_t iBlock, double* mApprox,
                    const StopPoll& poll) const {
     return SolveImage(worker, report, iBlock, p_.Block(iBlock), mApprox, poll);

@@ -17,7 +17,7 @@
 #include "Gateway/MaskReaders.h"
 #include "Gateway/OutputCheck.h"
 #include "Tarvex/Source/TarvexArguments.h"
-#include "TarvexBlocks.h"
+#include "TarvexBlockProblem.h"
 
 inline constexpr Wording kTarvexBlocksNargin{kReasonNargin, "Wrong number of input arguments",
                                              nullptr, "TarvexBlocks_Mex takes 3 to 6 inputs"};
@@ -77,12 +77,9 @@ inline TarvexBlockCall ReadTarvexBlocks(const TarvexBlockInputs& in) {
   TarvexBlockProblem& p = call.problem;
   p.mBlocks = in.blocks.Data();
   p.nBlocks = call.shape.nBlocks;
-  p.mDictionaryY = in.dictionaryY.Data();
-  p.mDictionaryX = in.dictionaryX.Data();
-  p.szSpaceY = sizes.szSpaceY;
-  p.szSpaceX = sizes.szSpaceX;
-  p.nAtomsY = sizes.nAtomsY;
-  p.nAtomsX = sizes.nAtomsX;
+  p.dictionary =
+      ReadOnlySeparableDictionary({in.dictionaryY.Data(), sizes.szSpaceY, sizes.nAtomsY},
+                                  {in.dictionaryX.Data(), sizes.szSpaceX, sizes.nAtomsX});
   p.largestAtomNorm = sizes.largestAtomNorm;
   const BlockBounds tolerances =
       ReadBlockBounds(in.tolerances, p.nBlocks, *kTarvexTolerance.words.notFinite);

@@ -40,7 +40,7 @@ void RunTarvexBlocksMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs
   const TarvexBlockProblem& p = call.problem;
 
   const MaskedTarvexReport report = SolveBatchMex(
-      nlhs, plhs, call.shape, p.nBlocks, call.nThreads, Elements(p.nAtomsY, p.nAtomsX),
+      nlhs, plhs, call.shape, p.nBlocks, call.nThreads, p.dictionary.Pairs(),
       [&](const BatchResults& results, std::size_t nWorkers, StopSource& stop) {
         const LockStepData<float> single{
             singles, nlhs >= 2 && singles != nullptr ? static_cast<float*>(mxGetData(plhs[1]))

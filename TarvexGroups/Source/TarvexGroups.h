@@ -20,41 +20,12 @@
 #include "Batch/BatchSolve.h"
 #include "Batch/BlockFault.h"
 #include "Batch/RunBlocks.h"
+#include "Core/SeparableDictionary.h"
 #include "Interruption.h"
 #include "Pursuit/LinearDependence.h"
 #include "GroupPursuit.h"
+#include "TarvexGroupProblem.h"
 #include "my_types.h"
-
-// The blocks, the groups over them and what every group's pursuit shares.
-//
-//   mBlocks       szSpaceY x szSpaceX x nBlocks, block after block
-//   vMembers      the 0-based blocks of every group, group after group
-//   vGroupStart   nGroups + 1 offsets into vMembers: group g is
-//                 vMembers[vGroupStart[g] .. vGroupStart[g + 1] - 1]
-//   vTolerance    bounds of the groups' summed squared residual norms:
-//                 one for every group, or nGroups
-//   No            atom budget of every group, 0 for none
-//   largestAtomNorm  the largest norm of a separable atom, for the check of
-//                 every group's norm (rule 4 of LinearDependence.h)
-struct TarvexGroupProblem {
-  double* mBlocks = nullptr;
-  std::size_t nBlocks = 0;
-  const std::size_t* vMembers = nullptr;
-  const std::size_t* vGroupStart = nullptr;
-  std::size_t nGroups = 0;
-  double* mDictionaryY = nullptr;
-  double* mDictionaryX = nullptr;
-  ulng szSpaceY = 0, szSpaceX = 0, nAtomsY = 0, nAtomsX = 0;
-  const double* vTolerance = nullptr;
-  bool tolerancePerGroup = false;
-  ulng No = 0;
-  double largestAtomNorm = 0;
-
-  std::size_t BlockSize() const { return Elements(szSpaceY, szSpaceX); }
-  std::size_t Memberships() const { return vGroupStart[nGroups]; }
-  std::size_t GroupSize(std::size_t g) const { return vGroupStart[g + 1] - vGroupStart[g]; }
-  double Tolerance(std::size_t g) const { return vTolerance[tolerancePerGroup ? g : 0]; }
-};
 
 // Where the results go: the approximations (Memberships() pages) or null,
 // one atom count per group or null, and a column of coefficients per
@@ -94,11 +65,12 @@ class TarvexGroupSolver {
       ssGroup += norm * norm;
     }
     RequireBlockNormInRange(std::sqrt(ssGroup), p_.largestAtomNorm);
+    const SeparableDictionaryView& d = p_.dictionary;
     const GroupProblem problem{w.vBlocks,
-                               {p_.mDictionaryY, p_.szSpaceY, p_.nAtomsY},
-                               {p_.mDictionaryX, p_.szSpaceX, p_.nAtomsX},
-                               p_.szSpaceY,
-                               p_.szSpaceX,
+                               {d.Y(), d.SpaceY(), d.AtomsY()},
+                               {d.X(), d.SpaceX(), d.AtomsX()},
+                               d.SpaceY(),
+                               d.SpaceX(),
                                p_.Tolerance(g),
                                p_.No};
     const GroupResult result = SolveGroup(problem, w.vApprox, w.workspace, poll);
@@ -106,7 +78,7 @@ class TarvexGroupSolver {
     for (std::size_t j = 0; j < nMembers; ++j) {
       const AtomsView atoms = result.Block(j);
       for (std::size_t k = 0; k < atoms.Size(); ++k)
-        results.columns->Add(iWorker, atoms.LinearIndex(k, p_.nAtomsY), atoms.vCoefficients[k]);
+        results.columns->Add(iWorker, atoms.LinearIndex(k, d.AtomsY()), atoms.vCoefficients[k]);
       results.columns->CloseBlock(iWorker, first + j);
     }
     if (results.vNAtoms != nullptr) results.vNAtoms[g] = static_cast<double>(result.nTaken);

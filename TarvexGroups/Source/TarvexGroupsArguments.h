@@ -19,7 +19,7 @@
 #include "Gateway/BlockReaders.h"
 #include "Gateway/OutputCheck.h"
 #include "Tarvex/Source/TarvexArguments.h"
-#include "TarvexGroups.h"
+#include "TarvexGroupProblem.h"
 
 inline constexpr Wording kTarvexGroupsNargin{kReasonNargin, "Wrong number of input arguments",
                                              nullptr, "TarvexGroups_Mex takes 3 to 7 inputs"};
@@ -130,12 +130,9 @@ inline TarvexGroupCall ReadTarvexGroupCall(const std::vector<Argument>& inputs,
   p.vMembers = call.groups.vMembers.data();
   p.vGroupStart = call.groups.vGroupStart.data();
   p.nGroups = call.groups.Groups();
-  p.mDictionaryY = InputOf(inputs, kTarvexY).Data();
-  p.mDictionaryX = InputOf(inputs, kTarvexX).Data();
-  p.szSpaceY = sizes.szSpaceY;
-  p.szSpaceX = sizes.szSpaceX;
-  p.nAtomsY = sizes.nAtomsY;
-  p.nAtomsX = sizes.nAtomsX;
+  p.dictionary = ReadOnlySeparableDictionary(
+      {InputOf(inputs, kTarvexY).Data(), sizes.szSpaceY, sizes.nAtomsY},
+      {InputOf(inputs, kTarvexX).Data(), sizes.szSpaceX, sizes.nAtomsX});
   p.largestAtomNorm = sizes.largestAtomNorm;
   const BlockBounds tolerances =
       ReadBlockBounds(GivenInput(inputs, kTarvexTolerance), p.nGroups,

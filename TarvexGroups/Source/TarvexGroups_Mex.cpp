@@ -24,7 +24,7 @@ void RunTarvexGroupsMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs
   const TarvexGroupCall call = ReadTarvexGroupCall(inputs, BatchOutputCount(nlhs, kTarvexGroupsNargout.message));
   const TarvexGroupProblem& p = call.problem;
   const StoppedShortCounts report = SolveUnitsMex(
-      nlhs, plhs, call.OutputShape(), p.nGroups, call.nThreads, Elements(p.nAtomsY, p.nAtomsX),
+      nlhs, plhs, call.OutputShape(), p.nGroups, call.nThreads, p.dictionary.Pairs(),
       [&](const BatchResults& results, std::size_t nWorkers, StopSource& stop) {
         return TarvexGroups(p, results, nWorkers, stop);
       },

@@ -150,9 +150,7 @@ void Scaling(const char* label, Matrix& blocks, std::size_t nBlocks, Matrix& d, 
   TarvexBlockProblem p;
   p.mBlocks = blocks.data();
   p.nBlocks = nBlocks;
-  p.mDictionaryY = p.mDictionaryX = d.data();
-  p.szSpaceY = p.szSpaceX = side;
-  p.nAtomsY = p.nAtomsX = 2 * side;
+  p.dictionary = SeparableDictionaryView({d.data(), side, 2 * side}, {d.data(), side, 2 * side});
   p.vTolerance = &tolerance;
   p.No = budget;
   p.engine = engine;

@@ -133,10 +133,11 @@ void Compare(const Output& a, const Output& b, ulng side, bool& sameAtoms, doubl
 // The blocks the engine hands to the per-block loop, with their reasons:
 // the engine run chunk by chunk on its own.
 void ListHandedOver(const TarvexBlockProblem& p) {
-  const LockStepDictionary d = LockStepDictionaryOf(p.mDictionaryY, p.mDictionaryX, p.szSpaceY,
-                                                    p.szSpaceX, p.nAtomsY, p.nAtomsX);
+  const LockStepDictionary d = LockStepDictionaryOf(
+      p.dictionary.Y(), p.dictionary.X(), p.dictionary.SpaceY(), p.dictionary.SpaceX(),
+      p.dictionary.AtomsY(), p.dictionary.AtomsX());
   const char* reasons[] = {"", "near-tie", "floor", "pivot", "residual"};
-  const ulng limit = AtomLimit(ulng(p.BlockSize()), p.nAtomsY, p.nAtomsX);
+  const ulng limit = AtomLimit(p.BlockSize(), p.dictionary.AtomsY(), p.dictionary.AtomsX());
   LockStepWorkspace w;
   std::size_t nListed = 0;
   for (std::size_t first = 0; first < p.nBlocks; first += kLockStepChunk) {
@@ -161,9 +162,7 @@ void Case(const char* label, Matrix& blocks, std::size_t nBlocks, ulng side, std
   TarvexBlockProblem p;
   p.mBlocks = blocks.data();
   p.nBlocks = nBlocks;
-  p.mDictionaryY = p.mDictionaryX = d.data();
-  p.szSpaceY = p.szSpaceX = side;
-  p.nAtomsY = p.nAtomsX = 2 * side;
+  p.dictionary = SeparableDictionaryView({d.data(), side, 2 * side}, {d.data(), side, 2 * side});
   p.vTolerance = &tolerance;
   p.largestAtomNorm = 1;
   // The third loop: lock step in single precision, on the blocks rounded to float.
@@ -246,9 +245,7 @@ void SingleBlockCalls(Matrix& blocks, int nRuns) {
   const double tolerance = 64 * 255.0 * 255.0 / std::pow(10.0, 3.5);
   TarvexBlockProblem p;
   p.nBlocks = 1;
-  p.mDictionaryY = p.mDictionaryX = d.data();
-  p.szSpaceY = p.szSpaceX = 8;
-  p.nAtomsY = p.nAtomsX = 16;
+  p.dictionary = SeparableDictionaryView({d.data(), 8, 16}, {d.data(), 8, 16});
   p.vTolerance = &tolerance;
   p.largestAtomNorm = 1;
   const std::size_t nCalls = blocks.size() / 64;

@@ -69,7 +69,7 @@ py::tuple RunTarvexBlocks(const ArrayArguments& arguments, bool wantApprox) {
                 StoppedShortMessage(report.stoppedShort, p.nBlocks));
   const std::string unobserved =
       report.nUnobserved > 0 ? NoObservedPixelMessage(report.nUnobserved, p.nBlocks) : "";
-  return out.Tuple(Elements(p.nAtomsY, p.nAtomsX), unobserved);
+  return out.Tuple(p.dictionary.Pairs(), unobserved);
 }
 
 py::tuple RunQuenloBlocks(const ArrayArguments& arguments, bool wantApprox) {

@@ -41,7 +41,7 @@ py::tuple RunTarvexGroups(const ArrayArguments& arguments, bool wantApprox) {
   if (report.Total() > 0)
     WarnPursuit("TarvexGroups_Mex:toleranceNotReached",
                 GroupsStoppedShortMessage(report, p.nGroups));
-  return out.Tuple(Elements(p.nAtomsY, p.nAtomsX), "");
+  return out.Tuple(p.dictionary.Pairs(), "");
 }
 
 using Int64Array = py::array_t<std::int64_t, py::array::c_style | py::array::forcecast>;

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # The include graph's check (scripts/check_host_free.sh) on a small tree of
 # its own: a clean tree passes, and each way a header can break one of its
-# two rules fails naming that header.
+# rules fails naming that header.
 set -euo pipefail
 script="$(cd "$(dirname "$0")/../.." && pwd)/scripts/check_host_free.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/include-rules.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-# A tree of one capability: the gateway layer, its argument layer and its
-# driver over a building block.
+# A tree of one capability: the gateway layer, its argument layer over its
+# problem type, and its driver over the problem type and a building block.
 MakeTree () {
   local root=$1
   mkdir -p "$root"/{scripts,Common/Core,Gateway/Host,Plug/Source}
@@ -20,9 +20,10 @@ MakeTree () {
     > "$root/Common/Core/Block.h"
   printf '#pragma once\nstruct Refusal {};\n' > "$root/Gateway/Refusal.h"
   printf '#pragma once\n#include "mex.h"\n' > "$root/Gateway/Host/Guard.h"
-  printf '#pragma once\n#include "Core/Block.h"\ninline int Solve(int n) { return Twice(n); }\n' \
-    > "$root/Plug/Source/PlugDriver.h"
-  printf '#pragma once\n#include "Gateway/Refusal.h"\n#include "PlugDriver.h"\n' \
+  printf '#pragma once\nstruct PlugProblem { int n; };\n' > "$root/Plug/Source/PlugProblem.h"
+  printf '#pragma once\n#include "Core/Block.h"\n#include "PlugProblem.h"\n%s\n' \
+    'inline int Solve(PlugProblem p) { return Twice(p.n); }' > "$root/Plug/Source/PlugDriver.h"
+  printf '#pragma once\n#include "Gateway/Refusal.h"\n#include "PlugProblem.h"\n' \
     > "$root/Plug/Source/PlugArguments.h"
 }
 
@@ -31,6 +32,7 @@ cases=(
   "clean tree||||"
   "driver includes a host header|Plug/Source/PlugDriver.h|#include \"mex.h\"|not host-free: Plug/Source/PlugDriver.h"
   "driver includes its argument layer|Plug/Source/PlugDriver.h|#include \"PlugArguments.h\"|includes the gateway layer: Plug/Source/PlugDriver.h"
+  "argument layer includes its driver|Plug/Source/PlugArguments.h|#include \"PlugDriver.h\"|an argument reader includes a driver: Plug/Source/PlugArguments.h"
   "building block reaches Gateway/ through another header|Common/Core/Middle.h|#include \"Gateway/Refusal.h\"|includes the gateway layer: Common/Core/Block.h"
 )
 failed=0

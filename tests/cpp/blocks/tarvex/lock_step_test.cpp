@@ -87,12 +87,8 @@ TarvexBlockProblem DriverProblem(Problem& problem) {
   TarvexBlockProblem p;
   p.mBlocks = problem.blocks.data();
   p.nBlocks = problem.blocks.size() / (problem.rows * problem.columns);
-  p.mDictionaryY = problem.Y.data();
-  p.mDictionaryX = problem.X.data();
-  p.szSpaceY = static_cast<ulng>(problem.rows);
-  p.szSpaceX = static_cast<ulng>(problem.columns);
-  p.nAtomsY = static_cast<ulng>(problem.nAtomsY);
-  p.nAtomsX = static_cast<ulng>(problem.nAtomsX);
+  p.dictionary = SeparableDictionaryView({problem.Y.data(), problem.rows, problem.nAtomsY},
+                                         {problem.X.data(), problem.columns, problem.nAtomsX});
   p.vTolerance = problem.tolerances.data();
   p.tolerancePerBlock = problem.tolerances.size() > 1;
   if (problem.budgets.size() == 1) p.No = problem.budgets[0];
@@ -187,12 +183,13 @@ TEST(LockStep, AtomsAreTakenInTheOrderOfThePursuitOfTheBlockAlone) {
   for (Problem& problem : Problems()) {
     SCOPED_TRACE(problem.name);
     const TarvexBlockProblem p = DriverProblem(problem);
-    const LockStepDictionary d = LockStepDictionaryOf(p.mDictionaryY, p.mDictionaryX, p.szSpaceY,
-                                                      p.szSpaceX, p.nAtomsY, p.nAtomsX);
+    const LockStepDictionary d = LockStepDictionaryOf(
+        p.dictionary.Y(), p.dictionary.X(), p.dictionary.SpaceY(), p.dictionary.SpaceX(),
+        p.dictionary.AtomsY(), p.dictionary.AtomsX());
     const TarvexBlockResults none;
     LockStepWorkspace workspace;
     TarvexWorkspace alone;
-    const ulng limit = AtomLimit(static_cast<ulng>(p.BlockSize()), p.nAtomsY, p.nAtomsX);
+    const ulng limit = AtomLimit(p.BlockSize(), p.dictionary.AtomsY(), p.dictionary.AtomsX());
     std::size_t nEnded = 0;
     for (std::size_t first = 0; first < p.nBlocks; first += kLockStepChunk) {
       std::vector<LockStepBlock> blocks;
@@ -203,9 +200,10 @@ TEST(LockStep, AtomsAreTakenInTheOrderOfThePursuitOfTheBlockAlone) {
           [&](const LockStepEnd& end) {
             ++nEnded;
             Matrix approx(p.BlockSize());
-            const OmpResult result = SolveOmp(TarvexBlockOmpProblem(p, end.block->iBlock),
-                                              MatrixView(approx.data(), p.szSpaceY, p.szSpaceX),
-                                              alone);
+            const MatrixView approxView(approx.data(), p.dictionary.SpaceY(),
+                                        p.dictionary.SpaceX());
+            const OmpResult result =
+                SolveOmp(TarvexBlockOmpProblem(p, end.block->iBlock), approxView, alone);
             const AtomsView taken = result.Taken();
             ASSERT_EQ(end.atoms.Size(), taken.Size()) << "block " << end.block->iBlock;
             for (std::size_t k = 0; k < taken.Size(); ++k) {
