@@ -51,7 +51,7 @@ py::tuple RunTarvexBlocks(const ArrayArguments& arguments, bool wantApprox) {
   // float32 blocks are coded, and come back, in single precision.
   const float* singles = InputOf(arguments.Inputs(), kTarvexBlocksInput).singles;
   BlockOutputs<TarvexBlockResults> out(call.shape, wantApprox, call.nThreads, p.nBlocks,
-                                       singles != nullptr, Elements(p.nAtomsY, p.nAtomsX));
+                                       singles != nullptr, p.dictionary.Pairs());
   const LockStepData<float> single{singles, out.mSingleApprox};
   MaskedTarvexReport report;
   RunWithoutGil(p.nBlocks, [&](StopSource& stop) {
