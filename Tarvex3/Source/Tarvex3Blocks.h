@@ -15,6 +15,7 @@
 #include "Batch/BatchSolve.h"
 #include "Batch/BlockFault.h"
 #include "Batch/BlockMasks.h"
+#include "Batch/MaskedBatchReport.h"
 #include "Core/Atoms.h"
 #include "Core/ThreeWayDictionary.h"
 #include "Interruption.h"
@@ -23,16 +24,7 @@
 #include "Tarvex3Workspace.h"
 #include "Tarvex3BlockProblem.h"
 
-// What a batch has to say beyond its outputs.
-struct Tarvex3Report {
-  std::size_t nUnobserved = 0;      // cubes without a known element
-  StoppedShortCounts stoppedShort;  // cubes that ended above their tolerance
-
-  void Add(const Tarvex3Report& other) {
-    nUnobserved += other.nUnobserved;
-    stoppedShort.Add(other.stoppedShort);
-  }
-};
+using Tarvex3Report = MaskedBatchReport;
 
 // The batch engine's Solver of the three-way pursuit.
 class Tarvex3BlockSolver {

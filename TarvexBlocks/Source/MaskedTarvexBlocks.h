@@ -14,21 +14,13 @@
 
 #include "Batch/BatchSolve.h"
 #include "Batch/BlockMasks.h"
+#include "Batch/MaskedBatchReport.h"
 #include "Interruption.h"
 #include "Tarvex/Source/MaskedTarvex.h"
 #include "LockStepTarvexBlocks.h"
 #include "TarvexBlocks.h"
 
-// What a masked batch has to say beyond its outputs.
-struct MaskedTarvexReport {
-  std::size_t nUnobserved = 0;      // blocks without an observed pixel
-  StoppedShortCounts stoppedShort;  // blocks that ended above their tolerance
-
-  void Add(const MaskedTarvexReport& other) {
-    nUnobserved += other.nUnobserved;
-    stoppedShort.Add(other.stoppedShort);
-  }
-};
+using MaskedTarvexReport = MaskedBatchReport;
 
 // The batch engine's Solver of the masked orthogonal pursuit (BatchSolve.h).
 class MaskedTarvexBlockSolver {
