@@ -10,10 +10,10 @@
 // The steps are those of the Gram-Schmidt loop of the single-image pursuit
 // (Pursuit/GramSchmidtSteps.h) and it ends by the same rules
 // (LinearDependence.h), taken of the group: the tolerance bounds the group's
-// summed squared residual, and the rounding floor of rule 3 scales with the group's norm. A group of
-// one block is therefore coded as SolveOmp codes that block by Gram-Schmidt,
-// to the bit as long as no two inner products of different magnitude square
-// to one double.
+// summed squared residual, and the rounding floor of rule 3 scales with the
+// group's norm. A group of one block is therefore coded as SolveOmp codes
+// that block by Gram-Schmidt, to the bit as long as no two inner products of
+// different magnitude square to one double.
 //
 // A group of several blocks does not form every block's grid of inner
 // products at every step: the grid of the new orthonormal direction q is
