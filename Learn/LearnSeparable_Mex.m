@@ -16,7 +16,10 @@
 %     4. except after the last iteration, replacing the atoms of Y or X that
 %        no patch used, or whose |cosine| with an earlier atom is above
 %        0.99, by the leading singular vectors of the residuals of the
-%        worst-coded patches.
+%        worst-coded patches; and, in each factor, the atom of least code
+%        energy, when it carries under a fifth of the median atom's, by half
+%        of a split of the atom whose patches err most (a +- 0.5 u, u the
+%        leading direction, orthogonal to a, of what its patches ask of it).
 %   This is alternating least squares on the factors between sparse codings
 %   (a separable form of the method of optimal directions). Steps 2 and 3
 %   never increase the objective beyond rounding, which grows with the
@@ -39,7 +42,10 @@
 %                  Default 6.5.
 %     No           atom budget of every patch, or one per patch, as for
 %                  TarvexBlocks_Mex (default 0: none).
-%     nIterations  a positive integer, default 10.
+%     nIterations  a positive integer, default 10, or 30 with masks (coding
+%                  on part of the pixels needs more alternations: with half
+%                  of them missing, 10 find about three quarters of the
+%                  atoms of the planted problems that 30 find).
 %     nThreads     as for TarvexBlocks_Mex: default every core.
 %     verbose      nonzero: print a line per iteration as it ends.
 %     masks        1 where a pixel of a patch is known, 0 where it is

@@ -13,7 +13,9 @@ has |correlation| >= 0.99 with it. Every problem is run from several seeds
 and share missing, the mean share found over the seeds, the worst seed and
 the mean time.
 
-  scripts/test-python.sh --bench bench_learn_planted.py [SEEDS] [N_ITER]   (default 5, 30)
+  scripts/test-python.sh --bench bench_learn_planted.py [SEEDS] [N_ITER] [MISSING]
+      (default 5, 30, 0,0.5,0.8; N_ITER "default": learn_separable's own,
+      which depends on whether masks are given)
 """
 import os
 import sys
@@ -58,24 +60,29 @@ def run(problem, missing, seed, n_iter):
     r = pursuit2d.learn_separable(np.where(known, patches, 0), random_dictionary(rng, m, ky),
                                   random_dictionary(rng, n, kx),
                                   tol=known.sum(axis=(0, 1)) * 1.2 * noise ** 2, max_atoms=s,
-                                  n_iter=n_iter, masks=known if missing else None)
+                                  masks=known if missing else None,
+                                  **({} if n_iter is None else {"n_iter": n_iter}))
     seconds = time.perf_counter() - started
     return np.r_[share_found(Y, r.Y), share_found(X, r.X)].mean(), seconds
 
 
 def main():
     seeds = int(sys.argv[1]) if len(sys.argv) > 1 else 5
-    n_iter = int(sys.argv[2]) if len(sys.argv) > 2 else 30
+    n_iter = sys.argv[2] if len(sys.argv) > 2 else "30"
+    n_iter = None if n_iter == "default" else int(n_iter)
+    missing_shares = (tuple(float(v) for v in sys.argv[3].split(",")) if len(sys.argv) > 3
+                      else MISSING)
     print(f"{time.strftime('%Y-%m-%d %H:%M UTC', time.gmtime())}; nproc: {os.cpu_count()}; load "
           f"average {', '.join(f'{v:.1f}' for v in os.getloadavg())}; pursuit2d "
-          f"{pursuit2d.__version__}; {seeds} seeds, {n_iter} iterations, every core\n")
+          f"{pursuit2d.__version__}; {seeds} seeds, "
+          f"{n_iter or 'the default'} iterations, every core\n")
     print(f"{'rows x cols, atoms Y x X, per patch, patches, noise':52s} {'missing':>7s} "
           f"{'found (mean)':>12s} {'worst seed':>10s} {'time (s)':>8s}")
-    overall = {missing: [] for missing in MISSING}
+    overall = {missing: [] for missing in missing_shares}
     for problem in PROBLEMS:
         m, n, ky, kx, s, n_patches, noise = problem
         label = f"{m} x {n}, {ky} x {kx}, {s}, {n_patches}, {noise:g}"
-        for missing in MISSING:
+        for missing in missing_shares:
             results = [run(problem, missing, seed, n_iter) for seed in range(seeds)]
             shares = [share for share, _ in results]
             overall[missing] += shares

@@ -18,8 +18,8 @@
 ## @item "maxAtoms"
 ## atom budget of every patch (default: none)
 ## @item "iterations"
-## number of alternations of coding and update (default 10; with masks
-## missing half the pixels or more, 30)
+## number of alternations of coding and update (default 10, or 30 with
+## masks)
 ## @item "threads"
 ## number of threads (default: every core)
 ## @item "verbose"

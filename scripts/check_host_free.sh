@@ -12,7 +12,7 @@
 #    the host: Common/Hosted/, Common/PursuitFunctions.h, Tarvex.h, Quenlo.h.
 # 2. One way: nothing below the gateways (Common/, and the drivers of the
 #    plug-ins' folders: every header there but the argument layer,
-#    *Arguments.h and *Call.h, and the legacy entries) includes, even
+#    *Arguments.h, *Call.h and *Readers.h, and the legacy entries) includes, even
 #    through another header, a header of Gateway/ or of the argument layer.
 #    Drivers report what failed as a value; the gateways word it.
 # 3. Readers before drivers: a header of the argument layer reaches, of the
@@ -20,12 +20,20 @@
 #    fills (*Problem.h, the limits a budget is checked against, the
 #    messages, the seed's forms of a problem, the learner's starting
 #    dictionary), never a driver or a pursuit loop.
+# 4. One reader per capability: a header of the argument layer reaches no
+#    other folder's call reader (*Arguments.h, *Call.h) but the single-image
+#    pursuits' (Tarvex/Source/TarvexArguments.h, Quenlo/Source/QuenloArguments.h
+#    and QuenloCall.h), whose checks and words their batches take; what two
+#    capabilities' readers share besides is a reader piece of its own
+#    (*Readers.h, e.g. TarvexBlocks/Source/TarvexBlockReaders.h).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
 
 hosted='^(Gateway/Host/.*|Common/Hosted/.*|Common/PursuitFunctions\.h|Tarvex/Source/Tarvex\.h|Quenlo/Source/Quenlo\.h)$'
-argumentLayer='/[A-Za-z0-9]*(Arguments|Call)\.h$'
+argumentLayer='/[A-Za-z0-9]*(Arguments|Call|Readers)\.h$'
+callReader='/[A-Za-z0-9]*(Arguments|Call)\.h$'
+sharedReaders='^(Tarvex/Source/TarvexArguments\.h|Quenlo/Source/Quenlo(Arguments|Call)\.h)$'
 # The folders of the plug-ins' sources, as capabilities.txt lists them.
 sourceDirs=($(awk '!/^#/ && NF == 5 && $3 != "-" {
                      n = split($3, sources, ",")
@@ -53,7 +61,7 @@ printf '%s\n' $below |
 echo "below the gateways: $(printf '%s\n' $below | wc -l) headers reach no Gateway/ header and no argument layer"
 
 # Rule 3, on what the preprocessor reaches from each argument-layer header.
-readerReaches='/[A-Za-z0-9]*(Arguments|Call|Problem|Limits?|Messages|HostForms)\.h$|/RedundantDct\.h$'
+readerReaches='/[A-Za-z0-9]*(Arguments|Call|Readers|Problem|Limits?|Messages|HostForms)\.h$|/RedundantDct\.h$'
 pluginDirs=$(printf '%s\n' "${sourceDirs[@]}" | paste -sd '|')
 readers=$(find "${sourceDirs[@]}" -name '*.h' | sort | grep -E "$argumentLayer")
 printf '%s\n' $readers |
@@ -63,3 +71,14 @@ printf '%s\n' $readers |
     [ -z "$drivers" ] || { echo "an argument reader includes a driver: {} reaches" $drivers >&2; exit 1; }' \
     sh "${includes[@]}"
 echo "argument layer: $(printf '%s\n' $readers | wc -l) headers reach no driver of the plug-ins"
+
+# Rule 4, on the same reach: another folder's call reader, unless shared.
+printf '%s\n' $readers |
+  xargs -P "$jobs" -I{} sh -c '
+    folder=$(dirname {})
+    reached=$(g++ -std=c++20 -MM -MG -x c++ "$@" {} | tr -s " \\\\" "\n\n" | sed "1d" | sed "s#^\./##")
+    others=$(printf "%s\n" $reached | grep -E "'"$callReader"'" | grep -v "^$folder/" |
+             grep -Ev "'"$sharedReaders"'" || true)
+    [ -z "$others" ] || { echo "a reader includes another capability'"'"'s reader: {} reaches" $others >&2; exit 1; }' \
+    sh "${includes[@]}"
+echo "argument layer: no reader reaches another capability's reader but the shared ones"

@@ -23,6 +23,7 @@
 //   No          atom budget of every patch, 0 for none
 //   vNo         nPatches budgets, one per patch (0 for none), or null for No
 //   nIterations alternations of coding and dictionary update, at least 1
+//               (the reader's default depends on whether masks are given)
 //   masks       which pixels of the patches are known (none: all); the coding,
 //               the updates and the errors then see the known pixels only
 struct LearnProblem {
@@ -61,8 +62,11 @@ struct SeparableDictionary {
 // pixel with masks) over all patches: with the codes the pursuit found for
 // the dictionary it started with, then with the same codes after the update
 // of Y and after that of X (never larger, up to rounding), the mean atoms
-// per patch of the coding, and the atoms replaced after the update (unused
-// or nearly duplicate).
+// per patch of the coding, and the atoms replaced after the update
+// (AtomReplacement.h): those unused or nearly duplicating an earlier one,
+// and in each factor the weakest atom, when its code energy is under a
+// fifth of the median atom's, by half of a split of the atom whose patches
+// err most.
 struct LearnIteration {
   double mseCoded = 0, atomsPerPatch = 0, mseAfterY = 0, mseAfterX = 0;
   ulng nReplaced = 0;

@@ -6,8 +6,8 @@
 //
 // The patches, dictionaries, tolerance, budget and thread count are read
 // with the batch orthogonal pursuit's checks and words (its coding is the
-// learner's), an absent dictionary being the 2x redundant DCT of the
-// patches' side, and the masks with its mask reader.
+// learner's; TarvexBlockReaders.h), an absent dictionary being the 2x
+// redundant DCT of the patches' side, and the masks with its mask reader.
 #ifndef LEARN_SOURCE_LEARN_SEPARABLE_ARGUMENTS_H
 #define LEARN_SOURCE_LEARN_SEPARABLE_ARGUMENTS_H
 
@@ -22,7 +22,8 @@
 #include "Gateway/OutputCheck.h"
 #include "LearnProblem.h"
 #include "RedundantDct.h"
-#include "TarvexBlocks/Source/TarvexBlocksArguments.h"
+#include "Tarvex/Source/TarvexArguments.h"
+#include "TarvexBlocks/Source/TarvexBlockReaders.h"
 
 inline constexpr Wording kLearnNargin{kReasonNargin, "Wrong number of input arguments", nullptr,
                                       "LearnSeparable_Mex takes 1 to 9 inputs"};
@@ -57,8 +58,14 @@ inline constexpr ArgumentRow kLearnY{2, "Y0", "Y", Fallback::kComputed, 0,
                                       "the 2x redundant DCT of the side"};
 inline constexpr ArgumentRow kLearnX{3, "X0", "X", Fallback::kComputed, 0,
                                       "the 2x redundant DCT of the side"};
-inline constexpr ArgumentRow kLearnIterations{6, "nIterations", "n_iter", Fallback::kValue, 10,
-                                               "10"};
+// The iterations depend on the masks: coding on part of the pixels from a
+// random start needs more alternations to find the atoms (about 30 with
+// half the pixels missing, where 10 find three quarters of the planted
+// ones), while without masks 10 find them and callers rely on that default.
+inline constexpr ulng kLearnIterationsWithoutMasks = 10;
+inline constexpr ulng kLearnIterationsWithMasks = 30;
+inline constexpr ArgumentRow kLearnIterations{6, "nIterations", "n_iter", Fallback::kComputed, 0,
+                                               "10, or 30 with masks"};
 inline constexpr ArgumentRow kLearnThreads = ThreadCountInput(7);
 inline constexpr ArgumentRow kLearnVerbose{8, "verbose", "verbose", Fallback::kValue, 0};
 inline constexpr ArgumentRow kLearnMasks{.position = 9,
@@ -130,10 +137,13 @@ inline void RequireFiniteEnergy(const Argument& patches) {
   if (!std::isfinite(energy)) Refuse(kLearnOverflow, patches.position);
 }
 
-// A positive integer below 2^31, default when absent.
+// A positive integer below 2^31; when absent, the default of a call with
+// or without masks.
 inline ulng ReadIterations(const std::vector<Argument>& inputs) {
   const Argument* input = GivenInput(inputs, kLearnIterations);
-  if (input == nullptr) return static_cast<ulng>(kLearnIterations.value);
+  if (input == nullptr)
+    return GivenInput(inputs, kLearnMasks) != nullptr ? kLearnIterationsWithMasks
+                                                       : kLearnIterationsWithoutMasks;
   if (!input->Scalar()) Refuse(kLearnIterationsWords, input->position);
   const double value = input->data[0];
   if (!(value >= 1) || !(value < 2147483648.0) || std::trunc(value) != value)

@@ -8,12 +8,12 @@
 // orthonormal and biorthogonal bases are shared by the group (they depend on
 // the atoms alone); only the residuals and coefficients are the blocks' own.
 // The steps are those of the Gram-Schmidt loop of the single-image pursuit
-// (TarvexSteps.h) and it ends by the same rules (LinearDependence.h), taken
-// of the group: the tolerance bounds the group's summed squared residual,
-// and the rounding floor of rule 3 scales with the group's norm. A group of
-// one block is therefore coded as SolveOmp codes that block by Gram-Schmidt,
-// to the bit as long as no two inner products of different magnitude square
-// to one double.
+// (Pursuit/GramSchmidtSteps.h) and it ends by the same rules
+// (LinearDependence.h), taken of the group: the tolerance bounds the group's
+// summed squared residual, and the rounding floor of rule 3 scales with the
+// group's norm. A group of one block is therefore coded as SolveOmp codes
+// that block by Gram-Schmidt, to the bit as long as no two inner products of
+// different magnitude square to one double.
 //
 // A group of several blocks does not form every block's grid of inner
 // products at every step: the grid of the new orthonormal direction q is
@@ -36,24 +36,26 @@
 
 #include "Core/Atoms.h"
 #include "Core/MatrixView.h"
+#include "Core/SeparableDictionary.h"
 #include "Core/Stop.h"
 #include "GroupResidules.h"
 #include "GroupScores.h"
 #include "Interruption.h"
 #include "MatrixOperations.h"
+#include "Pursuit/GramSchmidtSteps.h"
 #include "Pursuit/LinearDependence.h"
 #include "Pursuit/SeparableOMP.h"
-#include "Tarvex/Source/TarvexSteps.h"
+#include "Tarvex/Source/AtomLimit.h"
 #include "Tarvex/Source/TarvexWorkspace.h"
 #include "my_types.h"
 
-// One group: its blocks (each szSpaceY x szSpaceX, contiguous; they may lie
-// anywhere, a block may be in several groups) and what every pursuit takes.
+// One group: its blocks (each dictionary.SpaceY() x dictionary.SpaceX(),
+// contiguous; they may lie anywhere, a block may be in several groups) and
+// what every pursuit takes: the dictionary as a single image's pursuit reads
+// it (OmpProblem::dictionary).
 struct GroupProblem {
   std::span<double* const> vBlocks;
-  ConstMatrixView dictionaryY;  // szSpaceY x nAtomsY
-  ConstMatrixView dictionaryX;  // szSpaceX x nAtomsX
-  std::size_t szSpaceY = 0, szSpaceX = 0;
+  SeparableDictionaryView dictionary;
   double tolerance = 0;     // on the group's summed squared residual norm
   std::size_t budget = 0;   // atoms to take; 0: as many as AtomLimit
 };
@@ -94,18 +96,16 @@ inline bool UpdatesCorrelations(std::size_t nMembers) { return nMembers > 1; }
 // A group of several blocks has its scores from the last update of its
 // grids (TakeGroupAtom, StartGroupCorrelations); one block's grid is formed
 // from its residual.
-inline ulng ScoreGroupAtoms(GroupWorkspace& w, double* mDictionaryY, double* mDictionaryX,
-                            ulng szSpaceY, ulng szSpaceX, ulng nAtomsY, ulng nAtomsX,
+inline ulng ScoreGroupAtoms(GroupWorkspace& w, const SeparableDictionaryView& d,
                             std::size_t nMembers, ulng k) {
-  const std::size_t nGrid = Elements(nAtomsY, nAtomsX);
+  const std::size_t nGrid = d.Pairs();
   double* mScores = w.mScores.Data();
   if (!UpdatesCorrelations(nMembers)) {
     double* mInner = w.omp.mInnerProducts.Data();
-    CalcInnerProductGrid(mDictionaryY, mDictionaryX, w.mResidules.Data(), nAtomsY, nAtomsX,
-                         szSpaceY, szSpaceX, mInner, w.omp.mIntermediate.Data());
+    d.FormGrid(w.mResidules.Data(), mInner, w.omp.mIntermediate.Data());
     for (std::size_t i = 0; i < nGrid; ++i) mScores[i] = mInner[i] * mInner[i];
   }
-  ExcludeTakenAtoms(mScores, nAtomsY, w.omp.vIY.Data(), w.omp.vIX.Data(), k);
+  ExcludeTakenAtoms(mScores, d.AtomsY(), w.omp.vIY.Data(), w.omp.vIX.Data(), k);
   return MaxAbs(mScores, static_cast<ulng>(nGrid));
 }
 
@@ -113,10 +113,9 @@ inline ulng ScoreGroupAtoms(GroupWorkspace& w, double* mDictionaryY, double* mDi
 // block's residual (and, for several blocks, its grid from their grids,
 // their squares summed into the scores); returns the group's summed squared
 // residual norm.
-inline double TakeGroupAtom(GroupWorkspace& w, double* mDictionaryY, double* mDictionaryX,
-                            ulng szSpaceY, ulng szSpaceX, ulng nAtomsY, ulng nAtomsX,
+inline double TakeGroupAtom(GroupWorkspace& w, const SeparableDictionaryView& d,
                             std::span<double* const> vBlocks, ulng k) {
-  const std::size_t szBlock = Elements(szSpaceY, szSpaceX), nGrid = Elements(nAtomsY, nAtomsX);
+  const std::size_t szBlock = d.Space(), nGrid = d.Pairs();
   double* columnK = w.omp.mOrthogonal.Column(k);
   if (!UpdatesCorrelations(vBlocks.size())) {
     CalcResiduleOMP(w.mResidules.Data(), vBlocks[0], columnK, static_cast<int>(szBlock));
@@ -126,8 +125,7 @@ inline double TakeGroupAtom(GroupWorkspace& w, double* mDictionaryY, double* mDi
   double* vAlpha = w.vBlockAlpha.Ensure(vBlocks.size());
   const double ssResidule =
       TakeDirectionFromResidules(columnK, vBlocks, w.mResidules.Data(), szBlock, vAlpha);
-  CalcInnerProductGrid(mDictionaryY, mDictionaryX, columnK, nAtomsY, nAtomsX, szSpaceY, szSpaceX,
-                       w.mDirectionGrid.Data(), w.omp.mIntermediate.Data());
+  d.FormGrid(columnK, w.mDirectionGrid.Data(), w.omp.mIntermediate.Data());
   UpdateGroupScores(w.mCorrelations.Data(), w.mDirectionGrid.Data(), vAlpha, vBlocks.size(),
                     nGrid, w.mScores.Data());
   return ssResidule;
@@ -135,16 +133,14 @@ inline double TakeGroupAtom(GroupWorkspace& w, double* mDictionaryY, double* mDi
 
 // For several blocks: every block's grid of inner products with itself,
 // its residual at the start, and the first step's scores from them.
-inline void StartGroupCorrelations(GroupWorkspace& w, double* mDictionaryY, double* mDictionaryX,
-                                   ulng szSpaceY, ulng szSpaceX, ulng nAtomsY, ulng nAtomsX,
+inline void StartGroupCorrelations(GroupWorkspace& w, const SeparableDictionaryView& d,
                                    std::span<double* const> vBlocks) {
   if (!UpdatesCorrelations(vBlocks.size())) return;
-  const std::size_t nGrid = Elements(nAtomsY, nAtomsX);
+  const std::size_t nGrid = d.Pairs();
   double* mCorrelations = w.mCorrelations.Ensure(nGrid * vBlocks.size());
   w.mDirectionGrid.Ensure(nGrid);
   for (std::size_t j = 0; j < vBlocks.size(); ++j)
-    CalcInnerProductGrid(mDictionaryY, mDictionaryX, vBlocks[j], nAtomsY, nAtomsX, szSpaceY,
-                         szSpaceX, mCorrelations + j * nGrid, w.omp.mIntermediate.Data());
+    d.FormGrid(vBlocks[j], mCorrelations + j * nGrid, w.omp.mIntermediate.Data());
   SumGroupScores(mCorrelations, vBlocks.size(), nGrid, w.mScores.Data());
 }
 
@@ -178,39 +174,31 @@ inline double StartGroupResidules(GroupWorkspace& w, std::span<double* const> vB
   return ssGroup;
 }
 
-// Codes the group: block j's approximation into vApprox[j] (szSpaceY x
-// szSpaceX each, contiguous, written whole), the atoms and coefficients in
-// the workspace, which the result views until its next group. stop is polled
-// once per atom and within the passes over a big basis.
+// Codes the group: block j's approximation into vApprox[j] (SpaceY() x
+// SpaceX() of the dictionary each, contiguous, written whole), the atoms and
+// coefficients in the workspace, which the result views until its next
+// group. stop is polled once per atom and within the passes over a big basis.
 inline GroupResult SolveGroup(const GroupProblem& problem, std::span<double* const> vApprox,
                               GroupWorkspace& w, const StopPoll& stop = StopPoll{}) {
-  double* mDictionaryY = ReadOnlyData(problem.dictionaryY);
-  double* mDictionaryX = ReadOnlyData(problem.dictionaryX);
-  const ulng szSpaceY = static_cast<ulng>(problem.szSpaceY);
-  const ulng szSpaceX = static_cast<ulng>(problem.szSpaceX);
-  const ulng nAtomsY = static_cast<ulng>(problem.dictionaryY.columns);
-  const ulng nAtomsX = static_cast<ulng>(problem.dictionaryX.columns);
-  const ulng szSpaceYX = static_cast<ulng>(Elements(szSpaceY, szSpaceX));
+  const SeparableDictionaryView& d = problem.dictionary;
+  const ulng szSpaceYX = static_cast<ulng>(d.Space());
   const ulng nIterations = problem.budget != 0 ? static_cast<ulng>(problem.budget)
-                                               : AtomLimit(szSpaceYX, nAtomsY, nAtomsX);
-  w.omp.Prepare(szSpaceY, szSpaceX, nAtomsY, nAtomsX);
+                                               : AtomLimit(szSpaceYX, d.AtomsY(), d.AtomsX());
+  w.omp.Prepare(d.SpaceY(), d.SpaceX(), d.AtomsY(), d.AtomsX());
   w.omp.ForgetAtoms();
-  w.mScores.Ensure(Elements(nAtomsY, nAtomsX));
+  w.mScores.Ensure(d.Pairs());
   double ssResidule = StartGroupResidules(w, problem.vBlocks, szSpaceYX);
-  StartGroupCorrelations(w, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX, nAtomsY, nAtomsX,
-                         problem.vBlocks);
+  StartGroupCorrelations(w, d, problem.vBlocks);
   const double normGroup = std::sqrt(ssResidule);
   Stop reason = problem.budget != 0 ? Stop::kBudget : Stop::kAtomLimit;
   ulng k = 0;
   while (k < nIterations) {
     stop();
     ulng iY = 0, iX = 0;
-    const ulng iXY = ScoreGroupAtoms(w, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX, nAtomsY,
-                                     nAtomsX, problem.vBlocks.size(), k);
-    CalcIndexYAndX(iXY, nAtomsY, nAtomsX, iY, iX);
+    const ulng iXY = ScoreGroupAtoms(w, d, problem.vBlocks.size(), k);
+    CalcIndexYAndX(iXY, d.AtomsY(), d.AtomsX(), iY, iX);
     const double maxValue = std::sqrt(w.mScores.Data()[iXY]);
-    const double normAtom =
-        SeparableAtomNorm(mDictionaryY, mDictionaryX, szSpaceY, szSpaceX, iY, iX);
+    const double normAtom = d.AtomNorm(iY, iX);
     if (NoAtomCorrelates(maxValue, normGroup, normAtom, szSpaceYX)) {
       reason = Stop::kNoAtomCorrelates;
       break;
@@ -218,8 +206,7 @@ inline GroupResult SolveGroup(const GroupProblem& problem, std::span<double* con
     w.omp.ReserveAtom(k, nIterations);
     w.omp.vIY.Data()[k] = iY;
     w.omp.vIX.Data()[k] = iX;
-    KronAtom(ColumnOf(mDictionaryX, szSpaceX, iX), ColumnOf(mDictionaryY, szSpaceY, iY), szSpaceX,
-             szSpaceY, w.omp.vAtom.Data());
+    d.FormAtom(iY, iX, w.omp.vAtom.Data(), nullptr);
     const double normKthAtom = OrthogonalizeAtom(w.omp, szSpaceYX, k, stop);
     if (LiesInSpanOfEarlierAtoms(normKthAtom, normAtom)) {
       reason = Stop::kLinearDependence;
@@ -229,8 +216,7 @@ inline GroupResult SolveGroup(const GroupProblem& problem, std::span<double* con
     Normalize(columnK, static_cast<lng>(szSpaceYX), normKthAtom);
     CalcBiorthogonal(w.omp.mBeta.Data(), w.omp.vAtom.Data(), columnK, normKthAtom,
                      static_cast<lng>(szSpaceYX), static_cast<lng>(k), w.omp.vAlpha.Data(), stop);
-    ssResidule = TakeGroupAtom(w, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX, nAtomsY, nAtomsX,
-                               problem.vBlocks, k);
+    ssResidule = TakeGroupAtom(w, d, problem.vBlocks, k);
     ++k;
     if (ssResidule < problem.tolerance) {
       reason = Stop::kTolerance;

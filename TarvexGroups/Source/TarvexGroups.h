@@ -66,13 +66,7 @@ class TarvexGroupSolver {
     }
     RequireBlockNormInRange(std::sqrt(ssGroup), p_.largestAtomNorm);
     const SeparableDictionaryView& d = p_.dictionary;
-    const GroupProblem problem{w.vBlocks,
-                               {d.Y(), d.SpaceY(), d.AtomsY()},
-                               {d.X(), d.SpaceX(), d.AtomsX()},
-                               d.SpaceY(),
-                               d.SpaceX(),
-                               p_.Tolerance(g),
-                               p_.No};
+    const GroupProblem problem{w.vBlocks, d, p_.Tolerance(g), p_.No};
     const GroupResult result = SolveGroup(problem, w.vApprox, w.workspace, poll);
     worker.report.Add(result.stop, result.ssResidule, p_.Tolerance(g));
     for (std::size_t j = 0; j < nMembers; ++j) {

@@ -101,11 +101,13 @@ def learn_separable(patches, Y=None, X=None, tol=None, max_atoms=None,
         Atom budget of every patch or one per patch (0: none). When neither
         ``tol`` nor ``max_atoms`` is given, every patch's budget is 10% of
         the reachable atoms, at least 1, as for :func:`omp_blocks`.
-    n_iter : int
-        A positive number of iterations. The default 10 finds every atom
-        of the planted problems of ``benchmarks/bench_learn_planted.py``
-        with nothing missing; with ``masks`` that miss half the pixels or
-        more, give 30 (10 find about three quarters of them).
+    n_iter : int, optional
+        A positive number of iterations. None: 10 without ``masks``, 30
+        with them (the argument table's default, LearnSeparable_Mex's). 10
+        find every atom of the planted problems of
+        ``benchmarks/bench_learn_planted.py`` with nothing missing, but only
+        about three quarters of them with half the pixels missing, where 30
+        find nearly all.
     n_threads : int
         -1 (or None): every core; the results are the same bits for every
         count.

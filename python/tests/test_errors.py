@@ -298,9 +298,13 @@ REFUSAL_FIXTURES["CNaN"] = np.full((8, 8, 3, 2), np.nan, order="F")
 REFUSAL_FIXTURES["C0"] = np.zeros((8, 8, 3, 0), order="F")
 REFUSAL_FIXTURES["M4"] = np.ones((8, 8, 4), order="F")
 REFUSAL_FIXTURES["DZ"] = np.hstack([np.ones((8, 3)), np.zeros((8, 1))])
+REFUSAL_FIXTURES["H3"] = np.full((8, 8, 3), 1e153, order="F")
+REFUSAL_FIXTURES["G102"] = np.array([[1.0], [0.0], [2.0]])
+REFUSAL_FIXTURES["G123"] = np.array([[1.0], [2.0], [3.0]])
 REFUSAL_FUNCTIONS = {"TarvexBlocks_Mex": "tarvex_blocks", "QuenloBlocks_Mex": "quenlo_blocks",
                      "Quenlo_Mex": "quenlo", "Tarvex_Mex": "tarvex",
-                     "Tarvex3Blocks_Mex": "tarvex3_blocks", "LearnSeparable_Mex": "learn_separable"}
+                     "Tarvex3Blocks_Mex": "tarvex3_blocks", "LearnSeparable_Mex": "learn_separable",
+                     "TarvexGroups_Mex": "tarvex_groups"}
 
 
 def _refusal_input(token):

@@ -114,6 +114,18 @@ def test_without_tolerance_or_budget_every_patch_gets_a_tenth_of_the_atoms(patch
         assert [record.atoms_per_patch for record in r.history] == [budget, budget]
 
 
+@pytest.mark.parametrize("masked, n_iter, iterations", [
+    (False, None, 10), (True, None, 30), (True, 4, 4), (False, 4, 4)])
+def test_the_default_iterations_depend_on_the_masks(patches, masked, n_iter, iterations):
+    """10 without masks (as always), 30 with them (a mask of ones counts),
+    unless n_iter is given."""
+    few = np.asfortranarray(patches[:, :, :30])
+    given = {} if n_iter is None else {"n_iter": n_iter}
+    masks = np.ones(few.shape, bool) if masked else None
+    r = pursuit2d.learn_separable(few, tol=64 * 6.0 ** 2, masks=masks, **given)
+    assert len(r.history) == iterations
+
+
 def test_learns_what_learn_separable_mex_learns(octave, patches):
     got = octave.run("[Y, X, h] = LearnSeparable_Mex (P, [], [], 64 * 36, [], 3, 2);"
                      " save_outputs = {'Y', 'X', 'h'};", P=patches)

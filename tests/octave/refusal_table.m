@@ -30,6 +30,9 @@ function cases = refusal_table (plugIn)
   fixtures.C0 = zeros (8, 8, 3, 0);
   fixtures.M4 = ones (8, 8, 4);
   fixtures.DZ = [ones(8, 3), zeros(8, 1)];
+  fixtures.H3 = 1e153 * ones (8, 8, 3);
+  fixtures.G102 = [1; 0; 2];
+  fixtures.G123 = [1; 2; 3];
   ## Beside this file in the installed package, in tests/data in the tree.
   here = fileparts (mfilename ("fullpath"));
   file = fullfile (here, "refusals", [plugIn ".txt"]);

@@ -30,6 +30,19 @@
 %! assert (mean (nAtoms) <= h(1, 2));
 
 %!test
+%! ## The iterations' default: 10 without masks, 30 with them (a mask of ones
+%! ## counts), through the plug-in and through learn_separable.
+%! few = patches(:, :, 1:30);
+%! [~, ~, h] = LearnSeparable_Mex (few, [], [], tol);
+%! assert (rows (h), 10);
+%! [~, ~, h] = LearnSeparable_Mex (few, [], [], tol, [], [], [], 0, true (8));
+%! assert (rows (h), 30);
+%! r = learn_separable (few, "tol", tol, "masks", true (8));
+%! assert (numel (r.history.mseCoded), 30);
+%! r = learn_separable (few, "tol", tol, "masks", true (8), "iterations", 4);
+%! assert (numel (r.history.mseCoded), 4);
+
+%!test
 %! ## A progress line per iteration when asked.
 %! output = evalc ("LearnSeparable_Mex (patches, [], [], tol, [], 2, [], 1);");
 %! lines = strsplit (strtrim (output), "\n");

@@ -7,14 +7,17 @@ script="$(cd "$(dirname "$0")/../.." && pwd)/scripts/check_host_free.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/include-rules.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-# A tree of one capability: the gateway layer, its argument layer over its
-# problem type, and its driver over the problem type and a building block.
+# A tree of two capabilities: the gateway layer; Plug's argument layer over
+# its problem type, a reader piece beside it, and its driver over the
+# problem type and a building block; Other's reader, which takes Plug's
+# reader piece.
 MakeTree () {
   local root=$1
-  mkdir -p "$root"/{scripts,Common/Core,Gateway/Host,Plug/Source}
+  mkdir -p "$root"/{scripts,Common/Core,Gateway/Host,Plug/Source,Other/Source}
   cp "$script" "$root/scripts/"
   printf '%s\n' '# plugin folder sources tests python' \
-    'Plug_Mex Plug Source/Plug_Mex.cpp plug -' > "$root/capabilities.txt"
+    'Plug_Mex Plug Source/Plug_Mex.cpp plug -' \
+    'Other_Mex Other Source/Other_Mex.cpp other -' > "$root/capabilities.txt"
   printf '#pragma once\n' > "$root/Common/Core/Middle.h"
   printf '#pragma once\n#include "Core/Middle.h"\ninline int Twice(int n) { return 2 * n; }\n' \
     > "$root/Common/Core/Block.h"
@@ -25,6 +28,11 @@ MakeTree () {
     'inline int Solve(PlugProblem p) { return Twice(p.n); }' > "$root/Plug/Source/PlugDriver.h"
   printf '#pragma once\n#include "Gateway/Refusal.h"\n#include "PlugProblem.h"\n' \
     > "$root/Plug/Source/PlugArguments.h"
+  # (not the reader's text: #pragma once takes files of the same text for one)
+  printf '#pragma once\n#include "PlugProblem.h"\ninline int Read(PlugProblem p) { return p.n; }\n' \
+    > "$root/Plug/Source/PlugReaders.h"
+  printf '#pragma once\n#include "Plug/Source/PlugReaders.h"\n' \
+    > "$root/Other/Source/OtherArguments.h"
 }
 
 # (name, file, the line added to it, what the failure names)
@@ -34,6 +42,8 @@ cases=(
   "driver includes its argument layer|Plug/Source/PlugDriver.h|#include \"PlugArguments.h\"|includes the gateway layer: Plug/Source/PlugDriver.h"
   "argument layer includes its driver|Plug/Source/PlugArguments.h|#include \"PlugDriver.h\"|an argument reader includes a driver: Plug/Source/PlugArguments.h"
   "building block reaches Gateway/ through another header|Common/Core/Middle.h|#include \"Gateway/Refusal.h\"|includes the gateway layer: Common/Core/Block.h"
+  "reader includes another capability's reader|Other/Source/OtherArguments.h|#include \"Plug/Source/PlugArguments.h\"|includes another capability's reader: Other/Source/OtherArguments.h"
+  "reader reaches another capability's reader through a piece|Plug/Source/PlugReaders.h|#include \"PlugArguments.h\"|includes another capability's reader: Other/Source/OtherArguments.h"
 )
 failed=0
 for entry in "${cases[@]}"; do
