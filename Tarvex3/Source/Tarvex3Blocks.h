@@ -1,15 +1,42 @@
 // Three-way orthogonal pursuit of many cubes of one shape over one
-// dictionary of three factors, cube by cube on a few workers (the batch
-// engine, Batch/BatchSolve.h).
+// dictionary of three factors, on a few workers: in lock step or cube by
+// cube, as the cost rule below picks.
 //
 // Host-free: the caller has validated every argument (each cube's norm is
-// checked by its worker) and made the outputs. Each cube's pursuit is
-// SolveOmp3 on that cube alone; where its results go depends on the cube's
-// index only, so the outputs are the same for every number of workers.
+// checked by its worker) and made the outputs. A cube's results depend on
+// the cube alone and where they go on its index only, so the outputs are
+// the same for every number of workers.
+//
+// The lock step is the two-way batch's (TarvexBlocks/Source/
+// LockStepTarvexBlocks.h) over the pair (Y, kron(Z, X)): a cube unfolded to
+// rows x (columns * depth) is a two-way block over that pair, atom (i, j, l)
+// its atom (i, j + nAtomsX l) (Core/ThreeWayDictionary.h), and the engine
+// works in coefficient space, so its steps cost what the atoms' count sets,
+// not how the dictionary factors. kron(Z, X) is formed once a call (its
+// Gram matrix kron(Z'Z, X'X) with it), for the engine's first correlations
+// of each cube; the pursuit of one cube never forms it. A cube the engine
+// hands over is coded by the pursuit of one cube (SolveOmp3), by the hand-
+// over rules of the two-way batch, so that it gets that pursuit's atoms and
+// bits; every other cube the same atoms in the same order and its outputs
+// within rounding of them.
+//
+// Which loop codes a batch (UsesLockStep), by the shapes only, never the
+// number of cubes or their budgets, so that a cube gets the same bits in
+// every call it is part of:
+//   1. Masks: the cubes whose mask is all ones as in case 3 and 4, the
+//      others by the masked pursuit of one cube (MaskedTarvex3.h).
+//   2. A benchmark or test asks for one loop (Tarvex3BlockProblem::loop).
+//   3. More than kLockStepLargestGrid atoms of all three factors: cube by
+//      cube, as the two-way batch does beyond that grid (its steps cost
+//      atoms x atoms-taken per cube and a chunk keeps atoms x 64
+//      correlations).
+//   4. Otherwise: in lock step. With Z = [1] this is the two-way rule, so
+//      that the two batches then give the same bits.
 #ifndef TARVEX3_SOURCE_TARVEX3_BLOCKS_H
 #define TARVEX3_SOURCE_TARVEX3_BLOCKS_H
 
 #include <cstddef>
+#include <vector>
 
 #include "Batch/BatchBlocks.h"
 #include "Batch/BatchSolve.h"
@@ -21,6 +48,8 @@
 #include "Interruption.h"
 #include "MaskedTarvex3.h"
 #include "Pursuit/LinearDependence.h"
+#include "Pursuit/LockStepWorkspace.h"
+#include "TarvexBlocks/Source/LockStepTarvexBlocks.h"
 #include "Tarvex3Workspace.h"
 #include "Tarvex3BlockProblem.h"
 
@@ -43,8 +72,11 @@ class Tarvex3BlockSolver {
                   const StopPoll& poll) const {
     Tarvex3Workspace& w = worker.workspace;
     const std::size_t szBlock = p_.BlockSize();
-    Omp3Problem problem{p_.BlockOf(iBlock, szBlock), p_.dictionary, p_.GivenTolerance(iBlock),
-                        p_.Budget(iBlock)};
+    Omp3Problem problem;
+    problem.cube = p_.BlockOf(iBlock, szBlock);
+    problem.dictionary = p_.dictionary;
+    problem.tolerance = p_.Tolerance(iBlock);
+    problem.budget = p_.Budget(iBlock);
     const double norm = Norm(const_cast<double*>(problem.cube), static_cast<ulng>(szBlock), 1);
     // A cube that cannot be coded is a fault (BlockFault.h), worded by the
     // gateway as the two-way batch words a block's.
@@ -66,12 +98,47 @@ class Tarvex3BlockSolver {
   const Tarvex3BlockProblem& p_;
 };
 
+// Whether the cases above give the batch of p to the lock-step loop.
+inline bool UsesLockStep(const Tarvex3BlockProblem& p) {
+  if (p.loop != TarvexBatchLoop::kByCost) return p.loop == TarvexBatchLoop::kLockStep;
+  return p.dictionary.Atoms() <= kLockStepLargestGrid;
+}
+
+// The lock-step engine's dictionary of d: the pair (Y, kron(Z, X)), the
+// second factor formed here and kept while the engine reads it.
+class Tarvex3LockStepDictionary {
+ public:
+  explicit Tarvex3LockStepDictionary(const ThreeWayDictionaryView& d)
+      : mKronZX_(d.SpaceXZ() * d.AtomsXZ()) {
+    for (std::size_t iXZ = 0; iXZ < d.AtomsXZ(); ++iXZ)
+      d.FormRowAtom(iXZ, mKronZX_.data() + iXZ * d.SpaceXZ());
+    engine_ = LockStepDictionaryOf(d.Y(), mKronZX_.data(), d.SpaceY(), d.SpaceXZ(), d.AtomsY(),
+                                   d.AtomsXZ());
+  }
+  Tarvex3LockStepDictionary(const Tarvex3LockStepDictionary&) = delete;
+  Tarvex3LockStepDictionary& operator=(const Tarvex3LockStepDictionary&) = delete;
+  const LockStepDictionary& Engine() const { return engine_; }
+
+ private:
+  std::vector<double> mKronZX_;
+  LockStepDictionary engine_;
+};
+
 // Codes every cube on nWorkers workers (the calling thread is one of them
-// and the only one that asks the host about interrupts, through stop).
-// Throws BlockFailed or PursuitInterrupted after every worker has stopped.
+// and the only one that asks the host about interrupts, through stop), in
+// lock step or cube by cube as the cost rule picks. Throws BlockFailed or
+// PursuitInterrupted after every worker has stopped.
 inline Tarvex3Report Tarvex3Blocks(const Tarvex3BlockProblem& problem, const BatchResults& results,
                                    std::size_t nWorkers, StopSource& stop) {
-  return BatchSolve(Tarvex3BlockSolver(problem), results, nWorkers, stop);
+  const Tarvex3BlockSolver solver(problem);
+  if (!UsesLockStep(problem)) return BatchSolve(solver, results, nWorkers, stop);
+  const Tarvex3LockStepDictionary d(problem.dictionary);
+  const std::size_t szBlock = problem.BlockSize();
+  const BlockMasks& masks = problem.masks;
+  return LockStepBatchOver(
+      problem, d.Engine(), solver,
+      [&](std::size_t iBlock) { return !masks.Given() || masks.AllObserved(iBlock, szBlock); },
+      results, nWorkers, stop, LockStepData<double>{problem.mBlocks, results.mApprox});
 }
 
 #endif
