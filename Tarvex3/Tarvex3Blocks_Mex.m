@@ -18,10 +18,10 @@
 %   passes); the rules that end a pursuit are TarvexBlocks_Mex's, with the
 %   element count rows(Y)*rows(X)*rows(Z) for N. The atoms are those of
 %   TarvexBlocks_Mex over Y and kron(Z, X) on the cubes reshaped to
-%   rows x columns*depth. Unless the three factors have more than 1024
-%   atoms together, the cubes are coded in lock step as TarvexBlocks_Mex
-%   codes its blocks (over Y and kron(Z, X)), each cube's outputs within
-%   rounding of its pursuit alone; with Z = 1 the outputs are
+%   rows x columns*depth. Unless the three factors have more than 2048
+%   atoms together (1024 for Z = 1), the cubes are coded in lock step as
+%   TarvexBlocks_Mex codes its blocks (over Y and kron(Z, X)), each cube's
+%   outputs within rounding of its pursuit alone; with Z = 1 the outputs are
 %   TarvexBlocks_Mex's, bit for bit, on blocks of fewer than 256 elements,
 %   and those of Tarvex_Mex on each block alone to rounding. The outputs are
 %   the same, bit for bit, for every number of threads. One warning per

@@ -26,12 +26,23 @@
 //   1. Masks: the cubes whose mask is all ones as in case 3 and 4, the
 //      others by the masked pursuit of one cube (MaskedTarvex3.h).
 //   2. A benchmark or test asks for one loop (Tarvex3BlockProblem::loop).
-//   3. More than kLockStepLargestGrid atoms of all three factors: cube by
-//      cube, as the two-way batch does beyond that grid (its steps cost
-//      atoms x atoms-taken per cube and a chunk keeps atoms x 64
-//      correlations).
-//   4. Otherwise: in lock step. With Z = [1] this is the two-way rule, so
-//      that the two batches then give the same bits.
+//   3. A third factor of 1 x 1: the two-way batch's rule (UsesLockStep of
+//      LockStepTarvexBlocks.h, at most kLockStepLargestGrid atoms), so that
+//      the two batches give the same bits.
+//   4. More than kLockStep3LargestGrid atoms of all three factors: cube by
+//      cube. Every step of the engine costs atoms x atoms-taken
+//      multiplications per cube and a chunk keeps atoms x 64 correlations,
+//      2048 atoms filling a 1 MB second-level cache; the pursuit of one cube
+//      is the Gram-Schmidt loop, which forms every atom's correlation with
+//      the residual at each step, so the lock step pays on larger grids
+//      than the two-way batch's (whose per-block loop may run in coefficient
+//      space). Measured with benchmarks/three_way_lock_step.sh (Release,
+//      2027-01-02, 15 cores under load 29; speed-up of the lock step on one
+//      worker / on 15): 8x8x3 colour patches over 16 x 16 x 3 atoms 2.86 /
+//      2.28, over 16 x 16 x 6 1.90 / 1.85; 8x8x4 video over 16 x 16 x 4 3.15 /
+//      2.62, over 16 x 16 x 8 1.83 / 1.66; beyond: 8x8x8 over 16 x 16 x 16
+//      2.05 / 1.60 but 8x8x4 over 16 x 16 x 12 1.27 / 0.94.
+//   5. Otherwise: in lock step.
 #ifndef TARVEX3_SOURCE_TARVEX3_BLOCKS_H
 #define TARVEX3_SOURCE_TARVEX3_BLOCKS_H
 
@@ -98,10 +109,14 @@ class Tarvex3BlockSolver {
   const Tarvex3BlockProblem& p_;
 };
 
+inline constexpr std::size_t kLockStep3LargestGrid = 2048;
+
 // Whether the cases above give the batch of p to the lock-step loop.
 inline bool UsesLockStep(const Tarvex3BlockProblem& p) {
   if (p.loop != TarvexBatchLoop::kByCost) return p.loop == TarvexBatchLoop::kLockStep;
-  return p.dictionary.Atoms() <= kLockStepLargestGrid;
+  const ThreeWayDictionaryView& d = p.dictionary;
+  const bool twoWay = d.SpaceZ() == 1 && d.AtomsZ() == 1;
+  return d.Atoms() <= (twoWay ? kLockStepLargestGrid : kLockStep3LargestGrid);
 }
 
 // The lock-step engine's dictionary of d: the pair (Y, kron(Z, X)), the

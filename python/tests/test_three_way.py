@@ -104,10 +104,12 @@ def test_one_cube_lists_its_atoms_in_the_order_taken(rng):
     assert np.unravel_index(first, (16, 16, 3), order="C") == (iy[0], ix[0], iz[0])
 
 
-def test_the_same_bits_for_every_thread_count(rng):
+@pytest.mark.parametrize("masked", [True, False])
+def test_the_same_bits_for_every_thread_count(rng, masked):
+    # Without masks the cubes are coded in lock step, chunk by chunk.
     D = dct_dictionary(8)
     cubes = rng.random((8, 8, 3, 200)) * 255
-    W = rng.random(cubes.shape) < 0.8
+    W = rng.random(cubes.shape) < 0.8 if masked else None
     runs = [pursuit2d.omp3_blocks(cubes, D, D, np.eye(3), tol=192 * 9.0, masks=W, n_threads=n,
                                   return_approx=True) for n in (1, 3, -1)]
     for C, A in runs[1:]:

@@ -192,6 +192,42 @@ TEST(ThreeWayLockStep, SameAtomsAndOutputsWithinRoundingOfTheCubeByCubeLoop) {
   }
 }
 
+// The cost rule looks at the shapes only; a third factor of 1 x 1 follows
+// the two-way batch's rule.
+TEST(ThreeWayLockStep, TheCostRuleByShape) {
+  struct Case {
+    const char* name;
+    std::size_t rows, columns, depth, nY, nX, nZ;
+    bool lockStep;
+  };
+  const Case kCases[] = {
+      {"8x8x3 colour over 16 x 16 x 3", 8, 8, 3, 16, 16, 3, true},
+      {"8x8x4 video over 16 x 16 x 8 (2048 atoms)", 8, 8, 4, 16, 16, 8, true},
+      {"8x8x4 over 16 x 16 x 9", 8, 8, 4, 16, 16, 9, false},
+      {"8x8x8 over 16 x 16 x 16", 8, 8, 8, 16, 16, 16, false},
+      {"8x8 over 16 x 64 x 1 (the two-way rule)", 8, 8, 1, 16, 64, 1, true},
+      {"8x8 over 16 x 65 x 1 (the two-way rule)", 8, 8, 1, 16, 65, 1, false},
+      {"8x8x1 over 16 x 33 x 2 (1056 atoms)", 8, 8, 1, 16, 33, 2, true},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Values y(c.rows * c.nY), x(c.columns * c.nX), z(c.depth * c.nZ);
+    Tarvex3BlockProblem p;
+    p.dictionary = ThreeWayDictionaryView({y.data(), c.rows, c.nY}, {x.data(), c.columns, c.nX},
+                                          {z.data(), c.depth, c.nZ});
+    EXPECT_EQ(UsesLockStep(p), c.lockStep);
+    if (c.depth == 1 && c.nZ == 1) {
+      TarvexBlockProblem two;
+      two.dictionary = SeparableDictionaryView({y.data(), c.rows, c.nY}, {x.data(), c.columns, c.nX});
+      EXPECT_EQ(UsesLockStep(two), c.lockStep);
+    }
+    p.loop = TarvexBatchLoop::kPerBlock;
+    EXPECT_FALSE(UsesLockStep(p));
+    p.loop = TarvexBatchLoop::kLockStep;
+    EXPECT_TRUE(UsesLockStep(p));
+  }
+}
+
 // The order the atoms were taken in, which the sparse output does not show:
 // the engine's record of each cube it ended against the pursuit of the cube
 // alone.
