@@ -12,9 +12,10 @@
 // rows x (columns * depth) is a two-way block over that pair, atom (i, j, l)
 // its atom (i, j + nAtomsX l) (Core/ThreeWayDictionary.h), and the engine
 // works in coefficient space, so its steps cost what the atoms' count sets,
-// not how the dictionary factors. kron(Z, X) is formed once a call (its
-// Gram matrix kron(Z'Z, X'X) with it), for the engine's first correlations
-// of each cube; the pursuit of one cube never forms it. A cube the engine
+// not how the dictionary factors. kron(Z, X) is formed once a call, and its
+// Gram matrix (kron(Z'Z, X'X)) with it, for the engine's first correlations
+// of each cube and its approximation; the pursuit of one cube never forms
+// it. A cube the engine
 // hands over is coded by the pursuit of one cube (SolveOmp3), by the hand-
 // over rules of the two-way batch, so that it gets that pursuit's atoms and
 // bits; every other cube the same atoms in the same order and its outputs
@@ -23,7 +24,7 @@
 // Which loop codes a batch (UsesLockStep), by the shapes only, never the
 // number of cubes or their budgets, so that a cube gets the same bits in
 // every call it is part of:
-//   1. Masks: the cubes whose mask is all ones as in case 3 and 4, the
+//   1. Masks: the cubes whose mask is all ones as in cases 3 to 5, the
 //      others by the masked pursuit of one cube (MaskedTarvex3.h).
 //   2. A benchmark or test asks for one loop (Tarvex3BlockProblem::loop).
 //   3. A third factor of 1 x 1: the two-way batch's rule (UsesLockStep of
@@ -37,11 +38,12 @@
 //      the residual at each step, so the lock step pays on larger grids
 //      than the two-way batch's (whose per-block loop may run in coefficient
 //      space). Measured with benchmarks/three_way_lock_step.sh (Release,
-//      2027-01-02, 15 cores under load 29; speed-up of the lock step on one
-//      worker / on 15): 8x8x3 colour patches over 16 x 16 x 3 atoms 2.86 /
-//      2.28, over 16 x 16 x 6 1.90 / 1.85; 8x8x4 video over 16 x 16 x 4 3.15 /
-//      2.62, over 16 x 16 x 8 1.83 / 1.66; beyond: 8x8x8 over 16 x 16 x 16
-//      2.05 / 1.60 but 8x8x4 over 16 x 16 x 12 1.27 / 0.94.
+//      2027-01-02, 15 cores under load 15 to 29; speed-up of the lock step
+//      on one worker / on 15): 8x8x3 colour patches of six photographs over
+//      16 x 16 x 3 atoms 2.0 to 3.1 / 1.5 to 2.3, over 16 x 16 x 6 1.80 /
+//      1.62; 8x8x4 video over 16 x 16 x 4 2.83 / 4.79, over 16 x 16 x 8
+//      1.87 / 2.09; 8x8x8 over 16 x 16 x 8 2.93 / 2.68; beyond: 8x8x8 over
+//      16 x 16 x 16 2.05 / 1.60 but 8x8x4 over 16 x 16 x 12 1.27 / 0.94.
 //   5. Otherwise: in lock step.
 #ifndef TARVEX3_SOURCE_TARVEX3_BLOCKS_H
 #define TARVEX3_SOURCE_TARVEX3_BLOCKS_H
@@ -153,7 +155,7 @@ inline Tarvex3Report Tarvex3Blocks(const Tarvex3BlockProblem& problem, const Bat
   return LockStepBatchOver(
       problem, d.Engine(), solver,
       [&](std::size_t iBlock) { return !masks.Given() || masks.AllObserved(iBlock, szBlock); },
-      results, nWorkers, stop, LockStepData<double>{problem.mBlocks, results.mApprox});
+      results, nWorkers, stop, LockStepDataOf(problem, results));
 }
 
 #endif

@@ -109,8 +109,8 @@ struct LockStepData {
   const T* mBlocks = nullptr;
   T* mApprox = nullptr;
 };
-inline LockStepData<double> LockStepDataOf(const TarvexBlockProblem& p,
-                                           const TarvexBlockResults& results) {
+template <class Problem>
+inline LockStepData<double> LockStepDataOf(const Problem& p, const BatchResults& results) {
   return {p.mBlocks, results.mApprox};
 }
 
