@@ -107,14 +107,13 @@ int main(int argc, char** argv) {
   p.mBlocks = cubes.values.data();
   p.nBlocks = std::size_t(cubes.n);
   p.vTolerance = vTolerance;
-  p.dictionary = ThreeWayDictionaryView({y.data(), rows, 2 * rows}, {x.data(), columns, 2 * columns},
-                                        {z.data(), depth, nAtomsZ});
+  p.dictionary = ThreeWayDictionaryView(
+      {y.data(), rows, 2 * rows}, {x.data(), columns, 2 * columns}, {z.data(), depth, nAtomsZ});
   p.largestAtomNorm = p.dictionary.LargestAtomNorm();
   std::printf("| %dx%dx%d over %lux%lux%lu | %zu atoms | %s |", cubes.rows, cubes.columns,
               cubes.depth, static_cast<unsigned long>(2 * rows),
               static_cast<unsigned long>(2 * columns), static_cast<unsigned long>(nAtomsZ),
-              p.dictionary.Atoms(),
-              UsesLockStep(p) ? "lock step" : "cube by cube");
+              p.dictionary.Atoms(), UsesLockStep(p) ? "lock step" : "cube by cube");
   Output perCube, lockStep, lockStepWide, scratch;
   for (std::size_t nWorkers : {std::size_t{1}, nCores}) {
     double best[2] = {1e30, 1e30};
