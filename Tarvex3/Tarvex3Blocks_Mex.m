@@ -18,11 +18,12 @@
 %   passes); the rules that end a pursuit are TarvexBlocks_Mex's, with the
 %   element count rows(Y)*rows(X)*rows(Z) for N. The atoms are those of
 %   TarvexBlocks_Mex over Y and kron(Z, X) on the cubes reshaped to
-%   rows x columns*depth; with Z = 1 the outputs are those of Tarvex_Mex on
-%   each block alone, bit for bit, on blocks of fewer than 256 elements
-%   (beyond, Tarvex_Mex may take the coefficient-space loop, equal to
-%   rounding), and TarvexBlocks_Mex's to rounding (it codes its blocks in
-%   lock step). The outputs are
+%   rows x columns*depth. Unless the three factors have more than 2048
+%   atoms together (1024 for Z = 1), the cubes are coded in lock step as
+%   TarvexBlocks_Mex codes its blocks (over Y and kron(Z, X)), each cube's
+%   outputs within rounding of its pursuit alone; with Z = 1 the outputs are
+%   TarvexBlocks_Mex's, bit for bit, on blocks of fewer than 256 elements,
+%   and those of Tarvex_Mex on each block alone to rounding. The outputs are
 %   the same, bit for bit, for every number of threads. One warning per
 %   call, Tarvex3Blocks_Mex:toleranceNotReached, counts the cubes that ended
 %   at or above their tolerance for want of a further atom, by reason.
@@ -97,22 +98,22 @@
 %! assert (reshape (A, 4, 12, 5), A2, 1e-10);
 
 %!test
-%! % With Z = 1 the outputs are the two-way pursuit's on each block, bit
-%! % for bit, and the two-way batch's to rounding.
+%! % With Z = 1 the outputs are the two-way batch's, bit for bit (both in
+%! % lock step), and the two-way pursuit's on each block to rounding.
 %! rand ("seed", 4);
 %! D = overcomplete_dct (8, 16);
 %! blocks = rand (8, 8, 1, 6) * 100;
 %! [C, A] = Tarvex3Blocks_Mex (blocks, D, D, 1, 64);
+%! [C2, A2] = TarvexBlocks_Mex (reshape (blocks, 8, 8, 6), D, D, 64);
+%! assert (isequal (C, C2));
+%! assert (isequal (reshape (A, 8, 8, 6), A2));
 %! for b = 1:6
 %!   [Ab, iy, ix, B, c, Q] = Tarvex_Mex (blocks(:, :, 1, b), D, D, 64);
 %!   column = zeros (256, 1);  column((ix - 1) * 16 + iy) = c;
-%!   assert (isequal (full (C(:, b)), column));
-%!   assert (isequal (A(:, :, 1, b), Ab));
+%!   assert (find (C(:, b)), find (column));
+%!   assert (full (C(:, b)), column, 1e-12 * max (abs (c)));
+%!   assert (A(:, :, 1, b), Ab, 1e-12 * max (abs (Ab(:))));
 %! endfor
-%! [C2, A2] = TarvexBlocks_Mex (reshape (blocks, 8, 8, 6), D, D, 64);
-%! assert (find (C), find (C2));
-%! assert (full (C), full (C2), 1e-12 * max (abs (C2(:))));
-%! assert (reshape (A, 8, 8, 6), A2, 1e-12 * max (abs (A2(:))));
 
 %!test
 %! % The colour example: patches cut channel by channel, coded, put back.

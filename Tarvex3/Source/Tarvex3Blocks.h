@@ -1,15 +1,55 @@
 // Three-way orthogonal pursuit of many cubes of one shape over one
-// dictionary of three factors, cube by cube on a few workers (the batch
-// engine, Batch/BatchSolve.h).
+// dictionary of three factors, on a few workers: in lock step or cube by
+// cube, as the cost rule below picks.
 //
 // Host-free: the caller has validated every argument (each cube's norm is
-// checked by its worker) and made the outputs. Each cube's pursuit is
-// SolveOmp3 on that cube alone; where its results go depends on the cube's
-// index only, so the outputs are the same for every number of workers.
+// checked by its worker) and made the outputs. A cube's results depend on
+// the cube alone and where they go on its index only, so the outputs are
+// the same for every number of workers.
+//
+// The lock step is the two-way batch's (TarvexBlocks/Source/
+// LockStepTarvexBlocks.h) over the pair (Y, kron(Z, X)): a cube unfolded to
+// rows x (columns * depth) is a two-way block over that pair, atom (i, j, l)
+// its atom (i, j + nAtomsX l) (Core/ThreeWayDictionary.h), and the engine
+// works in coefficient space, so its steps cost what the atoms' count sets,
+// not how the dictionary factors. kron(Z, X) is formed once a call, and its
+// Gram matrix (kron(Z'Z, X'X)) with it, for the engine's first correlations
+// of each cube and its approximation; the pursuit of one cube never forms
+// it. A cube the engine
+// hands over is coded by the pursuit of one cube (SolveOmp3), by the hand-
+// over rules of the two-way batch, so that it gets that pursuit's atoms and
+// bits; every other cube the same atoms in the same order and its outputs
+// within rounding of them.
+//
+// Which loop codes a batch (UsesLockStep), by the shapes only, never the
+// number of cubes or their budgets, so that a cube gets the same bits in
+// every call it is part of:
+//   1. Masks: the cubes whose mask is all ones as in cases 3 to 5, the
+//      others by the masked pursuit of one cube (MaskedTarvex3.h).
+//   2. A benchmark or test asks for one loop (Tarvex3BlockProblem::loop).
+//   3. A third factor of 1 x 1: the two-way batch's rule (UsesLockStep of
+//      LockStepTarvexBlocks.h, at most kLockStepLargestGrid atoms), so that
+//      the two batches give the same bits.
+//   4. More than kLockStep3LargestGrid atoms of all three factors: cube by
+//      cube. Every step of the engine costs atoms x atoms-taken
+//      multiplications per cube and a chunk keeps atoms x 64 correlations,
+//      2048 atoms filling a 1 MB second-level cache; the pursuit of one cube
+//      is the Gram-Schmidt loop, which forms every atom's correlation with
+//      the residual at each step, so the lock step pays on larger grids
+//      than the two-way batch's (whose per-block loop may run in coefficient
+//      space). Measured with benchmarks/three_way_lock_step.sh (Release,
+//      2027-01-02, 15 cores under load 15 to 29; speed-up of the lock step
+//      on one worker / on 15): 8x8x3 colour patches of six photographs over
+//      16 x 16 x 3 atoms 2.0 to 3.1 / 1.5 to 2.3, over 16 x 16 x 6 1.80 /
+//      1.62; 8x8x4 video over 16 x 16 x 4 2.83 / 4.79, over 16 x 16 x 8
+//      1.87 / 2.09; 8x8x8 over 16 x 16 x 8 2.93 / 2.68; beyond: 8x8x8 over
+//      16 x 16 x 16 2.05 / 1.60 but 8x8x4 over 16 x 16 x 12 1.27 / 0.94.
+//   5. Otherwise: in lock step.
 #ifndef TARVEX3_SOURCE_TARVEX3_BLOCKS_H
 #define TARVEX3_SOURCE_TARVEX3_BLOCKS_H
 
 #include <cstddef>
+#include <vector>
 
 #include "Batch/BatchBlocks.h"
 #include "Batch/BatchSolve.h"
@@ -21,6 +61,8 @@
 #include "Interruption.h"
 #include "MaskedTarvex3.h"
 #include "Pursuit/LinearDependence.h"
+#include "Pursuit/LockStepWorkspace.h"
+#include "TarvexBlocks/Source/LockStepTarvexBlocks.h"
 #include "Tarvex3Workspace.h"
 #include "Tarvex3BlockProblem.h"
 
@@ -43,8 +85,11 @@ class Tarvex3BlockSolver {
                   const StopPoll& poll) const {
     Tarvex3Workspace& w = worker.workspace;
     const std::size_t szBlock = p_.BlockSize();
-    Omp3Problem problem{p_.BlockOf(iBlock, szBlock), p_.dictionary, p_.GivenTolerance(iBlock),
-                        p_.Budget(iBlock)};
+    Omp3Problem problem;
+    problem.cube = p_.BlockOf(iBlock, szBlock);
+    problem.dictionary = p_.dictionary;
+    problem.tolerance = p_.Tolerance(iBlock);
+    problem.budget = p_.Budget(iBlock);
     const double norm = Norm(const_cast<double*>(problem.cube), static_cast<ulng>(szBlock), 1);
     // A cube that cannot be coded is a fault (BlockFault.h), worded by the
     // gateway as the two-way batch words a block's.
@@ -66,12 +111,51 @@ class Tarvex3BlockSolver {
   const Tarvex3BlockProblem& p_;
 };
 
+inline constexpr std::size_t kLockStep3LargestGrid = 2048;
+
+// Whether the cases above give the batch of p to the lock-step loop.
+inline bool UsesLockStep(const Tarvex3BlockProblem& p) {
+  if (p.loop != TarvexBatchLoop::kByCost) return p.loop == TarvexBatchLoop::kLockStep;
+  const ThreeWayDictionaryView& d = p.dictionary;
+  const bool twoWay = d.SpaceZ() == 1 && d.AtomsZ() == 1;
+  return d.Atoms() <= (twoWay ? kLockStepLargestGrid : kLockStep3LargestGrid);
+}
+
+// The lock-step engine's dictionary of d: the pair (Y, kron(Z, X)), the
+// second factor formed here and kept while the engine reads it.
+class Tarvex3LockStepDictionary {
+ public:
+  explicit Tarvex3LockStepDictionary(const ThreeWayDictionaryView& d)
+      : mKronZX_(d.SpaceXZ() * d.AtomsXZ()) {
+    for (std::size_t iXZ = 0; iXZ < d.AtomsXZ(); ++iXZ)
+      d.FormRowAtom(iXZ, mKronZX_.data() + iXZ * d.SpaceXZ());
+    engine_ = LockStepDictionaryOf(d.Y(), mKronZX_.data(), d.SpaceY(), d.SpaceXZ(), d.AtomsY(),
+                                   d.AtomsXZ());
+  }
+  Tarvex3LockStepDictionary(const Tarvex3LockStepDictionary&) = delete;
+  Tarvex3LockStepDictionary& operator=(const Tarvex3LockStepDictionary&) = delete;
+  const LockStepDictionary& Engine() const { return engine_; }
+
+ private:
+  std::vector<double> mKronZX_;
+  LockStepDictionary engine_;
+};
+
 // Codes every cube on nWorkers workers (the calling thread is one of them
-// and the only one that asks the host about interrupts, through stop).
-// Throws BlockFailed or PursuitInterrupted after every worker has stopped.
+// and the only one that asks the host about interrupts, through stop), in
+// lock step or cube by cube as the cost rule picks. Throws BlockFailed or
+// PursuitInterrupted after every worker has stopped.
 inline Tarvex3Report Tarvex3Blocks(const Tarvex3BlockProblem& problem, const BatchResults& results,
                                    std::size_t nWorkers, StopSource& stop) {
-  return BatchSolve(Tarvex3BlockSolver(problem), results, nWorkers, stop);
+  const Tarvex3BlockSolver solver(problem);
+  if (!UsesLockStep(problem)) return BatchSolve(solver, results, nWorkers, stop);
+  const Tarvex3LockStepDictionary d(problem.dictionary);
+  const std::size_t szBlock = problem.BlockSize();
+  const BlockMasks& masks = problem.masks;
+  return LockStepBatchOver(
+      problem, d.Engine(), solver,
+      [&](std::size_t iBlock) { return !masks.Given() || masks.AllObserved(iBlock, szBlock); },
+      results, nWorkers, stop, LockStepDataOf(problem, results));
 }
 
 #endif

@@ -56,6 +56,12 @@
 // atom, so its results are that loop's bit for bit. Every other block's
 // results depend on the block alone (LockStepOMP.h): the outputs are the
 // same for every thread count.
+//
+// The dispatcher (LockStepBatchOver) asks of a batch only its blocks, their
+// tolerances and budgets, the engine's dictionary and a Solver for the
+// blocks it does not code, so the three-way batch
+// (Tarvex3/Source/Tarvex3Blocks.h) runs through it as the two-way batch
+// over the pair (Y, kron(Z, X)).
 #ifndef TARVEX_BLOCKS_SOURCE_LOCK_STEP_TARVEX_BLOCKS_H
 #define TARVEX_BLOCKS_SOURCE_LOCK_STEP_TARVEX_BLOCKS_H
 
@@ -71,6 +77,7 @@
 #include "Batch/BatchSolve.h"
 #include "Batch/BlockFailure.h"
 #include "Batch/BlockFault.h"
+#include "Batch/MaskedBatchReport.h"
 #include "Batch/RunBlocks.h"
 #include "Interruption.h"
 #include "Pursuit/LinearDependence.h"
@@ -88,6 +95,9 @@ inline bool UsesLockStep(const TarvexBlockProblem& p) {
 
 // The blocks' tally of those that stopped short, in either report.
 inline StoppedShortCounts& StoppedShortOf(StoppedShortCounts& report) { return report; }
+inline StoppedShortCounts& StoppedShortOf(MaskedBatchReport& report) {
+  return report.stoppedShort;
+}
 
 // Where the engine reads a batch's blocks and writes their approximations
 // (null: none returned), in the element type T of its arithmetic: the
@@ -99,8 +109,8 @@ struct LockStepData {
   const T* mBlocks = nullptr;
   T* mApprox = nullptr;
 };
-inline LockStepData<double> LockStepDataOf(const TarvexBlockProblem& p,
-                                           const TarvexBlockResults& results) {
+template <class Problem>
+inline LockStepData<double> LockStepDataOf(const Problem& p, const BatchResults& results) {
   return {p.mBlocks, results.mApprox};
 }
 
@@ -125,12 +135,12 @@ inline double BlockNorm(const float* block, std::size_t n) {
   return std::sqrt(s);
 }
 
-// The engine's form of block iBlock, its norm checked (rule 4 of
-// LinearDependence.h) as the per-block loop checks it.
-template <class T>
-inline LockStepBlockFor<T> LockStepBlockOf(const TarvexBlockProblem& p,
-                                           const LockStepData<T>& data, std::size_t iBlock,
-                                           ulng atomLimit) {
+// The engine's form of block iBlock of p (a batch problem: BlockSize(),
+// Tolerance(iBlock), Budget(iBlock), largestAtomNorm), its norm checked
+// (rule 4 of LinearDependence.h) as the per-block loop checks it.
+template <class Problem, class T>
+inline LockStepBlockFor<T> LockStepBlockOf(const Problem& p, const LockStepData<T>& data,
+                                           std::size_t iBlock, ulng atomLimit) {
   const std::size_t szBlock = p.BlockSize();
   LockStepBlockFor<T> block;
   block.mImage = data.mBlocks + iBlock * szBlock;
@@ -139,7 +149,7 @@ inline LockStepBlockFor<T> LockStepBlockOf(const TarvexBlockProblem& p,
   block.imageNorm = BlockNorm(block.mImage, szBlock);
   RequireBlockNormInRange(block.imageNorm, p.largestAtomNorm);
   block.tolerance = p.Tolerance(iBlock);
-  const ulng budget = p.Budget(iBlock);
+  const ulng budget = static_cast<ulng>(p.Budget(iBlock));
   block.limit = budget != 0 ? budget : atomLimit;
   block.outOfAtoms = budget != 0 ? Stop::kBudget : Stop::kAtomLimit;
   return block;
@@ -197,27 +207,23 @@ inline std::size_t LockStepChunkSize(std::size_t nBlocks, std::size_t nWorkers) 
   return std::clamp(lanes, nLanes, kLockStepChunkOf<T>);
 }
 
-// Codes every block of problem on nWorkers workers, chunk by chunk: the
-// blocks inLockStep(iBlock) accepts in lock step in T, the others and those
-// the engine hands over by solver (a Solver of BatchSolve.h), as BatchSolve
-// would; in single precision each of those is converted to double alone
-// (the pursuit of one block is a double one) and its approximation rounded
-// back. Throws BlockFailed or PursuitInterrupted after every worker has
-// stopped; returns the workers' reports summed.
-template <class Solver, class InLockStep, class T = double>
-typename Solver::Report LockStepBatch(const TarvexBlockProblem& p, const Solver& solver,
-                                      const InLockStep& inLockStep,
-                                      const TarvexBlockResults& results, std::size_t nWorkers,
-                                      StopSource& stop, const LockStepData<T>* given = nullptr) {
+// Codes every block of p (a batch problem as LockStepBlockOf reads it, with
+// nBlocks and lockStepCounts) on nWorkers workers, chunk by chunk: the
+// blocks inLockStep(iBlock) accepts in lock step in T over d, read from and
+// written to data, the others and those the engine hands over by solver (a
+// Solver of BatchSolve.h), as BatchSolve would; in single precision each of
+// those is converted to double alone (the pursuit of one block is a double
+// one) and its approximation rounded back. The rows of the coefficients are
+// those of d's atoms. Throws BlockFailed or PursuitInterrupted after every
+// worker has stopped; returns the workers' reports summed.
+template <class Problem, class Solver, class InLockStep, class T>
+typename Solver::Report LockStepBatchOver(const Problem& p, const LockStepDictionaryFor<T>& d,
+                                          const Solver& solver, const InLockStep& inLockStep,
+                                          const BatchResults& results, std::size_t nWorkers,
+                                          StopSource& stop, const LockStepData<T>& data) {
   using Worker = LockStepTarvexWorker<Solver, T>;
-  const LockStepData<T> data = [&] {
-    if constexpr (std::is_same_v<T, double>)
-      return given != nullptr ? *given : LockStepDataOf(p, results);
-    else
-      return *given;
-  }();
-  const LockStepDictionaryFor<T> d = LockStepDictionaryOfProblem<T>(p);
-  const ulng atomLimit = AtomLimit(p.BlockSize(), p.dictionary.AtomsY(), p.dictionary.AtomsX());
+  const ulng atomLimit = AtomLimit(p.BlockSize(), d.nAtomsY, d.nAtomsX);
+  const std::size_t nAtomsY = d.nAtomsY;
   std::vector<Worker> workers(nWorkers);
   const std::size_t szChunk = LockStepChunkSize<T>(p.nBlocks, nWorkers);
   FailureLog failures;
@@ -229,7 +235,7 @@ typename Solver::Report LockStepBatch(const TarvexBlockProblem& p, const Solver&
         double* mApprox = results.mApprox != nullptr ? results.mApprox + iBlock * szBlock
                                                      : worker.mApprox.Ensure(szBlock);
         RecordBlockAtoms(solver.Solve(worker.perBlock, worker.report, iBlock, mApprox, poll),
-                         p.dictionary.AtomsY(), results, iWorker, iBlock);
+                         nAtomsY, results, iWorker, iBlock);
       } else {
         double* mImage = worker.mImage.Ensure(szBlock);
         double* mApprox = worker.mApprox.Ensure(szBlock);
@@ -241,7 +247,7 @@ typename Solver::Report LockStepBatch(const TarvexBlockProblem& p, const Solver&
         if (!WithinRange<T>(atoms.vCoefficients.data(), atoms.Size()) ||
             !WithinRange<T>(mApprox, szBlock))
           throw BlockFaulted(BlockFault::kResultOverflows);
-        RecordBlockAtoms(atoms, p.dictionary.AtomsY(), results, iWorker, iBlock);
+        RecordBlockAtoms(atoms, nAtomsY, results, iWorker, iBlock);
         if (data.mApprox != nullptr)
           std::copy_n(mApprox, szBlock, data.mApprox + iBlock * szBlock);
       }
@@ -257,7 +263,7 @@ typename Solver::Report LockStepBatch(const TarvexBlockProblem& p, const Solver&
         return;
       }
       StoppedShortOf(worker.report).Add(ending.stop, ending.ssResidule, ending.block->tolerance);
-      RecordBlockAtoms(ending.atoms, p.dictionary.AtomsY(), results, iWorker, ending.block->iBlock);
+      RecordBlockAtoms(ending.atoms, nAtomsY, results, iWorker, ending.block->iBlock);
     };
     try {
       worker.blocks.clear();
@@ -295,6 +301,24 @@ typename Solver::Report LockStepBatch(const TarvexBlockProblem& p, const Solver&
   }
   if (p.lockStepCounts != nullptr) *p.lockStepCounts = counts;
   return total;
+}
+
+// LockStepBatchOver for the two-way batch of p, over its own dictionary in
+// T, its blocks and approximations in double those of p and results unless
+// given (in single precision always given).
+template <class Solver, class InLockStep, class T = double>
+typename Solver::Report LockStepBatch(const TarvexBlockProblem& p, const Solver& solver,
+                                      const InLockStep& inLockStep,
+                                      const TarvexBlockResults& results, std::size_t nWorkers,
+                                      StopSource& stop, const LockStepData<T>* given = nullptr) {
+  const LockStepData<T> data = [&] {
+    if constexpr (std::is_same_v<T, double>)
+      return given != nullptr ? *given : LockStepDataOf(p, results);
+    else
+      return *given;
+  }();
+  return LockStepBatchOver(p, LockStepDictionaryOfProblem<T>(p), solver, inLockStep, results,
+                           nWorkers, stop, data);
 }
 
 // Codes every block of problem in lock step, as TarvexBlocks promises.

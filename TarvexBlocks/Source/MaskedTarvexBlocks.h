@@ -69,10 +69,6 @@ class MaskedTarvexBlockSolver {
   const BlockMasks& masks_;
 };
 
-inline StoppedShortCounts& StoppedShortOf(MaskedTarvexReport& report) {
-  return report.stoppedShort;
-}
-
 // Codes every block on its observed pixels on nWorkers workers, as
 // TarvexBlocks does: where the cost rule picks the lock-step loop, the
 // blocks whose mask is all ones go through it, so that they get the bits of

@@ -84,12 +84,16 @@ def omp3_blocks(blocks, Y, X, Z, tol=None, max_atoms=None, n_threads=-1, return_
     the rows, X along the columns and Z along the depth (the colour
     channels of a patch, the frames of a stretch of video, the slices of a
     volume), so that a cube's layers share atoms instead of being coded
-    apart. Neither the Kronecker dictionary nor any pair of its factors is
-    formed: the inner products of a residual with every atom are three mode
-    products. Each step takes the atom of largest ``|inner product|`` with the
+    apart. The Kronecker dictionary is never formed: the inner products of a
+    residual with every atom are three mode products (the lock step below
+    forms the small ``np.kron(Z, X)`` once a call). Each step takes the atom of largest ``|inner product|`` with the
     residual and projects the cube on the atoms taken (Gram-Schmidt with
     two re-orthogonalisation passes), with the stopping rules of
-    :func:`pursuit2d.omp_blocks`.
+    :func:`pursuit2d.omp_blocks`. Unless the three factors have more than
+    2048 atoms together (1024 for ``Z`` of 1 x 1, the rule of
+    :func:`pursuit2d.omp_blocks`), the cubes are coded in lock step, eight
+    at a time, as :func:`pursuit2d.omp_blocks` codes its blocks: the same atoms, the
+    values within rounding of the pursuit of each cube alone.
 
     The atoms are those :func:`pursuit2d.omp_blocks` takes over ``Y`` and
     ``np.kron(Z, X)`` for the cubes reshaped to ``(rows, cols * depth,

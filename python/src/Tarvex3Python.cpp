@@ -57,7 +57,11 @@ py::tuple RunTarvex3(const ArrayArguments& arguments) {
       ZeroArray({call.shape.rows, call.shape.columns, call.shape.depth});
   Tarvex3Workspace workspace;
   const BlockMasks& masks = p.masks;
-  Omp3Problem problem{p.mBlocks, p.dictionary, tolerance, p.budget};
+  Omp3Problem problem;
+  problem.cube = p.mBlocks;
+  problem.dictionary = p.dictionary;
+  problem.tolerance = tolerance;
+  problem.budget = p.budget;
   if (masks.Given()) {
     masks.CopyBlock(0, szCube, workspace.mMask.Ensure(szCube));
     problem.mask = workspace.mMask.Data();

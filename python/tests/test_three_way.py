@@ -27,8 +27,9 @@ def unfolded(cubes):
 @pytest.mark.parametrize("masked", [False, True])
 @pytest.mark.parametrize("rows, cols", [(8, 8), (5, 9)])
 def test_a_third_factor_of_one_is_the_two_way_pursuit(rng, rows, cols, masked):
-    # The two-way batch codes unmasked blocks in lock step (values to
-    # rounding); each block alone through the two-way pursuit, bit for bit.
+    # Both batches code unmasked blocks in lock step: the two-way batch's
+    # bits; each block alone through the two-way pursuit, its atoms and
+    # values to rounding.
     Y, X = random_dictionary(rng, rows, 2 * rows), random_dictionary(rng, cols, 2 * cols)
     blocks = rng.standard_normal((rows, cols, 30)) * 10
     masks = rng.random(blocks.shape) < 0.7 if masked else None
@@ -40,8 +41,8 @@ def test_a_third_factor_of_one_is_the_two_way_pursuit(rng, rows, cols, masked):
                                        return_approx=True, return_n_atoms=True)
     assert np.array_equal(n3, n2)
     assert np.array_equal(C3.indptr, C2.indptr) and np.array_equal(C3.indices, C2.indices)
-    np.testing.assert_allclose(C3.data, C2.data, rtol=0, atol=1e-12 * np.abs(C2.data).max())
-    np.testing.assert_allclose(A3[:, :, 0, :], A2, rtol=0, atol=1e-12 * np.abs(A2).max())
+    assert np.array_equal(C3.data, C2.data)
+    assert np.array_equal(A3[:, :, 0, :], A2)
     for b in range(blocks.shape[2]):
         if n2[b] == 0:
             continue
@@ -49,8 +50,11 @@ def test_a_third_factor_of_one_is_the_two_way_pursuit(rng, rows, cols, masked):
         approx, iy, ix, _, coef, _ = pursuit2d.omp(blocks[:, :, b], Y, X, tol=tol[b], mask=mask)
         column = np.zeros(C3.shape[0])
         column[ix * Y.shape[1] + iy] = coef
-        assert np.array_equal(C3[:, b].toarray().ravel(), column)
-        assert np.array_equal(A3[:, :, 0, b], approx)
+        coded = C3[:, b].toarray().ravel()
+        assert np.array_equal(np.flatnonzero(coded), np.flatnonzero(column))
+        np.testing.assert_allclose(coded, column, rtol=0, atol=1e-12 * np.abs(coef).max())
+        np.testing.assert_allclose(A3[:, :, 0, b], approx, rtol=0,
+                                   atol=1e-12 * np.abs(approx).max())
 
 
 @pytest.mark.parametrize("rows, cols, depth, n_y, n_x, n_z", SHAPES)
@@ -100,10 +104,12 @@ def test_one_cube_lists_its_atoms_in_the_order_taken(rng):
     assert np.unravel_index(first, (16, 16, 3), order="C") == (iy[0], ix[0], iz[0])
 
 
-def test_the_same_bits_for_every_thread_count(rng):
+@pytest.mark.parametrize("masked", [True, False])
+def test_the_same_bits_for_every_thread_count(rng, masked):
+    # Without masks the cubes are coded in lock step, chunk by chunk.
     D = dct_dictionary(8)
     cubes = rng.random((8, 8, 3, 200)) * 255
-    W = rng.random(cubes.shape) < 0.8
+    W = rng.random(cubes.shape) < 0.8 if masked else None
     runs = [pursuit2d.omp3_blocks(cubes, D, D, np.eye(3), tol=192 * 9.0, masks=W, n_threads=n,
                                   return_approx=True) for n in (1, 3, -1)]
     for C, A in runs[1:]:

@@ -19,6 +19,8 @@ Array MakeCubes(std::size_t rows, std::size_t columns, std::size_t depth, std::s
   return array;
 }
 
+// The cubes are coded in lock step: each cube's atoms those of its pursuit
+// alone, its values within rounding of them.
 TEST(Tarvex3BlocksMex, OutputsInTheCubesShapeAsEachCubeAlone) {
   const std::size_t nCubes = 5, szCube = 8 * 8 * 3;
   Values values(nCubes * szCube);
@@ -40,15 +42,22 @@ TEST(Tarvex3BlocksMex, OutputsInTheCubesShapeAsEachCubeAlone) {
   for (std::size_t b = 0; b < nCubes; ++b) {
     Tarvex3Workspace w;
     Values alone(szCube);
-    const Omp3Problem problem{values.data() + b * szCube,
-                              {{d, 8, 16}, {d, 8, 16}, {identity, 3, 3}}, 192.0, 0};
+    Omp3Problem problem;
+    problem.cube = values.data() + b * szCube;
+    problem.dictionary = {{d, 8, 16}, {d, 8, 16}, {identity, 3, 3}};
+    problem.tolerance = 192.0;
     const Omp3Result result = SolveOmp3(problem, alone.data(), w);
-    EXPECT_EQ(Values(mxGetPr(approx) + b * szCube, mxGetPr(approx) + (b + 1) * szCube), alone);
+    const double* batch = mxGetPr(approx) + b * szCube;
+    for (std::size_t i = 0; i < szCube; ++i) EXPECT_NEAR(batch[i], alone[i], 1e-12 * 64);
     EXPECT_EQ(mxGetPr(call[2])[b], static_cast<double>(result.nTaken));
     Values column(16 * 16 * 3, 0.0);
     for (std::size_t k = 0; k < result.nTaken; ++k)
       column[result.atoms.LinearIndex(k, 16)] = result.atoms.vCoefficients[k];
-    EXPECT_EQ(SparseColumn(call[0], b), column);
+    const Values coded = SparseColumn(call[0], b);
+    for (std::size_t row = 0; row < column.size(); ++row) {
+      EXPECT_EQ(coded[row] != 0, column[row] != 0) << "row " << row;
+      EXPECT_NEAR(coded[row], column[row], 1e-12 * 64) << "row " << row;
+    }
   }
 }
 

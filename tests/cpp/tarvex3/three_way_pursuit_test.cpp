@@ -63,7 +63,12 @@ struct Coded {
 Coded CodeThreeWay(Values& cube, Matrix& y, Matrix& x, Matrix& z, double tolerance,
                    std::size_t budget, const double* mask = nullptr) {
   Tarvex3Workspace w;
-  const Omp3Problem problem{cube.data(), {y.View(), x.View(), z.View()}, tolerance, budget, mask};
+  Omp3Problem problem;
+  problem.cube = cube.data();
+  problem.dictionary = {y.View(), x.View(), z.View()};
+  problem.tolerance = tolerance;
+  problem.budget = budget;
+  problem.mask = mask;
   Coded coded{{}, {}, Values(cube.size(), kNaN), Stop::kTolerance};
   const Omp3Result result = SolveOmp3(problem, coded.approx.data(), w);
   for (std::size_t k = 0; k < result.nTaken; ++k) {
@@ -248,7 +253,11 @@ TEST(ThreeWayPursuit, TakesInitialAtomsFirstAsTheTwoWayPursuit) {
   const ThreeWayDictionaryView d(y.View(), x.View(), z.View());
   const std::vector<std::size_t> vY{6, 1, 3}, vXZ{d.RowAtom(5, 2), d.RowAtom(0, 0), d.RowAtom(2, 1)};
   Tarvex3Workspace w3;
-  Omp3Problem three{cube.data(), d, 0.5, 10};
+  Omp3Problem three;
+  three.cube = cube.data();
+  three.dictionary = d;
+  three.tolerance = 0.5;
+  three.budget = 10;
   three.vInitialY = vY;
   three.vInitialX = vXZ;
   Values approx3(cube.size(), kNaN), approx2(cube.size(), kNaN);
@@ -319,8 +328,11 @@ TEST(ThreeWayPursuit, CoefficientsAddUpOverNearlyParallelAtoms) {
     if (c.masked)
       for (std::size_t i = 0; i < mask.size(); i += 5) mask[i] = 0;
     Tarvex3Workspace w;
-    const Omp3Problem problem{cube.data(), {y.View(), x.View(), z.View()}, 0, 14,
-                              c.masked ? mask.data() : nullptr};
+    Omp3Problem problem;
+    problem.cube = cube.data();
+    problem.dictionary = {y.View(), x.View(), z.View()};
+    problem.budget = 14;
+    problem.mask = c.masked ? mask.data() : nullptr;
     Values approx(cube.size(), kNaN);
     const Omp3Result result = SolveOmp3(problem, approx.data(), w);
     ASSERT_EQ(result.nTaken, 14u);
@@ -350,6 +362,9 @@ TEST(ThreeWayPursuit, CoefficientsAddUpOverNearlyParallelAtoms) {
   }
 }
 
+// In either loop the same bits for every thread count; cube by cube each
+// cube's bits are those of its pursuit alone (the lock step's are within
+// rounding of them: three_way_lock_step_test.cpp).
 TEST(ThreeWayBatch, SameBitsForEveryThreadCountAndAsEachCubeAlone) {
   Matrix y = RandomMatrix(8, 16, 80), x = RandomMatrix(8, 16, 81), z = RandomMatrix(3, 4, 82);
   const std::size_t nCubes = 37, szCube = 8 * 8 * 3;
@@ -365,36 +380,40 @@ TEST(ThreeWayBatch, SameBitsForEveryThreadCountAndAsEachCubeAlone) {
   p.vBudget = budgets.data();
   p.dictionary = ThreeWayDictionaryView(y.View(), x.View(), z.View());
   p.largestAtomNorm = p.dictionary.LargestAtomNorm();
-  std::vector<Values> approxes;
-  std::vector<std::vector<std::pair<std::size_t, double>>> entries;
-  for (std::size_t nWorkers : {1u, 3u, 8u}) {
-    Values approx(nCubes * szCube, kNaN), counts(nCubes, kNaN);
-    BlockColumns columns(nCubes, nWorkers);
-    StopSource stop;
-    Tarvex3Blocks(p, {approx.data(), counts.data(), &columns}, nWorkers, stop);
-    std::vector<std::size_t> jc(nCubes + 1), ir(columns.Entries());
-    Values pr(columns.Entries());
-    columns.Write(jc.data(), ir.data(), pr.data());
-    std::vector<std::pair<std::size_t, double>> e;
-    for (std::size_t i = 0; i < ir.size(); ++i) e.emplace_back(ir[i], pr[i]);
-    approxes.push_back(approx);
-    entries.push_back(e);
-    if (nWorkers == 1) {
-      for (std::size_t b = 0; b < nCubes; ++b) {
-        Values cube(cubes.begin() + static_cast<long>(b * szCube),
-                    cubes.begin() + static_cast<long>((b + 1) * szCube));
-        const Coded alone = CodeThreeWay(cube, y, x, z, tolerances[b], budgets[b]);
-        EXPECT_EQ(counts[b], static_cast<double>(alone.rows.size()));
-        EXPECT_EQ(Values(approx.begin() + static_cast<long>(b * szCube),
-                         approx.begin() + static_cast<long>((b + 1) * szCube)),
-                  alone.approx);
+  for (TarvexBatchLoop loop : {TarvexBatchLoop::kPerBlock, TarvexBatchLoop::kByCost}) {
+    SCOPED_TRACE(loop == TarvexBatchLoop::kPerBlock ? "cube by cube" : "by the cost rule");
+    p.loop = loop;
+    std::vector<Values> approxes;
+    std::vector<std::vector<std::pair<std::size_t, double>>> entries;
+    for (std::size_t nWorkers : {1u, 3u, 8u}) {
+      Values approx(nCubes * szCube, kNaN), counts(nCubes, kNaN);
+      BlockColumns columns(nCubes, nWorkers);
+      StopSource stop;
+      Tarvex3Blocks(p, {approx.data(), counts.data(), &columns}, nWorkers, stop);
+      std::vector<std::size_t> jc(nCubes + 1), ir(columns.Entries());
+      Values pr(columns.Entries());
+      columns.Write(jc.data(), ir.data(), pr.data());
+      std::vector<std::pair<std::size_t, double>> e;
+      for (std::size_t i = 0; i < ir.size(); ++i) e.emplace_back(ir[i], pr[i]);
+      approxes.push_back(approx);
+      entries.push_back(e);
+      if (nWorkers == 1 && loop == TarvexBatchLoop::kPerBlock) {
+        for (std::size_t b = 0; b < nCubes; ++b) {
+          Values cube(cubes.begin() + static_cast<long>(b * szCube),
+                      cubes.begin() + static_cast<long>((b + 1) * szCube));
+          const Coded alone = CodeThreeWay(cube, y, x, z, tolerances[b], budgets[b]);
+          EXPECT_EQ(counts[b], static_cast<double>(alone.rows.size()));
+          EXPECT_EQ(Values(approx.begin() + static_cast<long>(b * szCube),
+                           approx.begin() + static_cast<long>((b + 1) * szCube)),
+                    alone.approx);
+        }
       }
     }
+    EXPECT_EQ(approxes[1], approxes[0]);
+    EXPECT_EQ(approxes[2], approxes[0]);
+    EXPECT_EQ(entries[1], entries[0]);
+    EXPECT_EQ(entries[2], entries[0]);
   }
-  EXPECT_EQ(approxes[1], approxes[0]);
-  EXPECT_EQ(approxes[2], approxes[0]);
-  EXPECT_EQ(entries[1], entries[0]);
-  EXPECT_EQ(entries[2], entries[0]);
 }
 
 }  // namespace
