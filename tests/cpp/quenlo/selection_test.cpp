@@ -109,7 +109,8 @@ TEST(ChooseAtomQuenlo, KeepsTheSignSplitsThePositionAndBreaksTiesByFirstPosition
 
 // Both restricted searches must give the same answers; they are run from one
 // table of cases.
-using ProjectedChooser = void (*)(double*, double*, double*, ulng, ulng, ulng, double&, ulng&);
+using ProjectedChooser = void (*)(double*, double*, double*, std::size_t, std::size_t, std::size_t,
+                                  double&, ulng&);
 struct NamedChooser {
   const char* name;
   ProjectedChooser choose;
