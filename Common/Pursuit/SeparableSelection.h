@@ -35,12 +35,13 @@ inline std::size_t QuenloIntermediateSize(std::size_t nRows, std::size_t nColumn
 //   mIntermediate    scratch, QuenloIntermediateSize(...) doubles
 inline void ChooseAtomQuenlo(double* mDictColumns, double* mDictRows, double* mResidule,
                              std::size_t nRows, std::size_t nColumns, std::size_t nAtomsColumn,
-                             std::size_t nAtomsRow, double& maxInnerProduct, ulng& iAtomColumn,
-                             ulng& iAtomRow, ulng& iAtomColumnRow, double* mInnerProducts,
+                             std::size_t nAtomsRow, double& maxInnerProduct,
+                             std::size_t& iAtomColumn, std::size_t& iAtomRow,
+                             std::size_t& iAtomColumnRow, double* mInnerProducts,
                              double* mIntermediate) {
   FormInnerProductGrid(mDictColumns, mDictRows, mResidule, nAtomsColumn, nAtomsRow, nRows,
                        nColumns, mInnerProducts, mIntermediate, GridOrder::kFewerMultiplications);
-  iAtomColumnRow = static_cast<ulng>(MaxAbs(mInnerProducts, Elements(nAtomsColumn, nAtomsRow)));
+  iAtomColumnRow = MaxAbs(mInnerProducts, Elements(nAtomsColumn, nAtomsRow));
   maxInnerProduct = mInnerProducts[iAtomColumnRow];
   CalcIndexYAndX(iAtomColumnRow, nAtomsColumn, nAtomsRow, iAtomColumn, iAtomRow);
 }
@@ -48,8 +49,9 @@ inline void ChooseAtomQuenlo(double* mDictColumns, double* mDictRows, double* mR
 // The same, with scratch of its own.
 inline void ChooseAtomQuenlo(double* mDictColumns, double* mDictRows, double* mResidule,
                              std::size_t nRows, std::size_t nColumns, std::size_t nAtomsColumn,
-                             std::size_t nAtomsRow, double& maxInnerProduct, ulng& iAtomColumn,
-                             ulng& iAtomRow, ulng& iAtomColumnRow) {
+                             std::size_t nAtomsRow, double& maxInnerProduct,
+                             std::size_t& iAtomColumn, std::size_t& iAtomRow,
+                             std::size_t& iAtomColumnRow) {
   Scratch<double> mInnerProducts = NewScratch(Elements(nAtomsColumn, nAtomsRow));
   Scratch<double> mIntermediate =
       NewScratch(QuenloIntermediateSize(nRows, nColumns, nAtomsColumn, nAtomsRow));
@@ -68,21 +70,21 @@ inline void ChooseAtomQuenlo(double* mDictColumns, double* mDictRows, double* mR
 //   mProjected       scratch, nColumns x nAtoms
 inline void ChooseAtomProjMP2D(double* mDictColumns, double* mDictRows, double* mResidule,
                                std::size_t nRows, std::size_t nColumns, std::size_t nAtoms,
-                               double& maxInnerProduct, ulng& iAtom, double* vInnerProducts,
+                               double& maxInnerProduct, std::size_t& iAtom, double* vInnerProducts,
                                double* mProjected) {
   // R' * mDictColumns, nColumns by nAtoms: column k meets column k of mDictRows.
   MultiplySmallOrBlas(mResidule, mDictColumns, mProjected, nRows, nColumns, nAtoms, 'T', 'N');
   for (std::size_t k = 0; k < nAtoms; ++k)
     vInnerProducts[k] = RealInnerProduct(mProjected + Elements(nColumns, k),
                                          mDictRows + Elements(nColumns, k), nColumns, 1, 1);
-  iAtom = static_cast<ulng>(MaxAbs(vInnerProducts, nAtoms));
+  iAtom = MaxAbs(vInnerProducts, nAtoms);
   maxInnerProduct = vInnerProducts[iAtom];
 }
 
 // The same, with scratch of its own.
 inline void ChooseAtomProjMP2D(double* mDictColumns, double* mDictRows, double* mResidule,
                                std::size_t nRows, std::size_t nColumns, std::size_t nAtoms,
-                               double& maxInnerProduct, ulng& iAtom) {
+                               double& maxInnerProduct, std::size_t& iAtom) {
   Scratch<double> vInnerProducts = NewScratch(nAtoms);
   Scratch<double> mProjected = NewScratch(Elements(nColumns, nAtoms));
   ChooseAtomProjMP2D(mDictColumns, mDictRows, mResidule, nRows, nColumns, nAtoms, maxInnerProduct,
@@ -93,12 +95,12 @@ inline void ChooseAtomProjMP2D(double* mDictColumns, double* mDictRows, double* 
 // scratch that grows with nAtoms instead of its square.
 inline void ChooseAtomProjMP2DLoop(double* mDictColumns, double* mDictRows, double* mResidule,
                                    std::size_t nRows, std::size_t nColumns, std::size_t nAtoms,
-                                   double& maxInnerProduct, ulng& iAtom) {
+                                   double& maxInnerProduct, std::size_t& iAtom) {
   Scratch<double> vInnerProducts = NewScratch(nAtoms);
   for (std::size_t k = 0; k < nAtoms; ++k)
     vInnerProducts[k] = VectorMatrixVector(mDictColumns + Elements(k, nRows), mResidule,
                                            mDictRows + Elements(k, nColumns), nRows, nColumns);
-  iAtom = static_cast<ulng>(MaxAbs(vInnerProducts.get(), nAtoms));
+  iAtom = MaxAbs(vInnerProducts.get(), nAtoms);
   maxInnerProduct = vInnerProducts[iAtom];
 }
 
