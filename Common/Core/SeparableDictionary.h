@@ -163,7 +163,7 @@ class SeparableDictionaryView {
   std::size_t GridScratchSize() const {
     return GridIntermediateSize(GridOrder::kSmallerIntermediate);
   }
-  void FormGrid(double* mResidule, double* mInnerProducts, double* mIntermediate) const {
+  void FormGrid(const double* mResidule, double* mInnerProducts, double* mIntermediate) const {
     FormGrid(mResidule, mInnerProducts, mIntermediate, GridOrder::kSmallerIntermediate);
   }
   // The same factors with every element squared, the masked pursuit's
@@ -191,7 +191,7 @@ class SeparableDictionaryView {
     return ::GridIntermediateSize(AtomsY(), AtomsX(), SpaceY(), SpaceX(), order);
   }
   // The grid Y' * R * X (FormInnerProductGrid) of the SpaceY() x SpaceX() R.
-  void FormGrid(double* mResidule, double* mInnerProducts, double* mIntermediate,
+  void FormGrid(const double* mResidule, double* mInnerProducts, double* mIntermediate,
                 GridOrder order) const {
     FormInnerProductGrid(Y(), X(), mResidule, AtomsY(), AtomsX(), SpaceY(), SpaceX(),
                          mInnerProducts, mIntermediate, order);

@@ -47,7 +47,7 @@ inline bool CorrelationsCheaperThanResidule(std::size_t szSpaceY, std::size_t sz
 
 // The sizes and fixed data of one coefficient-space run.
 struct CholeskyProblem {
-  double* mImage;
+  const double* mImage;
   double* mDictionaryY;
   double* mDictionaryX;
   std::size_t szSpaceY, szSpaceX, nAtomsY, nAtomsX;

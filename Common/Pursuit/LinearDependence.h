@@ -60,11 +60,8 @@
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
-#include <string>
 
 #include "../Core/Stop.h"
-#include "../my_types.h"
 
 // Rule 3's absolute floor: an image of very small values (every inner
 // product below it) gives the placeholder atom; scale such an image up first.

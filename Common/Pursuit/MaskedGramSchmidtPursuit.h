@@ -35,7 +35,7 @@ template <class Dictionary>
 struct MaskedGramSchmidtRun {
   const Dictionary& dictionary;
   const double* mSignal;
-  double* mMask;
+  const double* mMask;
   std::size_t nObserved;
   double tolerance;
   std::size_t nIterations;

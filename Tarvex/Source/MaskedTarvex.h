@@ -73,7 +73,7 @@ inline MaskedOmpResult SolveMaskedOmp(const MaskedOmpProblem& problem, MatrixVie
   TarvexWorkspace& w = workspace;
   const OmpProblem& omp = problem.omp;
   const SeparableDictionaryView& d = omp.dictionary;
-  double* mMask = ReadOnlyData(problem.mask);
+  const double* mMask = problem.mask.data;
   const std::size_t No = omp.budget;
   const std::size_t szSpaceYX = d.Space();
   const std::size_t nObserved = CountObserved(mMask, szSpaceYX);

@@ -113,14 +113,8 @@ inline bool UsesCoefficientSpace(TarvexEngine engine, std::size_t szSpaceY, std:
 // The sizes and data of problem.
 inline CholeskyProblem CholeskyProblemOf(const OmpProblem& problem) {
   const SeparableDictionaryView& d = problem.dictionary;
-  return {ReadOnlyData(problem.image),
-          d.Y(),
-          d.X(),
-          d.SpaceY(),
-          d.SpaceX(),
-          d.AtomsY(),
-          d.AtomsX(),
-          d.Space()};
+  return {problem.image.data, d.Y(),      d.X(),      d.SpaceY(),
+          d.SpaceX(),         d.AtomsY(), d.AtomsX(), d.Space()};
 }
 
 // The outputs of the k >= 1 atoms taken: both bases from the factor, the

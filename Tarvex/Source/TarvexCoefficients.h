@@ -22,7 +22,7 @@
 struct AtomSumArrays {
   const double* mProjection;
   const double* mMask;
-  double* mImage;
+  const double* mImage;
   double* mDictionaryY;
   double* mDictionaryX;
   std::size_t szSpaceY, szSpaceX;
