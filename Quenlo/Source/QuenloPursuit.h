@@ -45,8 +45,6 @@
 
 #include "Interruption.h"
 #include "MatrixOperations.h"
-#include "Pursuit/Helpers.h"
-#include "Pursuit/Residuals.h"
 #include "Pursuit/SeparableOMP.h"
 #include "Pursuit/SeparableSelection.h"
 #include "Pursuit/InnerProductUpdates.h"

@@ -176,7 +176,7 @@ struct QuenloWorkspace {
   void ClearPositions(std::size_t nPairs, std::size_t nAtomsY) {
     if (vAtomPosition.size() == nPairs) {
       for (std::size_t p = 0; p < vIY.size(); ++p)
-        vAtomPosition[vIY[p] + std::size_t{positionsAtomsY_} * vIX[p]] = 0;
+        vAtomPosition[vIY[p] + positionsAtomsY_ * vIX[p]] = 0;
     } else {
       vAtomPosition.assign(nPairs, 0);
     }
