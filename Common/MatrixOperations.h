@@ -56,10 +56,11 @@ inline void ScaleVector(double* v1, double alpha, std::size_t szVector) {
   }
   ScaleVectorBLAS(v1, alpha, szVector);
 }
-// The seed's form: a negative count wraps to 32 bits, as it always has, and
-// so reaches the BLAS, which does nothing.
+// The seed's form. A negative count scales nothing: a BLAS of 32-bit
+// integers did nothing with it, and one of 64-bit integers must not be
+// handed it wrapped to 2^32 - 1 elements.
 inline void ScaleVector(double* v1, double alpha, lng szVector) {
-  ScaleVector(v1, alpha, std::size_t{static_cast<ulng>(szVector)});
+  if (szVector > 0) ScaleVector(v1, alpha, static_cast<std::size_t>(szVector));
 }
 
 // Scales atom to unit norm and returns the norm used; a normAtom of exactly 0
@@ -85,8 +86,9 @@ inline void AddVectors(double* v1, const double* v2, double alpha, std::size_t s
 // The seed's form; a negative count as for ScaleVector.
 inline void AddVectors(double* v1, const double* v2, double alpha, lng szVector, ulng incx,
                        ulng incy) {
-  AddVectors(v1, v2, alpha, std::size_t{static_cast<ulng>(szVector)}, std::size_t{incx},
-             std::size_t{incy});
+  if (szVector > 0)
+    AddVectors(v1, v2, alpha, static_cast<std::size_t>(szVector), std::size_t{incx},
+               std::size_t{incy});
 }
 
 // v1 := alpha * v1 + v2: here the scaled operand is v1 itself. With alpha -1
