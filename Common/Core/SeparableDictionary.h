@@ -12,8 +12,9 @@
 //
 // Host-free: beside the standard library this header includes the kernels
 // only. The views are read, never written; they are of mutable doubles
-// because the workspaces' bases and the learner's factors hand theirs over
-// as such (ReadOnlySeparableDictionary for data that is only read).
+// because the lock-step engine's dictionary (LockStepDictionaryOf) still
+// takes its factors as double* (ReadOnlySeparableDictionary makes a view of
+// data that is only read).
 #ifndef COMMON_CORE_SEPARABLE_DICTIONARY_H
 #define COMMON_CORE_SEPARABLE_DICTIONARY_H
 

@@ -8,7 +8,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
 folders=("$@")
-[ ${#folders[@]} -gt 0 ] || folders=(Common Gateway Tarvex Quenlo QuenloBlocks TarvexBlocks TarvexGroups Tarvex3 Learn)
+[ ${#folders[@]} -gt 0 ] ||
+  folders=(Common Gateway Tarvex Quenlo QuenloBlocks TarvexBlocks TarvexGroups Tarvex3 Learn)
 printf '%-52s %6s %6s\n' file static const
 for folder in "${folders[@]}"; do
   total_s=0 total_c=0
