@@ -1,8 +1,10 @@
-// Wrapper of the LAPACK singular value decomposition.
+// Wrappers of the LAPACK routines the library uses: sizes come as
+// std::size_t and are narrowed to blas_int here, as in MyBLAS.h.
 #ifndef COMMON_MY_LAPACK_H
 #define COMMON_MY_LAPACK_H
 
 #include <algorithm>
+#include <cstddef>
 
 #include "Scratch.h"
 #include "my_types.h"
@@ -18,7 +20,7 @@ extern "C" void dpotrf_(const char* uplo, const blas_int* n, double* a, const bl
 // Overwrites the upper triangle of the symmetric positive definite matrix of
 // order n with its Cholesky factor U (A = U' * U). Returns LAPACK's info: 0 on
 // success, j > 0 when the leading minor of order j is not positive definite.
-inline blas_int CholeskyUpperLapack(double* mA, ulng n) {
+inline blas_int CholeskyUpperLapack(double* mA, std::size_t n) {
   const blas_int order = static_cast<blas_int>(n);
   const char uplo = 'U';
   blas_int info = 0;
@@ -30,7 +32,7 @@ inline blas_int CholeskyUpperLapack(double* mA, ulng n) {
 // mSingular, largest first. mIn is overwritten. Returns LAPACK's info: 0 on
 // success, above 0 when the decomposition did not converge (mSingular then
 // holds what LAPACK left), below 0 for an argument LAPACK refused.
-inline blas_int SVDLapack(double* mIn, double* mSingular, ulng m, ulng n) {
+inline blas_int SVDLapack(double* mIn, double* mSingular, std::size_t m, std::size_t n) {
   const blas_int rows = static_cast<blas_int>(m), columns = static_cast<blas_int>(n);
   const blas_int small = std::min(rows, columns), large = std::max(rows, columns);
   // The documented minimum workspace, and a few spare elements.

@@ -243,8 +243,8 @@ inline void MultiplySmall(const double* A, bool transposeA, const double* B, dou
 
 // MatrixMultiply (same arguments), computed here when the product is small
 // and B is not transposed, by the BLAS otherwise.
-inline void MultiplySmallOrBlas(double* m1, double* m2, double* mReturn, int m, int n, int k,
-                                char chn1, char chn2) {
+inline void MultiplySmallOrBlas(const double* m1, const double* m2, double* mReturn, int m, int n,
+                                int k, char chn1, char chn2) {
   const bool transposeA = chn1 == 'T';
   const std::size_t rows = static_cast<std::size_t>(transposeA ? n : m);
   const std::size_t inner = static_cast<std::size_t>(transposeA ? m : n);
@@ -255,6 +255,10 @@ inline void MultiplySmallOrBlas(double* m1, double* m2, double* mReturn, int m, 
   }
   MatrixMultiply(m1, m2, mReturn, m, n, k, chn1, chn2);
 }
+inline void MultiplySmallOrBlas(const double* m1, const double* m2, double* mReturn, std::size_t m,
+                                std::size_t n, std::size_t k, char chn1, char chn2) {
+  MultiplySmallOrBlas(m1, m2, mReturn, SeedCount(m), SeedCount(n), SeedCount(k), chn1, chn2);
+}
 
 // Matrices up to this many elements (2 MiB) are multiplied with a vector
 // here: OpenBLAS takes the same lock for the work buffer of a dgemv whose
@@ -264,8 +268,8 @@ inline constexpr std::size_t kSmallMatrixVector = std::size_t{1} << 18;
 
 // MultiplyMatrixVector (same arguments), computed here for a small A'
 // times a vector, by the BLAS otherwise.
-inline void MultiplyMatrixVectorSmallOrBlas(double* m1, double* v1, double* returnVector, lng m,
-                                            lng n, char chn) {
+inline void MultiplyMatrixVectorSmallOrBlas(const double* m1, const double* v1,
+                                            double* returnVector, lng m, lng n, char chn) {
   const std::size_t rows = static_cast<std::size_t>(std::max<lng>(m, 0));
   const std::size_t columns = static_cast<std::size_t>(std::max<lng>(n, 0));
   if (chn != 'T' || rows * columns > kSmallMatrixVector) {
@@ -280,11 +284,16 @@ inline void MultiplyMatrixVectorSmallOrBlas(double* m1, double* v1, double* retu
 #endif
   small_product::MultiplyTransposedVectorNarrow(m1, v1, returnVector, rows, columns);
 }
+inline void MultiplyMatrixVectorSmallOrBlas(const double* m1, const double* v1,
+                                            double* returnVector, std::size_t m, std::size_t n,
+                                            char chn) {
+  MultiplyMatrixVectorSmallOrBlas(m1, v1, returnVector, SeedCount(m), SeedCount(n), chn);
+}
 
 // AddMatrixVector (same arguments), computed here for a small A times a
 // vector, by the BLAS otherwise.
-inline void AddMatrixVectorSmallOrBlas(double* vUpdated, double* m1, double* v1, double alpha,
-                                       lng m, lng n, char chn) {
+inline void AddMatrixVectorSmallOrBlas(double* vUpdated, const double* m1, const double* v1,
+                                       double alpha, lng m, lng n, char chn) {
   const std::size_t rows = static_cast<std::size_t>(std::max<lng>(m, 0));
   const std::size_t columns = static_cast<std::size_t>(std::max<lng>(n, 0));
   if (chn != 'N' || rows * columns > kSmallMatrixVector) {
@@ -298,6 +307,10 @@ inline void AddMatrixVectorSmallOrBlas(double* vUpdated, double* m1, double* v1,
   }
 #endif
   small_product::AddMatrixTimesVectorNarrow(vUpdated, m1, v1, alpha, rows, columns);
+}
+inline void AddMatrixVectorSmallOrBlas(double* vUpdated, const double* m1, const double* v1,
+                                       double alpha, std::size_t m, std::size_t n, char chn) {
+  AddMatrixVectorSmallOrBlas(vUpdated, m1, v1, alpha, SeedCount(m), SeedCount(n), chn);
 }
 
 #endif

@@ -9,7 +9,7 @@ namespace {
 void ChooseAtomQuenloCase(benchmark::State& state) {
   SeparableGridCase c = MakeSeparableGridCase(state);
   double maxInnerProduct = 0.0;
-  ulng iAtomColumn = 0, iAtomRow = 0, iAtomColumnRow = 0;
+  std::size_t iAtomColumn = 0, iAtomRow = 0, iAtomColumnRow = 0;
   for (auto _ : state) {
     ChooseAtomQuenlo(c.mDictionaryY.data(), c.mDictionaryX.data(), c.mResidule.data(), c.side,
                      c.side, c.nAtomsY, c.nAtomsX, maxInnerProduct, iAtomColumn, iAtomRow,
@@ -50,7 +50,7 @@ void SetChosenPairsRates(benchmark::State& state, const ChosenPairsCase& c, doub
 void ChooseAtomProjMP2DCase(benchmark::State& state) {
   ChosenPairsCase c = MakeChosenPairsCase(state);
   double maxInnerProduct = 0.0;
-  ulng iAtom = 0;
+  std::size_t iAtom = 0;
   for (auto _ : state) {
     ChooseAtomProjMP2D(c.mDictColumns.data(), c.mDictRows.data(), c.mResidule.data(), c.side,
                        c.side, c.nAtoms, maxInnerProduct, iAtom);

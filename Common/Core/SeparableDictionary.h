@@ -12,7 +12,9 @@
 //
 // Host-free: beside the standard library this header includes the kernels
 // only. The views are read, never written; they are of mutable doubles
-// because the kernels take plain pointers.
+// because the lock-step engine's dictionary (LockStepDictionaryOf) still
+// takes its factors as double* (ReadOnlySeparableDictionary makes a view of
+// data that is only read).
 #ifndef COMMON_CORE_SEPARABLE_DICTIONARY_H
 #define COMMON_CORE_SEPARABLE_DICTIONARY_H
 
@@ -43,8 +45,8 @@ enum class GridOrder { kSmallerIntermediate, kFewerMultiplications };
 
 // Whether the grid is formed left first. Counted in 64 bits: the counts only
 // steer the order and must not wrap.
-inline bool GridLeftFirst(ulng nAtomsY, ulng nAtomsX, ulng szSpaceY, ulng szSpaceX,
-                          GridOrder order) {
+inline bool GridLeftFirst(std::size_t nAtomsY, std::size_t nAtomsX, std::size_t szSpaceY,
+                          std::size_t szSpaceX, GridOrder order) {
   if (order == GridOrder::kFewerMultiplications)
     return MultipliesLeftFirst(nAtomsY, szSpaceY, szSpaceX, nAtomsX);
   return std::uint64_t{nAtomsY} * szSpaceX <= std::uint64_t{szSpaceY} * nAtomsX;
@@ -52,7 +54,8 @@ inline bool GridLeftFirst(ulng nAtomsY, ulng nAtomsX, ulng szSpaceY, ulng szSpac
 
 // Doubles of scratch the grid needs besides itself: the intermediate of the
 // order taken, Y' * R (nAtomsY x szSpaceX) or R * X (szSpaceY x nAtomsX).
-inline std::size_t GridIntermediateSize(ulng nAtomsY, ulng nAtomsX, ulng szSpaceY, ulng szSpaceX,
+inline std::size_t GridIntermediateSize(std::size_t nAtomsY, std::size_t nAtomsX,
+                                        std::size_t szSpaceY, std::size_t szSpaceX,
                                         GridOrder order) {
   return GridLeftFirst(nAtomsY, nAtomsX, szSpaceY, szSpaceX, order)
              ? Elements(nAtomsY, szSpaceX)
@@ -67,9 +70,10 @@ inline std::size_t GridIntermediateSize(ulng nAtomsY, ulng nAtomsX, ulng szSpace
 //   mResidule        szSpaceY x szSpaceX
 //   mInnerProducts   out, nAtomsY x nAtomsX
 //   mIntermediate    scratch, GridIntermediateSize(...) doubles
-inline void FormInnerProductGrid(double* mDictionaryY, double* mDictionaryX, double* mResidule,
-                                 ulng nAtomsY, ulng nAtomsX, ulng szSpaceY, ulng szSpaceX,
-                                 double* mInnerProducts, double* mIntermediate, GridOrder order) {
+inline void FormInnerProductGrid(const double* mDictionaryY, const double* mDictionaryX,
+                                 const double* mResidule, std::size_t nAtomsY, std::size_t nAtomsX,
+                                 std::size_t szSpaceY, std::size_t szSpaceX, double* mInnerProducts,
+                                 double* mIntermediate, GridOrder order) {
   if (GridLeftFirst(nAtomsY, nAtomsX, szSpaceY, szSpaceX, order)) {
     MultiplySmallOrBlas(mDictionaryY, mResidule, mIntermediate, szSpaceY, nAtomsY, szSpaceX, 'T',
                         'N');
@@ -84,20 +88,20 @@ inline void FormInnerProductGrid(double* mDictionaryY, double* mDictionaryX, dou
 }
 
 // mGram := mDict' * mDict, nAtoms x nAtoms, for the nLength x nAtoms mDict.
-inline void FormGram(double* mDict, ulng nLength, ulng nAtoms, double* mGram) {
+inline void FormGram(const double* mDict, std::size_t nLength, std::size_t nAtoms, double* mGram) {
   if (nLength == 0) {
     std::fill_n(mGram, Elements(nAtoms, nAtoms), 0.0);
     return;
   }
-  MatrixMultiply(mDict, mDict, mGram, static_cast<int>(nLength), static_cast<int>(nAtoms),
-                 static_cast<int>(nAtoms), 'T', 'N');
+  MatrixMultiply(mDict, mDict, mGram, nLength, nAtoms, nAtoms, 'T', 'N');
 }
 
 // Largest diagonal entry of the nAtoms x nAtoms Gram matrix: the square of the
 // longest atom factor.
-inline double LargestGramDiagonal(const double* mGram, ulng nAtoms) {
+inline double LargestGramDiagonal(const double* mGram, std::size_t nAtoms) {
   double largest = 0.0;
-  for (ulng i = 0; i < nAtoms; ++i) largest = std::max(largest, mGram[Elements(i, nAtoms) + i]);
+  for (std::size_t i = 0; i < nAtoms; ++i)
+    largest = std::max(largest, mGram[Elements(i, nAtoms) + i]);
   return largest;
 }
 
@@ -128,12 +132,12 @@ class SeparableDictionaryView {
 
   double* Y() const { return y_.data; }
   double* X() const { return x_.data; }
-  double* AtomY(ulng i) const { return y_.Column(i); }
-  double* AtomX(ulng j) const { return x_.Column(j); }
-  ulng SpaceY() const { return static_cast<ulng>(y_.rows); }
-  ulng SpaceX() const { return static_cast<ulng>(x_.rows); }
-  ulng AtomsY() const { return static_cast<ulng>(y_.columns); }
-  ulng AtomsX() const { return static_cast<ulng>(x_.columns); }
+  double* AtomY(std::size_t i) const { return y_.Column(i); }
+  double* AtomX(std::size_t j) const { return x_.Column(j); }
+  std::size_t SpaceY() const { return y_.rows; }
+  std::size_t SpaceX() const { return x_.rows; }
+  std::size_t AtomsY() const { return y_.columns; }
+  std::size_t AtomsX() const { return x_.columns; }
   std::size_t Pairs() const { return Elements(AtomsY(), AtomsX()); }
 
   // The Gram matrices that came with the views; none unless a caller gave
@@ -160,7 +164,7 @@ class SeparableDictionaryView {
   std::size_t GridScratchSize() const {
     return GridIntermediateSize(GridOrder::kSmallerIntermediate);
   }
-  void FormGrid(double* mResidule, double* mInnerProducts, double* mIntermediate) const {
+  void FormGrid(const double* mResidule, double* mInnerProducts, double* mIntermediate) const {
     FormGrid(mResidule, mInnerProducts, mIntermediate, GridOrder::kSmallerIntermediate);
   }
   // The same factors with every element squared, the masked pursuit's
@@ -177,19 +181,18 @@ class SeparableDictionaryView {
   std::size_t AtomScratchSize() const { return 0; }
   // Atom (iY, iX) into vAtom (Space() doubles).
   void FormAtom(std::size_t iY, std::size_t iX, double* vAtom, double* /*vScratch*/) const {
-    KronAtom(AtomX(static_cast<ulng>(iX)), AtomY(static_cast<ulng>(iY)), SpaceX(), SpaceY(), vAtom);
+    KronAtom(AtomX(iX), AtomY(iY), SpaceX(), SpaceY(), vAtom);
   }
   // The norm of atom (iY, iX): the product of its factors' norms.
   double AtomNorm(std::size_t iY, std::size_t iX) const {
-    return Norm(AtomY(static_cast<ulng>(iY)), SpaceY(), 1) *
-           Norm(AtomX(static_cast<ulng>(iX)), SpaceX(), 1);
+    return Norm(AtomY(iY), SpaceY(), 1) * Norm(AtomX(iX), SpaceX(), 1);
   }
 
   std::size_t GridIntermediateSize(GridOrder order) const {
     return ::GridIntermediateSize(AtomsY(), AtomsX(), SpaceY(), SpaceX(), order);
   }
   // The grid Y' * R * X (FormInnerProductGrid) of the SpaceY() x SpaceX() R.
-  void FormGrid(double* mResidule, double* mInnerProducts, double* mIntermediate,
+  void FormGrid(const double* mResidule, double* mInnerProducts, double* mIntermediate,
                 GridOrder order) const {
     FormInnerProductGrid(Y(), X(), mResidule, AtomsY(), AtomsX(), SpaceY(), SpaceX(),
                          mInnerProducts, mIntermediate, order);
@@ -234,7 +237,7 @@ class GramKey {
   }
 
   std::vector<double> y_, x_;
-  ulng spaceY_ = 0, spaceX_ = 0, atomsY_ = 0, atomsX_ = 0;
+  std::size_t spaceY_ = 0, spaceX_ = 0, atomsY_ = 0, atomsX_ = 0;
   bool held_ = false;
 };
 

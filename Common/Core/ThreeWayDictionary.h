@@ -92,7 +92,7 @@ class ThreeWayDictionaryView {
   // of every slice, then mixed), whichever costs fewer multiplications: for
   // a colour transform of as many atoms as channels Z first saves the
   // mixing of the larger grids.
-  void FormGrid(double* mCube, double* mGrid, double* mScratch) const {
+  void FormGrid(const double* mCube, double* mGrid, double* mScratch) const {
     const std::size_t nGridYX = AtomsY() * AtomsX(), szSlice = SpaceY() * SpaceX();
     const bool zFirst = ZFirst();
     double* mLayers = mScratch;

@@ -48,8 +48,7 @@ inline void AddAtoms(const ThreeWayDictionaryView& d, double* mSignal, const Ato
   for (std::size_t j = 0; j < atoms.Size(); ++j) {
     d.FormRowAtom(atoms.vIX[j], vScratch);
     const AtomsView atom{atoms.vIY.subspan(j, 1), {&first, 1}, atoms.vCoefficients.subspan(j, 1)};
-    AddSeparableAtoms(mSignal, d.Y(), vScratch, atom, static_cast<ulng>(d.SpaceY()),
-                      static_cast<ulng>(d.SpaceXZ()));
+    AddSeparableAtoms(mSignal, d.Y(), vScratch, atom, d.SpaceY(), d.SpaceXZ());
   }
 }
 
@@ -67,14 +66,14 @@ double AtomSumDifference(const Dictionary& d, const double* vProjection, const d
   AddAtoms(d, vDifference, atoms, vScratch);
   if (mMask != nullptr) MaskElements(vDifference, mMask, szSignal);
   for (std::size_t i = 0; i < szSignal; ++i) vDifference[i] = vProjection[i] - vDifference[i];
-  return Norm(vDifference, static_cast<ulng>(szSignal), 1);
+  return Norm(vDifference, szSignal, 1);
 }
 
 // The same over the separable pair of mDictionaryY (szSpaceY rows) and
 // mDictionaryX (szSpaceX rows), the callers that hold plain arrays.
 inline double AtomSumDifference(const double* vProjection, const double* mMask,
                                 const double* mDictionaryY, const double* mDictionaryX,
-                                const AtomsView& atoms, ulng szSpaceY, ulng szSpaceX,
+                                const AtomsView& atoms, std::size_t szSpaceY, std::size_t szSpaceX,
                                 double* vDifference) {
   // A sum of atoms reads the factors' columns only, not how many there are.
   const SeparableDictionaryView d =
@@ -94,9 +93,9 @@ inline bool AtomSumWithinRounding(double normDifference, double scale, std::size
 // vSignal over the atoms D = Q R: Q szSignal x k orthonormal, R the packed
 // upper factor (CholeskyOMP.h's layout). With vSignal a difference of the
 // approximation from an atom sum, the correction of that sum's coefficients.
-inline void SolveFromFactor(double* mQ, const double* vPackedR, const double* vSignal, lng szSignal,
-                            ulng k, double* vCoefficients) {
-  MultiplyMatrixVector(mQ, vSignal, vCoefficients, szSignal, static_cast<lng>(k), 'T');
+inline void SolveFromFactor(double* mQ, const double* vPackedR, const double* vSignal,
+                            std::size_t szSignal, std::size_t k, double* vCoefficients) {
+  MultiplyMatrixVector(mQ, vSignal, vCoefficients, szSignal, k, 'T');
   PackedTriangularSolve(vPackedR, vCoefficients, k, 'N');
 }
 

@@ -30,23 +30,23 @@ inline std::size_t PackedColumnStart(std::size_t k) { return k * (k + 1) / 2; }
 // work buffer for every dtpsv, and a batch makes two per atom on every
 // worker (SmallProduct.h has the measurements of that lock). Beyond, the
 // solves of a single large pursuit, the BLAS.
-inline constexpr ulng kSmallTriangle = 256;
+inline constexpr std::size_t kSmallTriangle = 256;
 
 // x := U^-1 * x ('N') or U^-T * x ('T') for the upper triangle U of order n
 // packed column by column (PackedColumnStart).
-inline void PackedTriangularSolve(const double* packedU, double* x, ulng n, char chn) {
+inline void PackedTriangularSolve(const double* packedU, double* x, std::size_t n, char chn) {
   if (n > kSmallTriangle) {
     PackedTriangularSolveBLAS(packedU, x, n, chn);
     return;
   }
   if (chn == 'T') {
-    for (ulng j = 0; j < n; ++j) {
+    for (std::size_t j = 0; j < n; ++j) {
       const double* column = packedU + PackedColumnStart(j);
       x[j] = (x[j] - small_vector::Dot(column, x, j)) / column[j];
     }
     return;
   }
-  for (ulng j = n; j-- > 0;) {
+  for (std::size_t j = n; j-- > 0;) {
     const double* column = packedU + PackedColumnStart(j);
     x[j] /= column[j];
     small_vector::AddScaled(x, column, -x[j], j);
@@ -58,9 +58,10 @@ inline void PackedTriangularSolve(const double* packedU, double* x, ulng n, char
 //
 //   mGramYChosen   nAtomsY x k, column j = (Y'Y)(:, iy_j)
 //   mGramXChosen   nAtomsX x k, column j = (X'X)(:, ix_j)
-inline void KroneckerGramRow(const double* mGramYChosen, ulng nAtomsY, const double* mGramXChosen,
-                             ulng nAtomsX, ulng k, ulng iY, ulng iX, double* vRow) {
-  for (ulng j = 0; j < k; ++j)
+inline void KroneckerGramRow(const double* mGramYChosen, std::size_t nAtomsY,
+                             const double* mGramXChosen, std::size_t nAtomsX, std::size_t k,
+                             std::size_t iY, std::size_t iX, double* vRow) {
+  for (std::size_t j = 0; j < k; ++j)
     vRow[j] = mGramYChosen[Elements(nAtomsY, j) + iY] * mGramXChosen[Elements(nAtomsX, j) + iX];
 }
 
@@ -69,18 +70,18 @@ inline void KroneckerGramRow(const double* mGramYChosen, ulng nAtomsY, const dou
 // w = R^-T * row (R the factor of the k atoms before). Returns the pivot,
 // squaredNorm - w'w: the squared norm of the atom's part outside the span of
 // the atoms before. The caller writes its square root as element k.
-inline double CholeskyPivot(double* vPackedR, ulng k, double squaredNorm) {
+inline double CholeskyPivot(double* vPackedR, std::size_t k, double squaredNorm) {
   double* column = vPackedR + PackedColumnStart(k);
   if (k > 0) PackedTriangularSolve(vPackedR, column, k, 'T');
   double sum = 0;
-  for (ulng j = 0; j < k; ++j) sum += column[j] * column[j];
+  for (std::size_t j = 0; j < k; ++j) sum += column[j] * column[j];
   return squaredNorm - sum;
 }
 
 // vCoefficients := R^-1 * vProjections for the factor R of n atoms: with
 // vProjections = R^-T * (the atoms' inner products with the image), the
 // least-squares coefficients.
-inline void SolveCoefficients(const double* vPackedR, const double* vProjections, ulng n,
+inline void SolveCoefficients(const double* vPackedR, const double* vProjections, std::size_t n,
                               double* vCoefficients) {
   std::copy(vProjections, vProjections + n, vCoefficients);
   PackedTriangularSolve(vPackedR, vCoefficients, n, 'N');
@@ -92,13 +93,14 @@ inline void SolveCoefficients(const double* vPackedR, const double* vProjections
 // Y' * image * X) and the residual (the chosen columns of Y and X, mStart =
 // the image). A small product is formed without the BLAS (SmallProduct.h),
 // with the scaled mRight transposed into mScaled.
-inline void SubtractChosenAtoms(const double* mStart, const double* mLeft, ulng nLeft,
-                                const double* mRight, ulng nRight, const double* vCoefficients,
-                                ulng k, double* mScaled, double* mOut) {
+inline void SubtractChosenAtoms(const double* mStart, const double* mLeft, std::size_t nLeft,
+                                const double* mRight, std::size_t nRight,
+                                const double* vCoefficients, std::size_t k, double* mScaled,
+                                double* mOut) {
   const std::size_t nOut = Elements(nLeft, nRight);
   if (k > 0 && IsSmallProduct(nLeft, nRight, k, false)) {
-    for (ulng j = 0; j < k; ++j)
-      for (ulng i = 0; i < nRight; ++i)
+    for (std::size_t j = 0; j < k; ++j)
+      for (std::size_t i = 0; i < nRight; ++i)
         mScaled[j + Elements(k, i)] = mRight[i + Elements(nRight, j)] * vCoefficients[j];
     MultiplySmall(mLeft, false, mScaled, mOut, nLeft, nRight, k);
     for (std::size_t i = 0; i < nOut; ++i) mOut[i] = mStart[i] - mOut[i];
@@ -106,10 +108,10 @@ inline void SubtractChosenAtoms(const double* mStart, const double* mLeft, ulng 
   }
   std::copy(mStart, mStart + nOut, mOut);
   if (k == 0) return;
-  for (ulng j = 0; j < k; ++j) {
+  for (std::size_t j = 0; j < k; ++j) {
     const double* from = mLeft + Elements(nLeft, j);
     double* to = mScaled + Elements(nLeft, j);
-    for (ulng i = 0; i < nLeft; ++i) to[i] = from[i] * vCoefficients[j];
+    for (std::size_t i = 0; i < nLeft; ++i) to[i] = from[i] * vCoefficients[j];
   }
   MatrixMultiplyAddBLAS('N', 'T', nLeft, nRight, k, -1.0, mScaled, nLeft, mRight, nRight, 1.0,
                         mOut, nLeft);
@@ -137,7 +139,7 @@ inline std::size_t TopTwoMagnitudes(const double* v, std::size_t n, double& firs
 
 // vPacked := the upper triangle of the k x k column-major mUpper, packed as
 // PackedColumnStart lays it out.
-inline void PackUpperFactor(const double* mUpper, ulng k, double* vPacked) {
+inline void PackUpperFactor(const double* mUpper, std::size_t k, double* vPacked) {
   for (std::size_t j = 0; j < k; ++j)
     std::copy_n(mUpper + j * std::size_t{k}, j + 1, vPacked + PackedColumnStart(j));
 }
@@ -164,8 +166,9 @@ inline constexpr double kRepairableOrthogonalityLoss = 1e-2;
 //   vPackedR  the packed factor of the k atoms
 //   mR, mR2   scratch, k x k each; on return mR holds the combined factor
 //             R2 R, D = Q (R2 R)
-inline bool FormBasesFromFactor(double* mQ, double* mB, const double* vPackedR, ulng szSignal,
-                                ulng k, double* mR, double* mR2, const StopPoll& poll) {
+inline bool FormBasesFromFactor(double* mQ, double* mB, const double* vPackedR,
+                                std::size_t szSignal, std::size_t k, double* mR, double* mR2,
+                                const StopPoll& poll) {
   const std::size_t n = k;
   std::fill(mR, mR + n * n, 0.0);
   for (std::size_t j = 0; j < n; ++j)

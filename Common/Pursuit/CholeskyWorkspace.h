@@ -38,7 +38,8 @@ struct CholeskyWorkspace {
   std::uint64_t nHandedOver[static_cast<int>(HandOverReason::kCount)] = {};
   HandOverReason lastHandOver = HandOverReason::kNone;
 
-  void Prepare(ulng szSpaceY, ulng szSpaceX, ulng nAtomsY, ulng nAtomsX) {
+  void Prepare(std::size_t szSpaceY, std::size_t szSpaceX, std::size_t nAtomsY,
+               std::size_t nAtomsX) {
     mGramY.Ensure(Elements(nAtomsY, nAtomsY));
     mGramX.Ensure(Elements(nAtomsX, nAtomsX));
     mCorrelations0.Ensure(Elements(nAtomsY, nAtomsX));
@@ -49,7 +50,7 @@ struct CholeskyWorkspace {
   }
 
   // Room for atom k (0-based) of at most nLimit.
-  void ReserveAtom(ulng k, ulng nLimit) {
+  void ReserveAtom(std::size_t k, std::size_t nLimit) {
     const std::size_t n = std::size_t{k} + 1;
     mChosenY.Reserve(n, nLimit);
     mChosenX.Reserve(n, nLimit);

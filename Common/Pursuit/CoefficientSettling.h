@@ -33,7 +33,7 @@ inline AtomsView TakenAtoms(const GramSchmidtWorkspace& w, std::size_t k) {
 template <class Dictionary>
 double AtomSumScale(const GramSchmidtWorkspace& w, const Dictionary& d, const AtomSumTarget& t,
                     std::size_t k) {
-  double scale = Norm(t.mProjection, static_cast<ulng>(d.Space()), 1);
+  double scale = Norm(t.mProjection, d.Space(), 1);
   for (std::size_t j = 0; j < k; ++j)
     scale += std::fabs(w.vCn.Data()[j]) * d.AtomNorm(w.vIY.Data()[j], w.vIX.Data()[j]);
   return scale;
@@ -59,17 +59,16 @@ void SettleCoefficients(GramSchmidtWorkspace& w, const Dictionary& d, const Atom
   double bestMiss = AtomSumMiss(w, d, t, k);
   if (AtomSumWithinRounding(bestMiss, AtomSumScale(w, d, t, k), k)) return;
   ++w.nAtomSumsSolved;
-  const lng szSignal = static_cast<lng>(d.Space());
+  const std::size_t szSignal = d.Space();
   double* vC = w.vCn.Data();
   double* vBest = w.vBestCoefficients.Ensure(k);
   double* vCorrection = w.vAlpha.Data();
   std::copy_n(vC, k, vBest);
-  SolveFromFactor(w.mOrthogonal.Data(), w.vPackedR.Data(), t.mSignal, szSignal,
-                  static_cast<ulng>(k), vC);
+  SolveFromFactor(w.mOrthogonal.Data(), w.vPackedR.Data(), t.mSignal, szSignal, k, vC);
   for (int refinement = 0; refinement < 2; ++refinement) {
     if (refinement > 0) {
-      SolveFromFactor(w.mOrthogonal.Data(), w.vPackedR.Data(), w.vAtom.Data(), szSignal,
-                      static_cast<ulng>(k), vCorrection);
+      SolveFromFactor(w.mOrthogonal.Data(), w.vPackedR.Data(), w.vAtom.Data(), szSignal, k,
+                      vCorrection);
       for (std::size_t j = 0; j < k; ++j) vC[j] += vCorrection[j];
     }
     const double miss = AtomSumMiss(w, d, t, k);

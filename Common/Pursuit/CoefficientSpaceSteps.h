@@ -34,8 +34,9 @@ inline constexpr double kNearTieBand = 1e-11;
 inline constexpr double kResiduleBand = 1e-9;
 
 // What both forms of the next selection's input cost, in multiplications.
-inline bool CorrelationsCheaperThanResidule(ulng szSpaceY, ulng szSpaceX, ulng nAtomsY,
-                                            ulng nAtomsX, ulng k) {
+inline bool CorrelationsCheaperThanResidule(std::size_t szSpaceY, std::size_t szSpaceX,
+                                            std::size_t nAtomsY, std::size_t nAtomsX,
+                                            std::size_t k) {
   const std::uint64_t viaCorrelations = std::uint64_t{nAtomsY} * nAtomsX * k;
   const std::uint64_t selection =
       std::min(std::uint64_t{nAtomsY} * szSpaceY * szSpaceX + std::uint64_t{nAtomsY} * szSpaceX * nAtomsX,
@@ -46,16 +47,16 @@ inline bool CorrelationsCheaperThanResidule(ulng szSpaceY, ulng szSpaceX, ulng n
 
 // The sizes and fixed data of one coefficient-space run.
 struct CholeskyProblem {
-  double* mImage;
+  const double* mImage;
   double* mDictionaryY;
   double* mDictionaryX;
-  ulng szSpaceY, szSpaceX, nAtomsY, nAtomsX;
-  ulng szSpaceYX;
+  std::size_t szSpaceY, szSpaceX, nAtomsY, nAtomsX;
+  std::size_t szSpaceYX;
   double imageNorm = 0, squaredImageNorm = 0;
   double correlationScale = 0;  // image norm times the largest atom norm
 
   // The rows of SubtractChosenAtoms' scratch for either form.
-  ulng LargestSide() const { return std::max({szSpaceY, szSpaceX, nAtomsY, nAtomsX}); }
+  std::size_t LargestSide() const { return std::max({szSpaceY, szSpaceX, nAtomsY, nAtomsX}); }
   SeparableDictionaryView Dictionary() const {
     return {{mDictionaryY, szSpaceY, nAtomsY}, {mDictionaryX, szSpaceX, nAtomsX}};
   }
@@ -65,24 +66,18 @@ struct CholeskyProblem {
 // of the Gram-Schmidt loop forms, by the same products) and the scales.
 inline void PrepareCholeskyRun(GramSchmidtWorkspace& w, CholeskyWorkspace& ch, CholeskyProblem& p) {
   ch.Prepare(p.szSpaceY, p.szSpaceX, p.nAtomsY, p.nAtomsX);
-  MultiplySmallOrBlas(p.mDictionaryY, p.mDictionaryY, ch.mGramY.Data(),
-                      static_cast<int>(p.szSpaceY), static_cast<int>(p.nAtomsY),
-                      static_cast<int>(p.nAtomsY), 'T', 'N');
-  MultiplySmallOrBlas(p.mDictionaryX, p.mDictionaryX, ch.mGramX.Data(),
-                      static_cast<int>(p.szSpaceX), static_cast<int>(p.nAtomsX),
-                      static_cast<int>(p.nAtomsX), 'T', 'N');
-  double maxValue = 0;
-  ulng iY = 0, iX = 0, iXY = 0;
-  ChooseAtomTarvex(p.mDictionaryY, p.mDictionaryX, p.mImage, p.nAtomsY, p.nAtomsX, p.szSpaceY,
-                   p.szSpaceX, maxValue, iY, iX, iXY, ch.mCorrelations0.Data(),
-                   w.mIntermediate.Data());
+  MultiplySmallOrBlas(p.mDictionaryY, p.mDictionaryY, ch.mGramY.Data(), p.szSpaceY, p.nAtomsY,
+                      p.nAtomsY, 'T', 'N');
+  MultiplySmallOrBlas(p.mDictionaryX, p.mDictionaryX, ch.mGramX.Data(), p.szSpaceX, p.nAtomsX,
+                      p.nAtomsX, 'T', 'N');
+  p.Dictionary().FormGrid(p.mImage, ch.mCorrelations0.Data(), w.mIntermediate.Data());
   const double imageNorm = Norm(p.mImage, p.szSpaceYX, 1);
   p.imageNorm = imageNorm;
   p.squaredImageNorm = imageNorm * imageNorm;
   double largestY = 0, largestX = 0;
-  for (ulng a = 0; a < p.nAtomsY; ++a)
+  for (std::size_t a = 0; a < p.nAtomsY; ++a)
     largestY = std::max(largestY, ch.mGramY.Data()[Elements(p.nAtomsY, a) + a]);
-  for (ulng b = 0; b < p.nAtomsX; ++b)
+  for (std::size_t b = 0; b < p.nAtomsX; ++b)
     largestX = std::max(largestX, ch.mGramX.Data()[Elements(p.nAtomsX, b) + b]);
   p.correlationScale = imageNorm * std::sqrt(largestY * largestX);
 }
@@ -91,7 +86,7 @@ inline void PrepareCholeskyRun(GramSchmidtWorkspace& w, CholeskyWorkspace& ch, C
 // taken (coefficients in ch.vCoefficients), in w.mInnerProducts, by the
 // cheaper of its two forms.
 inline void FormCorrelations(GramSchmidtWorkspace& w, CholeskyWorkspace& ch,
-                             const CholeskyProblem& p, ulng k) {
+                             const CholeskyProblem& p, std::size_t k) {
   const double* vC = ch.vCoefficients.Data();
   ch.mScaled.Ensure(Elements(p.LargestSide(), ch.mChosenY.Capacity()));
   if (CorrelationsCheaperThanResidule(p.szSpaceY, p.szSpaceX, p.nAtomsY, p.nAtomsX, k)) {
@@ -102,17 +97,13 @@ inline void FormCorrelations(GramSchmidtWorkspace& w, CholeskyWorkspace& ch,
   }
   SubtractChosenAtoms(p.mImage, ch.mChosenY.Data(), p.szSpaceY, ch.mChosenX.Data(), p.szSpaceX,
                       vC, k, ch.mScaled.Data(), w.mResidule.Data());
-  double maxValue = 0;
-  ulng iY = 0, iX = 0, iXY = 0;
-  ChooseAtomTarvex(p.mDictionaryY, p.mDictionaryX, w.mResidule.Data(), p.nAtomsY, p.nAtomsX,
-                   p.szSpaceY, p.szSpaceX, maxValue, iY, iX, iXY, w.mInnerProducts.Data(),
-                   w.mIntermediate.Data());
+  p.Dictionary().FormGrid(w.mResidule.Data(), w.mInnerProducts.Data(), w.mIntermediate.Data());
 }
 
 // The squared norm of the residual of the k atoms taken, formed explicitly
 // (into w.mResidule) from their coefficients.
 inline double ExplicitResiduleSquaredNorm(GramSchmidtWorkspace& w, CholeskyWorkspace& ch,
-                                          const CholeskyProblem& p, ulng k) {
+                                          const CholeskyProblem& p, std::size_t k) {
   SolveCoefficients(ch.vPackedR.Data(), ch.vProjections.Data(), k, ch.vCoefficients.Data());
   ch.mScaled.Ensure(Elements(p.LargestSide(), ch.mChosenY.Capacity()));
   SubtractChosenAtoms(p.mImage, ch.mChosenY.Data(), p.szSpaceY, ch.mChosenX.Data(), p.szSpaceX,
@@ -125,8 +116,8 @@ inline double ExplicitResiduleSquaredNorm(GramSchmidtWorkspace& w, CholeskyWorks
 // Returns false, keeping nothing, when its pivot is below the bound (cases 1
 // and 2 of the rules of TarvexCholesky.h); otherwise its projection is added to
 // ch.vProjections and its square returned through squaredProjection.
-inline bool TakeAtomInFactor(CholeskyWorkspace& ch, const CholeskyProblem& p, ulng iY, ulng iX,
-                             ulng k, double& squaredProjection) {
+inline bool TakeAtomInFactor(CholeskyWorkspace& ch, const CholeskyProblem& p, std::size_t iY,
+                             std::size_t iX, std::size_t k, double& squaredProjection) {
   const double* mGramY = ch.mGramY.Data();
   const double* mGramX = ch.mGramX.Data();
   std::copy_n(mGramY + Elements(p.nAtomsY, iY), p.nAtomsY, ch.mGramYChosen.Column(k));
@@ -142,7 +133,7 @@ inline bool TakeAtomInFactor(CholeskyWorkspace& ch, const CholeskyProblem& p, ul
   column[k] = std::sqrt(pivot);
   double* vProjections = ch.vProjections.Data();
   double projection = ch.mCorrelations0.Data()[Elements(p.nAtomsY, iX) + iY];
-  for (ulng j = 0; j < k; ++j) projection -= column[j] * vProjections[j];
+  for (std::size_t j = 0; j < k; ++j) projection -= column[j] * vProjections[j];
   projection /= column[k];
   vProjections[k] = projection;
   squaredProjection = projection * projection;
@@ -157,8 +148,8 @@ inline bool TakeAtomInFactor(CholeskyWorkspace& ch, const CholeskyProblem& p, ul
 // noAtomCorrelates is set; otherwise why the run is handed over (cases 3
 // and 5 of the rules of TarvexCholesky.h).
 inline HandOverReason ChooseCorrelatedAtom(GramSchmidtWorkspace& w, CholeskyWorkspace& ch,
-                                           const CholeskyProblem& p, ulng k, ulng& iY, ulng& iX,
-                                           bool& noAtomCorrelates) {
+                                           const CholeskyProblem& p, std::size_t k, std::size_t& iY,
+                                           std::size_t& iX, bool& noAtomCorrelates) {
   double* grid = ch.mCorrelations0.Data();
   if (k > 0) {
     SolveCoefficients(ch.vPackedR.Data(), ch.vProjections.Data(), k, ch.vCoefficients.Data());
@@ -170,7 +161,7 @@ inline HandOverReason ChooseCorrelatedAtom(GramSchmidtWorkspace& w, CholeskyWork
   double first = 0, second = 0;
   const std::size_t iXY = TopTwoMagnitudes(grid, Elements(p.nAtomsY, p.nAtomsX), first, second);
   if (k > 0 && first - second <= band) return HandOverReason::kNearTie;
-  CalcIndexYAndX(static_cast<ulng>(iXY), p.nAtomsY, p.nAtomsX, iY, iX);
+  CalcIndexYAndX(iXY, p.nAtomsY, p.nAtomsX, iY, iX);
   const double normAtom = p.Dictionary().AtomNorm(iY, iX);
   const auto uncorrelated = [&](double value) {
     return NoAtomCorrelates(value, p.imageNorm, normAtom, p.szSpaceYX);

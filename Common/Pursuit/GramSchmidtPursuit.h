@@ -34,7 +34,7 @@ struct GramSchmidtRun {
   const double* mSignal;
   double tolerance;
   std::span<const std::size_t> vInitialY, vInitialX;
-  ulng nIterations;
+  std::size_t nIterations;
   Stop outOfAtoms;
 };
 
@@ -47,7 +47,7 @@ Stop RunGramSchmidtLoop(const GramSchmidtRun<Dictionary>& run, double* mApprox,
                         GramSchmidtWorkspace& w, const StopPoll& stop) {
   const Dictionary& d = run.dictionary;
   const double* mSignal = run.mSignal;
-  const ulng szSignal = static_cast<ulng>(d.Space());
+  const std::size_t szSignal = d.Space();
   const std::size_t numInd = run.vInitialY.size();
   Stop reason = run.outOfAtoms;
   w.Prepare(d);
@@ -55,15 +55,15 @@ Stop RunGramSchmidtLoop(const GramSchmidtRun<Dictionary>& run, double* mApprox,
   std::copy_n(mSignal, szSignal, w.mResidule.Data());
   const double normSignal = Norm(mSignal, szSignal, 1);
   w.ssResidule = normSignal * normSignal;
-  ulng k = 0;
+  std::size_t k = 0;
   while (k < run.nIterations) {
     stop();
     const bool prescribed = k < numInd;
-    ulng iY = 0, iX = 0;
+    std::size_t iY = 0, iX = 0;
     double maxValue = 0;
     if (prescribed) {
-      iY = static_cast<ulng>(run.vInitialY[k]);
-      iX = static_cast<ulng>(run.vInitialX[k]);
+      iY = run.vInitialY[k];
+      iX = run.vInitialX[k];
       if (SharesIndexWithNext(run.vInitialY, run.vInitialX, k)) return Stop::kDuplicate;
     } else {
       ChooseGreedyAtom(w, d, k, maxValue, iY, iX);

@@ -35,21 +35,20 @@ inline bool SharesIndexWithNext(std::span<const std::size_t> vInitialY,
 // unnormalised. The sweeps' coefficients, added up, and that norm are column
 // k of the factor R (w.vPackedR), vAtom = Q * R(:, k). stop is polled within
 // the passes over a big basis.
-inline double OrthogonalizeAtom(GramSchmidtWorkspace& w, ulng szSignal, ulng k,
+inline double OrthogonalizeAtom(GramSchmidtWorkspace& w, std::size_t szSignal, std::size_t k,
                                 const StopPoll& stop) {
-  const lng szSignalL = static_cast<lng>(szSignal);
   double* mOrthogonal = w.mOrthogonal.Data();
   double* vAlpha = w.vAlpha.Data();
   double* vFactorColumn = w.vPackedR.Data() + PackedColumnStart(k);
   if (k > 0) {
-    OrthogonalizeOMP(mOrthogonal, w.vAtom.Data(), szSignalL, static_cast<lng>(k), vAlpha, stop);
+    OrthogonalizeOMP(mOrthogonal, w.vAtom.Data(), szSignal, k, vAlpha, stop);
     std::copy_n(vAlpha, k, vFactorColumn);
     for (int pass = 0; pass < 2; ++pass) {
-      Reorthognalize(mOrthogonal, szSignalL, static_cast<lng>(k), 1, vAlpha, stop);
-      for (ulng j = 0; j < k; ++j) vFactorColumn[j] += vAlpha[j];
+      Reorthognalize(mOrthogonal, szSignal, k, 1, vAlpha, stop);
+      for (std::size_t j = 0; j < k; ++j) vFactorColumn[j] += vAlpha[j];
     }
   } else {
-    CopyElements(w.vAtom.Data(), mOrthogonal, szSignalL);
+    CopyElements(w.vAtom.Data(), mOrthogonal, szSignal);
   }
   const double norm = Norm(w.mOrthogonal.Column(k), szSignal, 1);
   vFactorColumn[k] = norm;
@@ -61,20 +60,19 @@ inline double OrthogonalizeAtom(GramSchmidtWorkspace& w, ulng szSignal, ulng k,
 // and removes the new direction from the residual. Returns the squared
 // residual norm. stop as for OrthogonalizeAtom.
 inline double TakeAtom(GramSchmidtWorkspace& w, const double* mSignal, double normKthAtom,
-                       ulng szSignal, ulng k, const StopPoll& stop) {
-  const lng szSignalL = static_cast<lng>(szSignal);
+                       std::size_t szSignal, std::size_t k, const StopPoll& stop) {
   double* columnK = w.mOrthogonal.Column(k);
-  Normalize(columnK, szSignalL, normKthAtom);
-  CalcBiorthogonal(w.mBeta.Data(), w.vAtom.Data(), columnK, normKthAtom, szSignalL,
-                   static_cast<lng>(k), w.vAlpha.Data(), stop);
-  CalcResiduleOMP(w.mResidule.Data(), mSignal, columnK, szSignalL);
+  Normalize(columnK, szSignal, normKthAtom);
+  CalcBiorthogonal(w.mBeta.Data(), w.vAtom.Data(), columnK, normKthAtom, szSignal, k,
+                   w.vAlpha.Data(), stop);
+  CalcResiduleOMP(w.mResidule.Data(), mSignal, columnK, szSignal);
   const double residuleNorm = Norm(w.mResidule.Data(), szSignal, 1);
   return residuleNorm * residuleNorm;
 }
 
 // The result of a pursuit that found nothing at all: the caller always
 // receives one atom, here (0, 0) with coefficient 0 and zero bases.
-inline void WritePlaceholderAtom(GramSchmidtWorkspace& w, double* mApprox, ulng szSignal) {
+inline void WritePlaceholderAtom(GramSchmidtWorkspace& w, double* mApprox, std::size_t szSignal) {
   w.ReserveAtom(0, 1);
   w.vCn.Data()[0] = 0;
   w.vIX.Data()[0] = 0;
@@ -89,19 +87,18 @@ inline void WritePlaceholderAtom(GramSchmidtWorkspace& w, double* mApprox, ulng 
 // Coefficients from the final biorthogonal basis (earlier columns are revised
 // at every step), and the approximation as signal minus residual.
 inline void WriteCoefficientsAndApproximation(GramSchmidtWorkspace& w, double* mApprox,
-                                              const double* mSignal, ulng szSignal, ulng k) {
-  const lng szSignalL = static_cast<lng>(szSignal);
-  MultiplyMatrixVector(w.mBeta.Data(), mSignal, w.vCn.Data(), szSignalL, static_cast<lng>(k),
-                       'T');
-  AddVectors1(w.mResidule.Data(), mSignal, -1, szSignalL);
-  CopyElements(w.mResidule.Data(), mApprox, szSignalL);
+                                              const double* mSignal, std::size_t szSignal,
+                                              std::size_t k) {
+  MultiplyMatrixVector(w.mBeta.Data(), mSignal, w.vCn.Data(), szSignal, k, 'T');
+  AddVectors1(w.mResidule.Data(), mSignal, -1, szSignal);
+  CopyElements(w.mResidule.Data(), mApprox, szSignal);
 }
 
 // Lists atom (iY, iX) of dictionary d as atom k of at most nLimit and forms
 // it into w.vAtom, to be orthogonalised.
 template <class Dictionary>
-void ListAtom(GramSchmidtWorkspace& w, const Dictionary& d, ulng k, ulng nLimit, ulng iY,
-              ulng iX) {
+void ListAtom(GramSchmidtWorkspace& w, const Dictionary& d, std::size_t k, std::size_t nLimit,
+              std::size_t iY, std::size_t iX) {
   w.ReserveAtom(k, nLimit);
   w.vIX.Data()[k] = iX;
   w.vIY.Data()[k] = iY;
@@ -114,13 +111,13 @@ void ListAtom(GramSchmidtWorkspace& w, const Dictionary& d, ulng k, ulng nLimit,
 // and the grid is searched again. maxValue, iY and iX are the winner's
 // magnitude and 0-based indices.
 template <class Dictionary>
-void SkipTakenAtoms(GramSchmidtWorkspace& w, const Dictionary& d, ulng k, double& maxValue,
-                    ulng& iY, ulng& iX) {
+void SkipTakenAtoms(GramSchmidtWorkspace& w, const Dictionary& d, std::size_t k, double& maxValue,
+                    std::size_t& iY, std::size_t& iX) {
   if (!IsTaken(w.vIY.Data(), w.vIX.Data(), k, iY, iX)) return;
-  const ulng nAtomsY = static_cast<ulng>(d.AtomsY());
+  const std::size_t nAtomsY = d.AtomsY();
   double* mInnerProducts = w.mInnerProducts.Data();
   ExcludeTakenAtoms(mInnerProducts, nAtomsY, w.vIY.Data(), w.vIX.Data(), k);
-  const ulng iXY = MaxAbs(mInnerProducts, static_cast<ulng>(d.Atoms()));
+  const std::size_t iXY = MaxAbs(mInnerProducts, d.Atoms());
   maxValue = std::fabs(mInnerProducts[iXY]);
   CalcIndexYAndX(iXY, nAtomsY, 0, iY, iX);
 }
@@ -129,13 +126,13 @@ void SkipTakenAtoms(GramSchmidtWorkspace& w, const Dictionary& d, ulng k, double
 // with the residual among the atoms not yet taken, from the grid d forms
 // into w.mInnerProducts. maxValue is its magnitude.
 template <class Dictionary>
-void ChooseGreedyAtom(GramSchmidtWorkspace& w, const Dictionary& d, ulng k, double& maxValue,
-                      ulng& iY, ulng& iX) {
+void ChooseGreedyAtom(GramSchmidtWorkspace& w, const Dictionary& d, std::size_t k, double& maxValue,
+                      std::size_t& iY, std::size_t& iX) {
   double* grid = w.mInnerProducts.Data();
   d.FormGrid(w.mResidule.Data(), grid, w.mIntermediate.Data());
-  const ulng iBest = MaxAbs(grid, static_cast<ulng>(d.Atoms()));
+  const std::size_t iBest = MaxAbs(grid, d.Atoms());
   maxValue = std::fabs(grid[iBest]);
-  CalcIndexYAndX(iBest, static_cast<ulng>(d.AtomsY()), 0, iY, iX);
+  CalcIndexYAndX(iBest, d.AtomsY(), 0, iY, iX);
   SkipTakenAtoms(w, d, k, maxValue, iY, iX);
 }
 

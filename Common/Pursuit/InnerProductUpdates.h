@@ -34,8 +34,8 @@
 //   mGramColumns     nAtomsColumn x nAtomsColumn
 //   mGramRows        nAtomsRow x nAtomsRow
 inline void UpdateInnerProductGrid(double* mInnerProducts, double* mGramColumns, double* mGramRows,
-                                   ulng nAtomsColumn, ulng nAtomsRow, ulng iAtomColumn,
-                                   ulng iAtomRow, double value) {
+                                   std::size_t nAtomsColumn, std::size_t nAtomsRow,
+                                   std::size_t iAtomColumn, std::size_t iAtomRow, double value) {
   Outer(mInnerProducts, mGramColumns + Elements(iAtomColumn, nAtomsColumn),
         mGramRows + Elements(iAtomRow, nAtomsRow), nAtomsColumn, nAtomsRow, -value);
 }
@@ -44,26 +44,26 @@ inline void UpdateInnerProductGrid(double* mInnerProducts, double* mGramColumns,
 // pair (iAtomColumn, iAtomRow); pair k is (vIColumn[k], vIRow[k]), 0-based:
 //   vInnerProducts[k] -= value * G_C(vIColumn[k], iAtomColumn) * G_R(iAtomRow, vIRow[k])
 inline void UpdatePairInnerProducts(double* vInnerProducts, const double* mGramColumns,
-                                    const double* mGramRows, ulng nAtomsColumn, ulng nAtomsRow,
-                                    const std::size_t* vIColumn, const std::size_t* vIRow,
-                                    ulng nPairs,
-                                    ulng iAtomColumn, ulng iAtomRow, double value) {
+                                    const double* mGramRows, std::size_t nAtomsColumn,
+                                    std::size_t nAtomsRow, const std::size_t* vIColumn,
+                                    const std::size_t* vIRow, std::size_t nPairs,
+                                    std::size_t iAtomColumn, std::size_t iAtomRow, double value) {
   const double* vGramColumn = mGramColumns + Elements(iAtomColumn, nAtomsColumn);
   const double* vGramRow = mGramRows + Elements(iAtomRow, nAtomsRow);
-  for (ulng k = 0; k < nPairs; ++k)
+  for (std::size_t k = 0; k < nPairs; ++k)
     vInnerProducts[k] -= value * vGramColumn[vIColumn[k]] * vGramRow[vIRow[k]];
 }
 
 // Number of the n values whose magnitude is at least limit.
-inline ulng CountAtLeast(const double* v, ulng n, double limit) {
-  ulng count = 0;
-  for (ulng i = 0; i < n; ++i) count += std::fabs(v[i]) >= limit ? 1u : 0u;
+inline std::size_t CountAtLeast(const double* v, std::size_t n, double limit) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < n; ++i) count += std::fabs(v[i]) >= limit ? 1u : 0u;
   return count;
 }
 
 // Whether the first-largest |v[iBest]| of n values could lose its place to
 // an error of margin in each value: another value within twice the margin.
-inline bool HasCloseRival(const double* v, ulng n, ulng iBest, double margin) {
+inline bool HasCloseRival(const double* v, std::size_t n, std::size_t iBest, double margin) {
   return CountAtLeast(v, n, std::fabs(v[iBest]) - 2.0 * margin) > 1;
 }
 
@@ -124,7 +124,7 @@ class UpdateTracker {
   double Margin() const { return marginUnit_ * scale_; }
 
   // Updates since the last Restart: 0 means the values are exact.
-  ulng Steps() const { return nSteps_; }
+  std::size_t Steps() const { return nSteps_; }
 
   // Whether the exact residual norm agrees with the followed one. A NaN on
   // either side disagrees.
@@ -145,7 +145,7 @@ class UpdateTracker {
   double squaredNormAtStart_ = 0.0;
   double sumAbsValues_ = 0.0;
   double sumRecurrence_ = 0.0;
-  ulng nSteps_ = 0;
+  std::size_t nSteps_ = 0;
 };
 
 #endif

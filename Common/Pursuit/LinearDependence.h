@@ -60,11 +60,8 @@
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
-#include <string>
 
 #include "../Core/Stop.h"
-#include "../my_types.h"
 
 // Rule 3's absolute floor: an image of very small values (every inner
 // product below it) gives the placeholder atom; scale such an image up first.
@@ -84,14 +81,15 @@ inline constexpr double kNegligibleOrthogonalPart = 1e-10;
 
 // Rule 1 on the grid of inner products (nAtomsY rows, column-major) before
 // the choice: the k atoms taken so far, as 0-based index pairs, get 0.
-inline void ExcludeTakenAtoms(double* mInnerProducts, ulng nAtomsY, const std::size_t* vIY,
-                              const std::size_t* vIX, ulng k) {
-  for (ulng j = 0; j < k; ++j) mInnerProducts[vIX[j] * nAtomsY + vIY[j]] = 0.0;
+inline void ExcludeTakenAtoms(double* mInnerProducts, std::size_t nAtomsY, const std::size_t* vIY,
+                              const std::size_t* vIX, std::size_t k) {
+  for (std::size_t j = 0; j < k; ++j) mInnerProducts[vIX[j] * nAtomsY + vIY[j]] = 0.0;
 }
 
 // Whether atom (iY, iX) is among the k atoms taken (0-based pairs).
-inline bool IsTaken(const std::size_t* vIY, const std::size_t* vIX, ulng k, ulng iY, ulng iX) {
-  for (ulng j = 0; j < k; ++j)
+inline bool IsTaken(const std::size_t* vIY, const std::size_t* vIX, std::size_t k, std::size_t iY,
+                    std::size_t iX) {
+  for (std::size_t j = 0; j < k; ++j)
     if (vIY[j] == iY && vIX[j] == iX) return true;
   return false;
 }
@@ -104,7 +102,8 @@ inline bool LiesInSpanOfEarlierAtoms(double normOrthogonalPart, double normAtom)
 // Rule 3: whether the largest inner product magnitude maxValue, of an atom of
 // norm normAtom with the residual of an image of szSignal elements and norm
 // normImage, is too small to take the atom.
-inline bool NoAtomCorrelates(double maxValue, double normImage, double normAtom, ulng szSignal) {
+inline bool NoAtomCorrelates(double maxValue, double normImage, double normAtom,
+                             std::size_t szSignal) {
   const double noise = kResidualRoundingNoise * std::sqrt(static_cast<double>(szSignal)) *
                        normImage * normAtom;
   return maxValue < kSmallestUsableInnerProduct || maxValue <= noise;

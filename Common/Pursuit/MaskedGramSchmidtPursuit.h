@@ -35,10 +35,10 @@ template <class Dictionary>
 struct MaskedGramSchmidtRun {
   const Dictionary& dictionary;
   const double* mSignal;
-  double* mMask;
+  const double* mMask;
   std::size_t nObserved;
   double tolerance;
-  ulng nIterations;
+  std::size_t nIterations;
   Stop outOfAtoms;
   double* mSquared;
   double* vInverseSquaredNorms;
@@ -59,7 +59,7 @@ double StartMaskedRun(const MaskedGramSchmidtRun<Dictionary>& run, GramSchmidtWo
   double* mResidule = w.mResidule.Data();
   std::copy_n(run.mSignal, d.Space(), mResidule);
   MaskElements(mResidule, run.mMask, d.Space());
-  const double norm = Norm(mResidule, static_cast<ulng>(d.Space()), 1);
+  const double norm = Norm(mResidule, d.Space(), 1);
   w.ssResidule = norm * norm;
   return norm;
 }
@@ -72,13 +72,13 @@ double StartMaskedRun(const MaskedGramSchmidtRun<Dictionary>& run, GramSchmidtWo
 // first position of the grid wins, as in the unmasked selection.
 template <class Dictionary>
 void ChooseMaskedAtom(GramSchmidtWorkspace& w, const MaskedGramSchmidtRun<Dictionary>& run,
-                      ulng k, double& maxSquaredScore, ulng& iY, ulng& iX) {
+                      std::size_t k, double& maxSquaredScore, std::size_t& iY, std::size_t& iX) {
   const Dictionary& d = run.dictionary;
   double* grid = w.mInnerProducts.Data();
   d.FormGrid(w.mResidule.Data(), grid, w.mIntermediate.Data());
   const std::size_t iBest = ScoreMaskedAtoms(grid, run.vInverseSquaredNorms, d.Atoms());
   maxSquaredScore = grid[iBest];
-  CalcIndexYAndX(static_cast<ulng>(iBest), static_cast<ulng>(d.AtomsY()), 0, iY, iX);
+  CalcIndexYAndX(iBest, d.AtomsY(), 0, iY, iX);
   // The grid holds squared scores, which SkipTakenAtoms ranks alike.
   SkipTakenAtoms(w, d, k, maxSquaredScore, iY, iX);
 }
@@ -90,11 +90,10 @@ void ChooseMaskedAtom(GramSchmidtWorkspace& w, const MaskedGramSchmidtRun<Dictio
 // Then the approximation on every element, as the full atoms' sum.
 template <class Dictionary>
 void WriteMaskedResults(GramSchmidtWorkspace& w, const MaskedGramSchmidtRun<Dictionary>& run,
-                        double* mApprox, ulng k) {
+                        double* mApprox, std::size_t k) {
   const Dictionary& d = run.dictionary;
   const std::size_t szSignal = d.Space();
-  MultiplyMatrixVector(w.mBeta.Data(), run.mSignal, w.vCn.Data(), static_cast<lng>(szSignal),
-                       static_cast<lng>(k), 'T');
+  MultiplyMatrixVector(w.mBeta.Data(), run.mSignal, w.vCn.Data(), szSignal, k, 'T');
   double* mProjection = w.mResidule.Data();
   for (std::size_t i = 0; i < szSignal; ++i)
     mProjection[i] = run.mMask[i] * run.mSignal[i] - mProjection[i];
@@ -110,18 +109,17 @@ template <class Dictionary>
 Stop RunMaskedGramSchmidtLoop(const MaskedGramSchmidtRun<Dictionary>& run, double* mApprox,
                               GramSchmidtWorkspace& w, const StopPoll& stop) {
   const Dictionary& d = run.dictionary;
-  const ulng szSignal = static_cast<ulng>(d.Space());
+  const std::size_t szSignal = d.Space();
   const double normSignal = StartMaskedRun(run, w);
   Stop reason = run.outOfAtoms;
-  ulng k = 0;
+  std::size_t k = 0;
   while (k < run.nIterations) {
     stop();
     double maxSquaredScore = 0;
-    ulng iY = 0, iX = 0;
+    std::size_t iY = 0, iX = 0;
     ChooseMaskedAtom(w, run, k, maxSquaredScore, iY, iX);
     // The scores are inner products with the normalised masked atoms.
-    if (NoAtomCorrelates(std::sqrt(maxSquaredScore), normSignal, 1.0,
-                         static_cast<ulng>(run.nObserved))) {
+    if (NoAtomCorrelates(std::sqrt(maxSquaredScore), normSignal, 1.0, run.nObserved)) {
       reason = Stop::kNoAtomCorrelates;
       break;
     }

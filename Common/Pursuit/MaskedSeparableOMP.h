@@ -98,15 +98,15 @@ inline std::size_t ScoreMaskedAtoms(double* vScores, const double* vInverseSquar
 // (first: Y, second: X), the full atoms (not their masked forms), so the
 // missing pixels are filled in.
 inline void AddSeparableAtoms(double* mImage, const double* mDictionaryY,
-                              const double* mDictionaryX, const AtomsView& atoms, ulng szSpaceY,
-                              ulng szSpaceX) {
+                              const double* mDictionaryX, const AtomsView& atoms,
+                              std::size_t szSpaceY, std::size_t szSpaceX) {
   for (std::size_t k = 0; k < atoms.Size(); ++k) {
     const double* vY = mDictionaryY + Elements(szSpaceY, atoms.vIY[k]);
     const double* vX = mDictionaryX + Elements(szSpaceX, atoms.vIX[k]);
-    for (ulng iX = 0; iX < szSpaceX; ++iX) {
+    for (std::size_t iX = 0; iX < szSpaceX; ++iX) {
       const double scale = atoms.vCoefficients[k] * vX[iX];
       double* column = mImage + Elements(szSpaceY, iX);
-      for (ulng iY = 0; iY < szSpaceY; ++iY) column[iY] += scale * vY[iY];
+      for (std::size_t iY = 0; iY < szSpaceY; ++iY) column[iY] += scale * vY[iY];
     }
   }
 }

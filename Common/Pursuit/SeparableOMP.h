@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "../Core/SeparableDictionary.h"
@@ -20,16 +21,25 @@
 
 // Splits a position of a column-major grid with nColumnAtoms rows into its
 // row (iColumnAtom) and column (iRowAtom). nRowAtoms takes no part.
-inline void CalcIndexYAndX(ulng indexYX, ulng nColumnAtoms, ulng /*nRowAtoms*/, ulng& iColumnAtom,
-                           ulng& iRowAtom) {
+inline void CalcIndexYAndX(std::size_t indexYX, std::size_t nColumnAtoms, std::size_t /*nRowAtoms*/,
+                           std::size_t& iColumnAtom, std::size_t& iRowAtom) {
   iRowAtom = indexYX / nColumnAtoms;
   iColumnAtom = indexYX - iRowAtom * nColumnAtoms;
+}
+// The seed's form, into 32-bit indices.
+inline void CalcIndexYAndX(ulng indexYX, ulng nColumnAtoms, ulng nRowAtoms, ulng& iColumnAtom,
+                           ulng& iRowAtom) {
+  std::size_t iColumn = 0, iRow = 0;
+  CalcIndexYAndX(std::size_t{indexYX}, std::size_t{nColumnAtoms}, std::size_t{nRowAtoms}, iColumn,
+                 iRow);
+  iColumnAtom = static_cast<ulng>(iColumn);
+  iRowAtom = static_cast<ulng>(iRow);
 }
 
 // Doubles of scratch that ChooseAtomTarvex needs besides the grid of
 // nAtomsY * nAtomsX inner products: the intermediate of the smaller order.
-inline std::size_t SelectionIntermediateSize(ulng nAtomsY, ulng nAtomsX, ulng szSpaceY,
-                                             ulng szSpaceX) {
+inline std::size_t SelectionIntermediateSize(std::size_t nAtomsY, std::size_t nAtomsX,
+                                             std::size_t szSpaceY, std::size_t szSpaceX) {
   return GridIntermediateSize(nAtomsY, nAtomsX, szSpaceY, szSpaceX,
                               GridOrder::kSmallerIntermediate);
 }
@@ -43,9 +53,10 @@ inline std::size_t SelectionIntermediateSize(ulng nAtomsY, ulng nAtomsX, ulng sz
 //   mResidule        szSpaceY x szSpaceX
 //   mInnerProducts   out, nAtomsY x nAtomsX
 //   mIntermediate    scratch, SelectionIntermediateSize(...) doubles
-inline void CalcInnerProductGrid(double* mDictionaryY, double* mDictionaryX, double* mResidule,
-                                 ulng nAtomsY, ulng nAtomsX, ulng szSpaceY, ulng szSpaceX,
-                                 double* mInnerProducts, double* mIntermediate) {
+inline void CalcInnerProductGrid(const double* mDictionaryY, const double* mDictionaryX,
+                                 const double* mResidule, std::size_t nAtomsY, std::size_t nAtomsX,
+                                 std::size_t szSpaceY, std::size_t szSpaceX, double* mInnerProducts,
+                                 double* mIntermediate) {
   FormInnerProductGrid(mDictionaryY, mDictionaryX, mResidule, nAtomsY, nAtomsX, szSpaceY,
                        szSpaceX, mInnerProducts, mIntermediate, GridOrder::kSmallerIntermediate);
 }
@@ -62,7 +73,7 @@ inline void ChooseAtomTarvex(double* mDictionaryY, double* mDictionaryX, double*
                              double* mInnerProducts, double* mIntermediate) {
   CalcInnerProductGrid(mDictionaryY, mDictionaryX, mResidule, nAtomsY, nAtomsX, szSpaceY, szSpaceX,
                        mInnerProducts, mIntermediate);
-  maxIndexXY = MaxAbs(mInnerProducts, static_cast<ulng>(Elements(nAtomsY, nAtomsX)));
+  maxIndexXY = static_cast<ulng>(MaxAbs(mInnerProducts, Elements(nAtomsY, nAtomsX)));
   maxValue = std::fabs(mInnerProducts[maxIndexXY]);
   CalcIndexYAndX(maxIndexXY, nAtomsY, nAtomsX, maxIndexY, maxIndexX);
 }
@@ -92,6 +103,11 @@ inline void OrthogonalizeOMP(double* mOrthogonalDictionary, double* vAtom, lng s
   AddMatrixVectorPolled(columnK, mOrthogonalDictionary, vAlpha, -1.0, szSignal, k, stop);
 }
 
+inline void OrthogonalizeOMP(double* mOrthogonalDictionary, double* vAtom, std::size_t szSignal,
+                             std::size_t k, double* vAlpha, const StopPoll& stop = StopPoll{}) {
+  OrthogonalizeOMP(mOrthogonalDictionary, vAtom, SeedCount(szSignal), SeedCount(k), vAlpha, stop);
+}
+
 inline void OrthogonalizeOMP(double* mOrthogonalDictionary, double* vAtom, lng szSignal, lng k) {
   Scratch<double> vAlpha = NewScratch(static_cast<std::size_t>(k));
   OrthogonalizeOMP(mOrthogonalDictionary, vAtom, szSignal, k, vAlpha.get());
@@ -107,6 +123,12 @@ inline void Reorthognalize(double* mOrthogonalDictionary, lng szSignal, lng k, i
     MultiplyTransposedPolled(mOrthogonalDictionary, columnK, vAlpha, szSignal, k, stop);
     AddMatrixVectorPolled(columnK, mOrthogonalDictionary, vAlpha, -1.0, szSignal, k, stop);
   }
+}
+
+inline void Reorthognalize(double* mOrthogonalDictionary, std::size_t szSignal, std::size_t k,
+                           int nRepetitions, double* vAlpha, const StopPoll& stop = StopPoll{}) {
+  Reorthognalize(mOrthogonalDictionary, SeedCount(szSignal), SeedCount(k), nRepetitions, vAlpha,
+                 stop);
 }
 
 inline void Reorthognalize(double* mOrthogonalDictionary, lng szSignal, lng k, int nRepetitions) {
@@ -134,6 +156,13 @@ inline void CalcBiorthogonal(double* mBiorthogonal, double* vNewAtom, double* vO
 }
 
 inline void CalcBiorthogonal(double* mBiorthogonal, double* vNewAtom, double* vOrthogonalAtom,
+                             double normAtom, std::size_t szSignal, std::size_t k, double* vAlpha,
+                             const StopPoll& stop = StopPoll{}) {
+  CalcBiorthogonal(mBiorthogonal, vNewAtom, vOrthogonalAtom, normAtom, SeedCount(szSignal),
+                   SeedCount(k), vAlpha, stop);
+}
+
+inline void CalcBiorthogonal(double* mBiorthogonal, double* vNewAtom, double* vOrthogonalAtom,
                              double normAtom, lng szSignal, lng k) {
   Scratch<double> vAlpha = NewScratch(static_cast<std::size_t>(k));
   CalcBiorthogonal(mBiorthogonal, vNewAtom, vOrthogonalAtom, normAtom, szSignal, k, vAlpha.get());
@@ -142,14 +171,15 @@ inline void CalcBiorthogonal(double* mBiorthogonal, double* vNewAtom, double* vO
 // The residual loses its component along the unit vector vOrthogonalK; the
 // coefficient is taken against the signal, which for an orthonormal basis
 // gives the same value as against the residual.
-inline void CalcResiduleOMP(double* vResidule, double* vSignal, double* vOrthogonalK, int szSignal) {
+inline void CalcResiduleOMP(double* vResidule, const double* vSignal, const double* vOrthogonalK,
+                            int szSignal) {
   const double alpha =
       RealInnerProduct(vOrthogonalK, vSignal, static_cast<ulng>(szSignal), 1, 1);
   AddVectors(vResidule, vOrthogonalK, -alpha, szSignal, 1, 1);
 }
-inline void CalcResiduleOMP(double* vResidule, const double* vSignal, double* vOrthogonalK,
-                            int szSignal) {
-  CalcResiduleOMP(vResidule, const_cast<double*>(vSignal), vOrthogonalK, szSignal);
+inline void CalcResiduleOMP(double* vResidule, const double* vSignal, const double* vOrthogonalK,
+                            std::size_t szSignal) {
+  CalcResiduleOMP(vResidule, vSignal, vOrthogonalK, SeedCount(szSignal));
 }
 
 // Whether every one of the numInd 1-based indices, truncated toward zero,

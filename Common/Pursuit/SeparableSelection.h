@@ -17,8 +17,8 @@
 // Doubles of scratch that ChooseAtomQuenlo needs besides the grid: the
 // intermediate of the order with fewer multiplications, Cd' * R
 // (nAtomsColumn x nColumns) or R * Rd (nRows x nAtomsRow).
-inline std::size_t QuenloIntermediateSize(ulng nRows, ulng nColumns, ulng nAtomsColumn,
-                                          ulng nAtomsRow) {
+inline std::size_t QuenloIntermediateSize(std::size_t nRows, std::size_t nColumns,
+                                          std::size_t nAtomsColumn, std::size_t nAtomsRow) {
   return GridIntermediateSize(nAtomsColumn, nAtomsRow, nRows, nColumns,
                               GridOrder::kFewerMultiplications);
 }
@@ -33,22 +33,25 @@ inline std::size_t QuenloIntermediateSize(ulng nRows, ulng nColumns, ulng nAtoms
 //   mResidule        nRows x nColumns
 //   mInnerProducts   scratch, nAtomsColumn x nAtomsRow; holds the grid afterwards
 //   mIntermediate    scratch, QuenloIntermediateSize(...) doubles
-inline void ChooseAtomQuenlo(double* mDictColumns, double* mDictRows, double* mResidule, ulng nRows,
-                             ulng nColumns, ulng nAtomsColumn, ulng nAtomsRow,
-                             double& maxInnerProduct, ulng& iAtomColumn, ulng& iAtomRow,
-                             ulng& iAtomColumnRow, double* mInnerProducts, double* mIntermediate) {
+inline void ChooseAtomQuenlo(double* mDictColumns, double* mDictRows, double* mResidule,
+                             std::size_t nRows, std::size_t nColumns, std::size_t nAtomsColumn,
+                             std::size_t nAtomsRow, double& maxInnerProduct,
+                             std::size_t& iAtomColumn, std::size_t& iAtomRow,
+                             std::size_t& iAtomColumnRow, double* mInnerProducts,
+                             double* mIntermediate) {
   FormInnerProductGrid(mDictColumns, mDictRows, mResidule, nAtomsColumn, nAtomsRow, nRows,
                        nColumns, mInnerProducts, mIntermediate, GridOrder::kFewerMultiplications);
-  iAtomColumnRow = MaxAbs(mInnerProducts, static_cast<ulng>(Elements(nAtomsColumn, nAtomsRow)));
+  iAtomColumnRow = MaxAbs(mInnerProducts, Elements(nAtomsColumn, nAtomsRow));
   maxInnerProduct = mInnerProducts[iAtomColumnRow];
   CalcIndexYAndX(iAtomColumnRow, nAtomsColumn, nAtomsRow, iAtomColumn, iAtomRow);
 }
 
 // The same, with scratch of its own.
-inline void ChooseAtomQuenlo(double* mDictColumns, double* mDictRows, double* mResidule, ulng nRows,
-                             ulng nColumns, ulng nAtomsColumn, ulng nAtomsRow,
-                             double& maxInnerProduct, ulng& iAtomColumn, ulng& iAtomRow,
-                             ulng& iAtomColumnRow) {
+inline void ChooseAtomQuenlo(double* mDictColumns, double* mDictRows, double* mResidule,
+                             std::size_t nRows, std::size_t nColumns, std::size_t nAtomsColumn,
+                             std::size_t nAtomsRow, double& maxInnerProduct,
+                             std::size_t& iAtomColumn, std::size_t& iAtomRow,
+                             std::size_t& iAtomColumnRow) {
   Scratch<double> mInnerProducts = NewScratch(Elements(nAtomsColumn, nAtomsRow));
   Scratch<double> mIntermediate =
       NewScratch(QuenloIntermediateSize(nRows, nColumns, nAtomsColumn, nAtomsRow));
@@ -66,11 +69,12 @@ inline void ChooseAtomQuenlo(double* mDictColumns, double* mDictRows, double* mR
 //   vInnerProducts   scratch, nAtoms; holds every pair's inner product afterwards
 //   mProjected       scratch, nColumns x nAtoms
 inline void ChooseAtomProjMP2D(double* mDictColumns, double* mDictRows, double* mResidule,
-                               ulng nRows, ulng nColumns, ulng nAtoms, double& maxInnerProduct,
-                               ulng& iAtom, double* vInnerProducts, double* mProjected) {
+                               std::size_t nRows, std::size_t nColumns, std::size_t nAtoms,
+                               double& maxInnerProduct, std::size_t& iAtom, double* vInnerProducts,
+                               double* mProjected) {
   // R' * mDictColumns, nColumns by nAtoms: column k meets column k of mDictRows.
   MultiplySmallOrBlas(mResidule, mDictColumns, mProjected, nRows, nColumns, nAtoms, 'T', 'N');
-  for (ulng k = 0; k < nAtoms; ++k)
+  for (std::size_t k = 0; k < nAtoms; ++k)
     vInnerProducts[k] = RealInnerProduct(mProjected + Elements(nColumns, k),
                                          mDictRows + Elements(nColumns, k), nColumns, 1, 1);
   iAtom = MaxAbs(vInnerProducts, nAtoms);
@@ -79,8 +83,8 @@ inline void ChooseAtomProjMP2D(double* mDictColumns, double* mDictRows, double* 
 
 // The same, with scratch of its own.
 inline void ChooseAtomProjMP2D(double* mDictColumns, double* mDictRows, double* mResidule,
-                               ulng nRows, ulng nColumns, ulng nAtoms, double& maxInnerProduct,
-                               ulng& iAtom) {
+                               std::size_t nRows, std::size_t nColumns, std::size_t nAtoms,
+                               double& maxInnerProduct, std::size_t& iAtom) {
   Scratch<double> vInnerProducts = NewScratch(nAtoms);
   Scratch<double> mProjected = NewScratch(Elements(nColumns, nAtoms));
   ChooseAtomProjMP2D(mDictColumns, mDictRows, mResidule, nRows, nColumns, nAtoms, maxInnerProduct,
@@ -90,10 +94,10 @@ inline void ChooseAtomProjMP2D(double* mDictColumns, double* mDictRows, double* 
 // The same choice as ChooseAtomProjMP2D, one bilinear form per pair, with
 // scratch that grows with nAtoms instead of its square.
 inline void ChooseAtomProjMP2DLoop(double* mDictColumns, double* mDictRows, double* mResidule,
-                                   ulng nRows, ulng nColumns, ulng nAtoms, double& maxInnerProduct,
-                                   ulng& iAtom) {
+                                   std::size_t nRows, std::size_t nColumns, std::size_t nAtoms,
+                                   double& maxInnerProduct, std::size_t& iAtom) {
   Scratch<double> vInnerProducts = NewScratch(nAtoms);
-  for (ulng k = 0; k < nAtoms; ++k)
+  for (std::size_t k = 0; k < nAtoms; ++k)
     vInnerProducts[k] = VectorMatrixVector(mDictColumns + Elements(k, nRows), mResidule,
                                            mDictRows + Elements(k, nColumns), nRows, nColumns);
   iAtom = MaxAbs(vInnerProducts.get(), nAtoms);

@@ -50,7 +50,7 @@ inline QuenloStop Quenlo(double* mImage, double* mDictColumns, double* mDictRows
                          QuenloWorkspace& workspace, const StopPoll& stop = StopPoll{}) {
   nChosen = 0;
   nProjSteps = 0;
-  ulng nStepsPerCycle = 0, nCycles = 0;
+  std::size_t nStepsPerCycle = 0, nCycles = 0;
   bool projectionOn = false;
   DeriveProjectionSchedule(projPeriod, nIterations, nStepsPerCycle, nCycles, projectionOn);
   if (nCycles == 0) {

@@ -130,7 +130,7 @@ inline void RequireUnitNormColumns(const double* mDictionary, ulng szAtom, ulng 
                                    std::size_t position) {
   const char* name = position == kQuenloColumns.position ? "column" : "row";
   for (ulng i = 0; i < nAtoms; ++i) {
-    const double norm = Norm(const_cast<double*>(mDictionary) + Elements(szAtom, i), szAtom, 1);
+    const double norm = Norm(mDictionary + Elements(szAtom, i), szAtom, 1);
     if (!(std::fabs(norm - 1) <= kQuenloUnitNormTolerance))
       Refuse(kQuenloNotUnitNorm, position,
              FormatLine("Column %u of the %s dictionary has norm %.10g; normalise both "

@@ -23,18 +23,18 @@ struct QuenloProblem {
   MatrixView image;                // nRows x nColumns, read only
   SeparableDictionaryView dictionary;  // Y nRows x nAtomsColumn, X nColumns x nAtomsRow
   double tolerance = 0.0;          // on the residual norm (not squared)
-  ulng nMaxAtoms = 0;              // distinct atoms at most
+  std::size_t nMaxAtoms = 0;       // distinct atoms at most
   double toleranceProj = 0.0;      // a pass ends on a step below it
   lng projPeriod = 0;              // the cycles and passes (DeriveProjectionSchedule)
-  ulng nIterations = 0;            // matching-pursuit steps of all cycles
-  ulng nIterationsProj = 0;        // steps of each pass
+  std::size_t nIterations = 0;     // matching-pursuit steps of all cycles
+  std::size_t nIterationsProj = 0;  // steps of each pass
   // Pairs taken first, in order, whatever their inner products: pair k is
   // (vInitialY[k], vInitialX[k]) into (Y, X), 0-based.
   std::span<const std::size_t> vInitialY, vInitialX;
 
-  ulng Rows() const { return static_cast<ulng>(image.rows); }
-  ulng Columns() const { return static_cast<ulng>(image.columns); }
-  ulng InitialPairs() const { return static_cast<ulng>(vInitialY.size()); }
+  std::size_t Rows() const { return image.rows; }
+  std::size_t Columns() const { return image.columns; }
+  std::size_t InitialPairs() const { return vInitialY.size(); }
 };
 
 // How a run ended. atoms are the distinct atoms in the order of first choice
@@ -48,7 +48,7 @@ struct QuenloResult {
   // leaves no cycle to run).
   Stop stop = Stop::kNoCycle;
   AtomsView atoms;
-  ulng nProjSteps = 0;        // projection steps of every pass
+  std::size_t nProjSteps = 0;  // projection steps of every pass
   double normResidule = 0.0;  // of image minus approximation
 };
 

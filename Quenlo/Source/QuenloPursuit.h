@@ -45,8 +45,6 @@
 
 #include "Interruption.h"
 #include "MatrixOperations.h"
-#include "Pursuit/Helpers.h"
-#include "Pursuit/Residuals.h"
 #include "Pursuit/SeparableOMP.h"
 #include "Pursuit/SeparableSelection.h"
 #include "Pursuit/InnerProductUpdates.h"
@@ -60,7 +58,7 @@
 constexpr double kProjectionFloor = 1e-11;
 // Steps of a projection pass between two residual-norm checks: the exact norm
 // costs as much as the step's residual update.
-constexpr ulng kPassCheckSteps = 32;
+constexpr std::size_t kPassCheckSteps = 32;
 
 // What a projection pass may use to keep the chosen pairs' inner products by
 // updates: the Gram matrices of the full dictionaries and the 0-based
@@ -68,7 +66,7 @@ constexpr ulng kPassCheckSteps = 32;
 struct PairGrams {
   double* mGramY;  // nAtomsY x nAtomsY
   double* mGramX;     // nAtomsX x nAtomsX
-  ulng nAtomsY, nAtomsX;
+  std::size_t nAtomsY, nAtomsX;
   const std::size_t* vIY;
   const std::size_t* vIX;
   double largestAtomNorm;
@@ -93,20 +91,21 @@ inline bool IsNear(double magnitude, double threshold, double margin) {
 
 // The chosen pairs' inner products recomputed from the residual, the best of
 // them in value and k.
-inline void SyncPairs(double* mResidule, double* mDictionaryY, double* mDictionaryX, ulng szSpaceY,
-                      ulng szSpaceX, ulng nAtoms, const ProjectionWork& work,
-                      UpdateTracker& tracker, double& value, ulng& k) {
+inline void SyncPairs(double* mResidule, double* mDictionaryY, double* mDictionaryX,
+                      std::size_t szSpaceY, std::size_t szSpaceX, std::size_t nAtoms,
+                      const ProjectionWork& work, UpdateTracker& tracker, double& value,
+                      std::size_t& k) {
   ChooseAtomProjMP2D(mDictionaryY, mDictionaryX, mResidule, szSpaceY, szSpaceX, nAtoms, value, k,
                      work.vInnerProducts, work.mProjected);
-  tracker.Restart(Norm(mResidule, static_cast<ulng>(Elements(szSpaceY, szSpaceX)), 1));
+  tracker.Restart(Norm(mResidule, Elements(szSpaceY, szSpaceX), 1));
 }
 
 // The pass's next pair from the tracked inner products, or from recomputed
 // ones when rule 2 of the header says so.
 inline void ChooseTrackedPair(double* mResidule, double* mDictionaryY, double* mDictionaryX,
-                              double tolerance, ulng szSpaceY, ulng szSpaceX, ulng nAtoms,
-                              const ProjectionWork& work, UpdateTracker& tracker, double& value,
-                              ulng& k) {
+                              double tolerance, std::size_t szSpaceY, std::size_t szSpaceX,
+                              std::size_t nAtoms, const ProjectionWork& work,
+                              UpdateTracker& tracker, double& value, std::size_t& k) {
   k = MaxAbs(work.vInnerProducts, nAtoms);
   value = work.vInnerProducts[k];
   const double margin = tracker.Margin();
@@ -120,11 +119,11 @@ inline void ChooseTrackedPair(double* mResidule, double* mDictionaryY, double* m
 
 // The inner products after pair k took value, and rule 3 of the header.
 inline void UpdateTrackedPairs(double* mResidule, double* mDictionaryY, double* mDictionaryX,
-                               ulng szSpaceY, ulng szSpaceX, ulng nAtoms, const ProjectionWork& work,
-                               UpdateTracker& tracker, double value, ulng k, double& nextValue,
-                               ulng& nextK) {
+                               std::size_t szSpaceY, std::size_t szSpaceX, std::size_t nAtoms,
+                               const ProjectionWork& work, UpdateTracker& tracker, double value,
+                               std::size_t k, double& nextValue, std::size_t& nextK) {
   const PairGrams& g = *work.grams;
-  const ulng iY = static_cast<ulng>(g.vIY[k]), iX = static_cast<ulng>(g.vIX[k]);
+  const std::size_t iY = g.vIY[k], iX = g.vIX[k];
   UpdatePairInnerProducts(work.vInnerProducts, g.mGramY, g.mGramX, g.nAtomsY,
                           g.nAtomsX, g.vIY, g.vIX, nAtoms, iY, iX, value);
   tracker.Step(value, value,
@@ -132,7 +131,7 @@ inline void UpdateTrackedPairs(double* mResidule, double* mDictionaryY, double* 
                    g.mGramX[Elements(iX, g.nAtomsX) + iX],
                std::fabs(value));
   if (tracker.Steps() % kPassCheckSteps != 0) return;
-  if (tracker.Agrees(Norm(mResidule, static_cast<ulng>(Elements(szSpaceY, szSpaceX)), 1))) return;
+  if (tracker.Agrees(Norm(mResidule, Elements(szSpaceY, szSpaceX), 1))) return;
   SyncPairs(mResidule, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX, nAtoms, work, tracker, nextValue,
             nextK);
   ++work.statistics->nConsistencySyncs;
@@ -152,23 +151,24 @@ inline void UpdateTrackedPairs(double* mResidule, double* mDictionaryY, double* 
 //   mDictionaryX   szSpaceX x nAtoms, column k the X factor of pair k
 //   vCoefficients  nAtoms, coefficient k += every value pair k takes
 inline void ProjMP2D(double* mResidule, double* mApproxImage, double* mDictionaryY,
-                     double* mDictionaryX, double* vCoefficients, double tolerance, ulng nIterations,
-                     ulng szSpaceY, ulng szSpaceX, ulng nAtoms, ulng& nSteps,
-                     const ProjectionWork& work, const StopPoll& stop) {
+                     double* mDictionaryX, double* vCoefficients, double tolerance,
+                     std::size_t nIterations, std::size_t szSpaceY, std::size_t szSpaceX,
+                     std::size_t nAtoms, std::size_t& nSteps, const ProjectionWork& work,
+                     const StopPoll& stop) {
   nSteps = 0;
   if (nAtoms == 0 || nIterations == 0) return;
-  const lng szImage = static_cast<lng>(Elements(szSpaceY, szSpaceX));
+  const std::size_t szImage = Elements(szSpaceY, szSpaceX);
   CopyElements(mResidule, work.mResiduleIn, szImage);
   const bool updates = work.grams != nullptr;
   UpdateTracker tracker(updates ? work.grams->largestAtomNorm : 0.0, work.tuning.marginScale,
                         work.tuning.checkScale);
   double value = 0.0;
-  ulng k = 0;
+  std::size_t k = 0;
   if (updates) {
     SyncPairs(mResidule, mDictionaryY, mDictionaryX, szSpaceY, szSpaceX, nAtoms, work, tracker, value, k);
     ++work.statistics->nPassSyncs;
   }
-  for (ulng i = 0; i < nIterations; ++i) {
+  for (std::size_t i = 0; i < nIterations; ++i) {
     stop();
     ++nSteps;
     if (!updates)
@@ -194,8 +194,9 @@ inline void ProjMP2D(double* mResidule, double* mApproxImage, double* mDictionar
 // The same pass with scratch of its own, recomputing its inner products at
 // every step.
 inline void ProjMP2D(double* mResidule, double* mApproxImage, double* mDictionaryY,
-                     double* mDictionaryX, double* vCoefficients, double tolerance, ulng nIterations,
-                     ulng szSpaceY, ulng szSpaceX, ulng nAtoms, ulng& nSteps) {
+                     double* mDictionaryX, double* vCoefficients, double tolerance,
+                     std::size_t nIterations, std::size_t szSpaceY, std::size_t szSpaceX,
+                     std::size_t nAtoms, std::size_t& nSteps) {
   nSteps = 0;
   if (nAtoms == 0) return;
   Scratch<double> mResiduleIn = NewScratch(Elements(szSpaceY, szSpaceX));
@@ -212,8 +213,9 @@ inline void ProjMP2D(double* mResidule, double* mApproxImage, double* mDictionar
 // projection, 0 the same followed by one pass, k > 0 nIterations / k cycles
 // of k steps (the remainder dropped) each followed by a pass, and anything
 // below -1 no cycle at all.
-inline void DeriveProjectionSchedule(lng projPeriod, ulng nIterations, ulng& nStepsPerCycle,
-                                     ulng& nCycles, bool& projectionOn) {
+inline void DeriveProjectionSchedule(lng projPeriod, std::size_t nIterations,
+                                     std::size_t& nStepsPerCycle, std::size_t& nCycles,
+                                     bool& projectionOn) {
   nStepsPerCycle = 0;
   nCycles = 0;
   projectionOn = false;
@@ -223,16 +225,15 @@ inline void DeriveProjectionSchedule(lng projPeriod, ulng nIterations, ulng& nSt
     nStepsPerCycle = nIterations;
     nCycles = 1;
   } else {
-    nStepsPerCycle = static_cast<ulng>(projPeriod);
+    nStepsPerCycle = static_cast<std::size_t>(projPeriod);
     nCycles = nIterations / nStepsPerCycle;
   }
 }
 
-
 // The pair chosen by a free step, with its signed inner product.
 struct FreeChoice {
   double value = 0.0;
-  ulng iAtomY = 0, iAtomX = 0, key = 0;
+  std::size_t iAtomY = 0, iAtomX = 0, key = 0;
 };
 
 // The grid recomputed from the residual, and the best pair of it.
@@ -255,8 +256,8 @@ inline void ChooseFreePair(const QuenloProblem& p, QuenloWorkspace& workspace,
     return;
   }
   double* mInnerProducts = workspace.mInnerProducts.Data();
-  const ulng nAtomsY = p.dictionary.AtomsY();
-  const ulng nPairs = static_cast<ulng>(p.dictionary.Pairs());
+  const std::size_t nAtomsY = p.dictionary.AtomsY();
+  const std::size_t nPairs = p.dictionary.Pairs();
   choice.key = MaxAbs(mInnerProducts, nPairs);
   choice.value = mInnerProducts[choice.key];
   CalcIndexYAndX(choice.key, nAtomsY, p.dictionary.AtomsX(), choice.iAtomY,
@@ -273,16 +274,16 @@ inline void ChooseFreePair(const QuenloProblem& p, QuenloWorkspace& workspace,
 
 // Initial pair k, whatever its inner product: VectorMatrixVector's bilinear
 // form, through the workspace's short vector.
-inline void ChooseInitialPair(const QuenloProblem& p, QuenloWorkspace& workspace, ulng k,
+inline void ChooseInitialPair(const QuenloProblem& p, QuenloWorkspace& workspace, std::size_t k,
                               FreeChoice& choice) {
   const SeparableDictionaryView& d = p.dictionary;
-  choice.iAtomY = static_cast<ulng>(p.vInitialY[k]);
-  choice.iAtomX = static_cast<ulng>(p.vInitialX[k]);
+  choice.iAtomY = p.vInitialY[k];
+  choice.iAtomX = p.vInitialX[k];
   choice.key = choice.iAtomY + d.AtomsY() * choice.iAtomX;
   double* vAtomY = d.AtomY(choice.iAtomY);
   double* vAtomX = d.AtomX(choice.iAtomX);
   double* vTemp = workspace.vTemp.Data();
-  const lng szSpaceY = static_cast<lng>(p.Rows()), szSpaceX = static_cast<lng>(p.Columns());
+  const std::size_t szSpaceY = p.Rows(), szSpaceX = p.Columns();
   if (p.Columns() >= p.Rows()) {
     MultiplyMatrixVector(workspace.mResidule.Data(), vAtomX, vTemp, szSpaceY, szSpaceX, 'N');
     choice.value = RealInnerProduct(vAtomY, vTemp, p.Rows(), 1, 1);
@@ -297,7 +298,7 @@ inline void ChooseInitialPair(const QuenloProblem& p, QuenloWorkspace& workspace
 // best free pair is, unless its inner product is negligible, in which case
 // false is returned and nothing should change.
 inline bool ChooseNextPair(const QuenloProblem& p, QuenloWorkspace& workspace,
-                           UpdateTracker& tracker, double normResidule, ulng nChosen,
+                           UpdateTracker& tracker, double normResidule, std::size_t nChosen,
                            FreeChoice& choice) {
   if (nChosen < p.InitialPairs()) {
     ChooseInitialPair(p, workspace, nChosen, choice);
@@ -310,20 +311,18 @@ inline bool ChooseNextPair(const QuenloProblem& p, QuenloWorkspace& workspace,
 // Credits value to the pair: a pair seen before accumulates; a new one becomes
 // distinct atom nChosen, with its indices, its coefficient and a copy of its
 // two columns in the compact dictionaries.
-inline void RecordAtom(const QuenloProblem& p, QuenloWorkspace& workspace,
-                       const FreeChoice& choice, ulng& nChosen) {
-  const ulng position = workspace.vAtomPosition[choice.key];
+inline void RecordAtom(const QuenloProblem& p, QuenloWorkspace& workspace, const FreeChoice& choice,
+                       std::size_t& nChosen) {
+  const std::size_t position = workspace.vAtomPosition[choice.key];
   if (position != 0) {
     *workspace.vCoefficients.Column(position - 1) += choice.value;
     return;
   }
-  const ulng k = nChosen;
+  const std::size_t k = nChosen;
   workspace.ReserveAtom(k, p.nMaxAtoms);
   *workspace.vCoefficients.Column(k) = choice.value;
-  CopyElements(p.dictionary.AtomY(choice.iAtomY), workspace.mChosenY.Column(k),
-               static_cast<lng>(p.Rows()));
-  CopyElements(p.dictionary.AtomX(choice.iAtomX), workspace.mChosenX.Column(k),
-               static_cast<lng>(p.Columns()));
+  CopyElements(p.dictionary.AtomY(choice.iAtomY), workspace.mChosenY.Column(k), p.Rows());
+  CopyElements(p.dictionary.AtomX(choice.iAtomX), workspace.mChosenX.Column(k), p.Columns());
   // The index lists first: every key set in the table is named by them.
   workspace.vIY.push_back(choice.iAtomY);
   workspace.vIX.push_back(choice.iAtomX);
@@ -342,7 +341,7 @@ struct PhaseEnd {
 inline void UpdateTrackedGrid(const QuenloProblem& p, QuenloWorkspace& workspace,
                               UpdateTracker& tracker, double normResidule, double largest,
                               FreeChoice& choice) {
-  const ulng nAtomsY = p.dictionary.AtomsY(), nAtomsX = p.dictionary.AtomsX();
+  const std::size_t nAtomsY = p.dictionary.AtomsY(), nAtomsX = p.dictionary.AtomsX();
   const GramsView& g = workspace.grams;
   UpdateInnerProductGrid(workspace.mInnerProducts.Data(), g.mGramY, g.mGramX, nAtomsY,
                          nAtomsX, choice.iAtomY, choice.iAtomX, choice.value);
@@ -359,10 +358,11 @@ inline void UpdateTrackedGrid(const QuenloProblem& p, QuenloWorkspace& workspace
 // from the residual; the phase ends early on a negligible free selection, on
 // the atom budget or on the residual norm falling below tolerance. Every step
 // polls stop once.
-inline PhaseEnd RunMatchingPursuitPhase(const QuenloProblem& p, ulng nSteps, ulng& nChosen,
-                                        QuenloWorkspace& workspace, const StopPoll& stop) {
+inline PhaseEnd RunMatchingPursuitPhase(const QuenloProblem& p, std::size_t nSteps,
+                                        std::size_t& nChosen, QuenloWorkspace& workspace,
+                                        const StopPoll& stop) {
   double* mResidule = workspace.mResidule.Data();
-  const ulng szImage = static_cast<ulng>(Elements(p.Rows(), p.Columns()));
+  const std::size_t szImage = Elements(p.Rows(), p.Columns());
   PhaseEnd end{Norm(mResidule, szImage, 1), false};
   const double largestAtomNorm = workspace.grams.largestAtomNorm;
   UpdateTracker tracker(largestAtomNorm, workspace.tuning.marginScale,
@@ -374,7 +374,7 @@ inline PhaseEnd RunMatchingPursuitPhase(const QuenloProblem& p, ulng nSteps, uln
     SyncGrid(p, workspace, tracker, end.normResidule, choice);
     ++workspace.statistics.nCycleSyncs;
   }
-  for (ulng step = 0; step < nSteps; ++step) {
+  for (std::size_t step = 0; step < nSteps; ++step) {
     stop();
     ++workspace.statistics.nFreeSteps;
     const bool initialPair = nChosen < p.InitialPairs();
@@ -400,8 +400,8 @@ inline PhaseEnd RunMatchingPursuitPhase(const QuenloProblem& p, ulng nSteps, uln
 
 // The cycle's projection pass over the distinct atoms, on the workspace's
 // compact dictionaries; on the update path with the Gram matrices.
-inline void ProjectOnChosen(const QuenloProblem& p, double* mApproxImage, ulng nChosen,
-                            ulng& nSteps, QuenloWorkspace& workspace, const StopPoll& stop) {
+inline void ProjectOnChosen(const QuenloProblem& p, double* mApproxImage, std::size_t nChosen,
+                            std::size_t& nSteps, QuenloWorkspace& workspace, const StopPoll& stop) {
   const std::size_t capacity = std::max<std::size_t>(workspace.mChosenY.Capacity(), 1);
   const GramsView& g = workspace.grams;
   const PairGrams grams{g.mGramY,
@@ -425,7 +425,7 @@ inline void ProjectOnChosen(const QuenloProblem& p, double* mApproxImage, ulng n
 // The result of a run that had no cycle: no atom, so a zero approximation and
 // the image for residual.
 inline QuenloResult NoCycleResult(const QuenloProblem& p, const MatrixView& mApproxImage) {
-  const ulng szImage = static_cast<ulng>(mApproxImage.Elements());
+  const std::size_t szImage = mApproxImage.Elements();
   AllocateElements(mApproxImage.data, 0, szImage);
   QuenloResult result;
   result.stop = Stop::kNoCycle;
@@ -446,29 +446,29 @@ inline QuenloResult NoCycleResult(const QuenloProblem& p, const MatrixView& mApp
 inline QuenloResult SolveQuenlo(const QuenloProblem& p, const MatrixView& mApproxImage,
                                 QuenloWorkspace& workspace, const StopPoll& stop = StopPoll{}) {
   workspace.statistics = {};
-  ulng nStepsPerCycle = 0, nCycles = 0;
+  std::size_t nStepsPerCycle = 0, nCycles = 0;
   bool projectionOn = false;
   DeriveProjectionSchedule(p.projPeriod, p.nIterations, nStepsPerCycle, nCycles, projectionOn);
   if (nCycles == 0) return NoCycleResult(p, mApproxImage);
   workspace.Begin(p.dictionary);
   double* mImage = p.image.data;
   double* mApprox = mApproxImage.data;
-  const lng szImage = static_cast<lng>(Elements(p.Rows(), p.Columns()));
+  const std::size_t szImage = Elements(p.Rows(), p.Columns());
   CopyElements(mImage, workspace.mResidule.Data(), szImage);
   QuenloResult result;
-  ulng nChosen = 0;
+  std::size_t nChosen = 0;
   bool lastOnFloor = false;
-  for (ulng cycle = 0; cycle < nCycles; ++cycle) {
+  for (std::size_t cycle = 0; cycle < nCycles; ++cycle) {
     const PhaseEnd phase = RunMatchingPursuitPhase(p, nStepsPerCycle, nChosen, workspace, stop);
     lastOnFloor = phase.onFloor;
     result.normResidule = phase.normResidule;
     CopyElements(mImage, mApprox, szImage);
     AddVectors(mApprox, workspace.mResidule.Data(), -1.0, szImage, 1, 1);
     if (projectionOn) {
-      ulng nSteps = 0;
+      std::size_t nSteps = 0;
       ProjectOnChosen(p, mApprox, nChosen, nSteps, workspace, stop);
       result.nProjSteps += nSteps;
-      result.normResidule = Norm(workspace.mResidule.Data(), static_cast<ulng>(szImage), 1);
+      result.normResidule = Norm(workspace.mResidule.Data(), szImage, 1);
     }
     result.stop = result.normResidule < p.tolerance ? Stop::kTolerance
                   : nChosen >= p.nMaxAtoms          ? Stop::kBudget

@@ -40,7 +40,8 @@ constexpr double kUpdateMemoryLimit = 64.0 * 1024 * 1024;  // bytes
 // step saves multiply-adds (the cheaper order of Cd' * R * Rd less the
 // rank-one update), that is, unless they are large beside the image's own
 // work. Computed in doubles: the counts' products may not fit 64 bits.
-inline bool InnerProductUpdatesPay(ulng szSpaceY, ulng szSpaceX, ulng nAtomsY, ulng nAtomsX) {
+inline bool InnerProductUpdatesPay(std::size_t szSpaceY, std::size_t szSpaceX, std::size_t nAtomsY,
+                                   std::size_t nAtomsX) {
   const double nAC = nAtomsY, nAR = nAtomsX, nR = szSpaceY, nC = szSpaceX;
   const double gram = nAC * nAC + nAR * nAR;
   const double grid = nAC * nAR;
@@ -60,11 +61,11 @@ struct QuenloTuning {
 // What the last call did, for benchmarks and debugging; nothing prints it.
 struct QuenloStatistics {
   bool updatesUsed = false;
-  ulng nFreeSteps = 0;         // matching-pursuit steps begun (selections made)
-  ulng nCycleSyncs = 0;        // grid recomputed at the start of a cycle
-  ulng nPassSyncs = 0;         // chosen pairs' inner products recomputed at a pass start
-  ulng nDecisionSyncs = 0;     // recomputed for a decision the tracked values could not settle
-  ulng nConsistencySyncs = 0;  // recomputed after the residual-norm check disagreed
+  std::size_t nFreeSteps = 0;      // matching-pursuit steps begun (selections made)
+  std::size_t nCycleSyncs = 0;     // grid recomputed at the start of a cycle
+  std::size_t nPassSyncs = 0;      // chosen pairs' inner products recomputed at a pass start
+  std::size_t nDecisionSyncs = 0;  // recomputed for a decision the tracked values could not settle
+  std::size_t nConsistencySyncs = 0;  // recomputed after the residual-norm check disagreed
 };
 
 struct QuenloWorkspace {
@@ -83,7 +84,7 @@ struct QuenloWorkspace {
   GramsView grams;
   // 1-based position of each pair (key iY + nAtomsY * iX) among
   // the distinct atoms, 0 for none.
-  std::vector<ulng> vAtomPosition;
+  std::vector<std::size_t> vAtomPosition;
   // Growing with the distinct atoms: their columns, their 0-based indices
   // (the run's atoms, and the pass's gathers of Gram entries), their
   // coefficients, and the inner products and scratch of a projection pass.
@@ -96,12 +97,12 @@ struct QuenloWorkspace {
   // them, for this and every following call with the same dictionary content,
   // and returns them (none on the recomputing path).
   GramsView Prepare(const SeparableDictionaryView& dictionary) {
-    const ulng szSpaceY = dictionary.SpaceY(), szSpaceX = dictionary.SpaceX();
+    const std::size_t szSpaceY = dictionary.SpaceY(), szSpaceX = dictionary.SpaceX();
     if (!ChoosesUpdates(szSpaceY, szSpaceX, dictionary.AtomsY(), dictionary.AtomsX())) return {};
     return GramsFor(dictionary);
   }
-  void Prepare(double* mDictionaryY, double* mDictionaryX, ulng szSpaceY, ulng szSpaceX,
-               ulng nAtomsY, ulng nAtomsX) {
+  void Prepare(double* mDictionaryY, double* mDictionaryX, std::size_t szSpaceY,
+               std::size_t szSpaceX, std::size_t nAtomsY, std::size_t nAtomsX) {
     Prepare(SeparableDictionaryView({mDictionaryY, szSpaceY, nAtomsY},
                                 {mDictionaryX, szSpaceX, nAtomsX}));
   }
@@ -111,8 +112,8 @@ struct QuenloWorkspace {
   // Sets up one call: room for the shape, the position table cleared of the
   // last call's atoms, the path chosen and the Gram matrices in place.
   void Begin(const SeparableDictionaryView& dictionary) {
-    const ulng szSpaceY = dictionary.SpaceY(), szSpaceX = dictionary.SpaceX();
-    const ulng nAtomsY = dictionary.AtomsY(), nAtomsX = dictionary.AtomsX();
+    const std::size_t szSpaceY = dictionary.SpaceY(), szSpaceX = dictionary.SpaceX();
+    const std::size_t nAtomsY = dictionary.AtomsY(), nAtomsX = dictionary.AtomsX();
     const std::size_t szImage = Elements(szSpaceY, szSpaceX);
     mResidule.Ensure(szImage);
     mResiduleIn.Ensure(szImage);
@@ -132,7 +133,7 @@ struct QuenloWorkspace {
   bool UsesUpdates() const { return updates_; }
 
   // Room for distinct atom p (0-based) of at most nLimit.
-  void ReserveAtom(ulng p, ulng nLimit) {
+  void ReserveAtom(std::size_t p, std::size_t nLimit) {
     const std::size_t n = std::size_t{p} + 1;
     mChosenY.Reserve(n, nLimit);
     mChosenX.Reserve(n, nLimit);
@@ -143,14 +144,15 @@ struct QuenloWorkspace {
   }
 
   // The first nAtoms distinct atoms of the run.
-  AtomsView Atoms(ulng nAtoms) const {
+  AtomsView Atoms(std::size_t nAtoms) const {
     return {std::span<const std::size_t>(vIY.data(), nAtoms),
             std::span<const std::size_t>(vIX.data(), nAtoms),
             std::span<const double>(vCoefficients.Data(), nAtoms)};
   }
 
  private:
-  bool ChoosesUpdates(ulng szSpaceY, ulng szSpaceX, ulng nAtomsY, ulng nAtomsX) const {
+  bool ChoosesUpdates(std::size_t szSpaceY, std::size_t szSpaceX, std::size_t nAtomsY,
+                      std::size_t nAtomsX) const {
     if (path == InnerProductPath::kAuto)
       return InnerProductUpdatesPay(szSpaceY, szSpaceX, nAtomsY, nAtomsX);
     return path == InnerProductPath::kUpdates;
@@ -161,7 +163,7 @@ struct QuenloWorkspace {
   GramsView GramsFor(const SeparableDictionaryView& dictionary) {
     if (gramKey_.Matches(dictionary)) return kept_;
     gramKey_.Forget();  // the buffers are about to hold other matrices
-    const ulng nAtomsY = dictionary.AtomsY(), nAtomsX = dictionary.AtomsX();
+    const std::size_t nAtomsY = dictionary.AtomsY(), nAtomsX = dictionary.AtomsX();
     kept_ = dictionary.FormGrams(mGramY.Ensure(Elements(nAtomsY, nAtomsY)),
                                  mGramX.Ensure(Elements(nAtomsX, nAtomsX)));
     gramKey_.Remember(dictionary);
@@ -171,10 +173,10 @@ struct QuenloWorkspace {
   // Only the entries of the last call's atoms are non-zero, so a table of the
   // same size is cleared through them; the index lists name every one of
   // them, even after a call that ended by an exception.
-  void ClearPositions(std::size_t nPairs, ulng nAtomsY) {
+  void ClearPositions(std::size_t nPairs, std::size_t nAtomsY) {
     if (vAtomPosition.size() == nPairs) {
       for (std::size_t p = 0; p < vIY.size(); ++p)
-        vAtomPosition[vIY[p] + std::size_t{positionsAtomsY_} * vIX[p]] = 0;
+        vAtomPosition[vIY[p] + positionsAtomsY_ * vIX[p]] = 0;
     } else {
       vAtomPosition.assign(nPairs, 0);
     }
@@ -186,7 +188,7 @@ struct QuenloWorkspace {
   GramKey gramKey_;
   GramsView kept_;
   bool updates_ = false;
-  ulng positionsAtomsY_ = 0;  // the grid's height the table's keys were made with
+  std::size_t positionsAtomsY_ = 0;  // the grid's height the table's keys were made with
 };
 
 #endif

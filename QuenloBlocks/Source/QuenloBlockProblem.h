@@ -25,16 +25,15 @@
 struct QuenloBlockProblem : BatchBlocks {
   QuenloProblem shared;
   double toleranceShare = 0;
-  const ulng* vMaxAtoms = nullptr;
+  const ulng* vMaxAtoms = nullptr;  // as the reader holds the host's budgets
 
   std::size_t BlockSize() const { return shared.dictionary.Space(); }
   double* Block(std::size_t iBlock) const { return BlockOf(iBlock, BlockSize()); }
   double Tolerance(std::size_t iBlock) const {
-    if (vTolerance == nullptr)
-      return Norm(Block(iBlock), static_cast<ulng>(BlockSize()), 1) * toleranceShare;
+    if (vTolerance == nullptr) return Norm(Block(iBlock), BlockSize(), 1) * toleranceShare;
     return GivenTolerance(iBlock);
   }
-  ulng MaxAtoms(std::size_t iBlock) const {
+  std::size_t MaxAtoms(std::size_t iBlock) const {
     return vMaxAtoms != nullptr ? vMaxAtoms[iBlock] : shared.nMaxAtoms;
   }
   // Block iBlock's run, over the dictionary with the Gram matrices grams.

@@ -12,12 +12,10 @@
 
 // The most atoms a pursuit can take: no more than the image has elements and
 // no more than there are atom pairs. The pair count is formed in 64 bits
-// because two 32-bit atom counts can wrap to a small product. The element
-// count is taken as the drivers count it (std::size_t), so they pass it
-// without a cast.
-inline ulng AtomLimit(std::size_t szSpaceYX, ulng nAtomsY, ulng nAtomsX) {
-  const std::uint64_t nAtomsYX = std::uint64_t{nAtomsY} * nAtomsX;
-  return static_cast<ulng>(std::min<std::uint64_t>(szSpaceYX, nAtomsYX));
+// (std::size_t), so that two 32-bit atom counts read from a host never wrap
+// to a small product.
+inline std::size_t AtomLimit(std::size_t szSpaceYX, std::size_t nAtomsY, std::size_t nAtomsX) {
+  return std::min(szSpaceYX, Elements(nAtomsY, nAtomsX));
 }
 
 #endif

@@ -31,7 +31,8 @@ struct MaskedTarvexWorkspace {
   ScratchArray mMask;         // the image's mask as 0.0 / 1.0, filled by the caller
   ScratchArray mSquared, mInverseSquaredNorms;  // Y .^ 2 then X .^ 2; the masked atoms'
 
-  double* Prepare(ulng szSpaceY, ulng szSpaceX, ulng nAtomsY, ulng nAtomsX) {
+  double* Prepare(std::size_t szSpaceY, std::size_t szSpaceX, std::size_t nAtomsY,
+                  std::size_t nAtomsX) {
     mSquared.Ensure(Elements(szSpaceY, nAtomsY) + Elements(szSpaceX, nAtomsX));
     mInverseSquaredNorms.Ensure(Elements(nAtomsY, nAtomsX));
     return mMask.Ensure(Elements(szSpaceY, szSpaceX));
@@ -72,13 +73,13 @@ inline MaskedOmpResult SolveMaskedOmp(const MaskedOmpProblem& problem, MatrixVie
   TarvexWorkspace& w = workspace;
   const OmpProblem& omp = problem.omp;
   const SeparableDictionaryView& d = omp.dictionary;
-  double* mMask = ReadOnlyData(problem.mask);
-  const ulng No = static_cast<ulng>(omp.budget);
+  const double* mMask = problem.mask.data;
+  const std::size_t No = omp.budget;
   const std::size_t szSpaceYX = d.Space();
   const std::size_t nObserved = CountObserved(mMask, szSpaceYX);
   if (nObserved == szSpaceYX) return {SolveOmp(omp, approx, w, stop), MaskCoverage::kAll};
-  const ulng nLimit = AtomLimit(nObserved, d.AtomsY(), d.AtomsX());
-  const ulng nIterations = No != 0 ? std::min(No, nLimit) : nLimit;
+  const std::size_t nLimit = AtomLimit(nObserved, d.AtomsY(), d.AtomsX());
+  const std::size_t nIterations = No != 0 ? std::min(No, nLimit) : nLimit;
   const Stop outOfAtoms = No != 0 && No <= nLimit ? Stop::kBudget : Stop::kAtomLimit;
   const Stop reason = RunMaskedGramSchmidtLoop<SeparableDictionaryView>(
       {d, omp.image.data, mMask, nObserved, omp.tolerance, nIterations, outOfAtoms,

@@ -58,8 +58,9 @@ struct OmpResult {
   }
 };
 
-// The numerics (MatrixOperations.h and what builds on it) take the data they
-// only read as double*: the one place a view's constant data is passed so.
+// The kernels take the data they only read as const double*; the group
+// pursuit's steps (TarvexGroups) still take it as double*, and this is the
+// one place a view's constant data is passed so.
 inline double* ReadOnlyData(const ConstMatrixView& matrix) {
   return const_cast<double*>(matrix.data);
 }

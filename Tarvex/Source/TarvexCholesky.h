@@ -95,16 +95,17 @@ enum class CholeskyOutcome { kDone, kHandOver };
 // without a budget counts as long: its limit is the element count. Batches
 // follow the same rule, so a block gets the same bits in a batch as alone;
 // their loops scale alike over threads (benchmarks/tools/block_scaling).
-inline bool PrefersCoefficientSpace(ulng szSpaceY, ulng szSpaceX, ulng nIterations) {
+inline bool PrefersCoefficientSpace(std::size_t szSpaceY, std::size_t szSpaceX,
+                                    std::size_t nIterations) {
   const std::uint64_t szSpaceYX = std::uint64_t{szSpaceY} * szSpaceX;
   if (szSpaceYX < 256) return false;
-  const ulng shortest = szSpaceYX < 576 ? 16 : szSpaceYX < 2304 ? 8 : 4;
+  const std::size_t shortest = szSpaceYX < 576 ? 16 : szSpaceYX < 2304 ? 8 : 4;
   return nIterations >= shortest;
 }
 
 // Whether a pursuit runs in coefficient space first.
-inline bool UsesCoefficientSpace(TarvexEngine engine, ulng szSpaceY, ulng szSpaceX,
-                                 ulng nIterations) {
+inline bool UsesCoefficientSpace(TarvexEngine engine, std::size_t szSpaceY, std::size_t szSpaceX,
+                                 std::size_t nIterations) {
   if (engine != TarvexEngine::kBySize) return engine == TarvexEngine::kCoefficientSpace;
   return PrefersCoefficientSpace(szSpaceY, szSpaceX, nIterations);
 }
@@ -112,8 +113,8 @@ inline bool UsesCoefficientSpace(TarvexEngine engine, ulng szSpaceY, ulng szSpac
 // The sizes and data of problem.
 inline CholeskyProblem CholeskyProblemOf(const OmpProblem& problem) {
   const SeparableDictionaryView& d = problem.dictionary;
-  return {ReadOnlyData(problem.image), d.Y(),       d.X(),       d.SpaceY(), d.SpaceX(),
-          d.AtomsY(),                  d.AtomsX(), static_cast<ulng>(d.Space())};
+  return {problem.image.data, d.Y(),      d.X(),      d.SpaceY(),
+          d.SpaceX(),         d.AtomsY(), d.AtomsX(), d.Space()};
 }
 
 // The outputs of the k >= 1 atoms taken: both bases from the factor, the
@@ -123,24 +124,23 @@ inline CholeskyProblem CholeskyProblemOf(const OmpProblem& problem) {
 // factor of the atoms over Q, the product of the two passes' factors.
 // w.ssResidule gets the squared norm of the residual formed from Q. stop is
 // polled while the bases are formed.
-inline bool WriteCholeskyResults(TarvexWorkspace& w, const CholeskyProblem& p,
-                                 double* mApproxImage, ulng k, const StopPoll& stop) {
+inline bool WriteCholeskyResults(TarvexWorkspace& w, const CholeskyProblem& p, double* mApproxImage,
+                                 std::size_t k, const StopPoll& stop) {
   CholeskyWorkspace& ch = w.cholesky;
   w.ReserveAtom(k - 1, k);
-  for (ulng j = 0; j < k; ++j)
+  for (std::size_t j = 0; j < k; ++j)
     KronAtom(ch.mChosenX.Column(j), ch.mChosenY.Column(j), p.szSpaceX, p.szSpaceY,
              w.mOrthogonal.Column(j));
   const std::size_t nFactor = Elements(k, k);
   if (!FormBasesFromFactor(w.mOrthogonal.Data(), w.mBeta.Data(), ch.vPackedR.Data(), p.szSpaceYX,
                            k, ch.mR.Ensure(nFactor), ch.mR2.Ensure(nFactor), stop))
     return false;
-  const lng szSignal = static_cast<lng>(p.szSpaceYX);
+  const std::size_t szSignal = p.szSpaceYX;
   double* vProjections = ch.vCoefficients.Data();
-  MultiplyMatrixVectorSmallOrBlas(w.mOrthogonal.Data(), p.mImage, vProjections, szSignal,
-                                  static_cast<lng>(k), 'T');
+  MultiplyMatrixVectorSmallOrBlas(w.mOrthogonal.Data(), p.mImage, vProjections, szSignal, k, 'T');
   CopyElements(p.mImage, w.mResidule.Data(), szSignal);
-  AddMatrixVectorSmallOrBlas(w.mResidule.Data(), w.mOrthogonal.Data(), vProjections, -1.0,
-                             szSignal, static_cast<lng>(k), 'N');
+  AddMatrixVectorSmallOrBlas(w.mResidule.Data(), w.mOrthogonal.Data(), vProjections, -1.0, szSignal,
+                             k, 'N');
   const double residuleNorm = Norm(w.mResidule.Data(), p.szSpaceYX, 1);
   w.ssResidule = residuleNorm * residuleNorm;
   WriteCoefficientsAndApproximation(w, mApproxImage, p.mImage, p.szSpaceYX, k);
@@ -167,13 +167,13 @@ inline constexpr double kWithoutBasesConditionBound = 1e8;
 // smallest eigenvalue (two steps of inverse iteration from an alternating
 // vector, two triangular solves each) and from above for its largest (its
 // trace, the sum of the atoms' squared norms). vScratch holds 2 k.
-inline double EstimateGramCondition(const double* vPackedR, ulng k, double* vScratch) {
+inline double EstimateGramCondition(const double* vPackedR, std::size_t k, double* vScratch) {
   double* v = vScratch;
   double* u = vScratch + k;
   double trace = 0;
-  for (ulng j = 0; j < k; ++j) {
+  for (std::size_t j = 0; j < k; ++j) {
     const double* column = vPackedR + PackedColumnStart(j);
-    for (ulng i = 0; i <= j; ++i) trace += column[i] * column[i];
+    for (std::size_t i = 0; i <= j; ++i) trace += column[i] * column[i];
     v[j] = (j % 2 == 0) ? 1.0 : -1.0;
   }
   double growth = 0;
@@ -185,7 +185,7 @@ inline double EstimateGramCondition(const double* vPackedR, ulng k, double* vScr
     const double after = std::sqrt(small_vector::Dot(u, u, k));
     growth = after / before;
     if (!(growth < HUGE_VAL)) return HUGE_VAL;
-    for (ulng j = 0; j < k; ++j) v[j] = u[j] / after;
+    for (std::size_t j = 0; j < k; ++j) v[j] = u[j] / after;
   }
   return trace * growth;
 }
@@ -199,7 +199,7 @@ inline double EstimateGramCondition(const double* vPackedR, ulng k, double* vScr
 // without them or when the coefficients do not add up to the
 // approximation, whose repair solves against the orthonormal basis.
 inline bool WriteCholeskyResultsWithoutBases(TarvexWorkspace& w, const CholeskyProblem& p,
-                                             double* mApproxImage, ulng k) {
+                                             double* mApproxImage, std::size_t k) {
   CholeskyWorkspace& ch = w.cholesky;
   double* mScaled = ch.mScaled.Ensure(
       std::max(Elements(p.LargestSide(), ch.mChosenY.Capacity()), Elements(2, k)));
@@ -210,22 +210,18 @@ inline bool WriteCholeskyResultsWithoutBases(TarvexWorkspace& w, const CholeskyP
   SolveCoefficients(ch.vPackedR.Data(), ch.vProjections.Data(), k, vC);
   SubtractChosenAtoms(p.mImage, ch.mChosenY.Data(), p.szSpaceY, ch.mChosenX.Data(), p.szSpaceX,
                       vC, k, mScaled, mResidule);
-  double maxValue = 0;
-  ulng iY = 0, iX = 0, iXY = 0;
-  ChooseAtomTarvex(p.mDictionaryY, p.mDictionaryX, mResidule, p.nAtomsY, p.nAtomsX, p.szSpaceY,
-                   p.szSpaceX, maxValue, iY, iX, iXY, w.mInnerProducts.Data(),
-                   w.mIntermediate.Data());
+  p.Dictionary().FormGrid(mResidule, w.mInnerProducts.Data(), w.mIntermediate.Data());
   double* vCorrection = w.vCn.Data();
-  for (ulng j = 0; j < k; ++j)
+  for (std::size_t j = 0; j < k; ++j)
     vCorrection[j] = w.mInnerProducts.Data()[Elements(p.nAtomsY, w.vIX.Data()[j]) + w.vIY.Data()[j]];
   PackedTriangularSolve(ch.vPackedR.Data(), vCorrection, k, 'T');
   PackedTriangularSolve(ch.vPackedR.Data(), vCorrection, k, 'N');
-  for (ulng j = 0; j < k; ++j) vCorrection[j] += vC[j];
+  for (std::size_t j = 0; j < k; ++j) vCorrection[j] += vC[j];
   SubtractChosenAtoms(p.mImage, ch.mChosenY.Data(), p.szSpaceY, ch.mChosenX.Data(), p.szSpaceX,
                       w.vCn.Data(), k, mScaled, mResidule);
   const double residuleNorm = Norm(mResidule, p.szSpaceYX, 1);
   w.ssResidule = residuleNorm * residuleNorm;
-  const lng szSignal = static_cast<lng>(p.szSpaceYX);
+  const std::size_t szSignal = p.szSpaceYX;
   AddVectors1(mResidule, p.mImage, -1, szSignal);
   CopyElements(mResidule, mApproxImage, szSignal);
   const SeparableDictionaryView d = p.Dictionary();
@@ -249,7 +245,7 @@ inline CholeskyOutcome HandOverRun(CholeskyWorkspace& ch, HandOverReason reason)
 // that takes all nIterations atoms) says why it ended. kHandOver: nothing of
 // the outputs is written; the caller runs the Gram-Schmidt loop instead.
 inline CholeskyOutcome TarvexCholeskyPursuit(const OmpProblem& problem, double* mApproxImage,
-                                             ulng nIterations, TarvexWorkspace& w,
+                                             std::size_t nIterations, TarvexWorkspace& w,
                                              const StopPoll& stop, Stop& reason) {
   CholeskyWorkspace& ch = w.cholesky;
   ++ch.nRuns;
@@ -261,14 +257,14 @@ inline CholeskyOutcome TarvexCholeskyPursuit(const OmpProblem& problem, double* 
   const std::size_t numInd = problem.vInitialY.size();
   const double tolerance = problem.tolerance;
   double squaredProjections = 0;
-  ulng k = 0;
+  std::size_t k = 0;
   while (k < nIterations) {
     stop();
     const bool prescribed = k < numInd;
-    ulng iY = 0, iX = 0;
+    std::size_t iY = 0, iX = 0;
     if (prescribed) {
-      iY = static_cast<ulng>(problem.vInitialY[k]);
-      iX = static_cast<ulng>(problem.vInitialX[k]);
+      iY = problem.vInitialY[k];
+      iX = problem.vInitialX[k];
       if (SharesIndexWithNext(problem.vInitialY, problem.vInitialX, k))
         return HandOverRun(ch, HandOverReason::kSharedIndex);
     } else {

@@ -22,16 +22,16 @@
 struct AtomSumArrays {
   const double* mProjection;
   const double* mMask;
-  double* mImage;
+  const double* mImage;
   double* mDictionaryY;
   double* mDictionaryX;
-  ulng szSpaceY, szSpaceX;
+  std::size_t szSpaceY, szSpaceX;
 };
 
 // The coefficients of the k >= 1 atoms taken, written as B' * I into w.vCn,
 // made to add up to the approximation (SettleCoefficients of
 // Common/Pursuit/CoefficientSettling.h, over the pair of a's dictionaries).
-inline void SettleCoefficients(TarvexWorkspace& w, const AtomSumArrays& a, ulng k) {
+inline void SettleCoefficients(TarvexWorkspace& w, const AtomSumArrays& a, std::size_t k) {
   // A sum of atoms reads the factors' columns only, not how many there are.
   const SeparableDictionaryView d({a.mDictionaryY, a.szSpaceY, 0}, {a.mDictionaryX, a.szSpaceX, 0});
   SettleCoefficients(w, d, AtomSumTarget{a.mProjection, a.mMask, a.mImage}, k);

@@ -30,7 +30,7 @@
 // The Gram-Schmidt loop of SolveOmp (Common/Pursuit/GramSchmidtPursuit.h):
 // nIterations atoms at most, outOfAtoms the reason when it takes them all.
 inline Stop RunGramSchmidtPursuit(const OmpProblem& problem, double* mApproxImage,
-                                  ulng nIterations, Stop outOfAtoms, TarvexWorkspace& w,
+                                  std::size_t nIterations, Stop outOfAtoms, TarvexWorkspace& w,
                                   const StopPoll& stop) {
   return RunGramSchmidtLoop<SeparableDictionaryView>(
       {problem.dictionary, problem.image.data, problem.tolerance, problem.vInitialY,
@@ -50,11 +50,11 @@ inline Stop RunGramSchmidtPursuit(const OmpProblem& problem, double* mApproxImag
 inline OmpResult SolveOmp(const OmpProblem& problem, MatrixView approx, TarvexWorkspace& workspace,
                           const StopPoll& stop = StopPoll{}) {
   TarvexWorkspace& w = workspace;
-  const ulng szSpaceY = static_cast<ulng>(problem.image.rows);
-  const ulng szSpaceX = static_cast<ulng>(problem.image.columns);
-  const ulng szSpaceYX = static_cast<ulng>(Elements(szSpaceY, szSpaceX));
-  const ulng budget = static_cast<ulng>(problem.budget);
-  const ulng nIterations =
+  const std::size_t szSpaceY = problem.image.rows;
+  const std::size_t szSpaceX = problem.image.columns;
+  const std::size_t szSpaceYX = Elements(szSpaceY, szSpaceX);
+  const std::size_t budget = problem.budget;
+  const std::size_t nIterations =
       budget != 0 ? budget
                   : AtomLimit(szSpaceYX, problem.dictionary.AtomsY(), problem.dictionary.AtomsX());
   const Stop outOfAtoms = budget != 0 ? Stop::kBudget : Stop::kAtomLimit;

@@ -20,13 +20,13 @@
 #include "TarvexWorkspace.h"
 #include "my_types.h"
 
-inline double* ColumnOf(double* matrix, ulng nRows, ulng column) {
+inline double* ColumnOf(double* matrix, std::size_t nRows, std::size_t column) {
   return matrix + Elements(nRows, column);
 }
 
 // The norm of atom (iY, iX), 0-based: the product of its factors' norms.
-inline double SeparableAtomNorm(double* mDictionaryY, double* mDictionaryX, ulng szSpaceY,
-                                ulng szSpaceX, ulng iY, ulng iX) {
+inline double SeparableAtomNorm(double* mDictionaryY, double* mDictionaryX, std::size_t szSpaceY,
+                                std::size_t szSpaceX, std::size_t iY, std::size_t iX) {
   // The view reads the columns only, not how many there are.
   return SeparableDictionaryView({mDictionaryY, szSpaceY, 0}, {mDictionaryX, szSpaceX, 0})
       .AtomNorm(iY, iX);

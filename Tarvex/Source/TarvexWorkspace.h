@@ -27,7 +27,8 @@ struct TarvexWorkspace : GramSchmidtWorkspace {
 
   // Room for a pursuit of szSpaceY x szSpaceX over nAtomsY x nAtomsX atoms
   // (the shape alone: the dictionary is not read).
-  void Prepare(ulng szSpaceY, ulng szSpaceX, ulng nAtomsY, ulng nAtomsX) {
+  void Prepare(std::size_t szSpaceY, std::size_t szSpaceX, std::size_t nAtomsY,
+               std::size_t nAtomsX) {
     Prepare(SeparableDictionaryView({nullptr, szSpaceY, nAtomsY}, {nullptr, szSpaceX, nAtomsX}));
   }
 

@@ -134,6 +134,39 @@ TEST(AddVectors, UpdatesTheFirstVectorWithItsOwnIncrement) {
   }
 }
 
+// The seed's signed counts and the library's std::size_t ones reach the same
+// work: the same bits on the small-vector path and on the BLAS's, and a
+// negative seed count changes nothing (a BLAS of 64-bit integers was once
+// handed such a count wrapped to 2^32 - 1 elements).
+TEST(CountForms, SignedAndUnsignedCountsDoTheSameWork) {
+  const std::size_t lengths[] = {0, 3, kSmallVector + 5};
+  for (const std::size_t n : lengths) {
+    SCOPED_TRACE(n);
+    std::vector<double> x(n + 2), y(n + 2);
+    for (std::size_t i = 0; i < x.size(); ++i) x[i] = 0.5 + 0.25 * std::sin(1.0 + i);
+    for (std::size_t i = 0; i < y.size(); ++i) y[i] = -1.0 + 0.125 * std::cos(2.0 + i);
+    const lng count = static_cast<lng>(n);
+    std::vector<double> seed = y, library = y;
+    ScaleVector(seed.data(), 1.5, count);
+    ScaleVector(library.data(), 1.5, n);
+    EXPECT_EQ(seed, library) << "ScaleVector";
+    AddVectors(seed.data(), x.data(), -0.75, count, 1, 1);
+    AddVectors(library.data(), x.data(), -0.75, n, 1, 1);
+    EXPECT_EQ(seed, library) << "AddVectors";
+    AddVectors1(seed.data(), x.data(), 0.5, count);
+    AddVectors1(library.data(), x.data(), 0.5, n);
+    EXPECT_EQ(seed, library) << "AddVectors1";
+    CopyElements(x.data(), seed.data(), count);
+    CopyElements(x.data(), library.data(), n);
+    EXPECT_EQ(seed, library) << "CopyElements";
+  }
+  std::vector<double> v = {1, 2, 3};
+  const std::vector<double> w = {4, 5, 6};
+  ScaleVector(v.data(), 7.0, lng{-1});
+  AddVectors(v.data(), w.data(), 7.0, lng{-3}, 1, 1);
+  EXPECT_EQ(v, (std::vector<double>{1, 2, 3}));
+}
+
 TEST(AddVectors1, ScalesTheFirstVectorItself) {
   struct Case {
     double alpha;

@@ -32,7 +32,8 @@ Matrix PackedTriangle(std::mt19937& generator, ulng n) {
 
 TEST(CholeskySteps, PackedTriangularSolvesUndoTheirTriangle) {
   std::mt19937 generator(3);
-  for (ulng n : {ulng{1}, ulng{7}, kSmallTriangle, kSmallTriangle + 1, ulng{300}}) {
+  for (std::size_t n :
+       {std::size_t{1}, std::size_t{7}, kSmallTriangle, kSmallTriangle + 1, std::size_t{300}}) {
     const Matrix packed = PackedTriangle(generator, n);
     for (char chn : {'N', 'T'}) {
       SCOPED_TRACE(testing::Message() << "order " << n << ", " << chn);

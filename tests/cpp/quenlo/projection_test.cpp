@@ -17,7 +17,7 @@ using Matrix = std::vector<double>;
 struct PassState {
   ulng nRows, nColumns, nAtoms;
   Matrix dictColumns, dictRows, residule, approx, coefficients;
-  ulng nSteps = 99;
+  std::size_t nSteps = 99;
 
   void Run(double tolerance, ulng nIterations) {
     ProjMP2D(residule.data(), approx.data(), dictColumns.data(), dictRows.data(),

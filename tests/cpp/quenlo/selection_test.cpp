@@ -32,7 +32,7 @@ double PairInnerProduct(const Matrix& dictColumns, const Matrix& dictRows, const
 
 struct FullChoice {
   double value = -1.0;
-  ulng iAtomColumn = 99, iAtomRow = 99, iAtomColumnRow = 99;
+  std::size_t iAtomColumn = 99, iAtomRow = 99, iAtomColumnRow = 99;
 };
 
 FullChoice ChooseFull(Matrix dictColumns, Matrix dictRows, Matrix residule, ulng nRows,
@@ -109,7 +109,8 @@ TEST(ChooseAtomQuenlo, KeepsTheSignSplitsThePositionAndBreaksTiesByFirstPosition
 
 // Both restricted searches must give the same answers; they are run from one
 // table of cases.
-using ProjectedChooser = void (*)(double*, double*, double*, ulng, ulng, ulng, double&, ulng&);
+using ProjectedChooser = void (*)(double*, double*, double*, std::size_t, std::size_t, std::size_t,
+                                  double&, std::size_t&);
 struct NamedChooser {
   const char* name;
   ProjectedChooser choose;
@@ -135,7 +136,7 @@ TEST(ChooseAtomProjected, AgreesWithThePairwiseMaximumOnRandomPairs) {
         if (std::fabs(value) > std::fabs(best)) best = value, bestK = k;
       }
       double value = -1.0;
-      ulng k = 99;
+      std::size_t k = 99;
       chooser.choose(dictColumns.data(), dictRows.data(), residule.data(), s.nRows, s.nColumns,
                      s.nAtomsColumn, value, k);
       EXPECT_EQ(k, bestK);
@@ -165,7 +166,7 @@ TEST(ChooseAtomProjected, ReadsOnlyTheDiagonalKeepsTheSignAndTakesTheFirstOfEqua
       SCOPED_TRACE(testing::Message() << chooser.name << ": " << c.name);
       Matrix residule = c.residule;
       double value = -1.0;
-      ulng k = 99;
+      std::size_t k = 99;
       chooser.choose(identity.data(), identity.data(), residule.data(), 3, 3, 3, value, k);
       EXPECT_EQ(value, c.value);
       EXPECT_EQ(k, c.iAtom);
