@@ -10,21 +10,8 @@ import numpy as np
 
 from ._arrays import thread_count
 from ._assembly import usable_cores
-from ._assembly3 import _channel_last
 from ._dictionaries import overcomplete_dct
 from ._wiener import filter_groups
-
-
-def colour_image(function, image, channel_axis, refuse):
-    """The image as float64 (rows, cols, channels), the channels last."""
-    array = np.asarray(image)
-    if array.dtype.kind not in "iuf":
-        refuse(function, "image", "inputType", "must be an array of real numbers", image)
-    array = _channel_last(function, array, channel_axis).astype(np.float64)
-    if not np.all(np.isfinite(array)):
-        refuse(function, "image", "notFinite", "must not contain NaN or Inf",
-               "an image with NaN or Inf")
-    return array
 
 
 def colour_transform(n_channels):

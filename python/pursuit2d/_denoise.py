@@ -9,7 +9,8 @@ import numpy as np
 from . import _core
 from ._arrays import thread_count
 from ._assembly import block_starts, usable_cores
-from ._colour_denoise import colour_image, denoise_colour, luminance_of
+from ._assembly3 import _channel_last
+from ._colour_denoise import denoise_colour, luminance_of
 from ._dictionaries import overcomplete_dct
 from ._errors import PursuitError, describe
 from ._groups import omp_groups
@@ -37,15 +38,21 @@ def _positive_integer(function, argument, value, smallest=1):
     return int(value)
 
 
-def _grey_image(function, image):
+def _checked_image(function, image, channel_axis=None):
+    """The image as float64: a grey one (rows, cols) in Fortran order, or,
+    with a channel axis, (rows, cols, channels), the channels last; refused
+    when it is not of real numbers, not of that shape or not finite."""
     array = np.asarray(image)
     if array.dtype.kind not in "iuf":
         _refuse(function, "image", "inputType", "must be an array of real numbers", image)
-    if array.ndim != 2:
+    if channel_axis is not None:
+        array = _channel_last(function, array, channel_axis).astype(np.float64)
+    elif array.ndim != 2:
         _refuse(function, "image", "notMatrix", "must be a 2-d (grey) image", image)
-    array = np.asfortranarray(array, dtype=np.float64)
+    else:
+        array = np.asfortranarray(array, dtype=np.float64)
     if not np.all(np.isfinite(array)):
-        _refuse(function, "image", "notFinite", "must not contain NaN or Inf", "an image with NaN or Inf")
+        _refuse(function, "image", "notFinite", "must not contain NaN or Inf", image)
     return array
 
 
@@ -92,7 +99,7 @@ def match_blocks(image, side=8, stride=3, window=8, n_matches=16, n_threads=-1):
     ((16, 4), 0.0)
     """
     function = "match_blocks"
-    image = _grey_image(function, image)
+    image = _checked_image(function, image)
     side = _positive_integer(function, "side", side)
     stride = _positive_integer(function, "stride", stride)
     window = _positive_integer(function, "window", window, smallest=0)
@@ -284,8 +291,7 @@ def denoise(image, sigma, *, dictionary="dct", side=8, stride=3, window=8, n_mat
     ((64, 64, 3), True)
     """
     function = "denoise"
-    noisy = (_grey_image(function, image) if channel_axis is None
-             else colour_image(function, image, channel_axis, _refuse))
+    noisy = _checked_image(function, image, channel_axis)
     if not (isinstance(sigma, numbers.Real) and np.isfinite(sigma) and sigma > 0):
         _refuse(function, "sigma", "negative", "must be a positive finite number", sigma)
     side = _positive_integer(function, "side", side)

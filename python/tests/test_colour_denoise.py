@@ -68,7 +68,7 @@ def test_colour_denoise_takes_integer_images_and_any_channel_count(colour_pictur
     ("colour", dict(channel_axis=-1, side=37), "denoise:size",
      "side must be at most the image's sides (40, 36); got 37"),
     ("nan", dict(channel_axis=-1), "denoise:notFinite",
-     "image must not contain NaN or Inf; got 'an image with NaN or Inf'"),
+     "image must not contain NaN or Inf; got an array of shape (40, 36, 3)"),
     ("text", dict(channel_axis=-1), "denoise:inputType", None),
 ])
 def test_colour_refusals_say_what_is_wrong(colour_picture, image, options, identifier, first):
