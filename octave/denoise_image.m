@@ -49,10 +49,9 @@
 %                   image. The channels are brought into an orthonormal
 %                   colour transform (luminance first, then opponent
 %                   colours) where the noise stays white with the same
-%                   SIGMA; the groups are found on the luminance (twice
-%                   nMatches), ranked again by their distance over every
-%                   channel (a member within THRESHOLD * SIDE^2 * SIGMA^2
-%                   per channel) and shared by every channel in both
+%                   SIGMA; the groups are found by their distance over
+%                   every channel (a member within THRESHOLD * SIDE^2 *
+%                   SIGMA^2 per channel) and shared by every channel in both
 %                   stages, each channel coded and filtered as a grey
 %                   image's, and the channels brought back.
 %
@@ -137,41 +136,12 @@ function denoised = denoise_image (noisy, sigma, varargin)
   endif
 endfunction
 
-## Groups of similar patches of the channels guide (luminance first): on a
-## grey image, the nMatches nearest; on a colour one, twice as many found on
-## the luminance, ranked again by their distance over every channel and the
-## nearest kept. A member is within threshold times the noise's distance.
+## Groups of similar patches of the channels guide (luminance first),
+## matched by their squared distance over every channel (on a grey image,
+## its one channel). A member is within threshold times the noise's distance.
 function [matched, kept] = colour_matches (guide, sigma, o)
-  side = o.side;
-  nChannels = size (guide, 3);
-  if (nChannels == 1)
-    [matched, distances] = match_patches (guide, side, o.stride, o.window, o.nMatches);
-  else
-    [matched, distances] = match_patches (guide(:, :, 1), side, o.stride, o.window, 2 * o.nMatches);
-    for c = 2:nChannels
-      distances += distances_to_references (guide(:, :, c), matched, side);
-    endfor
-    % The reference is at distance 0 and first: a stable sort keeps it there.
-    [distances, order] = sort (distances, 1);
-    order = order(1:o.nMatches, :);
-    distances = distances(1:o.nMatches, :);
-    matched = matched(order + (0:columns (order) - 1) * rows (matched));
-  endif
-  kept = distances <= o.threshold * side ^ 2 * sigma ^ 2 * nChannels;
-endfunction
-
-## The squared distance of every patch of image at the positions matched (one
-## group per column) to its group's first, the reference.
-function distances = distances_to_references (image, matched, side)
-  [dr, dc] = ndgrid (0:side - 1);
-  offsets = dr(:) + dc(:) * rows (image);
-  distances = zeros (size (matched));
-  perCall = 2048;
-  for first = 1:perCall:columns (matched)
-    part = first:min (first + perCall - 1, columns (matched));
-    patches = reshape (image(reshape (matched(:, part), 1, []) + 1 + offsets), side ^ 2, rows (matched), []);
-    distances(:, part) = reshape (sum ((patches - patches(:, 1, :)) .^ 2, 1), rows (matched), []);
-  endfor
+  [matched, distances] = match_patches (guide, o.side, o.stride, o.window, o.nMatches);
+  kept = distances <= o.threshold * o.side ^ 2 * sigma ^ 2 * size (guide, 3);
 endfunction
 
 ## The second stage: the groups (matched, their first sizes kept) of the
@@ -260,11 +230,12 @@ function [total, weights] = code_groups (noisy, matched, keep, sigma, o)
 endfunction
 
 ## For each reference patch (every stride pixels, and at the last row and
-## column), the nMatches nearest patches within window pixels: positions,
+## column), the nMatches nearest patches within window pixels, by the
+## squared distance over every channel of image (rows x columns x channels): positions,
 ## 0-based column-major top-left pixels, and squared distances, one group per
 ## column, the reference first.
 function [positions, distances] = match_patches (image, side, stride, window, nMatches)
-  [nRows, nColumns] = size (image);
+  [nRows, nColumns, ~] = size (image);
   lastRow = nRows - side;  lastColumn = nColumns - side;
   refRows = unique ([0:stride:lastRow, lastRow]);
   refColumns = unique ([0:stride:lastColumn, lastColumn]);
@@ -279,7 +250,7 @@ function [positions, distances] = match_patches (image, side, stride, window, nM
     squared = inf (nRows, nColumns);
     rs = max (0, -dR(k)) + 1 : min (nRows, nRows - dR(k));
     cs = max (0, -dC(k)) + 1 : min (nColumns, nColumns - dC(k));
-    squared(rs, cs) = (image(rs + dR(k), cs + dC(k)) - image(rs, cs)) .^ 2;
+    squared(rs, cs) = sum ((image(rs + dR(k), cs + dC(k), :) - image(rs, cs, :)) .^ 2, 3);
     sums = conv2 (squared, ones (side), "valid");   % sums(r, c): the patch at r, c
     valid = R + dR(k) >= 0 & R + dR(k) <= lastRow & C + dC(k) >= 0 & C + dC(k) <= lastColumn;
     distance(k, valid) = sums(R(valid) + 1 + C(valid) * (lastRow + 1));

@@ -1,10 +1,10 @@
 """Denoising images with a channel axis: the channels are brought into an
 orthonormal colour transform (a DCT along the channels: luminance first,
 then opponent colours), where the noise stays white with the same sigma;
-the groups of similar patches are found on the luminance, ranked again by
-their distance over every channel and shared by every channel, each
-channel's groups coded and then Wiener-filtered by the grey denoiser's own
-stages, and the channels brought back."""
+the groups of similar patches are found by their distance over every
+channel and shared by every channel, each channel's groups coded and then
+Wiener-filtered by the grey denoiser's own stages, and the channels brought
+back."""
 __all__ = []
 import numpy as np
 
@@ -47,41 +47,29 @@ def denoise_colour(noisy, sigma, Y, X, options, n_threads):
 
 def _colour_matches(guide, sigma, options, n_threads):
     """Groups (rows, cols, members) of similar colour patches of the channels
-    ``guide``: twice the matches found on the luminance, ranked again by
-    their squared distance over every channel (a change of hue at the same
-    luminance is no match), the nearest kept; a member is within
-    ``threshold`` times the noise's distance over every channel."""
-    from ._denoise import match_blocks
+    ``guide``, matched by their squared distance over every channel (a
+    change of hue at the same luminance is no match; the transform is
+    orthonormal, so it is the distance of the colours themselves); a
+    member is within ``threshold`` times the noise's distance over every
+    channel."""
+    from ._denoise import matched_patches
 
     o = options
-    side, n_matches = o["side"], o["n_matches"]
-    rows, cols, distances = match_blocks(guide[0], side, o["stride"], o["window"],
-                                         2 * n_matches, n_threads)
-    for channel in guide[1:]:
-        distances += _distances_to_references(channel, rows, cols, side)
-    # The reference is at distance 0 and first: a stable sort keeps it there.
-    order = np.argsort(distances, axis=1, kind="stable")[:, :n_matches]
-    rows, cols, distances = (np.take_along_axis(a, order, axis=1) for a in (rows, cols, distances))
+    side = o["side"]
+    rows, cols, distances = matched_patches(np.stack(guide, axis=-1).copy(order="F"), side,
+                                            o["stride"], o["window"], o["n_matches"],
+                                            _thread_count(n_threads))
     members = distances <= o["threshold"] * side * side * sigma ** 2 * len(guide)
     return rows, cols, members
 
 
-# Groups whose distances are formed at once: bounds the patches held (1024
-# groups of 32 8x8 patches: 16 MB).
-_GROUPS_PER_DISTANCE = 1024
+def _thread_count(n_threads):
+    """A thread count: every usable core for -1 or None; refused as the
+    grey denoiser's block matching refuses it."""
+    from ._denoise import _positive_integer
 
-
-def _distances_to_references(image, rows, cols, side):
-    """The squared distance of every patch at (rows, cols) of ``image`` to its
-    row's first (the reference)."""
-    offsets = np.arange(side)
-    distances = np.empty(rows.shape)
-    for first in range(0, rows.shape[0], _GROUPS_PER_DISTANCE):
-        part = slice(first, first + _GROUPS_PER_DISTANCE)
-        patches = image[rows[part, :, None, None] + offsets[:, None],
-                        cols[part, :, None, None] + offsets[None, :]]
-        distances[part] = ((patches - patches[:, :1]) ** 2).sum(axis=(2, 3))
-    return distances
+    n = thread_count(n_threads)
+    return usable_cores() if n is None else _positive_integer("match_blocks", "n_threads", n)
 
 
 def _coded_channel(channel, matches, sigma, Y, X, options, n_threads, code_groups):
@@ -101,8 +89,7 @@ def _filtered_channels(channels, pilot, sigma, options, n_threads):
     rows, cols, members = _colour_matches(pilot, sigma, options, n_threads)
     # The members are ranked by distance: the kept ones are a prefix.
     sizes = members.sum(axis=1)
-    n = thread_count(n_threads)
-    n = usable_cores() if n is None else n
+    n = _thread_count(n_threads)
     filtered = []
     for channel, guide in zip(channels, pilot):
         total, weights = filter_groups(channel, guide, sigma, rows, cols, sizes,

@@ -109,13 +109,21 @@ def match_blocks(image, side=8, stride=3, window=8, n_matches=16, n_threads=-1):
     if n_matches > 1 and window == 0:
         _refuse(function, "window", "negative", "must be at least 1 for more than one match",
                 window)
+    n = thread_count(n_threads)
+    n = usable_cores() if n is None else _positive_integer(function, "n_threads", n)
+    return matched_patches(image, side, stride, window, n_matches, n)
+
+
+def matched_patches(image, side, stride, window, n_matches, n_threads):
+    """The groups of :func:`match_blocks` of a checked float64 image in
+    Fortran order, (rows, cols) or (rows, cols, channels): with channels,
+    a patch's distance is summed over them all. n_threads: a count."""
     starts_r = block_starts(image.shape[0], side, stride)
     starts_c = block_starts(image.shape[1], side, stride)
     ref_rows = np.repeat(starts_r, starts_c.size)
     ref_cols = np.tile(starts_c, starts_r.size)
-    n = thread_count(n_threads)
-    n = usable_cores() if n is None else _positive_integer(function, "n_threads", n)
-    positions, distances = _core.match_blocks(image, side, ref_rows, ref_cols, window, n_matches, n)
+    positions, distances = _core.match_blocks(image, side, ref_rows, ref_cols, window, n_matches,
+                                              n_threads)
     positions = positions.T
     return positions % image.shape[0], positions // image.shape[0], distances.T
 

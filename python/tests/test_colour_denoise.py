@@ -5,6 +5,7 @@ import numpy as np
 import pytest
 
 import pursuit2d
+from pursuit2d import _colour_denoise
 from pursuit2d._colour_denoise import colour_transform
 
 
@@ -34,6 +35,24 @@ def test_one_channel_is_the_grey_denoiser_bit_for_bit(colour_picture, options):
         found = pursuit2d.denoise(image, 10.0, channel_axis=axis, n_threads=2, **options)
         assert found.shape == image.shape
         assert np.array_equal(np.squeeze(found, axis), expected)
+
+
+def test_groups_are_matched_over_every_channel_where_the_luminance_is_flat(rng):
+    # Two hues of the same luminance, side by side: a group matched on the
+    # luminance alone draws its candidates from both, so its reference's
+    # hue may not fill it; over every channel, each group whose reference
+    # lies within one hue is full, and of that hue only.
+    c = np.mgrid[0:40, 0:40][1]
+    clean = np.where((c < 20)[..., None], [150.0, 100, 50], [50.0, 100, 150])
+    noisy = clean + rng.normal(0, 5, clean.shape)
+    channels = [np.asfortranarray(x) for x in np.moveaxis(noisy @ colour_transform(3), -1, 0)]
+    options = dict(side=8, stride=3, window=8, n_matches=16, threshold=4.0)
+    rows, cols, members = _colour_denoise._colour_matches(channels, 5.0, options, 2)
+    left = cols <= 12  # the patch lies in the left hue
+    within = left[:, 0] | (cols[:, 0] >= 20)
+    assert within.sum() > 100
+    assert members[within].all()
+    assert (left[within] == left[within][:, :1]).all()
 
 
 def test_colour_denoise_is_the_same_for_every_thread_count_axis_and_scale(colour_picture):
