@@ -53,7 +53,12 @@
 %                   every channel (a member within THRESHOLD * SIDE^2 *
 %                   SIGMA^2 per channel) and shared by every channel in both
 %                   stages, each channel coded and filtered as a grey
-%                   image's, and the channels brought back.
+%                   image's, and the channels brought back. Where the
+%                   channels do not share their structure (their leading
+%                   direction holds less of the patches' energy than
+%                   halfway between channels of independent structure and
+%                   of one structure), each channel is denoised as a grey
+%                   image instead.
 %
 %   Output:
 %     denoised  the image's size, double.
@@ -107,6 +112,49 @@ function denoised = denoise_image (noisy, sigma, varargin)
     D = overcomplete_dct (o.side, 2 * o.side);
     o.dictionary = {D, D};
   endif
+  if (channels_share_structure (double (noisy), sigma, o.side))
+    denoised = denoise_channels (noisy, sigma, o);
+  else
+    % Channels of independent structure: each denoised as a grey image.
+    denoised = zeros (size (noisy));
+    for c = 1:size (noisy, 3)
+      denoised(:, :, c) = denoise_channels (noisy(:, :, c), sigma, o);
+    endfor
+  endif
+  if (isequal (o.channelAxis, 2))
+    denoised = ipermute (denoised, [1 3 2]);
+  endif
+endfunction
+
+## Whether the channels of noisy share the structure of their patches: their
+## leading direction holds at least (1 + 1 / channels) / 2 of the patches'
+## energy, halfway between channels of independent structure (no direction
+## more than 1 / channels) and of one structure (all in one direction); the
+## energy the channels' covariance within every patch about its mean,
+## averaged over the patches, less the noise's.
+function shared = channels_share_structure (noisy, sigma, side)
+  nChannels = size (noisy, 3);
+  n = side ^ 2;
+  means = zeros (size (noisy, 1) - side + 1, size (noisy, 2) - side + 1, nChannels);
+  for k = 1:nChannels
+    means(:, :, k) = conv2 (noisy(:, :, k), ones (side), "valid") / n;
+  endfor
+  covariance = zeros (nChannels);
+  for k = 1:nChannels
+    for l = k:nChannels
+      products = conv2 (noisy(:, :, k) .* noisy(:, :, l), ones (side), "valid") / n;
+      covariance(k, l) = mean ((products - means(:, :, k) .* means(:, :, l))(:));
+      covariance(l, k) = covariance(k, l);
+    endfor
+  endfor
+  covariance -= eye (nChannels) * sigma ^ 2 * (1 - side ^ -2);
+  energies = max (eig ((covariance + covariance') / 2), 0);
+  shared = sum (energies) == 0 || max (energies) >= (1 + 1 / nChannels) / 2 * sum (energies);
+endfunction
+
+## The denoised image of noisy (rows x columns x channels, one channel for a
+## grey image), its channels coded over shared groups.
+function denoised = denoise_channels (noisy, sigma, o)
   % The channels in an orthonormal colour transform (luminance first), where
   % the noise stays white with the same sigma; a grey image is one channel.
   shape = size (noisy);
@@ -131,9 +179,6 @@ function denoised = denoise_image (noisy, sigma, varargin)
     endfor
   endif
   denoised = reshape (reshape (estimate, [], size (estimate, 3)) * T', shape);
-  if (isequal (o.channelAxis, 2))
-    denoised = ipermute (denoised, [1 3 2]);
-  endif
 endfunction
 
 ## Groups of similar patches of the channels guide (luminance first),

@@ -21,6 +21,42 @@ def colour_transform(n_channels):
     return overcomplete_dct(n_channels, n_channels)
 
 
+def channels_share_structure(noisy, sigma, side):
+    """Whether the channels of ``noisy`` (channels last) share the structure
+    of their patches, so that groups shared by every channel pay: whether
+    the channels' leading direction holds at least ``(1 + 1 / channels) /
+    2`` of the patches' energy, halfway between channels of independent
+    structure (whose energy no direction holds more than 1 / channels of)
+    and channels of one structure (all in one direction, whatever their
+    colours). The energy is the channels' covariance within every side x
+    side patch about its mean, averaged over the patches, less the noise's."""
+    n_channels = noisy.shape[2]
+    covariance = _patch_covariance(noisy, side)
+    covariance -= np.eye(n_channels) * sigma ** 2 * (1 - side ** -2)
+    energies = np.clip(np.linalg.eigvalsh(covariance), 0, None)
+    total = energies.sum()
+    return bool(total == 0 or energies[-1] >= (1 + 1 / n_channels) / 2 * total)
+
+
+def _patch_covariance(image, side):
+    """The channels' covariance (channels x channels) within every side x
+    side patch of ``image`` about its own mean, averaged over the patches."""
+    def box_means(values):
+        sums = np.zeros((values.shape[0] + 1, values.shape[1] + 1))
+        sums[1:, 1:] = values.cumsum(axis=0).cumsum(axis=1)
+        return (sums[side:, side:] - sums[:-side, side:] - sums[side:, :-side]
+                + sums[:-side, :-side]) / (side * side)
+
+    n_channels = image.shape[2]
+    means = [box_means(image[:, :, k]) for k in range(n_channels)]
+    covariance = np.empty((n_channels, n_channels))
+    for k in range(n_channels):
+        for l in range(k, n_channels):
+            covariance[k, l] = covariance[l, k] = (
+                box_means(image[:, :, k] * image[:, :, l]) - means[k] * means[l]).mean()
+    return covariance
+
+
 def luminance_of(image):
     """The first channel of ``image`` (rows, cols, channels) in the colour transform."""
     return np.asfortranarray(image @ colour_transform(image.shape[2])[:, 0])
@@ -29,9 +65,13 @@ def luminance_of(image):
 def denoise_colour(noisy, sigma, Y, X, options, n_threads):
     """The denoised (rows, cols, channels) image of ``noisy`` (channels last),
     with the grey denoiser's ``options`` (side, stride, window, n_matches,
-    gain, threshold, blend, passes, sparsity_weights, wiener)."""
-    from ._denoise import _code_groups  # the grey stages; _denoise dispatches here
+    gain, threshold, blend, passes, sparsity_weights, wiener); channel by
+    channel where they do not share their structure."""
+    from ._denoise import _code_groups, denoise_grey  # the grey stages; _denoise dispatches here
 
+    if not channels_share_structure(noisy, sigma, options["side"]):
+        return np.stack([denoise_grey(np.asfortranarray(noisy[:, :, c]), sigma, Y, X, options,
+                                      n_threads) for c in range(noisy.shape[2])], axis=-1)
     transform = colour_transform(noisy.shape[2])
     channels = [np.asfortranarray(c) for c in np.moveaxis(noisy @ transform, -1, 0)]
     estimate = channels

@@ -223,10 +223,13 @@ def denoise(image, sigma, *, dictionary="dct", side=8, stride=3, window=8, n_mat
     the groups' estimates averaged with weights. An image with a
     ``channel_axis`` is brought into an orthonormal colour transform first
     (luminance and opponent colours, a DCT along the channels, so that the
-    noise stays white with the same sigma): the groups are matched on the
-    luminance, in both stages, and shared by every channel, each channel's
-    groups coded and filtered as a grey image's, and the channels brought
-    back. ``sigma`` is in the image's units,
+    noise stays white with the same sigma): the groups are matched over
+    every channel, in both stages, and shared by every channel, each
+    channel's groups coded and filtered as a grey image's, and the channels
+    brought back. Where the channels do not share their structure (their
+    leading direction holds less of the patches' energy than halfway
+    between channels of independent structure and of one structure, as in
+    a colour wheel), each channel is denoised as a grey image instead. ``sigma`` is in the image's units,
     so the defaults serve 8-bit images and images in [0, 1] alike. Options
     that did not pay on the benchmark's images (docs/denoising.md) are
     kept for comparison: estimates weighted by their group's sparsity, a
@@ -322,25 +325,34 @@ def denoise(image, sigma, *, dictionary="dct", side=8, stride=3, window=8, n_mat
     # A colour image's dictionary is learned on its luminance.
     Y, X = _dictionary_of(function, dictionary, noisy if channel_axis is None
                           else luminance_of(noisy), sigma, side, gain, n_threads)
+    options = dict(side=side, stride=stride, window=window, n_matches=n_matches, gain=gain,
+                   threshold=threshold, blend=blend, passes=passes,
+                   sparsity_weights=weights == "sparsity", wiener=wiener)
     if channel_axis is not None:
-        options = dict(side=side, stride=stride, window=window, n_matches=n_matches, gain=gain,
-                       threshold=threshold, blend=blend, passes=passes,
-                       sparsity_weights=weights == "sparsity", wiener=wiener)
         return np.moveaxis(denoise_colour(noisy, sigma, Y, X, options, n_threads), -1,
                            channel_axis)
+    return denoise_grey(noisy, sigma, Y, X, options, n_threads)
+
+
+def denoise_grey(noisy, sigma, Y, X, options, n_threads):
+    """The denoised grey image of ``noisy`` (a checked float64 image in
+    Fortran order) over the dictionary (Y, X), with ``options`` (side,
+    stride, window, n_matches, gain, threshold, blend, passes,
+    sparsity_weights, wiener)."""
+    o = options
     estimate = noisy
-    for _ in range(passes):
-        total, weight_sum = _code_groups(noisy, estimate, sigma, Y, X, side, stride, window,
-                                         n_matches, gain, threshold, weights == "sparsity",
-                                         n_threads)
+    for _ in range(o["passes"]):
+        total, weight_sum = _code_groups(noisy, estimate, sigma, Y, X, o["side"], o["stride"],
+                                         o["window"], o["n_matches"], o["gain"], o["threshold"],
+                                         o["sparsity_weights"], n_threads)
         # The noisy image's share, relative to the estimates' mean weight, so
         # that the blend means the same at any scale of the image.
-        keep = blend * weight_sum.mean()
+        keep = o["blend"] * weight_sum.mean()
         estimate = ((total + keep * noisy.ravel(order="F")) / (weight_sum + keep)).reshape(
             noisy.shape, order="F")
-    if wiener:
-        estimate = _filter_on_pilot(noisy, estimate, sigma, side, stride, window, n_matches,
-                                    threshold, n_threads)
+    if o["wiener"]:
+        estimate = _filter_on_pilot(noisy, estimate, sigma, o["side"], o["stride"], o["window"],
+                                    o["n_matches"], o["threshold"], n_threads)
     return estimate
 
 

@@ -19,6 +19,16 @@ def colour_picture(rng):
     return clean, clean + rng.normal(0, 10, clean.shape)
 
 
+@pytest.fixture
+def one_structure_picture(rng):
+    """A 40 x 36 picture of one pattern of edges and texture in three colours
+    (one channel inverted), noise of sigma 10: channels of one structure."""
+    r, c = np.mgrid[0:40, 0:36]
+    pattern = 80.0 + 60 * (c > 17) + 30 * np.sin(r * 0.9) * (r > 30) + 2.0 * r
+    clean = np.stack([pattern, 0.6 * pattern + 40, 230 - 0.8 * pattern], axis=-1)
+    return clean, clean + rng.normal(0, 10, clean.shape)
+
+
 def test_the_colour_transform_is_orthonormal_with_the_luminance_first():
     for n in (1, 2, 3, 4):
         T = colour_transform(n)
@@ -55,8 +65,9 @@ def test_groups_are_matched_over_every_channel_where_the_luminance_is_flat(rng):
     assert (left[within] == left[within][:, :1]).all()
 
 
-def test_colour_denoise_is_the_same_for_every_thread_count_axis_and_scale(colour_picture):
-    clean, noisy = colour_picture
+@pytest.mark.parametrize("picture", ["colour_picture", "one_structure_picture"])
+def test_colour_denoise_is_the_same_for_every_thread_count_axis_and_scale(request, picture):
+    clean, noisy = request.getfixturevalue(picture)
     results = [pursuit2d.denoise(noisy, 10.0, channel_axis=-1, n_threads=n) for n in (1, 4)]
     assert results[0].shape == noisy.shape and results[0].dtype == np.float64
     assert np.array_equal(results[0], results[1])
@@ -65,6 +76,28 @@ def test_colour_denoise_is_the_same_for_every_thread_count_axis_and_scale(colour
     scaled = pursuit2d.denoise(noisy / 256, 10.0 / 256, channel_axis=2)
     assert np.array_equal(scaled * 256, results[0])
     assert np.abs(results[0] - clean).mean() < 0.6 * np.abs(noisy - clean).mean()
+
+
+def test_channels_of_independent_structure_are_denoised_one_by_one(rng, colour_picture,
+                                                                   one_structure_picture):
+    r, c = np.mgrid[0:40, 0:36]
+    waves = np.stack([100 + 60 * np.sin(r * 0.5), 100 + 60 * np.sin(c * 0.7),
+                      100 + 60 * np.sin((r + c) * 0.3)], axis=-1)
+    pattern = one_structure_picture[0][:, :, 0]
+    cases = [  # image, whether its channels share their structure
+        (waves + rng.normal(0, 10, waves.shape), False),
+        (colour_picture[1], False),          # edges at other places in each channel
+        (one_structure_picture[1], True),    # one pattern, an inverted channel among them
+        (np.stack([pattern] * 3, axis=-1) + rng.normal(0, 10, waves.shape), True),
+        (one_structure_picture[1][:, :, :1], True),
+        (np.full((40, 36, 3), 7.0), True),   # no structure at all
+    ]
+    for image, shared in cases:
+        assert _colour_denoise.channels_share_structure(image, 10.0, 8) is shared
+    for image, shared in cases[:4]:
+        found = pursuit2d.denoise(image, 10.0, channel_axis=-1)
+        one_by_one = np.stack([pursuit2d.denoise(image[:, :, k], 10.0) for k in range(3)], axis=-1)
+        assert np.array_equal(found, one_by_one) is not shared
 
 
 def test_colour_denoise_takes_integer_images_and_any_channel_count(colour_picture):
