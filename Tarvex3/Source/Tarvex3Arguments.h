@@ -83,9 +83,9 @@ inline constexpr ArgumentTable kTarvex3Table{"Tarvex3Blocks_Mex", "tarvex3_block
                                              kTarvexTypeMessage};
 // The pursuit of one cube reads the same inputs, then its initial atoms:
 // indices into Y, X and Z, 1-based, all three or none.
-inline constexpr ArgumentRow kTarvex3IndicesY{9, "indY", "iy", Fallback::kNone, 0, "none"};
-inline constexpr ArgumentRow kTarvex3IndicesX{10, "indX", "ix", Fallback::kNone, 0, "none"};
-inline constexpr ArgumentRow kTarvex3IndicesZ{11, "indZ", "iz", Fallback::kNone, 0, "none"};
+inline constexpr ArgumentRow kTarvex3IndicesY{9, "indY", "iy", Fallback::kNone};
+inline constexpr ArgumentRow kTarvex3IndicesX{10, "indX", "ix", Fallback::kNone};
+inline constexpr ArgumentRow kTarvex3IndicesZ{11, "indZ", "iz", Fallback::kNone};
 inline constexpr ArgumentRow kTarvex3CubeArguments[] = {
     kTarvex3Cubes,     kTarvex3Y,        kTarvex3X,        kTarvex3Z,
     kTarvex3Tolerance, kTarvex3Budget,   kTarvex3Threads,  kTarvex3Masks,
