@@ -4,7 +4,8 @@ then opponent colours), where the noise stays white with the same sigma;
 the groups of similar patches are found by their distance over every
 channel and shared by every channel, each channel's groups coded and then
 Wiener-filtered by the grey denoiser's own stages, and the channels brought
-back."""
+back. Channels that do not share their structure (channels_share_structure)
+are denoised one by one as grey images instead."""
 __all__ = []
 import numpy as np
 
@@ -51,9 +52,9 @@ def _patch_covariance(image, side):
     means = [box_means(image[:, :, k]) for k in range(n_channels)]
     covariance = np.empty((n_channels, n_channels))
     for k in range(n_channels):
-        for l in range(k, n_channels):
-            covariance[k, l] = covariance[l, k] = (
-                box_means(image[:, :, k] * image[:, :, l]) - means[k] * means[l]).mean()
+        for j in range(k, n_channels):
+            covariance[k, j] = covariance[j, k] = (
+                box_means(image[:, :, k] * image[:, :, j]) - means[k] * means[j]).mean()
     return covariance
 
 
