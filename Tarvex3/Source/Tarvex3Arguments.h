@@ -306,10 +306,13 @@ inline Tarvex3CubeCall ReadTarvex3CubeCall(const std::vector<Argument>& inputs,
 // The problem of a cube's call, viewing its initial atoms.
 inline Omp3Problem Omp3ProblemOf(const Tarvex3CubeCall& cube) {
   const Tarvex3BlockProblem& p = cube.call.problem;
-  Omp3Problem problem{p.mBlocks, p.dictionary, p.vTolerance[0], p.budget};
-  problem.vInitialY = cube.initial.vY;
-  problem.vInitialX = cube.initial.vX;
-  return problem;
+  return {.cube = p.mBlocks,
+          .dictionary = p.dictionary,
+          .tolerance = p.vTolerance[0],
+          .budget = p.budget,
+          .mask = nullptr,
+          .vInitialY = cube.initial.vY,
+          .vInitialX = cube.initial.vX};
 }
 
 // The refusal of initial atoms the pursuit of one cube met with an atom it
