@@ -49,12 +49,16 @@
 %                   image. The channels are brought into an orthonormal
 %                   colour transform (luminance first, then opponent
 %                   colours) where the noise stays white with the same
-%                   SIGMA; the groups are found on the luminance (twice
-%                   nMatches), ranked again by their distance over every
-%                   channel (a member within THRESHOLD * SIDE^2 * SIGMA^2
-%                   per channel) and shared by every channel in both
+%                   SIGMA; the groups are found by their distance over
+%                   every channel (a member within THRESHOLD * SIDE^2 *
+%                   SIGMA^2 per channel) and shared by every channel in both
 %                   stages, each channel coded and filtered as a grey
-%                   image's, and the channels brought back.
+%                   image's, and the channels brought back. Where the
+%                   channels do not share their structure (their leading
+%                   direction holds less of the patches' energy than
+%                   halfway between channels of independent structure and
+%                   of one structure), each channel is denoised as a grey
+%                   image instead.
 %
 %   Output:
 %     denoised  the image's size, double.
@@ -108,6 +112,49 @@ function denoised = denoise_image (noisy, sigma, varargin)
     D = overcomplete_dct (o.side, 2 * o.side);
     o.dictionary = {D, D};
   endif
+  if (channels_share_structure (double (noisy), sigma, o.side))
+    denoised = denoise_channels (noisy, sigma, o);
+  else
+    % Channels of independent structure: each denoised as a grey image.
+    denoised = zeros (size (noisy));
+    for c = 1:size (noisy, 3)
+      denoised(:, :, c) = denoise_channels (noisy(:, :, c), sigma, o);
+    endfor
+  endif
+  if (isequal (o.channelAxis, 2))
+    denoised = ipermute (denoised, [1 3 2]);
+  endif
+endfunction
+
+## Whether the channels of noisy share the structure of their patches: their
+## leading direction holds at least (1 + 1 / channels) / 2 of the patches'
+## energy, halfway between channels of independent structure (no direction
+## more than 1 / channels) and of one structure (all in one direction); the
+## energy the channels' covariance within every patch about its mean,
+## averaged over the patches, less the noise's.
+function shared = channels_share_structure (noisy, sigma, side)
+  nChannels = size (noisy, 3);
+  n = side ^ 2;
+  means = zeros (size (noisy, 1) - side + 1, size (noisy, 2) - side + 1, nChannels);
+  for k = 1:nChannels
+    means(:, :, k) = conv2 (noisy(:, :, k), ones (side), "valid") / n;
+  endfor
+  covariance = zeros (nChannels);
+  for k = 1:nChannels
+    for l = k:nChannels
+      products = conv2 (noisy(:, :, k) .* noisy(:, :, l), ones (side), "valid") / n;
+      covariance(k, l) = mean ((products - means(:, :, k) .* means(:, :, l))(:));
+      covariance(l, k) = covariance(k, l);
+    endfor
+  endfor
+  covariance -= eye (nChannels) * sigma ^ 2 * (1 - side ^ -2);
+  energies = max (eig ((covariance + covariance') / 2), 0);
+  shared = sum (energies) == 0 || max (energies) >= (1 + 1 / nChannels) / 2 * sum (energies);
+endfunction
+
+## The denoised image of noisy (rows x columns x channels, one channel for a
+## grey image), its channels coded over shared groups.
+function denoised = denoise_channels (noisy, sigma, o)
   % The channels in an orthonormal colour transform (luminance first), where
   % the noise stays white with the same sigma; a grey image is one channel.
   shape = size (noisy);
@@ -132,46 +179,14 @@ function denoised = denoise_image (noisy, sigma, varargin)
     endfor
   endif
   denoised = reshape (reshape (estimate, [], size (estimate, 3)) * T', shape);
-  if (isequal (o.channelAxis, 2))
-    denoised = ipermute (denoised, [1 3 2]);
-  endif
 endfunction
 
-## Groups of similar patches of the channels guide (luminance first): on a
-## grey image, the nMatches nearest; on a colour one, twice as many found on
-## the luminance, ranked again by their distance over every channel and the
-## nearest kept. A member is within threshold times the noise's distance.
+## Groups of similar patches of the channels guide (luminance first),
+## matched by their squared distance over every channel (on a grey image,
+## its one channel). A member is within threshold times the noise's distance.
 function [matched, kept] = colour_matches (guide, sigma, o)
-  side = o.side;
-  nChannels = size (guide, 3);
-  if (nChannels == 1)
-    [matched, distances] = match_patches (guide, side, o.stride, o.window, o.nMatches);
-  else
-    [matched, distances] = match_patches (guide(:, :, 1), side, o.stride, o.window, 2 * o.nMatches);
-    for c = 2:nChannels
-      distances += distances_to_references (guide(:, :, c), matched, side);
-    endfor
-    % The reference is at distance 0 and first: a stable sort keeps it there.
-    [distances, order] = sort (distances, 1);
-    order = order(1:o.nMatches, :);
-    distances = distances(1:o.nMatches, :);
-    matched = matched(order + (0:columns (order) - 1) * rows (matched));
-  endif
-  kept = distances <= o.threshold * side ^ 2 * sigma ^ 2 * nChannels;
-endfunction
-
-## The squared distance of every patch of image at the positions matched (one
-## group per column) to its group's first, the reference.
-function distances = distances_to_references (image, matched, side)
-  [dr, dc] = ndgrid (0:side - 1);
-  offsets = dr(:) + dc(:) * rows (image);
-  distances = zeros (size (matched));
-  perCall = 2048;
-  for first = 1:perCall:columns (matched)
-    part = first:min (first + perCall - 1, columns (matched));
-    patches = reshape (image(reshape (matched(:, part), 1, []) + 1 + offsets), side ^ 2, rows (matched), []);
-    distances(:, part) = reshape (sum ((patches - patches(:, 1, :)) .^ 2, 1), rows (matched), []);
-  endfor
+  [matched, distances] = match_patches (guide, o.side, o.stride, o.window, o.nMatches);
+  kept = distances <= o.threshold * o.side ^ 2 * sigma ^ 2 * size (guide, 3);
 endfunction
 
 ## The second stage: the groups (matched, their first sizes kept) of the
@@ -260,11 +275,12 @@ function [total, weights] = code_groups (noisy, matched, keep, sigma, o)
 endfunction
 
 ## For each reference patch (every stride pixels, and at the last row and
-## column), the nMatches nearest patches within window pixels: positions,
+## column), the nMatches nearest patches within window pixels, by the
+## squared distance over every channel of image (rows x columns x channels): positions,
 ## 0-based column-major top-left pixels, and squared distances, one group per
 ## column, the reference first.
 function [positions, distances] = match_patches (image, side, stride, window, nMatches)
-  [nRows, nColumns] = size (image);
+  [nRows, nColumns, ~] = size (image);
   lastRow = nRows - side;  lastColumn = nColumns - side;
   refRows = unique ([0:stride:lastRow, lastRow]);
   refColumns = unique ([0:stride:lastColumn, lastColumn]);
@@ -279,7 +295,7 @@ function [positions, distances] = match_patches (image, side, stride, window, nM
     squared = inf (nRows, nColumns);
     rs = max (0, -dR(k)) + 1 : min (nRows, nRows - dR(k));
     cs = max (0, -dC(k)) + 1 : min (nColumns, nColumns - dC(k));
-    squared(rs, cs) = (image(rs + dR(k), cs + dC(k)) - image(rs, cs)) .^ 2;
+    squared(rs, cs) = sum ((image(rs + dR(k), cs + dC(k), :) - image(rs, cs, :)) .^ 2, 3);
     sums = conv2 (squared, ones (side), "valid");   % sums(r, c): the patch at r, c
     valid = R + dR(k) >= 0 & R + dR(k) <= lastRow & C + dC(k) >= 0 & C + dC(k) <= lastColumn;
     distance(k, valid) = sums(R(valid) + 1 + C(valid) * (lastRow + 1));

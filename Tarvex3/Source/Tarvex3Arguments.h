@@ -6,19 +6,22 @@
 // their words.
 //
 //   cubes, Y, X, Z, tol, No, nThreads, masks   (Tarvex3Blocks_Mex's inputs)
+//   ..., masks, indY, indX, indZ               (the pursuit of one cube: its
+//                                               initial atoms, 1-based)
 #ifndef TARVEX3_SOURCE_TARVEX3_ARGUMENTS_H
 #define TARVEX3_SOURCE_TARVEX3_ARGUMENTS_H
 
 #include <cstddef>
-#include <exception>
+#include <cstdint>
 #include <vector>
 
-#include "Batch/BlockFailure.h"
 #include "Batch/BlockMasks.h"
 #include "Gateway/ArgumentTable.h"
 #include "Gateway/BlockReaders.h"
 #include "Gateway/MaskReaders.h"
 #include "Gateway/OutputCheck.h"
+#include "Gateway/Refusal.h"
+#include "Omp3Problem.h"
 #include "Tarvex/Source/TarvexArguments.h"
 #include "Tarvex3BlockProblem.h"
 
@@ -78,12 +81,42 @@ inline constexpr ArgumentRow kTarvex3Arguments[] = {
 inline constexpr ArgumentTable kTarvex3Table{"Tarvex3Blocks_Mex", "tarvex3_blocks",
                                              kTarvex3Arguments, &kTarvex3Nargin,
                                              kTarvexTypeMessage};
-// The Python module's pursuit of one cube reads the same inputs.
-inline constexpr ArgumentTable kTarvex3CubeTable{"Tarvex3Blocks_Mex", "tarvex3", kTarvex3Arguments,
-                                                 &kTarvex3Nargin, kTarvexTypeMessage};
+// The pursuit of one cube reads the same inputs, then its initial atoms:
+// indices into Y, X and Z, 1-based, all three or none.
+inline constexpr ArgumentRow kTarvex3IndicesY{9, "indY", "iy", Fallback::kNone};
+inline constexpr ArgumentRow kTarvex3IndicesX{10, "indX", "ix", Fallback::kNone};
+inline constexpr ArgumentRow kTarvex3IndicesZ{11, "indZ", "iz", Fallback::kNone};
+inline constexpr ArgumentRow kTarvex3CubeArguments[] = {
+    kTarvex3Cubes,     kTarvex3Y,        kTarvex3X,        kTarvex3Z,
+    kTarvex3Tolerance, kTarvex3Budget,   kTarvex3Threads,  kTarvex3Masks,
+    kTarvex3IndicesY,  kTarvex3IndicesX, kTarvex3IndicesZ};
+inline constexpr Wording kTarvex3CubeNargin{kReasonNargin, "Wrong number of input arguments",
+                                            nullptr,
+                                            "the pursuit of one cube takes 4 to 11 inputs"};
+inline constexpr ArgumentTable kTarvex3CubeTable{"Tarvex3Blocks_Mex", "tarvex3",
+                                                 kTarvex3CubeArguments, &kTarvex3CubeNargin,
+                                                 kTarvexTypeMessage};
 inline constexpr Wording kTarvex3NotOneCube{kReasonNotMatrix,
                                             "The cube must be a single cube of three dimensions",
                                             nullptr, "must be one cube, (rows, cols, depth)"};
+inline constexpr Wording kTarvex3IndicesNotAll{
+    kReasonInitialIndices,
+    "Index's from dictionaries Y, X and Z for the initial subspace need to be provided!!", nullptr,
+    "must be given with the other two of {9}, {10} and {11} (initial indices for the three "
+    "dictionaries)"};
+inline constexpr Wording kTarvex3IndexCountsDiffer{
+    kReasonIndexCount, "The indexes of the initial subspace do not agree in number!", nullptr,
+    "must have as many indices as {9} (%i), not %i"};
+inline constexpr Wording kTarvex3SubspaceTooLarge{
+    kReasonIndexCount, "The initial subspace is too large", nullptr,
+    "must have no more indices than the cube has elements (%i)"};
+inline constexpr Wording kTarvex3InitialWithMask{
+    kReasonMaskWithInitial, "Initial atoms cannot be combined with a mask", nullptr,
+    "cannot be given with {8}: the masked pursuit takes no initial atoms"};
+inline constexpr Wording kTarvex3Duplicate{kReasonDuplicate, kTarvexExitedEarly};
+inline constexpr const char* kTarvex3DuplicateRule =
+    "{9}, {10} and {11} must not give an atom that shares its index into Y, or its pair of "
+    "indices into X and Z, with the one before it, or lies in the span of the ones before it";
 
 // The cubes of a rows x columns x depth x nCubes array (a three-dimensional
 // array is one cube, a matrix one cube of depth 1).
@@ -155,14 +188,13 @@ inline BlockMasks ReadCubeMasks(const Argument* given, const CubeShape& shape) {
   return ReadBlockMasks(&mask, shape.Unfolded());
 }
 
-// Tarvex3Blocks_Mex's call: the input count, every input's type and shape,
-// the dictionaries against the cubes, every element finite, the budgets
-// then the tolerances as the two-way pursuit judges them, the thread count
-// and the masks (without tolerances, every cube has the table's default),
-// then the outputs.
-inline Tarvex3Call ReadTarvex3Call(const std::vector<Argument>& inputs,
-                                   const OutputCheck& outputs = {}) {
-  CheckInputs(inputs, kTarvex3Table);
+// The inputs Tarvex3Blocks_Mex and the pursuit of one cube share, once
+// their count and types are checked: the dictionaries against the cubes,
+// every element finite, the budgets then the tolerances as the two-way
+// pursuit judges them, the thread count and the masks (without tolerances,
+// every cube has the table's default), then the outputs.
+inline Tarvex3Call ReadTarvex3Inputs(const std::vector<Argument>& inputs,
+                                     const OutputCheck& outputs) {
   const Argument& cubes = InputOf(inputs, kTarvex3Cubes);
   if (cubes.Empty()) Refuse(kTarvex3EmptyCubes, cubes.position);
   Tarvex3Call call;
@@ -204,6 +236,89 @@ inline Tarvex3Call ReadTarvex3Call(const std::vector<Argument>& inputs,
   p.masks = ReadCubeMasks(GivenInput(inputs, kTarvex3Masks), call.shape);
   outputs();
   return call;
+}
+
+// Tarvex3Blocks_Mex's call: the input count and every input's type and
+// shape, then ReadTarvex3Inputs.
+inline Tarvex3Call ReadTarvex3Call(const std::vector<Argument>& inputs,
+                                   const OutputCheck& outputs = {}) {
+  CheckInputs(inputs, kTarvex3Table);
+  return ReadTarvex3Inputs(inputs, outputs);
+}
+
+// A read and checked call of the pursuit of one cube. initial holds its
+// initial atoms as the driver takes them (Omp3Problem): 0-based pairs
+// (iY, iXZ); the problem is formed from both by Omp3ProblemOf.
+struct Tarvex3CubeCall {
+  Tarvex3Call call;
+  InitialAtoms initial;
+};
+
+// The initial indices of a cube's call: a vector each, all three or none
+// (an empty one is none),
+// as many of each, no more than the cube's elements, each inside its
+// dictionary, none with a mask. Returns them as the driver's pairs.
+inline InitialAtoms ReadCubeInitialAtoms(const std::vector<Argument>& inputs,
+                                         const Tarvex3Call& call) {
+  const ArgumentRow* rows[] = {&kTarvex3IndicesY, &kTarvex3IndicesX, &kTarvex3IndicesZ};
+  const Argument* given[3] = {};
+  const Argument* first = nullptr;  // the first given, at which a missing one is refused
+  std::size_t nGiven = 0;
+  for (std::size_t f = 0; f < 3; ++f)
+    if ((given[f] = GivenInput(inputs, *rows[f])) != nullptr) {
+      first = first != nullptr ? first : given[f];
+      ++nGiven;
+    }
+  if (nGiven != 0 && nGiven != 3) Refuse(kTarvex3IndicesNotAll, first->position);
+  if (given[0] == nullptr) return {};
+  const ThreeWayDictionaryView& d = call.problem.dictionary;
+  const std::size_t nAtoms[] = {d.AtomsY(), d.AtomsX(), d.AtomsZ()};
+  const std::size_t numInd = ReadVectorLength(*given[0], kTarvexIndicesNotVector);
+  for (std::size_t f = 0; f < 3; ++f) {
+    const std::size_t length = ReadVectorLength(*given[f], kTarvexIndicesNotVector);
+    if (length > call.shape.Elements())
+      Refuse(kTarvex3SubspaceTooLarge, given[f]->position, call.shape.Elements());
+    if (length != numInd) Refuse(kTarvex3IndexCountsDiffer, given[f]->position, numInd, length);
+  }
+  if (call.problem.masks.Given())
+    Refuse(kTarvex3InitialWithMask, kTarvex3IndicesY.position);
+  for (std::size_t f = 0; f < 3; ++f)
+    if (!IndicesInRange(given[f]->Data(), static_cast<ulng>(nAtoms[f]), static_cast<ulng>(numInd)))
+      Refuse(kTarvexIndexOutOfRange, given[f]->position, nAtoms[f]);
+  InitialAtoms initial = ZeroBasedInitialAtoms(given[0]->Data(), given[1]->Data(),
+                                               static_cast<ulng>(numInd));
+  for (std::size_t k = 0; k < numInd; ++k)
+    initial.vX[k] = d.RowAtom(initial.vX[k], TruncateToUlngModular(given[2]->Data()[k]) - 1);
+  return initial;
+}
+
+// The pursuit of one cube's call: the input count and types, then
+// ReadTarvex3Inputs, one cube, then the initial atoms.
+inline Tarvex3CubeCall ReadTarvex3CubeCall(const std::vector<Argument>& inputs,
+                                           const OutputCheck& outputs = {}) {
+  CheckInputs(inputs, kTarvex3CubeTable);
+  Tarvex3CubeCall cube{ReadTarvex3Inputs(inputs, outputs), {}};
+  if (cube.call.problem.nBlocks != 1) Refuse(kTarvex3NotOneCube, kTarvex3Cubes.position);
+  cube.initial = ReadCubeInitialAtoms(inputs, cube.call);
+  return cube;
+}
+
+// The problem of a cube's call, viewing its initial atoms.
+inline Omp3Problem Omp3ProblemOf(const Tarvex3CubeCall& cube) {
+  const Tarvex3BlockProblem& p = cube.call.problem;
+  return {.cube = p.mBlocks,
+          .dictionary = p.dictionary,
+          .tolerance = p.vTolerance[0],
+          .budget = p.budget,
+          .mask = nullptr,
+          .vInitialY = cube.initial.vY,
+          .vInitialX = cube.initial.vX};
+}
+
+// The refusal of initial atoms the pursuit of one cube met with an atom it
+// cannot take (Stop::kDuplicate).
+[[noreturn]] inline void RefuseTarvex3Duplicate() {
+  Refuse(kTarvex3Duplicate, 0, kDuplicateInitialAtom, kTarvex3DuplicateRule);
 }
 
 #endif

@@ -19,11 +19,14 @@
 #include "Batch/RunBlocks.h"
 #include "Interruption.h"
 
-// The image (rows x columns, column-major), the patches' side, the
-// references' top-left pixels (0-based) and what each group may hold.
+// The image (rows x columns, column-major; with channels > 1, its channels
+// one after the other, a patch's distance summed over them all), the
+// patches' side, the references' top-left pixels (0-based) and what each
+// group may hold.
 struct BlockMatchProblem {
   const double* image = nullptr;
   std::size_t rows = 0, columns = 0, side = 0;
+  std::size_t channels = 1;
   const std::int64_t* vRefRows = nullptr;
   const std::int64_t* vRefColumns = nullptr;
   std::size_t nRefs = 0;
@@ -32,15 +35,18 @@ struct BlockMatchProblem {
 };
 
 // The squared difference of the patches at column-major top-left positions
-// a and b.
+// a and b, over every channel in turn.
 inline double PatchDistance(const BlockMatchProblem& p, std::size_t a, std::size_t b) {
   double sum = 0;
-  for (std::size_t j = 0; j < p.side; ++j) {
-    const double* x = p.image + a + j * p.rows;
-    const double* y = p.image + b + j * p.rows;
-    for (std::size_t i = 0; i < p.side; ++i) {
-      const double d = x[i] - y[i];
-      sum += d * d;
+  for (std::size_t k = 0; k < p.channels; ++k) {
+    const double* channel = p.image + k * p.rows * p.columns;
+    for (std::size_t j = 0; j < p.side; ++j) {
+      const double* x = channel + a + j * p.rows;
+      const double* y = channel + b + j * p.rows;
+      for (std::size_t i = 0; i < p.side; ++i) {
+        const double d = x[i] - y[i];
+        sum += d * d;
+      }
     }
   }
   return sum;

@@ -18,8 +18,8 @@ tolerance per pixel) and by scikit-image's non-local means with
 filter strengths h = 0.6 sigma and 0.8 sigma; the better is shown).
 
 Last, :func:`pursuit2d.denoise` with ``channel_axis``: the channels brought
-into the same colour transform, groups of similar patches matched on the
-luminance and shared by the three channels, each group coded together and
+into the same colour transform, groups of similar patches matched over
+every channel and shared by the three channels, each group coded together and
 then filtered with the Wiener weights of that first estimate.
 """
 import time

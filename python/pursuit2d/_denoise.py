@@ -9,7 +9,8 @@ import numpy as np
 from . import _core
 from ._arrays import thread_count
 from ._assembly import block_starts, usable_cores
-from ._colour_denoise import colour_image, denoise_colour, luminance_of
+from ._assembly3 import _channel_last
+from ._colour_denoise import denoise_colour, luminance_of
 from ._dictionaries import overcomplete_dct
 from ._errors import PursuitError, describe
 from ._groups import omp_groups
@@ -37,15 +38,21 @@ def _positive_integer(function, argument, value, smallest=1):
     return int(value)
 
 
-def _grey_image(function, image):
+def _checked_image(function, image, channel_axis=None):
+    """The image as float64: a grey one (rows, cols) in Fortran order, or,
+    with a channel axis, (rows, cols, channels), the channels last; refused
+    when it is not of real numbers, not of that shape or not finite."""
     array = np.asarray(image)
     if array.dtype.kind not in "iuf":
         _refuse(function, "image", "inputType", "must be an array of real numbers", image)
-    if array.ndim != 2:
+    if channel_axis is not None:
+        array = _channel_last(function, array, channel_axis).astype(np.float64)
+    elif array.ndim != 2:
         _refuse(function, "image", "notMatrix", "must be a 2-d (grey) image", image)
-    array = np.asfortranarray(array, dtype=np.float64)
+    else:
+        array = np.asfortranarray(array, dtype=np.float64)
     if not np.all(np.isfinite(array)):
-        _refuse(function, "image", "notFinite", "must not contain NaN or Inf", "an image with NaN or Inf")
+        _refuse(function, "image", "notFinite", "must not contain NaN or Inf", image)
     return array
 
 
@@ -92,7 +99,7 @@ def match_blocks(image, side=8, stride=3, window=8, n_matches=16, n_threads=-1):
     ((16, 4), 0.0)
     """
     function = "match_blocks"
-    image = _grey_image(function, image)
+    image = _checked_image(function, image)
     side = _positive_integer(function, "side", side)
     stride = _positive_integer(function, "stride", stride)
     window = _positive_integer(function, "window", window, smallest=0)
@@ -102,13 +109,21 @@ def match_blocks(image, side=8, stride=3, window=8, n_matches=16, n_threads=-1):
     if n_matches > 1 and window == 0:
         _refuse(function, "window", "negative", "must be at least 1 for more than one match",
                 window)
+    n = thread_count(n_threads)
+    n = usable_cores() if n is None else _positive_integer(function, "n_threads", n)
+    return matched_patches(image, side, stride, window, n_matches, n)
+
+
+def matched_patches(image, side, stride, window, n_matches, n_threads):
+    """The groups of :func:`match_blocks` of a checked float64 image in
+    Fortran order, (rows, cols) or (rows, cols, channels): with channels,
+    a patch's distance is summed over them all. n_threads: a count."""
     starts_r = block_starts(image.shape[0], side, stride)
     starts_c = block_starts(image.shape[1], side, stride)
     ref_rows = np.repeat(starts_r, starts_c.size)
     ref_cols = np.tile(starts_c, starts_r.size)
-    n = thread_count(n_threads)
-    n = usable_cores() if n is None else _positive_integer(function, "n_threads", n)
-    positions, distances = _core.match_blocks(image, side, ref_rows, ref_cols, window, n_matches, n)
+    positions, distances = _core.match_blocks(image, side, ref_rows, ref_cols, window, n_matches,
+                                              n_threads)
     positions = positions.T
     return positions % image.shape[0], positions // image.shape[0], distances.T
 
@@ -208,10 +223,13 @@ def denoise(image, sigma, *, dictionary="dct", side=8, stride=3, window=8, n_mat
     the groups' estimates averaged with weights. An image with a
     ``channel_axis`` is brought into an orthonormal colour transform first
     (luminance and opponent colours, a DCT along the channels, so that the
-    noise stays white with the same sigma): the groups are matched on the
-    luminance, in both stages, and shared by every channel, each channel's
-    groups coded and filtered as a grey image's, and the channels brought
-    back. ``sigma`` is in the image's units,
+    noise stays white with the same sigma): the groups are matched over
+    every channel, in both stages, and shared by every channel, each
+    channel's groups coded and filtered as a grey image's, and the channels
+    brought back. Where the channels do not share their structure (their
+    leading direction holds less of the patches' energy than halfway
+    between channels of independent structure and of one structure, as in
+    a colour wheel), each channel is denoised as a grey image instead. ``sigma`` is in the image's units,
     so the defaults serve 8-bit images and images in [0, 1] alike. Options
     that did not pay on the benchmark's images (docs/denoising.md) are
     kept for comparison: estimates weighted by their group's sparsity, a
@@ -284,8 +302,7 @@ def denoise(image, sigma, *, dictionary="dct", side=8, stride=3, window=8, n_mat
     ((64, 64, 3), True)
     """
     function = "denoise"
-    noisy = (_grey_image(function, image) if channel_axis is None
-             else colour_image(function, image, channel_axis, _refuse))
+    noisy = _checked_image(function, image, channel_axis)
     if not (isinstance(sigma, numbers.Real) and np.isfinite(sigma) and sigma > 0):
         _refuse(function, "sigma", "negative", "must be a positive finite number", sigma)
     side = _positive_integer(function, "side", side)
@@ -308,25 +325,34 @@ def denoise(image, sigma, *, dictionary="dct", side=8, stride=3, window=8, n_mat
     # A colour image's dictionary is learned on its luminance.
     Y, X = _dictionary_of(function, dictionary, noisy if channel_axis is None
                           else luminance_of(noisy), sigma, side, gain, n_threads)
+    options = dict(side=side, stride=stride, window=window, n_matches=n_matches, gain=gain,
+                   threshold=threshold, blend=blend, passes=passes,
+                   sparsity_weights=weights == "sparsity", wiener=wiener)
     if channel_axis is not None:
-        options = dict(side=side, stride=stride, window=window, n_matches=n_matches, gain=gain,
-                       threshold=threshold, blend=blend, passes=passes,
-                       sparsity_weights=weights == "sparsity", wiener=wiener)
         return np.moveaxis(denoise_colour(noisy, sigma, Y, X, options, n_threads), -1,
                            channel_axis)
+    return denoise_grey(noisy, sigma, Y, X, options, n_threads)
+
+
+def denoise_grey(noisy, sigma, Y, X, options, n_threads):
+    """The denoised grey image of ``noisy`` (a checked float64 image in
+    Fortran order) over the dictionary (Y, X), with ``options`` (side,
+    stride, window, n_matches, gain, threshold, blend, passes,
+    sparsity_weights, wiener)."""
+    o = options
     estimate = noisy
-    for _ in range(passes):
-        total, weight_sum = _code_groups(noisy, estimate, sigma, Y, X, side, stride, window,
-                                         n_matches, gain, threshold, weights == "sparsity",
-                                         n_threads)
+    for _ in range(o["passes"]):
+        total, weight_sum = _code_groups(noisy, estimate, sigma, Y, X, o["side"], o["stride"],
+                                         o["window"], o["n_matches"], o["gain"], o["threshold"],
+                                         o["sparsity_weights"], n_threads)
         # The noisy image's share, relative to the estimates' mean weight, so
         # that the blend means the same at any scale of the image.
-        keep = blend * weight_sum.mean()
+        keep = o["blend"] * weight_sum.mean()
         estimate = ((total + keep * noisy.ravel(order="F")) / (weight_sum + keep)).reshape(
             noisy.shape, order="F")
-    if wiener:
-        estimate = _filter_on_pilot(noisy, estimate, sigma, side, stride, window, n_matches,
-                                    threshold, n_threads)
+    if o["wiener"]:
+        estimate = _filter_on_pilot(noisy, estimate, sigma, o["side"], o["stride"], o["window"],
+                                    o["n_matches"], o["threshold"], n_threads)
     return estimate
 
 

@@ -8,7 +8,7 @@ import numpy as np
 import scipy.sparse
 
 from . import _core
-from ._arrays import thread_count
+from ._arrays import one_based, thread_count
 from ._errors import PursuitError, PursuitWarning
 from ._argument_table import refusals
 
@@ -198,7 +198,7 @@ def omp3_blocks(blocks, Y, X, Z, tol=None, max_atoms=None, n_threads=-1, return_
     return outputs[0] if len(outputs) == 1 else tuple(outputs)
 
 
-def omp3(cube, Y, X, Z, tol=None, max_atoms=None, mask=None):
+def omp3(cube, Y, X, Z, tol=None, max_atoms=None, mask=None, initial=None):
     """Three-way orthogonal matching pursuit of one cube; ``tol`` bounds the SQUARED residual norm.
 
     The pursuit of :func:`omp3_blocks` on one cube, on the calling thread.
@@ -211,7 +211,15 @@ def omp3(cube, Y, X, Z, tol=None, max_atoms=None, mask=None):
     tol, max_atoms
         As for :func:`omp3_blocks`, for the one cube.
     mask : (rows, cols, depth) array_like of 0 and 1, or of bool, optional
-        Which elements are known; None: all.
+        Which elements are known; None: all. Not with ``initial``.
+    initial : triple (iy, ix, iz) of index sequences, optional
+        Atoms taken first, whatever their inner product: ``(iy[j], ix[j],
+        iz[j])``, 0-based, entry by entry, as :func:`pursuit2d.omp` takes
+        its ``initial`` pairs over ``Y`` and ``np.kron(Z, X)``. Neighbouring
+        entries may not share their index into Y, nor their pair of
+        indices into X and Z, and none may lie in the span of the ones
+        before it. The budget and the tolerance still stop the pursuit,
+        among the initial atoms too.
 
     Returns
     -------
@@ -227,8 +235,27 @@ def omp3(cube, Y, X, Z, tol=None, max_atoms=None, mask=None):
     >>> approx, iy, ix, iz, coef = pursuit2d.omp3(cube, D, D, np.eye(3), max_atoms=20)
     >>> approx.shape, len(coef), int(iz.max()) < 3
     ((8, 8, 3), 20, True)
+    >>> r = pursuit2d.omp3(cube, D, D, np.eye(3), max_atoms=5, initial=([0, 4], [0, 2], [1, 2]))
+    >>> r.iy[:2], r.ix[:2], r.iz[:2]
+    (array([0, 4]), array([0, 2]), array([1, 2]))
     """
+    indices = _initial_triple(initial)
     given = dict(blocks=cube, Y=Y, X=X, Z=Z, tol=tol,
-                 max_atoms=_default_budget(tol, max_atoms, cube, Y, X, Z), masks=mask)
-    with refusals("tarvex3", given, names={"blocks": "cube", "masks": "mask"}):
+                 max_atoms=_default_budget(tol, max_atoms, cube, Y, X, Z), masks=mask,
+                 iy=indices[0], ix=indices[1], iz=indices[2])
+    shown = dict(zip(("iy", "ix", "iz"), initial if initial is not None else (None,) * 3))
+    with refusals("tarvex3", given, shown=shown,
+                  names={"blocks": "cube", "masks": "mask", "iy": "initial[0]",
+                         "ix": "initial[1]", "iz": "initial[2]"}):
         return Omp3Result(*_core.tarvex3(**given))
+
+
+def _initial_triple(initial):
+    """The three index vectors of ``initial``, a triple ``(iy, ix, iz)``, 1-based."""
+    if initial is None:
+        return None, None, None
+    try:
+        indices_y, indices_x, indices_z = initial
+    except (TypeError, ValueError):
+        raise TypeError("initial must be a triple (iy, ix, iz) of index sequences") from None
+    return one_based(indices_y), one_based(indices_x), one_based(indices_z)

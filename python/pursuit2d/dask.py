@@ -12,7 +12,8 @@ its thread pool, on local processes or on a cluster (``distributed``):
   ``scipy.sparse.csc_matrix`` in the whole image's block order;
 - both for colour images ``(H, W, C)`` and stacks ``(n, H, W, C)`` too,
   with ``Z=`` and ``channel_axis=``: cubes of every channel coded by
-  :func:`pursuit2d.omp3_blocks`;
+  :func:`pursuit2d.omp3_blocks`; and for volumes ``(H, W, D)`` and stacks
+  of them with ``Z=`` and ``depth=``: cubes of ``depth`` slices;
 - :func:`approximate_to_zarr`, :func:`encode_to_zarr`: the same written to
   a Zarr store chunk by chunk, with a record of the chunks written, so that
   an interrupted run resumes and complete output is told from incomplete
@@ -98,6 +99,7 @@ from ._arrays import single_precision
 from ._assembly import block_starts, usable_cores
 from ._blocks import mp_blocks, omp_blocks
 from ._three_way import omp3_blocks
+from ._assembly3 import _depth_and_stride
 from ._errors import PursuitError, PursuitTypeError
 from ._task_stops import stop_running_tasks, stoppable_task
 from ._task_warnings import warnings_sent_to_clients
@@ -164,6 +166,30 @@ def _check_channels(images, channel_axis, Z):
     return da.moveaxis(images, int(channel_axis), -1).rechunk({images.ndim - 1: -1})
 
 
+def _check_cubes(images, channel_axis, Z, depth, depth_stride):
+    """The images with their cubes' third axis last and in one chunk: colour
+    images (channel_axis), volumes (depth, depth_stride: their slices cut
+    as image_to_blocks cuts them) or, without either, grey images as they
+    are. Returns them and, for volumes, (depth, the first slice of each
+    layer of cubes), None otherwise."""
+    if depth is None:
+        if depth_stride is not None:
+            _refuse("depth", "depth_stride needs depth (volumes)")
+        return _check_channels(images, channel_axis, Z), None
+    if channel_axis is not None:
+        _refuse("depth", "channel_axis and depth exclude each other: a channel axis is kept whole "
+                "in every block, depth cuts the third axis")
+    if Z is None:
+        _refuse("depth", "volumes (depth=) need the depth factor Z")
+    if not isinstance(images, da.Array):
+        images = da.asarray(images)
+    if images.ndim not in (3, 4):
+        _refuse("images", f"volumes must be one volume (H, W, D) or a stack (n, H, W, D); got shape "
+                f"{images.shape}")
+    layers = _depth_and_stride("pursuit2d.dask", images.shape[-1], depth, depth_stride)
+    return images.rechunk({images.ndim - 1: -1}), layers
+
+
 def _check_masks(masks, images, pursuit):
     """The masks as a Dask array chunked as the images, checked; None without masks."""
     if masks is None:
@@ -196,10 +222,11 @@ def _check_pursuit(pursuit, block, Y, X, tol, max_atoms, options):
     return function
 
 
-def _check_colour_pursuit(pursuit, block, Y, X, Z, tol, max_atoms, n_channels):
-    """omp3_blocks, its arguments checked on one zero cube here."""
+def _check_colour_pursuit(pursuit, block, Y, X, Z, tol, max_atoms, n_channels, kind="colour images"):
+    """omp3_blocks, its arguments checked on one zero cube (of n_channels
+    layers) here; kind: what the cubes are cut from."""
     if pursuit != "omp":
-        _refuse("pursuit", f"colour images need the orthogonal pursuit (pursuit=\"omp\"); got {pursuit!r}")
+        _refuse("pursuit", f"{kind} need the orthogonal pursuit (pursuit=\"omp\"); got {pursuit!r}")
     if np.ndim(tol) != 0 or (max_atoms is not None and np.ndim(max_atoms) != 0):
         _refuse("notScalar", "tol and max_atoms must be scalars here (one bound for every block)")
     with warnings.catch_warnings():
@@ -392,6 +419,32 @@ def _approximate_image(window, mask_window, image, top, left, rows, cols, grid, 
     return means if means is not None else np.zeros((rows, cols) + channels, order="F")
 
 
+def _approximate_volume(window, mask_window, image, top, left, rows, cols, grid, code, layers):
+    """One volume's core as :func:`_approximate_image` gives an image's: the
+    cubes of each layer of slices (layers = (depth, first slices)) coded and
+    put back slice by slice, then every slice's values averaged over the
+    layers that hold it, as blocks_to_image(..., depth=) averages them."""
+    depth, starts = layers
+    total = None
+    count = np.zeros(window.shape[2])
+    for first in starts:
+        part = slice(first, first + depth)
+        means = _approximate_image(window[:, :, part], None if mask_window is None else mask_window[:, :, part],
+                                   image, top, left, rows, cols, grid, code)
+        if total is None:
+            total = np.zeros((rows, cols, window.shape[2]), dtype=means.dtype, order="F")
+        total[:, :, part] += means
+        count[part] += 1
+    return np.asfortranarray(total / count)
+
+
+def _approximate_one(window, mask_window, image, top, left, rows, cols, grid, code, layers):
+    """One image's core, or one volume's with layers."""
+    if layers is None:
+        return _approximate_image(window, mask_window, image, top, left, rows, cols, grid, code)
+    return _approximate_volume(window, mask_window, image, top, left, rows, cols, grid, code, layers)
+
+
 def _approximation_dtype(images, pursuit, colour):
     """The dtype of the approximations: float32 for float32 images coded by
     the orthogonal pursuit of blocks (which codes float32 blocks in single
@@ -401,16 +454,17 @@ def _approximation_dtype(images, pursuit, colour):
 
 
 def _approximate_chunk(chunk, mask_chunk=None, *, side, stride, code, image_shape, host_threads, n_threads,
-                       colour=False, block_info=None):
+                       colour=False, layers=None, block_info=None):
     with _task_run():
         return _approximate_task(_readable(chunk), _readable(mask_chunk), side, stride, code, image_shape,
-                                 host_threads, n_threads, block_info[None]["array-location"], colour)
+                                 host_threads, n_threads, block_info[None]["array-location"], colour, layers)
 
 
 def _approximate_task(chunk, mask_chunk, side, stride, code, image_shape, host_threads, n_threads, location,
-                      colour=False):
+                      colour=False, layers=None):
     """The chunk's approximations; with ``colour``, of images whose channels
-    are the last axis (one chunk), coded as cubes."""
+    (or, with ``layers``, volumes whose slices) are the last axis (one
+    chunk), coded as cubes."""
     spatial = slice(-3, -1) if colour else slice(-2, None)
     (top, bottom), (left, right) = location[spatial]
     height, width = image_shape
@@ -425,15 +479,18 @@ def _approximate_task(chunk, mask_chunk, side, stride, code, image_shape, host_t
         return code(blocks, masks, threads)
 
     if chunk.ndim == 2 + colour:
-        return _approximate_image(chunk, mask_chunk, None, top, left, bottom - top, right - left, grid, coded)
+        return _approximate_one(chunk, mask_chunk, None, top, left, bottom - top, right - left, grid, coded,
+                                layers)
     masks = [None] * len(chunk) if mask_chunk is None else mask_chunk
     first = location[0][0]
-    return np.stack([_approximate_image(image, mask, first + k, top, left, bottom - top, right - left, grid, coded)
+    return np.stack([_approximate_one(image, mask, first + k, top, left, bottom - top, right - left, grid, coded,
+                                      layers)
                      for k, (image, mask) in enumerate(zip(chunk, masks))])
 
 
 def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks=None,
-                max_atoms=None, n_threads=None, *, Z=None, channel_axis=None, **options):
+                max_atoms=None, n_threads=None, *, Z=None, channel_axis=None, depth=None, depth_stride=None,
+                **options):
     """Approximate every block of a Dask array of images and put the blocks back together.
 
     The lazy equivalent of, for each image ``I`` of ``images``::
@@ -489,11 +546,24 @@ def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks
         coded by ``omp3_blocks(cubes, Y, X, Z, tol, max_atoms)`` and put
         back by ``blocks_to_image(..., channel_axis=...)``, the same bits
         for every chunking of the other axes (the channels are made one
-        chunk). Only the orthogonal pursuit, and no masks.
+        chunk). Only the orthogonal pursuit; masks of the images' shape
+        (every channel's known pixels) as for grey images, ``masks=
+        image_to_blocks(M, block, stride, channel_axis=...)``.
+        With ``depth`` instead of ``channel_axis``, volumes: Z along
+        their third axis.
     channel_axis : int, optional
         The colour images' channel axis, one of the last two: images
         ``(H, W, C)`` or ``(H, C, W)``, stacks ``(n, H, W, C)`` or
         ``(n, H, C, W)``.
+    depth, depth_stride : int, optional
+        Volumes ``(H, W, D)`` or stacks of them ``(n, H, W, D)``, with Z of
+        ``depth`` rows: each block is a cube of ``depth`` slices, one
+        layer of cubes every ``depth_stride`` slices (default ``depth``),
+        ``image_to_blocks(V, block, stride, depth=depth,
+        depth_stride=depth_stride)``, and the volume is put back by
+        ``blocks_to_image`` with the same keywords, the same bits for
+        every chunking of the other axes (the slices are made one chunk).
+        Masks as for colour images.
     **options
         Further arguments of ``mp_blocks`` (``proj_tol``, ``mode``,
         ``steps``, ``proj_steps``).
@@ -549,13 +619,18 @@ def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks
     >>> bool(np.array_equal(lazy.compute(scheduler="threads"), whole))
     True
     """
-    images = _check_channels(images, channel_axis, Z)
+    given = images
+    images, layers = _check_cubes(images, channel_axis, Z, depth, depth_stride)
     colour = Z is not None
     if colour:
-        if masks is not None:
-            _refuse("maskPursuit", "masks are not offered for colour images here")
         _, block, stride = _check_images(images[..., 0], block, stride)
-        _check_colour_pursuit(pursuit, block, Y, X, Z, tol, max_atoms, images.shape[-1])
+        _check_colour_pursuit(pursuit, block, Y, X, Z, tol, max_atoms,
+                              images.shape[-1] if layers is None else layers[0],
+                              "colour images" if layers is None else "volumes")
+        masks = _check_masks(masks, given if isinstance(given, da.Array) else da.asarray(given), pursuit)
+        if masks is not None and layers is None:
+            masks = da.moveaxis(masks, int(channel_axis), -1)
+        masks = None if masks is None else masks.rechunk(images.chunks)
         Z = np.asfortranarray(Z, dtype=np.float64)
 
         def function(blocks, Y, X, tol, max_atoms, **settings):
@@ -579,16 +654,16 @@ def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks
     dtype = _approximation_dtype(images, pursuit, colour)
     arguments = dict(dtype=dtype, meta=np.empty((0,) * images.ndim, dtype=dtype), side=block, stride=stride,
                      code=code, image_shape=images.shape[rows_axis:rows_axis + 2], host_threads=_host_threads(),
-                     n_threads=n_threads, colour=colour)
+                     n_threads=n_threads, colour=colour, layers=layers)
     if images.numblocks[rows_axis:rows_axis + 2] == (1, 1):
         # Chunks of whole images have no neighbours to read a border from:
         # one task per chunk, which Dask fuses with the tasks that read it.
         approximations = da.map_blocks(_approximate_chunk, *arrays, **arguments)
     else:
-        depth = {axis: block - 1 if axis in (rows_axis, rows_axis + 1) else 0 for axis in range(images.ndim)}
-        approximations = da.map_overlap(_approximate_chunk, *arrays, depth=depth, boundary="none", trim=False,
+        border = {axis: block - 1 if axis in (rows_axis, rows_axis + 1) else 0 for axis in range(images.ndim)}
+        approximations = da.map_overlap(_approximate_chunk, *arrays, depth=border, boundary="none", trim=False,
                                         **arguments)
-    return da.moveaxis(approximations, -1, channel_axis) if colour else approximations
+    return da.moveaxis(approximations, -1, channel_axis) if channel_axis is not None else approximations
 
 
 class BlockCodes:
@@ -636,15 +711,18 @@ def gather(parts, shape):
 
 
 def _encode_chunk(chunk, location, side, code, image_shape, n_images_before, host_threads, n_threads,
-                  colour=False):
+                  colour=False, layers=None):
     """The codes of the blocks whose first pixel lies in the chunk at ``location`` (top, left)."""
     with _task_run():
         return _encode_task(_readable(chunk), location, side, code, image_shape, n_images_before, host_threads,
-                            n_threads, colour)
+                            n_threads, colour, layers)
 
 
 def _encode_task(chunk, location, side, code, image_shape, n_images_before, host_threads, n_threads,
-                 colour=False):
+                 colour=False, layers=None):
+    """The codes of the chunk's blocks; of a volume's (layers: (depth, first
+    slices)), numbered as image_to_blocks(..., depth=) numbers them: the
+    grid's blocks of each layer of slices in turn."""
     top, bottom, left, right = location
     height, width = image_shape
     row_starts, col_starts = block_starts(height, side, side), block_starts(width, side, side)
@@ -653,7 +731,9 @@ def _encode_task(chunk, location, side, code, image_shape, n_images_before, host
     threads = n_threads or module_threads(host_threads)
     single = chunk.ndim == 2 + colour
     images = chunk[np.newaxis] if single else chunk
-    per_image = len(row_starts) * len(col_starts)
+    depth, slices = layers if layers is not None else (None, [None])
+    per_layer = len(row_starts) * len(col_starts)
+    per_image = per_layer * len(slices)
     first_rows = np.searchsorted(row_starts, rows_in)
     first_cols = np.searchsorted(col_starts, cols_in)
     numbers = (first_rows[:, None] + first_cols[None, :] * len(row_starts)).ravel(order="F")
@@ -661,18 +741,20 @@ def _encode_task(chunk, location, side, code, image_shape, n_images_before, host
     for k, image in enumerate(images):
         if len(rows_in) == 0 or len(cols_in) == 0:
             break
-        blocks = _cut(image, side, rows_in - top, cols_in - left, threads)
-        image_number = None if single else n_images_before + k
-        codes.append(_coded_or_located(lambda cut, _: code(cut, threads), blocks, None, image_number, rows_in,
-                                       cols_in, side))
-        columns.append(numbers + (n_images_before + k) * per_image)
+        for layer, first in enumerate(slices):
+            pixels = image if first is None else image[:, :, first:first + depth]
+            blocks = _cut(pixels, side, rows_in - top, cols_in - left, threads)
+            image_number = None if single else n_images_before + k
+            codes.append(_coded_or_located(lambda cut, _: code(cut, threads), blocks, None, image_number, rows_in,
+                                           cols_in, side))
+            columns.append(numbers + (n_images_before + k) * per_image + layer * per_layer)
     if not codes:
         return np.empty(0, dtype=np.int64), None
     return np.concatenate(columns), scipy.sparse.hstack(codes, format="csc")
 
 
 def encode(images, Y, X, block, tol=None, pursuit="omp", max_atoms=None, n_threads=None, *, Z=None,
-           channel_axis=None, **options):
+           channel_axis=None, depth=None, depth_stride=None, **options):
     """The sparse codes of the distinct blocks of a Dask array of images.
 
     The lazy equivalent of ``omp_blocks(image_to_blocks(I, block), Y, X,
@@ -692,6 +774,10 @@ def encode(images, Y, X, block, tol=None, pursuit="omp", max_atoms=None, n_threa
         codes of :func:`pursuit2d.omp3_blocks` of every image's cubes
         (``image_to_blocks(I, block, channel_axis=...)``), rows numbered as
         its codes are.
+    depth, depth_stride : int, optional
+        As for :func:`approximate`: volumes, the codes of the cubes of
+        ``image_to_blocks(V, block, depth=depth, depth_stride=depth_stride)``,
+        columns in its order (every layer of slices in turn).
 
     Returns
     -------
@@ -719,11 +805,13 @@ def encode(images, Y, X, block, tol=None, pursuit="omp", max_atoms=None, n_threa
     >>> bool((C != whole).nnz == 0)
     True
     """
-    images = _check_channels(images, channel_axis, Z)
+    images, layers = _check_cubes(images, channel_axis, Z, depth, depth_stride)
     colour = Z is not None
     if colour:
         _, block, _ = _check_images(images[..., 0], block, None)
-        function = _check_colour_pursuit(pursuit, block, Y, X, Z, tol, max_atoms, images.shape[-1])
+        function = _check_colour_pursuit(pursuit, block, Y, X, Z, tol, max_atoms,
+                                         images.shape[-1] if layers is None else layers[0],
+                                         "colour images" if layers is None else "volumes")
         Z = np.asfortranarray(Z, dtype=np.float64)
         options = dict(options, Z=Z)
     else:
@@ -738,9 +826,9 @@ def encode(images, Y, X, block, tol=None, pursuit="omp", max_atoms=None, n_threa
     # Each chunk codes the blocks that start in it: it needs block - 1
     # pixels of the chunks below and to the right.
     rows_axis = images.ndim - 2 - colour
-    depth = {axis: (0, block - 1) if axis in (rows_axis, rows_axis + 1) else 0 for axis in range(images.ndim)}
+    border = {axis: (0, block - 1) if axis in (rows_axis, rows_axis + 1) else 0 for axis in range(images.ndim)}
     whole = images.numblocks[rows_axis:rows_axis + 2] == (1, 1)   # chunks of whole images have no neighbours
-    extended = images if whole else da.overlap.overlap(images, depth=depth, boundary="none")
+    extended = images if whole else da.overlap.overlap(images, depth=border, boundary="none")
     pieces = extended.to_delayed()
     if colour:
         pieces = pieces[..., 0]                    # the channels are one chunk
@@ -755,18 +843,19 @@ def encode(images, Y, X, block, tol=None, pursuit="omp", max_atoms=None, n_threa
     for k, i, j in np.ndindex(pieces.shape):
         location = (row_offsets[i], row_offsets[i + 1], col_offsets[j], col_offsets[j + 1])
         parts.append(run(pieces[k, i, j], location, block, code, images.shape[rows_axis:rows_axis + 2],
-                         int(image_offsets[k]), host_threads, n_threads, colour))
+                         int(image_offsets[k]), host_threads, n_threads, colour, layers))
     height, width = images.shape[rows_axis:rows_axis + 2]
     n_images = images.shape[0] if rows_axis == 1 else 1
-    n_blocks = n_images * len(block_starts(height, block, block)) * len(block_starts(width, block, block))
+    n_layers = 1 if layers is None else len(layers[1])
+    n_blocks = n_images * n_layers * len(block_starts(height, block, block)) * len(block_starts(width, block, block))
     return BlockCodes(parts, (n_atoms_total, n_blocks))
 
 
 
 def _refuse_colour_to_zarr(options):
-    if options.get("Z") is not None or options.get("channel_axis") is not None:
-        _refuse("channelAxis", "the Zarr writers take grey images only; colour stacks: approximate or "
-                "encode with Z and channel_axis")
+    if any(options.get(name) is not None for name in ("Z", "channel_axis", "depth", "depth_stride")):
+        _refuse("channelAxis", "the Zarr writers take grey images only; colour stacks and volumes: "
+                "approximate or encode with Z and channel_axis or depth")
 
 
 def _zarr_chunking(images, block):

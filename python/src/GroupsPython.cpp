@@ -2,6 +2,7 @@
 //   tarvex_groups(blocks, Y, X, tol, max_atoms, groups, n_threads, want_approx)
 //     -> ((data, indices, indptr), nRows, approx or None, nAtoms, warning)
 //   match_blocks(image, side, row_starts, col_starts, window, n_matches, n_threads)
+//     (image rows x cols, or rows x cols x channels: distances over them all)
 //     -> (positions, distances), n_matches x nRefs each
 // tarvex_groups takes TarvexGroups_Mex's arguments, in their positions or by
 // the keywords of its table (None for []), checked by its checks (groups
@@ -49,11 +50,14 @@ using Int64Array = py::array_t<std::int64_t, py::array::c_style | py::array::for
 py::tuple RunMatchBlocks(const FortranDoubles& image, std::size_t side, const Int64Array& rowStarts,
                          const Int64Array& columnStarts, std::size_t window, std::size_t nMatches,
                          std::size_t nThreads) {
-  if (image.ndim() != 2) throw py::value_error("the image must be a matrix");
+  if (image.ndim() != 2 && image.ndim() != 3)
+    throw py::value_error("the image must be a matrix, or a matrix per channel");
   BlockMatchProblem p;
   p.image = image.data();
   p.rows = static_cast<std::size_t>(image.shape(0));
   p.columns = static_cast<std::size_t>(image.shape(1));
+  p.channels = image.ndim() == 3 ? static_cast<std::size_t>(image.shape(2)) : 1;
+  if (p.channels == 0) throw py::value_error("match_blocks: an image without a channel");
   p.side = side;
   p.vRefRows = rowStarts.data();
   p.vRefColumns = columnStarts.data();

@@ -1,8 +1,9 @@
 // The three-way orthogonal pursuit for Python:
 //   tarvex3_blocks(blocks, Y, X, Z, tol, max_atoms, n_threads, masks, want_approx)
 //     -> ((data, indices, indptr), nRows, approx or None, nAtoms, warning)
-//   tarvex3(cube, Y, X, Z, tol, max_atoms, n_threads, masks)
-//     -> (approx, iy, ix, iz, coef)   0-based, in the order taken
+//   tarvex3(cube, Y, X, Z, tol, max_atoms, n_threads, masks, iy, ix, iz)
+//     -> (approx, iy, ix, iz, coef)   0-based, in the order taken; the
+//        initial atoms iy, ix, iz 1-based, as the Octave hosts count
 // The arguments are those of Tarvex3Blocks_Mex, in its positions or by the
 // keywords of its table (None for []), checked by its checks; the cubes are
 // coded by the same host-free driver without the GIL. approx comes back as
@@ -48,20 +49,16 @@ py::tuple RunTarvex3Blocks(const ArrayArguments& arguments, bool wantApprox) {
 
 // One cube on the calling thread: its atoms in the order taken.
 py::tuple RunTarvex3(const ArrayArguments& arguments) {
-  const Tarvex3Call call = ReadTarvex3Call(arguments.Inputs());
+  const Tarvex3CubeCall cube = ReadTarvex3CubeCall(arguments.Inputs());
+  const Tarvex3Call& call = cube.call;
   const Tarvex3BlockProblem& p = call.problem;
-  if (p.nBlocks != 1) Refuse(kTarvex3NotOneCube, kTarvex3Cubes.position);
   const double tolerance = p.vTolerance[0];
   const std::size_t szCube = p.BlockSize();
   py::array_t<double, py::array::f_style> approx =
       ZeroArray({call.shape.rows, call.shape.columns, call.shape.depth});
   Tarvex3Workspace workspace;
   const BlockMasks& masks = p.masks;
-  Omp3Problem problem;
-  problem.cube = p.mBlocks;
-  problem.dictionary = p.dictionary;
-  problem.tolerance = tolerance;
-  problem.budget = p.budget;
+  Omp3Problem problem = Omp3ProblemOf(cube);
   if (masks.Given()) {
     masks.CopyBlock(0, szCube, workspace.mMask.Ensure(szCube));
     problem.mask = workspace.mMask.Data();
@@ -74,6 +71,7 @@ py::tuple RunTarvex3(const ArrayArguments& arguments) {
     const py::gil_scoped_release released;
     result = SolveOmp3(problem, approx.mutable_data(), workspace, StopPoll{&interrupt, true});
   }
+  if (result.stop == Stop::kDuplicate) RefuseTarvex3Duplicate();
   if (result.stop == Stop::kOverflow) Refuse(kResultOverflowWords, kTarvex3Cubes.position);
   if (result.coverage != MaskCoverage3::kNone &&
       StoppedShort(result.stop, result.ssResidule, tolerance))
@@ -101,5 +99,6 @@ void BindTarvex3(py::module_& module) {
   DefineFromTable<kTarvex3CubeTable, kTarvex3CubeTable.MaxInputs()>(
       module, &RunTarvex3,
       "Tarvex3Blocks_Mex(cube, Y, X, Z, tol, No, nThreads, masks) of one cube on the calling "
-      "thread (nThreads unused); returns (approx, iy, ix, iz, coef), 0-based, in the order taken");
+      "thread (nThreads unused), then its initial atoms (indY, indX, indZ), 1-based; returns "
+      "(approx, iy, ix, iz, coef), 0-based, in the order taken");
 }

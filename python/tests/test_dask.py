@@ -488,11 +488,128 @@ def test_colour_warnings_reach_the_caller_and_bad_colour_input_is_refused(client
          "(n, H, W, C); got shape (3, 70)"),
         (lambda: pdask.approximate(good, D, D, 8, 1, 1.0, Z=Z3, channel_axis=-1, pursuit="mp"),
          "pursuit2d.dask:pursuit", "pursuit2d.dask: colour images need the orthogonal pursuit"),
-        (lambda: pdask.approximate(good, D, D, 8, 1, 1.0, Z=Z3, channel_axis=-1, masks=colour_stack > 0),
-         "pursuit2d.dask:maskPursuit", "pursuit2d.dask: masks are not offered for colour images here"),
+        (lambda: pdask.approximate(good, D, D, 8, 1, 1.0, Z=Z3, channel_axis=-1, masks=colour_stack[..., :2] > 0),
+         "pursuit2d.dask:maskSize", "pursuit2d.dask: masks must have the shape of the images, (3, 70, 61, 3)"),
         (lambda: pdask.approximate(good, D, D, 8, 1, 1.0, Z=Z3[:2], channel_axis=-1), "", ""),  # omp3_blocks' own
         (lambda: pdask.encode(good[:, :, :5], D, D, 8, 1.0, Z=Z3, channel_axis=-1), "pursuit2d.dask:size",
          "pursuit2d.dask: the images (70 x 5) are smaller than one block (8 x 8)"),
+    ]
+    for call, identifier, words in refusals:
+        with pytest.raises(pursuit2d.PursuitError) as raised:
+            call()
+        assert raised.value.identifier.startswith(identifier)
+        assert str(raised.value).startswith(words)
+
+
+@pytest.mark.parametrize("stride", [1, 3])
+def test_colour_stacks_with_masks_give_the_whole_image_bits(client, colour_stack, stride):
+    masks = np.random.default_rng(4).random(colour_stack.shape) < 0.7
+    known = colour_stack * masks
+    reference = []
+    for image, mask in zip(known, masks):
+        cubes = pursuit2d.image_to_blocks(image, 8, stride, channel_axis=-1)
+        cube_masks = pursuit2d.image_to_blocks(mask, 8, stride, channel_axis=-1)
+        approx = pursuit2d.omp3_blocks(cubes, D, D, Z3, 192 * 4.0, masks=cube_masks, return_approx=True)[1]
+        reference.append(pursuit2d.blocks_to_image(approx, image.shape, 8, stride, channel_axis=-1))
+    reference = np.stack(reference)
+    for chunks in COLOUR_CHUNKINGS:
+        lazy = pdask.approximate(da.from_array(known, chunks=chunks), D, D, 8, stride, 192 * 4.0, Z=Z3,
+                                 channel_axis=-1, masks=da.from_array(masks, chunks=(1, 35, 61, 3)))
+        np.testing.assert_array_equal(client.compute(lazy).result(), reference, err_msg=str(chunks))
+    # The channels on axis 1, masks laid out as the images, on threads and processes.
+    lazy = pdask.approximate(da.from_array(np.moveaxis(known[2], -1, 1), chunks=(35, 3, 31)), D, D, 8, stride,
+                             192 * 4.0, Z=Z3, channel_axis=1, masks=np.moveaxis(masks[2], -1, 1))
+    for scheduler in ("threads", "processes"):
+        np.testing.assert_array_equal(np.moveaxis(lazy.compute(scheduler=scheduler, num_workers=2), 1, -1),
+                                      reference[2], err_msg=scheduler)
+
+
+# Volumes: cubes of depth slices over Y, X and a depth factor.
+T4 = pursuit2d.overcomplete_dct(4, 4)
+
+
+@pytest.fixture(scope="module")
+def volume_stack(stack):
+    """Two volumes (2, 70, 61, 7): the grey stack's images, rolled slice by slice."""
+    return np.stack([np.stack([np.roll(image, t, axis=0) for t in range(7)], axis=-1) for image in stack[:2]])
+
+
+VOLUME_CUTS = [  # stride, depth, depth_stride: layers overlapping, distinct, the last aligned to the end
+    (1, 4, 1), (8, 4, 3), (3, 4, None)]
+VOLUME_CHUNKINGS = [(2, 70, 61, 7), (1, 20, 25, 3), (2, (33, 37), (17, 17, 27), 7)]
+
+
+@pytest.mark.parametrize("stride, depth, depth_stride", VOLUME_CUTS)
+def test_volumes_give_the_whole_volume_bits_for_every_chunking(client, volume_stack, stride, depth,
+                                                              depth_stride):
+    cut = dict(depth=depth, depth_stride=depth_stride)
+    reference = []
+    for volume in volume_stack:
+        with warnings.catch_warnings():
+            warnings.simplefilter("ignore", pursuit2d.PursuitWarning)
+            approx = pursuit2d.omp3_blocks(pursuit2d.image_to_blocks(volume, 8, stride, **cut), D, D, T4,
+                                           256 * 4.0, return_approx=True)[1]
+        reference.append(pursuit2d.blocks_to_image(approx, volume.shape, 8, stride, **cut))
+    reference = np.stack(reference)
+    for chunks in VOLUME_CHUNKINGS:
+        lazy = pdask.approximate(da.from_array(volume_stack, chunks=chunks), D, D, 8, stride, 256 * 4.0, Z=T4,
+                                 **cut)
+        assert lazy.shape == volume_stack.shape and lazy.dtype == np.float64
+        np.testing.assert_array_equal(client.compute(lazy).result(), reference, err_msg=str(chunks))
+    lazy = pdask.approximate(da.from_array(volume_stack[1], chunks=(35, 31, 7)), D, D, 8, stride, 256 * 4.0,
+                             Z=T4, **cut)
+    for scheduler in ("threads", "processes"):
+        np.testing.assert_array_equal(lazy.compute(scheduler=scheduler, num_workers=2), reference[1],
+                                      err_msg=scheduler)
+
+
+def test_volumes_with_masks_and_bands_of_columns_give_the_same_bits(volume_stack, monkeypatch):
+    monkeypatch.setattr(pdask, "BAND_BYTES", 0)
+    volume = volume_stack[0]
+    masks = np.random.default_rng(5).random(volume.shape) < 0.6
+    cut = dict(depth=4, depth_stride=2)
+    approx = pursuit2d.omp3_blocks(pursuit2d.image_to_blocks(volume * masks, 8, 2, **cut), D, D, T4, 256 * 4.0,
+                                   masks=pursuit2d.image_to_blocks(masks, 8, 2, **cut), return_approx=True)[1]
+    reference = pursuit2d.blocks_to_image(approx, volume.shape, 8, 2, **cut)
+    lazy = pdask.approximate(da.from_array(volume * masks, chunks=(35, 31, 7)), D, D, 8, 2, 256 * 4.0, Z=T4,
+                             masks=masks, **cut)
+    np.testing.assert_array_equal(lazy.compute(scheduler="sync"), reference)
+
+
+@pytest.mark.parametrize("depth, depth_stride", [(4, 1), (7, None), (3, 2)])
+def test_encode_of_volumes_gathers_the_whole_collection_s_matrix(client, volume_stack, depth, depth_stride):
+    cut = dict(depth=depth, depth_stride=depth_stride)
+    Z = pursuit2d.overcomplete_dct(depth, depth)
+    reference = scipy.sparse.hstack([pursuit2d.omp3_blocks(pursuit2d.image_to_blocks(volume, 8, **cut), D, D, Z,
+                                                           300.0) for volume in volume_stack], format="csc")
+    for chunks in VOLUME_CHUNKINGS[:2] + [(2, 14, 24, 7)]:
+        codes = pdask.encode(da.from_array(volume_stack, chunks=chunks), D, D, 8, 300.0, Z=Z, **cut)
+        assert codes.shape == reference.shape
+        gathered = codes.compute()
+        for part in ("indptr", "indices", "data"):
+            np.testing.assert_array_equal(getattr(gathered, part), getattr(reference, part), err_msg=str(chunks))
+
+
+def test_bad_volume_input_is_refused(volume_stack):
+    good = da.from_array(volume_stack, chunks=(1, 35, 61, 7))
+    refusals = [  # call, identifier, first words
+        (lambda: pdask.approximate(good, D, D, 8, 1, 1.0, depth=4), "pursuit2d.dask:depth",
+         "pursuit2d.dask: volumes (depth=) need the depth factor Z"),
+        (lambda: pdask.encode(good, D, D, 8, 1.0, Z=T4, depth=4, channel_axis=-1), "pursuit2d.dask:depth",
+         "pursuit2d.dask: channel_axis and depth exclude each other"),
+        (lambda: pdask.approximate(good, D, D, 8, 1, 1.0, Z=T4, depth=8), "pursuit2d.dask:depth",
+         "pursuit2d.dask: depth must be an integer from 1 to the volume's depth (7); got 8"),
+        (lambda: pdask.approximate(good, D, D, 8, 1, 1.0, Z=T4, depth=4, depth_stride=5),
+         "pursuit2d.dask:depthStride", "pursuit2d.dask: depth_stride must be an integer from 1 to depth (4)"),
+        (lambda: pdask.encode(good, D, D, 8, 1.0, Z=T4, depth_stride=2), "pursuit2d.dask:depth",
+         "pursuit2d.dask: depth_stride needs depth (volumes)"),
+        (lambda: pdask.approximate(good[..., 0, 0], D, D, 8, 1, 1.0, Z=T4, depth=1), "pursuit2d.dask:images",
+         "pursuit2d.dask: volumes must be one volume (H, W, D) or a stack (n, H, W, D); got shape (2, 70)"),
+        (lambda: pdask.approximate(good, D, D, 8, 1, 1.0, Z=T4, depth=4, pursuit="mp"), "pursuit2d.dask:pursuit",
+         "pursuit2d.dask: volumes need the orthogonal pursuit"),
+        (lambda: pdask.approximate(good, D, D, 8, 1, 1.0, Z=T4, depth=3), "", ""),  # omp3_blocks' own: Z's rows
+        (lambda: pdask.approximate(good, D, D, 8, 1, 1.0, Z=T4, depth=4, masks=volume_stack[..., :6] > 0),
+         "pursuit2d.dask:maskSize", "pursuit2d.dask: masks must have the shape of the images"),
     ]
     for call, identifier, words in refusals:
         with pytest.raises(pursuit2d.PursuitError) as raised:

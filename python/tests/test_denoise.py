@@ -17,10 +17,19 @@ def picture(rng):
     return clean, clean + rng.normal(0, 10, clean.shape)
 
 
-def test_match_blocks_finds_what_a_brute_force_search_finds(rng):
-    image = rng.random((23, 19)) * 255
+@pytest.mark.parametrize("channels", [None, 1, 3])
+def test_match_blocks_finds_what_a_brute_force_search_finds(rng, channels):
+    # None: a grey image through match_blocks; with channels, the colour
+    # denoiser's matching, the distance summed over every channel.
+    shape = (23, 19) if channels is None else (23, 19, channels)
+    image = rng.random(shape) * 255
     side, stride, window, n_matches = 5, 4, 3, 6
-    rows, cols, distances = pursuit2d.match_blocks(image, side, stride, window, n_matches, n_threads=3)
+    if channels is None:
+        rows, cols, distances = pursuit2d.match_blocks(image, side, stride, window, n_matches,
+                                                       n_threads=3)
+    else:
+        image = np.asfortranarray(image)
+        rows, cols, distances = _denoise.matched_patches(image, side, stride, window, n_matches, 3)
     starts_r = sorted(set(range(0, 23 - side + 1, stride)) | {23 - side})
     starts_c = sorted(set(range(0, 19 - side + 1, stride)) | {19 - side})
     references = [(r, c) for r in starts_r for c in starts_c]
@@ -74,6 +83,10 @@ def test_every_variant_removes_most_of_the_noise(picture, options):
      "sigma must be a positive finite number; got nan"),
     (lambda x: pursuit2d.denoise(np.dstack([x, x]), 10), "image",
      "image must be a 2-d (grey) image; got an array of shape (48, 40, 2)"),
+    (lambda x: pursuit2d.denoise(np.where(x > 128, np.inf, x), 10), "image",
+     "image must not contain NaN or Inf; got an array of shape (48, 40)"),
+    (lambda x: pursuit2d.match_blocks(np.where(x > 128, np.nan, x)), "image",
+     "image must not contain NaN or Inf; got an array of shape (48, 40)"),
     (lambda x: pursuit2d.denoise(x, 10, side=41), "side",
      "side must be at most the image's sides (48, 40); got 41"),
     (lambda x: pursuit2d.denoise(x, 10, passes=3), "passes", "passes must be 1 or 2; got 3"),

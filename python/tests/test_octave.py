@@ -196,3 +196,13 @@ def test_colour_denoise_image_gives_what_denoise_gives(octave):
     np.testing.assert_allclose(got["D"], pursuit2d.denoise(noisy, 10.0, channel_axis=-1), rtol=0, atol=1e-9)
     np.testing.assert_allclose(got["D2"], pursuit2d.denoise(noisy, 10.0, channel_axis=-1, passes=2, wiener=False),
                                rtol=0, atol=1e-9)
+    # Channels of one structure (the picture above's are not: each is
+    # denoised as a grey image), coded over shared groups in both hosts.
+    pattern = 80.0 + 60 * (c > 17) + 30 * np.sin(r * 0.9) * (r > 30) + 2.0 * r
+    noisy = np.stack([pattern, 0.6 * pattern + 40, 230 - 0.8 * pattern], axis=-1) + rng.normal(0, 10, clean.shape)
+    got = octave.run("D = denoise_image (noisy, 10, 'channelAxis', 3);\n"
+                     "D2 = denoise_image (permute (noisy, [1 3 2]), 10, 'channelAxis', 2);\n"
+                     "save_outputs = {'D', 'D2'};", noisy=noisy)
+    expected = pursuit2d.denoise(noisy, 10.0, channel_axis=-1)
+    np.testing.assert_allclose(got["D"], expected, rtol=0, atol=1e-9)
+    np.testing.assert_allclose(np.moveaxis(got["D2"], 1, -1), expected, rtol=0, atol=1e-9)

@@ -104,6 +104,74 @@ def test_one_cube_lists_its_atoms_in_the_order_taken(rng):
     assert np.unravel_index(first, (16, 16, 3), order="C") == (iy[0], ix[0], iz[0])
 
 
+@pytest.mark.parametrize("rows, cols, depth, n_y, n_x, n_z", SHAPES)
+def test_initial_atoms_are_taken_first_as_the_two_way_pursuit_over_kron_z_x_takes_them(
+        rng, rows, cols, depth, n_y, n_x, n_z):
+    Y, X = random_dictionary(rng, rows, n_y), random_dictionary(rng, cols, n_x)
+    Z = random_dictionary(rng, depth, n_z)
+    cube = rng.standard_normal((rows, cols, depth)) * 5
+    iy, ix, iz = [1, n_y - 1, 0], [n_x - 1, 0, 2], [n_z - 1, 1, 0]
+    three = pursuit2d.omp3(cube, Y, X, Z, tol=1.0, max_atoms=8, initial=(iy, ix, iz))
+    two = pursuit2d.omp(cube.reshape(rows, cols * depth, order="F"), Y, np.kron(Z, X), tol=1.0,
+                        max_atoms=8, initial=(iy, np.add(ix, np.multiply(iz, n_x))))
+    for got, taken in [(three.iy, iy), (three.ix, ix), (three.iz, iz)]:
+        np.testing.assert_array_equal(got[:3], taken)
+    np.testing.assert_array_equal(three.iy, two.iy)
+    np.testing.assert_array_equal(three.iz * n_x + three.ix, two.ix)
+    scale = np.abs(two.coef).max()
+    np.testing.assert_allclose(three.coef, two.coef, rtol=0, atol=1e-9 * scale)
+    np.testing.assert_allclose(three.approx.reshape(two.approx.shape, order="F"), two.approx,
+                               rtol=0, atol=1e-9 * np.abs(two.approx).max())
+
+
+def test_no_initial_atoms_is_the_pursuit_without_them(rng):
+    D = dct_dictionary(8)
+    cube = rng.random((8, 8, 3)) * 255
+    plain = pursuit2d.omp3(cube, D, D, np.eye(3), max_atoms=6)
+    for initial in [([], [], []), (np.zeros(0, int),) * 3]:
+        given = pursuit2d.omp3(cube, D, D, np.eye(3), max_atoms=6, initial=initial)
+        for a, b in zip(plain, given):
+            np.testing.assert_array_equal(a, b)
+
+
+@pytest.mark.parametrize("initial, options, argument, reason", [
+    (([0, 1], [0], [0]), {}, "initial[1]", "indexCount"),
+    (([0], [0], [3]), {}, "initial[2]", "indexOutOfRange"),
+    (([-1], [0], [0]), {}, "initial[0]", "indexOutOfRange"),
+    (([0], [16], [0]), {}, "initial[1]", "indexOutOfRange"),
+    (([[0, 1], [1, 2]], [0, 1], [0, 1]), {}, "initial[0]", "notVector"),
+    ((list(range(8)) * 25, list(range(8)) * 25, [0, 1] * 100), {}, "initial[0]", "indexCount"),
+    (([0], [0], [0]), dict(mask=np.ones((8, 8, 3))), "initial[0]", "maskWithInitial"),
+    # Neighbours sharing an index into Y, or the same (X, Z) pair; an atom
+    # repeated further apart lies in the span of those before it.
+    (([0, 0], [1, 2], [0, 1]), {}, "", "duplicate"),
+    (([0, 1], [2, 2], [1, 1]), {}, "", "duplicate"),
+    (([0, 1, 0], [2, 3, 2], [1, 0, 1]), {}, "", "duplicate"),
+])
+def test_initial_atoms_refused_name_the_argument(rng, initial, options, argument, reason):
+    D = dct_dictionary(8)
+    with pytest.raises(pursuit2d.PursuitError) as refused:
+        pursuit2d.omp3(rng.random((8, 8, 3)), D, D, np.eye(3), max_atoms=5, initial=initial,
+                       **options)
+    assert (refused.value.argument, refused.value.reason) == (argument, reason)
+    assert refused.value.identifier == f"Tarvex3Blocks_Mex:{reason}"
+
+
+@pytest.mark.parametrize("inputs, message", [
+    ((np.array([1.0]),), "Index's from dictionaries Y, X and Z for the initial subspace need to "
+     "be provided!!"),
+    ((np.array([1.0]), None, np.array([1.0])), "Index's from dictionaries Y, X and Z for the "
+     "initial subspace need to be provided!!"),
+    ((np.array([1.0]), np.array([1.0, 2.0]), np.array([1.0])),
+     "The indexes of the initial subspace do not agree in number!"),
+])
+def test_initial_indices_of_one_dictionary_alone_are_refused(inputs, message):
+    D = dct_dictionary(8)
+    with pytest.raises(pursuit2d.PursuitError) as refused:
+        pursuit2d._core.tarvex3(np.zeros((8, 8, 3)), D, D, np.eye(3), None, 5, None, None, *inputs)
+    assert refused.value.message.strip() == message
+
+
 @pytest.mark.parametrize("masked", [True, False])
 def test_the_same_bits_for_every_thread_count(rng, masked):
     # Without masks the cubes are coded in lock step, chunk by chunk.
