@@ -4,8 +4,12 @@
 // lanes of one vector (sixteen in single precision: the engine is a template
 // on the element type T, double or float, of its blocks, dictionaries and
 // arithmetic; LockStepWorkspace.h has what single precision changes). A
-// block that ends leaves the chunk at once and the blocks behind it close
-// up, so the groups stay full while the chunk has blocks.
+// block that ends leaves a gap in its lane, which the steps skip; once the
+// gaps add up to a group, the group with the fewest blocks left moves them
+// into gaps of the others and is dropped. The chunk then runs on as few
+// groups as when every gap was closed at once, with a fraction of the
+// moves (a block's planes, moved lane by lane, cost about as much as its
+// share of a step).
 //
 // A step works in coefficient space, as CholeskyOMP.h does for one block:
 // the correlations of every atom with the residual are the image's
@@ -164,10 +168,17 @@ struct LockStepStepsOf {
       f[q] = above ? m : f[q];
       i[q] = above ? LaneIndices{} + static_cast<Index>(e) : i[q];
     };
+    // Every pair indexed by a constant, so that the pairs live in registers
+    // (an index known only at run time kept them in memory, each comparison
+    // waiting on the store of the one before).
     std::size_t e = 0;
-    for (; e + kPairs <= n; e += kPairs)
+    for (; e + kPairs <= n; e += kPairs) {
+#pragma GCC unroll 4
       for (std::size_t q = 0; q < kPairs; ++q) add(q, e + q);
-    for (std::size_t q = 0; e < n; ++e, ++q) add(q, e);
+    }
+#pragma GCC unroll 4
+    for (std::size_t q = 0; q + 1 < kPairs; ++q)
+      if (e + q < n) add(q, e + q);
     for (std::size_t q = 1; q < kPairs; ++q) {
       const LaneIndices above = f[q] > f[0];
       const Lanes lower = above ? f[0] : f[q];
@@ -221,22 +232,24 @@ struct LockStepChunkOf {
   static constexpr std::size_t C = kLockStepChunkOf<T>;
   static constexpr std::size_t L = kLockStepLanesOf<T>;
 
-  // Step k of group g (its first nLanes lanes hold blocks): the choice of
+  // Step k of group g (its lanes w.live_ marks hold blocks): the choice of
   // each block's next atom and its column of the factor, or the block's
   // end or hand-over, into w.decisions_.
   [[gnu::always_inline]] static inline void StepGroup(const Dictionary& d,
                                                       Workspace& w, std::size_t g,
-                                                      std::size_t nLanes, std::size_t k) {
+                                                      std::size_t k) {
     const std::size_t G = w.nGroups_;
     const std::size_t nAY = d.nAtomsY, nAX = d.nAtomsX;
     const Lanes* grid = w.c0_.data() + g * w.nAtoms_;
     if (k > 0) {
       Steps::Correlations(w, g, k);
       // Rule 1 of LinearDependence.h: the atoms taken are out of the choice.
-      for (std::size_t l = 0; l < nLanes; ++l)
+      for (std::size_t l = 0; l < L; ++l) {
+        if (!w.live_[g * L + l]) continue;
         for (std::size_t j = 0; j < k; ++j)
           w.current_[w.iX_[j * C + g * L + l] * nAY +
                      w.iY_[j * C + g * L + l]][l] = 0;
+      }
       grid = w.current_.data();
     }
     Lanes first, second;
@@ -245,8 +258,9 @@ struct LockStepChunkOf {
     Lanes squaredNorm = Lanes{} + 1, correlation = {};
     for (std::size_t j = 0; j < k; ++j) w.row_[j] = Lanes{};
     bool anyTaken = false;
-    for (std::size_t l = 0; l < nLanes; ++l) {
+    for (std::size_t l = 0; l < L; ++l) {
       const std::size_t s = g * L + l;
+      if (!w.live_[s]) continue;
       const Slot& slot = w.slots_[s];
       Decision& decision = w.decisions_[s];
       decision = Decision{};
@@ -286,10 +300,10 @@ struct LockStepChunkOf {
     if (!anyTaken) return;
     Lanes pivot, projection;
     Steps::FactorColumn(w, g, k, squaredNorm, correlation, pivot, projection);
-    for (std::size_t l = 0; l < nLanes; ++l) {
+    for (std::size_t l = 0; l < L; ++l) {
       const std::size_t s = g * L + l;
       Decision& decision = w.decisions_[s];
-      if (decision.kind != Decision::kGoOn) continue;
+      if (!w.live_[s] || decision.kind != Decision::kGoOn) continue;
       if (!(pivot[l] >= Bounds::kPivotBound * squaredNorm[l]) || !(squaredNorm[l] > 0)) {
         decision.kind = Decision::kHandOver;
         decision.reason = LockStepHandOver::kPivot;
@@ -335,14 +349,12 @@ struct LockStepChunkOf {
     for (std::size_t b = 0; b < nAX; ++b) chosenX[b][l] = gramX[b];
   }
 
-  // The steps of groups 0 .. nGroups-1 (the last with nLast blocks), and
-  // the image correlations of a new chunk: the same code compiled for
-  // three vector widths, whose results are the same.
+  // The steps of the groups in use, and the image correlations of a new
+  // chunk: the same code compiled for three vector widths, whose results
+  // are the same.
   [[gnu::always_inline]] static inline void StepGroups(const Dictionary& d,
-                                                       Workspace& w,
-                                                       std::size_t nActive, std::size_t k) {
-    for (std::size_t g = 0; g * L < nActive; ++g)
-      StepGroup(d, w, g, std::min(L, nActive - g * L), k);
+                                                       Workspace& w, std::size_t k) {
+    for (std::size_t g : w.groups_) StepGroup(d, w, g, k);
   }
   [[gnu::always_inline]] static inline void FillGroups(const Dictionary& d,
                                                        Workspace& w,
@@ -359,16 +371,13 @@ struct LockStepChunkOf {
   }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-  __attribute__((target("avx512f"), optimize("fp-contract=off"))) static void StepGroups512(const Dictionary& d,
-                                                               Workspace& w,
-                                                               std::size_t nActive,
-                                                               std::size_t k) {
-    StepGroups(d, w, nActive, k);
+  __attribute__((target("avx512f"), optimize("fp-contract=off"))) static void StepGroups512(
+      const Dictionary& d, Workspace& w, std::size_t k) {
+    StepGroups(d, w, k);
   }
-  __attribute__((target("avx2"), optimize("fp-contract=off"))) static void StepGroups256(const Dictionary& d,
-                                                            Workspace& w,
-                                                            std::size_t nActive, std::size_t k) {
-    StepGroups(d, w, nActive, k);
+  __attribute__((target("avx2"), optimize("fp-contract=off"))) static void StepGroups256(
+      const Dictionary& d, Workspace& w, std::size_t k) {
+    StepGroups(d, w, k);
   }
   __attribute__((target("avx512f"), optimize("fp-contract=off"))) static void FillGroups512(
       const Dictionary& d, Workspace& w, std::span<const Block> blocks) {
@@ -385,21 +394,19 @@ struct LockStepChunkOf {
     return width;
   }
 #endif
-  static void StepGroupsNarrow(const Dictionary& d, Workspace& w,
-                               std::size_t nActive, std::size_t k) {
-    StepGroups(d, w, nActive, k);
+  static void StepGroupsNarrow(const Dictionary& d, Workspace& w, std::size_t k) {
+    StepGroups(d, w, k);
   }
   static void FillGroupsNarrow(const Dictionary& d, Workspace& w,
                                std::span<const Block> blocks) {
     FillGroups(d, w, blocks);
   }
-  static void Step(const Dictionary& d, Workspace& w, std::size_t nActive,
-                   std::size_t k) {
+  static void Step(const Dictionary& d, Workspace& w, std::size_t k) {
 #if defined(__x86_64__) && defined(__GNUC__)
-    if (Width() == 512) return StepGroups512(d, w, nActive, k);
-    if (Width() == 256) return StepGroups256(d, w, nActive, k);
+    if (Width() == 512) return StepGroups512(d, w, k);
+    if (Width() == 256) return StepGroups256(d, w, k);
 #endif
-    StepGroupsNarrow(d, w, nActive, k);
+    StepGroupsNarrow(d, w, k);
   }
   static void Fill(const Dictionary& d, Workspace& w,
                    std::span<const Block> blocks) {
@@ -498,6 +505,32 @@ struct LockStepChunkOf {
       w.packedR_[p * G + gd][ld] = w.packedR_[p * G + gs][ls];
     w.slots_[dst] = w.slots_[src];
     w.decisions_[dst] = w.decisions_[src];
+    w.live_[dst] = true;
+    w.live_[src] = false;
+  }
+
+  // Drops groups while the gaps add up to a group: the one with the
+  // fewest blocks, its blocks (with k atoms' planes) moved into gaps of
+  // the others.
+  static void CloseUp(Workspace& w, std::size_t nActive, std::size_t k) {
+    std::vector<std::size_t>& groups = w.groups_;
+    while (!groups.empty() && groups.size() * L - nActive >= L) {
+      std::size_t emptiest = groups.size() - 1;
+      for (std::size_t i = groups.size() - 1; i-- > 0;)
+        if (w.liveIn_[groups[i]] < w.liveIn_[groups[emptiest]]) emptiest = i;
+      const std::size_t from = groups[emptiest];
+      groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(emptiest));
+      std::size_t i = 0, gap = 0;
+      for (std::size_t l = 0; l < L && w.liveIn_[from] > 0; ++l) {
+        if (!w.live_[from * L + l]) continue;
+        while (w.liveIn_[groups[i]] == L) ++i, gap = 0;
+        const std::size_t to = groups[i];
+        while (w.live_[to * L + gap]) ++gap;
+        MoveSlot(w, from * L + l, to * L + gap, k);
+        --w.liveIn_[from];
+        ++w.liveIn_[to];
+      }
+    }
   }
 
   // RunLockStepChunk.
@@ -513,26 +546,27 @@ struct LockStepChunkOf {
                      blocks[s].imageNorm * atomScale, ImageNoiseIn<T>(blocks[s].imageNorm, szBlock)};
     w.counts.nBlocks += blocks.size();
     Fill(d, w, blocks);
+    w.StartGroups(blocks.size());
     std::size_t nActive = blocks.size();
     for (std::size_t k = 0; nActive > 0; ++k) {
       poll();
       w.ReserveAtom(k);
-      Step(d, w, nActive, k);
-      std::size_t s = 0;
-      while (s < nActive) {
-        const Decision decision = w.decisions_[s];
-        if (decision.kind == Decision::kGoOn) {
-          ++s;
-          continue;
+      Step(d, w, k);
+      for (std::size_t g : w.groups_)
+        for (std::size_t s = g * L; s < (g + 1) * L; ++s) {
+          const Decision decision = w.decisions_[s];
+          if (!w.live_[s] || decision.kind == Decision::kGoOn) continue;
+          if (decision.kind == Decision::kEnd) {
+            ended(EndBlock(d, w, s, decision.nTaken, decision.stop));
+          } else {
+            ++w.counts.nHandedOver[static_cast<int>(decision.reason)];
+            handOver(*w.slots_[s].block, decision.reason);
+          }
+          w.live_[s] = false;
+          --w.liveIn_[g];
+          --nActive;
         }
-        if (decision.kind == Decision::kEnd) {
-          ended(EndBlock(d, w, s, decision.nTaken, decision.stop));
-        } else {
-          ++w.counts.nHandedOver[static_cast<int>(decision.reason)];
-          handOver(*w.slots_[s].block, decision.reason);
-        }
-        if (s != --nActive) MoveSlot(w, nActive, s, k + 1);
-      }
+      CloseUp(w, nActive, k + 1);
     }
   }
 };

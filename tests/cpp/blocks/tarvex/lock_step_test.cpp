@@ -415,7 +415,9 @@ TEST(SingleLockStep, TakesTheAtomsOfDoublePrecisionOnMostBlocksWithFiniteOutputs
     }
     std::printf("[ share    ] %s: the atoms of double precision on %zu of %zu blocks\n",
                 problem.name.c_str(), nSame, p.nBlocks);
-    if (problem.tolerances[0] != 0) EXPECT_GE(nSame, p.nBlocks * 3 / 4);
+    if (problem.tolerances[0] != 0) {
+      EXPECT_GE(nSame, p.nBlocks * 3 / 4);
+    }
   }
 }
 
