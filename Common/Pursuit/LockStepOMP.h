@@ -37,6 +37,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <span>
 
 #include "../Interruption.h"
@@ -243,18 +245,17 @@ struct LockStepChunkOf {
     const Lanes* grid = w.c0_.data() + g * w.nAtoms_;
     if (k > 0) {
       Steps::Correlations(w, g, k);
-      // Rule 1 of LinearDependence.h: the atoms taken are out of the choice.
-      for (std::size_t l = 0; l < L; ++l) {
-        if (!w.live_[g * L + l]) continue;
-        for (std::size_t j = 0; j < k; ++j)
-          w.current_[w.iX_[j * C + g * L + l] * nAY +
-                     w.iY_[j * C + g * L + l]][l] = 0;
-      }
       grid = w.current_.data();
     }
+    // Rule 1 of LinearDependence.h: the atoms taken are out of the choice.
+    // Their image correlations are NaN (TakeAtom), so are their current
+    // ones, which no comparison of TopTwo lets in; the 0 they would have as
+    // ExcludeTakenAtoms sets them joins the second largest magnitude, so
+    // that the choice and the near-tie rule see what they see there.
     Lanes first, second;
     lock_step::LaneIndicesOf<T> iFirst;
     Steps::TopTwo(grid, w.nAtoms_, first, second, iFirst);
+    if (k > 0) second = second > Lanes{} ? second : Lanes{};
     Lanes squaredNorm = Lanes{} + 1, correlation = {};
     for (std::size_t j = 0; j < k; ++j) w.row_[j] = Lanes{};
     bool anyTaken = false;
@@ -290,9 +291,13 @@ struct LockStepChunkOf {
       anyTaken = true;
       w.iY_[k * C + s] = iY;
       w.iX_[k * C + s] = iX;
+      // The new atom's Gram row with the atoms taken, from the Gram
+      // matrices (a few kilobytes) rather than the planes of their columns
+      // (a cache line per atom and lane): the same elements.
+      const T* gramY = d.mGramY.data() + iY;
+      const T* gramX = d.mGramX.data() + iX;
       for (std::size_t j = 0; j < k; ++j)
-        w.row_[j][l] = w.gramYChosen_[(j * G + g) * nAY + iY][l] *
-                       w.gramXChosen_[(j * G + g) * nAX + iX][l];
+        w.row_[j][l] = gramY[w.iY_[j * C + s] * nAY] * gramX[w.iX_[j * C + s] * nAX];
       squaredNorm[l] = d.mGramY[iY * nAY + iY] * d.mGramX[iX * nAX + iX];
       correlation[l] = w.c0_[g * w.nAtoms_ + iXY][l];
       decision.nTaken = k + 1;
@@ -300,6 +305,10 @@ struct LockStepChunkOf {
     if (!anyTaken) return;
     Lanes pivot, projection;
     Steps::FactorColumn(w, g, k, squaredNorm, correlation, pivot, projection);
+    // The new column of the factor above its diagonal, for every lane at
+    // once: a lane that takes no atom leaves the chunk or holds no block,
+    // and what its lane gets is never read.
+    for (std::size_t j = 0; j < k; ++j) w.packedR_[(PackedColumnStart(k) + j) * G + g] = w.row_[j];
     for (std::size_t l = 0; l < L; ++l) {
       const std::size_t s = g * L + l;
       Decision& decision = w.decisions_[s];
@@ -326,17 +335,17 @@ struct LockStepChunkOf {
     }
   }
 
-  // Keeps lane l's chosen atom as atom k: its factor column (the solved
-  // row in w.row_, the diagonal element rkk), projection and Gram columns.
+  // Keeps lane l's chosen atom as atom k: the diagonal element rkk of its
+  // factor column (StepGroup wrote the rest), its projection and Gram
+  // columns, and its image correlation as NaN (rule 1, StepGroup).
   static void TakeAtom(const Dictionary& d, Workspace& w, std::size_t g,
                        std::size_t l, std::size_t k, T rkk, T correlation) {
     const std::size_t G = w.nGroups_;
     const std::size_t nAY = d.nAtomsY, nAX = d.nAtomsX;
     const std::size_t s = g * L + l;
     const std::size_t iY = w.iY_[k * C + s], iX = w.iX_[k * C + s];
-    const std::size_t start = PackedColumnStart(k);
-    for (std::size_t j = 0; j < k; ++j) w.packedR_[(start + j) * G + g][l] = w.row_[j][l];
-    w.packedR_[(start + k) * G + g][l] = rkk;
+    w.c0_[g * w.nAtoms_ + iX * nAY + iY][l] = std::numeric_limits<T>::quiet_NaN();
+    w.packedR_[(PackedColumnStart(k) + k) * G + g][l] = rkk;
     const T projection = correlation / rkk;
     w.projections_[k * G + g][l] = projection;
     w.slots_[s].squaredProjections +=
@@ -421,8 +430,13 @@ struct LockStepChunkOf {
   // coefficients (w.vIY_, w.vIX_, w.vCoefficients_), into approx, summed in
   // T as the engine's pixels: each pixel the same sequence of separate
   // multiplications and additions for every vector width.
+  // Columns of 8 and 16 pixels as one vector each, summed in registers
+  // over the atoms in their order (the loops of unknown length gave each
+  // pixel the same sums through shuffles and memory).
   [[gnu::always_inline]] static inline void Approximation(const Dictionary& d, Workspace& w,
                                                           std::size_t nTaken, T* approx) {
+    if (d.szSpaceY == 8) return ApproximationByColumns<8>(d, w, nTaken, approx);
+    if (d.szSpaceY == 16) return ApproximationByColumns<16>(d, w, nTaken, approx);
     const std::size_t szY = d.szSpaceY, szX = d.szSpaceX;
     const double* c = w.vCoefficients_.data();
     std::fill(approx, approx + d.BlockSize(), T{0});
@@ -433,6 +447,24 @@ struct LockStepChunkOf {
         const T t = static_cast<T>(c[j]) * x[col];
         for (std::size_t i = 0; i < szY; ++i) approx[col * szY + i] += t * y[i];
       }
+    }
+  }
+  template <std::size_t kRows>
+  [[gnu::always_inline]] static inline void ApproximationByColumns(const Dictionary& d,
+                                                                   Workspace& w,
+                                                                   std::size_t nTaken, T* approx) {
+    typedef T Column __attribute__((vector_size(kRows * sizeof(T))));
+    const std::size_t szX = d.szSpaceX;
+    const double* c = w.vCoefficients_.data();
+    for (std::size_t col = 0; col < szX; ++col) {
+      Column sum = {};
+      for (std::size_t j = 0; j < nTaken; ++j) {
+        Column y;
+        std::memcpy(&y, d.mDictionaryY + w.vIY_[j] * kRows, sizeof(Column));
+        const T t = static_cast<T>(c[j]) * d.mDictionaryX[w.vIX_[j] * szX + col];
+        sum += t * y;
+      }
+      std::memcpy(approx + col * kRows, &sum, sizeof(Column));
     }
   }
 #if defined(__x86_64__) && defined(__GNUC__)
