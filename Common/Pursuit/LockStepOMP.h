@@ -223,6 +223,7 @@ struct LockStepStepsOf {
 template <class T>
 struct LockStepChunkOf {
   using Lanes = lock_step::LanesOf<T>;
+  using LaneIndices = lock_step::LaneIndicesOf<T>;
   using Dictionary = LockStepDictionaryFor<T>;
   using Workspace = LockStepWorkspaceFor<T>;
   using Block = LockStepBlockFor<T>;
@@ -516,34 +517,85 @@ struct LockStepChunkOf {
             ssResidule};
   }
 
-  // Slot src's block (with k atoms' planes) into slot dst.
-  static void MoveSlot(Workspace& w, std::size_t src, std::size_t dst, std::size_t k) {
+  // The planes (k atoms') of group from's lanes into lanes of group to:
+  // lane l of to takes lane pick[l] - L of from where pick[l] >= L, and
+  // keeps its own (pick[l] = l) elsewhere. One shuffle of two vectors per
+  // plane for every lane moved, where lane by lane each would cost a load
+  // and a store.
+  [[gnu::always_inline]] static inline void ShufflePlanes(Workspace& w, std::size_t from,
+                                                          std::size_t to, const LaneIndices& pick,
+                                                          std::size_t k) {
     const std::size_t G = w.nGroups_;
-    const std::size_t gs = src / L, ls = src % L;
-    const std::size_t gd = dst / L, ld = dst % L;
     const std::size_t nAY = w.nAtomsY_, nAX = w.nAtomsX_;
-    for (std::size_t e = 0; e < w.nAtoms_; ++e)
-      w.c0_[gd * w.nAtoms_ + e][ld] = w.c0_[gs * w.nAtoms_ + e][ls];
+    const auto shuffle = [&](lock_step::VectorArray<Lanes>& planes, std::size_t iTo,
+                             std::size_t iFrom, std::size_t n) {
+      for (std::size_t e = 0; e < n; ++e)
+        planes[iTo + e] = __builtin_shuffle(planes[iTo + e], planes[iFrom + e], pick);
+    };
+    shuffle(w.c0_, to * w.nAtoms_, from * w.nAtoms_, w.nAtoms_);
     for (std::size_t j = 0; j < k; ++j) {
-      for (std::size_t a = 0; a < nAY; ++a)
-        w.gramYChosen_[(j * G + gd) * nAY + a][ld] = w.gramYChosen_[(j * G + gs) * nAY + a][ls];
-      for (std::size_t b = 0; b < nAX; ++b)
-        w.gramXChosen_[(j * G + gd) * nAX + b][ld] = w.gramXChosen_[(j * G + gs) * nAX + b][ls];
-      w.projections_[j * G + gd][ld] = w.projections_[j * G + gs][ls];
-      w.iY_[j * C + dst] = w.iY_[j * C + src];
-      w.iX_[j * C + dst] = w.iX_[j * C + src];
+      shuffle(w.gramYChosen_, (j * G + to) * nAY, (j * G + from) * nAY, nAY);
+      shuffle(w.gramXChosen_, (j * G + to) * nAX, (j * G + from) * nAX, nAX);
+      shuffle(w.projections_, j * G + to, j * G + from, 1);
     }
     for (std::size_t p = 0; p < PackedColumnStart(k); ++p)
-      w.packedR_[p * G + gd][ld] = w.packedR_[p * G + gs][ls];
-    w.slots_[dst] = w.slots_[src];
-    w.decisions_[dst] = w.decisions_[src];
-    w.live_[dst] = true;
-    w.live_[src] = false;
+      shuffle(w.packedR_, p * G + to, p * G + from, 1);
+  }
+#if defined(__x86_64__) && defined(__GNUC__)
+  __attribute__((target("avx512f"))) static void ShufflePlanes512(
+      Workspace& w, std::size_t from, std::size_t to, const LaneIndices& pick, std::size_t k) {
+    ShufflePlanes(w, from, to, pick, k);
+  }
+  __attribute__((target("avx2"))) static void ShufflePlanes256(
+      Workspace& w, std::size_t from, std::size_t to, const LaneIndices& pick, std::size_t k) {
+    ShufflePlanes(w, from, to, pick, k);
+  }
+#endif
+  static void ShufflePlanesNarrow(Workspace& w, std::size_t from, std::size_t to,
+                                  const LaneIndices& pick, std::size_t k) {
+    ShufflePlanes(w, from, to, pick, k);
+  }
+
+  // The blocks of group from (with k atoms' planes) into gaps of group to,
+  // as many as to has gaps for.
+  static void MoveBlocks(Workspace& w, std::size_t from, std::size_t to, std::size_t k) {
+    LaneIndices pick;
+    for (std::size_t l = 0; l < L; ++l) pick[l] = static_cast<typename lock_step::VectorsOf<T>::Index>(l);
+    std::size_t moves[L][2], nMoves = 0;
+    for (std::size_t lFrom = 0, lTo = 0; lFrom < L; ++lFrom) {
+      if (!w.live_[from * L + lFrom]) continue;
+      while (lTo < L && w.live_[to * L + lTo]) ++lTo;
+      if (lTo == L) break;
+      pick[lTo] = static_cast<typename lock_step::VectorsOf<T>::Index>(L + lFrom);
+      moves[nMoves][0] = from * L + lFrom, moves[nMoves][1] = to * L + lTo, ++nMoves, ++lTo;
+    }
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (Width() == 512)
+      ShufflePlanes512(w, from, to, pick, k);
+    else if (Width() == 256)
+      ShufflePlanes256(w, from, to, pick, k);
+    else
+#endif
+      ShufflePlanesNarrow(w, from, to, pick, k);
+    for (std::size_t m = 0; m < nMoves; ++m) {
+      const std::size_t src = moves[m][0], dst = moves[m][1];
+      for (std::size_t j = 0; j < k; ++j) {
+        w.iY_[j * C + dst] = w.iY_[j * C + src];
+        w.iX_[j * C + dst] = w.iX_[j * C + src];
+      }
+      w.slots_[dst] = w.slots_[src];
+      w.decisions_[dst] = w.decisions_[src];
+      w.live_[dst] = true;
+      w.live_[src] = false;
+    }
+    w.liveIn_[from] -= nMoves;
+    w.liveIn_[to] += nMoves;
   }
 
   // Drops groups while the gaps add up to a group: the one with the
-  // fewest blocks, its blocks (with k atoms' planes) moved into gaps of
-  // the others.
+  // fewest blocks, its blocks (with k atoms' planes) moved into the gaps
+  // of the others, those with the most gaps first (mostly one group takes
+  // them all).
   static void CloseUp(Workspace& w, std::size_t nActive, std::size_t k) {
     std::vector<std::size_t>& groups = w.groups_;
     while (!groups.empty() && groups.size() * L - nActive >= L) {
@@ -552,15 +604,11 @@ struct LockStepChunkOf {
         if (w.liveIn_[groups[i]] < w.liveIn_[groups[emptiest]]) emptiest = i;
       const std::size_t from = groups[emptiest];
       groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(emptiest));
-      std::size_t i = 0, gap = 0;
-      for (std::size_t l = 0; l < L && w.liveIn_[from] > 0; ++l) {
-        if (!w.live_[from * L + l]) continue;
-        while (w.liveIn_[groups[i]] == L) ++i, gap = 0;
-        const std::size_t to = groups[i];
-        while (w.live_[to * L + gap]) ++gap;
-        MoveSlot(w, from * L + l, to * L + gap, k);
-        --w.liveIn_[from];
-        ++w.liveIn_[to];
+      while (w.liveIn_[from] > 0) {
+        std::size_t to = groups[0];
+        for (std::size_t g : groups)
+          if (w.liveIn_[g] < w.liveIn_[to]) to = g;
+        MoveBlocks(w, from, to, k);
       }
     }
   }
