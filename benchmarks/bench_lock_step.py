@@ -238,7 +238,9 @@ def tiles(image, side, stride=None):
 
 def main():
     if len(sys.argv) == 3:
-        subprocess.run([sys.argv[1], sys.argv[2], str(len(os.sched_getaffinity(0)))], check=True)
+        # Six runs of each loop: best of six, of three for the patches.
+        subprocess.run([sys.argv[1], sys.argv[2], str(len(os.sched_getaffinity(0))), "6"],
+                       check=True)
         print()
     for pool in threadpool_info():
         print(f"BLAS: {pool.get('internal_api')} {pool.get('version')}, kernel "

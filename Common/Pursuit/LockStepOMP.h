@@ -4,8 +4,12 @@
 // lanes of one vector (sixteen in single precision: the engine is a template
 // on the element type T, double or float, of its blocks, dictionaries and
 // arithmetic; LockStepWorkspace.h has what single precision changes). A
-// block that ends leaves the chunk at once and the blocks behind it close
-// up, so the groups stay full while the chunk has blocks.
+// block that ends leaves a gap in its lane, which the steps skip; once the
+// gaps add up to a group, the group with the fewest blocks left moves them
+// into gaps of the others and is dropped. The chunk then runs on as few
+// groups as when every gap was closed at once, with a fraction of the
+// moves (a block's planes, moved lane by lane, cost about as much as its
+// share of a step).
 //
 // A step works in coefficient space, as CholeskyOMP.h does for one block:
 // the correlations of every atom with the residual are the image's
@@ -33,6 +37,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <span>
 
 #include "../Interruption.h"
@@ -164,10 +170,17 @@ struct LockStepStepsOf {
       f[q] = above ? m : f[q];
       i[q] = above ? LaneIndices{} + static_cast<Index>(e) : i[q];
     };
+    // Every pair indexed by a constant, so that the pairs live in registers
+    // (an index known only at run time kept them in memory, each comparison
+    // waiting on the store of the one before).
     std::size_t e = 0;
-    for (; e + kPairs <= n; e += kPairs)
+    for (; e + kPairs <= n; e += kPairs) {
+#pragma GCC unroll 4
       for (std::size_t q = 0; q < kPairs; ++q) add(q, e + q);
-    for (std::size_t q = 0; e < n; ++e, ++q) add(q, e);
+    }
+#pragma GCC unroll 4
+    for (std::size_t q = 0; q + 1 < kPairs; ++q)
+      if (e + q < n) add(q, e + q);
     for (std::size_t q = 1; q < kPairs; ++q) {
       const LaneIndices above = f[q] > f[0];
       const Lanes lower = above ? f[0] : f[q];
@@ -210,6 +223,7 @@ struct LockStepStepsOf {
 template <class T>
 struct LockStepChunkOf {
   using Lanes = lock_step::LanesOf<T>;
+  using LaneIndices = lock_step::LaneIndicesOf<T>;
   using Dictionary = LockStepDictionaryFor<T>;
   using Workspace = LockStepWorkspaceFor<T>;
   using Block = LockStepBlockFor<T>;
@@ -221,32 +235,34 @@ struct LockStepChunkOf {
   static constexpr std::size_t C = kLockStepChunkOf<T>;
   static constexpr std::size_t L = kLockStepLanesOf<T>;
 
-  // Step k of group g (its first nLanes lanes hold blocks): the choice of
+  // Step k of group g (its lanes w.live_ marks hold blocks): the choice of
   // each block's next atom and its column of the factor, or the block's
   // end or hand-over, into w.decisions_.
   [[gnu::always_inline]] static inline void StepGroup(const Dictionary& d,
                                                       Workspace& w, std::size_t g,
-                                                      std::size_t nLanes, std::size_t k) {
+                                                      std::size_t k) {
     const std::size_t G = w.nGroups_;
     const std::size_t nAY = d.nAtomsY, nAX = d.nAtomsX;
     const Lanes* grid = w.c0_.data() + g * w.nAtoms_;
     if (k > 0) {
       Steps::Correlations(w, g, k);
-      // Rule 1 of LinearDependence.h: the atoms taken are out of the choice.
-      for (std::size_t l = 0; l < nLanes; ++l)
-        for (std::size_t j = 0; j < k; ++j)
-          w.current_[w.iX_[j * C + g * L + l] * nAY +
-                     w.iY_[j * C + g * L + l]][l] = 0;
       grid = w.current_.data();
     }
+    // Rule 1 of LinearDependence.h: the atoms taken are out of the choice.
+    // Their image correlations are NaN (TakeAtom), so are their current
+    // ones, which no comparison of TopTwo lets in; the 0 they would have as
+    // ExcludeTakenAtoms sets them joins the second largest magnitude, so
+    // that the choice and the near-tie rule see what they see there.
     Lanes first, second;
     lock_step::LaneIndicesOf<T> iFirst;
     Steps::TopTwo(grid, w.nAtoms_, first, second, iFirst);
+    if (k > 0) second = second > Lanes{} ? second : Lanes{};
     Lanes squaredNorm = Lanes{} + 1, correlation = {};
     for (std::size_t j = 0; j < k; ++j) w.row_[j] = Lanes{};
     bool anyTaken = false;
-    for (std::size_t l = 0; l < nLanes; ++l) {
+    for (std::size_t l = 0; l < L; ++l) {
       const std::size_t s = g * L + l;
+      if (!w.live_[s]) continue;
       const Slot& slot = w.slots_[s];
       Decision& decision = w.decisions_[s];
       decision = Decision{};
@@ -276,9 +292,13 @@ struct LockStepChunkOf {
       anyTaken = true;
       w.iY_[k * C + s] = iY;
       w.iX_[k * C + s] = iX;
+      // The new atom's Gram row with the atoms taken, from the Gram
+      // matrices (a few kilobytes) rather than the planes of their columns
+      // (a cache line per atom and lane): the same elements.
+      const T* gramY = d.mGramY.data() + iY;
+      const T* gramX = d.mGramX.data() + iX;
       for (std::size_t j = 0; j < k; ++j)
-        w.row_[j][l] = w.gramYChosen_[(j * G + g) * nAY + iY][l] *
-                       w.gramXChosen_[(j * G + g) * nAX + iX][l];
+        w.row_[j][l] = gramY[w.iY_[j * C + s] * nAY] * gramX[w.iX_[j * C + s] * nAX];
       squaredNorm[l] = d.mGramY[iY * nAY + iY] * d.mGramX[iX * nAX + iX];
       correlation[l] = w.c0_[g * w.nAtoms_ + iXY][l];
       decision.nTaken = k + 1;
@@ -286,10 +306,14 @@ struct LockStepChunkOf {
     if (!anyTaken) return;
     Lanes pivot, projection;
     Steps::FactorColumn(w, g, k, squaredNorm, correlation, pivot, projection);
-    for (std::size_t l = 0; l < nLanes; ++l) {
+    // The new column of the factor above its diagonal, for every lane at
+    // once: a lane that takes no atom leaves the chunk or holds no block,
+    // and what its lane gets is never read.
+    for (std::size_t j = 0; j < k; ++j) w.packedR_[(PackedColumnStart(k) + j) * G + g] = w.row_[j];
+    for (std::size_t l = 0; l < L; ++l) {
       const std::size_t s = g * L + l;
       Decision& decision = w.decisions_[s];
-      if (decision.kind != Decision::kGoOn) continue;
+      if (!w.live_[s] || decision.kind != Decision::kGoOn) continue;
       if (!(pivot[l] >= Bounds::kPivotBound * squaredNorm[l]) || !(squaredNorm[l] > 0)) {
         decision.kind = Decision::kHandOver;
         decision.reason = LockStepHandOver::kPivot;
@@ -312,17 +336,17 @@ struct LockStepChunkOf {
     }
   }
 
-  // Keeps lane l's chosen atom as atom k: its factor column (the solved
-  // row in w.row_, the diagonal element rkk), projection and Gram columns.
+  // Keeps lane l's chosen atom as atom k: the diagonal element rkk of its
+  // factor column (StepGroup wrote the rest), its projection and Gram
+  // columns, and its image correlation as NaN (rule 1, StepGroup).
   static void TakeAtom(const Dictionary& d, Workspace& w, std::size_t g,
                        std::size_t l, std::size_t k, T rkk, T correlation) {
     const std::size_t G = w.nGroups_;
     const std::size_t nAY = d.nAtomsY, nAX = d.nAtomsX;
     const std::size_t s = g * L + l;
     const std::size_t iY = w.iY_[k * C + s], iX = w.iX_[k * C + s];
-    const std::size_t start = PackedColumnStart(k);
-    for (std::size_t j = 0; j < k; ++j) w.packedR_[(start + j) * G + g][l] = w.row_[j][l];
-    w.packedR_[(start + k) * G + g][l] = rkk;
+    w.c0_[g * w.nAtoms_ + iX * nAY + iY][l] = std::numeric_limits<T>::quiet_NaN();
+    w.packedR_[(PackedColumnStart(k) + k) * G + g][l] = rkk;
     const T projection = correlation / rkk;
     w.projections_[k * G + g][l] = projection;
     w.slots_[s].squaredProjections +=
@@ -335,14 +359,12 @@ struct LockStepChunkOf {
     for (std::size_t b = 0; b < nAX; ++b) chosenX[b][l] = gramX[b];
   }
 
-  // The steps of groups 0 .. nGroups-1 (the last with nLast blocks), and
-  // the image correlations of a new chunk: the same code compiled for
-  // three vector widths, whose results are the same.
+  // The steps of the groups in use, and the image correlations of a new
+  // chunk: the same code compiled for three vector widths, whose results
+  // are the same.
   [[gnu::always_inline]] static inline void StepGroups(const Dictionary& d,
-                                                       Workspace& w,
-                                                       std::size_t nActive, std::size_t k) {
-    for (std::size_t g = 0; g * L < nActive; ++g)
-      StepGroup(d, w, g, std::min(L, nActive - g * L), k);
+                                                       Workspace& w, std::size_t k) {
+    for (std::size_t g : w.groups_) StepGroup(d, w, g, k);
   }
   [[gnu::always_inline]] static inline void FillGroups(const Dictionary& d,
                                                        Workspace& w,
@@ -359,16 +381,13 @@ struct LockStepChunkOf {
   }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-  __attribute__((target("avx512f"), optimize("fp-contract=off"))) static void StepGroups512(const Dictionary& d,
-                                                               Workspace& w,
-                                                               std::size_t nActive,
-                                                               std::size_t k) {
-    StepGroups(d, w, nActive, k);
+  __attribute__((target("avx512f"), optimize("fp-contract=off"))) static void StepGroups512(
+      const Dictionary& d, Workspace& w, std::size_t k) {
+    StepGroups(d, w, k);
   }
-  __attribute__((target("avx2"), optimize("fp-contract=off"))) static void StepGroups256(const Dictionary& d,
-                                                            Workspace& w,
-                                                            std::size_t nActive, std::size_t k) {
-    StepGroups(d, w, nActive, k);
+  __attribute__((target("avx2"), optimize("fp-contract=off"))) static void StepGroups256(
+      const Dictionary& d, Workspace& w, std::size_t k) {
+    StepGroups(d, w, k);
   }
   __attribute__((target("avx512f"), optimize("fp-contract=off"))) static void FillGroups512(
       const Dictionary& d, Workspace& w, std::span<const Block> blocks) {
@@ -385,21 +404,19 @@ struct LockStepChunkOf {
     return width;
   }
 #endif
-  static void StepGroupsNarrow(const Dictionary& d, Workspace& w,
-                               std::size_t nActive, std::size_t k) {
-    StepGroups(d, w, nActive, k);
+  static void StepGroupsNarrow(const Dictionary& d, Workspace& w, std::size_t k) {
+    StepGroups(d, w, k);
   }
   static void FillGroupsNarrow(const Dictionary& d, Workspace& w,
                                std::span<const Block> blocks) {
     FillGroups(d, w, blocks);
   }
-  static void Step(const Dictionary& d, Workspace& w, std::size_t nActive,
-                   std::size_t k) {
+  static void Step(const Dictionary& d, Workspace& w, std::size_t k) {
 #if defined(__x86_64__) && defined(__GNUC__)
-    if (Width() == 512) return StepGroups512(d, w, nActive, k);
-    if (Width() == 256) return StepGroups256(d, w, nActive, k);
+    if (Width() == 512) return StepGroups512(d, w, k);
+    if (Width() == 256) return StepGroups256(d, w, k);
 #endif
-    StepGroupsNarrow(d, w, nActive, k);
+    StepGroupsNarrow(d, w, k);
   }
   static void Fill(const Dictionary& d, Workspace& w,
                    std::span<const Block> blocks) {
@@ -414,8 +431,13 @@ struct LockStepChunkOf {
   // coefficients (w.vIY_, w.vIX_, w.vCoefficients_), into approx, summed in
   // T as the engine's pixels: each pixel the same sequence of separate
   // multiplications and additions for every vector width.
+  // Columns of 8 and 16 pixels as one vector each, summed in registers
+  // over the atoms in their order (the loops of unknown length gave each
+  // pixel the same sums through shuffles and memory).
   [[gnu::always_inline]] static inline void Approximation(const Dictionary& d, Workspace& w,
                                                           std::size_t nTaken, T* approx) {
+    if (d.szSpaceY == 8) return ApproximationByColumns<8>(d, w, nTaken, approx);
+    if (d.szSpaceY == 16) return ApproximationByColumns<16>(d, w, nTaken, approx);
     const std::size_t szY = d.szSpaceY, szX = d.szSpaceX;
     const double* c = w.vCoefficients_.data();
     std::fill(approx, approx + d.BlockSize(), T{0});
@@ -426,6 +448,24 @@ struct LockStepChunkOf {
         const T t = static_cast<T>(c[j]) * x[col];
         for (std::size_t i = 0; i < szY; ++i) approx[col * szY + i] += t * y[i];
       }
+    }
+  }
+  template <std::size_t kRows>
+  [[gnu::always_inline]] static inline void ApproximationByColumns(const Dictionary& d,
+                                                                   Workspace& w,
+                                                                   std::size_t nTaken, T* approx) {
+    typedef T Column __attribute__((vector_size(kRows * sizeof(T))));
+    const std::size_t szX = d.szSpaceX;
+    const double* c = w.vCoefficients_.data();
+    for (std::size_t col = 0; col < szX; ++col) {
+      Column sum = {};
+      for (std::size_t j = 0; j < nTaken; ++j) {
+        Column y;
+        std::memcpy(&y, d.mDictionaryY + w.vIY_[j] * kRows, sizeof(Column));
+        const T t = static_cast<T>(c[j]) * d.mDictionaryX[w.vIX_[j] * szX + col];
+        sum += t * y;
+      }
+      std::memcpy(approx + col * kRows, &sum, sizeof(Column));
     }
   }
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -477,27 +517,100 @@ struct LockStepChunkOf {
             ssResidule};
   }
 
-  // Slot src's block (with k atoms' planes) into slot dst.
-  static void MoveSlot(Workspace& w, std::size_t src, std::size_t dst, std::size_t k) {
+  // The planes (k atoms') of group from's lanes into lanes of group to:
+  // lane l of to takes lane pick[l] - L of from where pick[l] >= L, and
+  // keeps its own (pick[l] = l) elsewhere. One shuffle of two vectors per
+  // plane for every lane moved, where lane by lane each would cost a load
+  // and a store.
+  [[gnu::always_inline]] static inline void ShufflePlanes(Workspace& w, std::size_t from,
+                                                          std::size_t to, const LaneIndices& pick,
+                                                          std::size_t k) {
     const std::size_t G = w.nGroups_;
-    const std::size_t gs = src / L, ls = src % L;
-    const std::size_t gd = dst / L, ld = dst % L;
     const std::size_t nAY = w.nAtomsY_, nAX = w.nAtomsX_;
-    for (std::size_t e = 0; e < w.nAtoms_; ++e)
-      w.c0_[gd * w.nAtoms_ + e][ld] = w.c0_[gs * w.nAtoms_ + e][ls];
+    const auto shuffle = [&](lock_step::VectorArray<Lanes>& planes, std::size_t iTo,
+                             std::size_t iFrom, std::size_t n) {
+      for (std::size_t e = 0; e < n; ++e)
+        planes[iTo + e] = __builtin_shuffle(planes[iTo + e], planes[iFrom + e], pick);
+    };
+    shuffle(w.c0_, to * w.nAtoms_, from * w.nAtoms_, w.nAtoms_);
     for (std::size_t j = 0; j < k; ++j) {
-      for (std::size_t a = 0; a < nAY; ++a)
-        w.gramYChosen_[(j * G + gd) * nAY + a][ld] = w.gramYChosen_[(j * G + gs) * nAY + a][ls];
-      for (std::size_t b = 0; b < nAX; ++b)
-        w.gramXChosen_[(j * G + gd) * nAX + b][ld] = w.gramXChosen_[(j * G + gs) * nAX + b][ls];
-      w.projections_[j * G + gd][ld] = w.projections_[j * G + gs][ls];
-      w.iY_[j * C + dst] = w.iY_[j * C + src];
-      w.iX_[j * C + dst] = w.iX_[j * C + src];
+      shuffle(w.gramYChosen_, (j * G + to) * nAY, (j * G + from) * nAY, nAY);
+      shuffle(w.gramXChosen_, (j * G + to) * nAX, (j * G + from) * nAX, nAX);
+      shuffle(w.projections_, j * G + to, j * G + from, 1);
     }
     for (std::size_t p = 0; p < PackedColumnStart(k); ++p)
-      w.packedR_[p * G + gd][ld] = w.packedR_[p * G + gs][ls];
-    w.slots_[dst] = w.slots_[src];
-    w.decisions_[dst] = w.decisions_[src];
+      shuffle(w.packedR_, p * G + to, p * G + from, 1);
+  }
+#if defined(__x86_64__) && defined(__GNUC__)
+  __attribute__((target("avx512f"))) static void ShufflePlanes512(
+      Workspace& w, std::size_t from, std::size_t to, const LaneIndices& pick, std::size_t k) {
+    ShufflePlanes(w, from, to, pick, k);
+  }
+  __attribute__((target("avx2"))) static void ShufflePlanes256(
+      Workspace& w, std::size_t from, std::size_t to, const LaneIndices& pick, std::size_t k) {
+    ShufflePlanes(w, from, to, pick, k);
+  }
+#endif
+  static void ShufflePlanesNarrow(Workspace& w, std::size_t from, std::size_t to,
+                                  const LaneIndices& pick, std::size_t k) {
+    ShufflePlanes(w, from, to, pick, k);
+  }
+
+  // The blocks of group from (with k atoms' planes) into gaps of group to,
+  // as many as to has gaps for.
+  static void MoveBlocks(Workspace& w, std::size_t from, std::size_t to, std::size_t k) {
+    LaneIndices pick;
+    for (std::size_t l = 0; l < L; ++l) pick[l] = static_cast<typename lock_step::VectorsOf<T>::Index>(l);
+    std::size_t moves[L][2], nMoves = 0;
+    for (std::size_t lFrom = 0, lTo = 0; lFrom < L; ++lFrom) {
+      if (!w.live_[from * L + lFrom]) continue;
+      while (lTo < L && w.live_[to * L + lTo]) ++lTo;
+      if (lTo == L) break;
+      pick[lTo] = static_cast<typename lock_step::VectorsOf<T>::Index>(L + lFrom);
+      moves[nMoves][0] = from * L + lFrom, moves[nMoves][1] = to * L + lTo, ++nMoves, ++lTo;
+    }
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (Width() == 512)
+      ShufflePlanes512(w, from, to, pick, k);
+    else if (Width() == 256)
+      ShufflePlanes256(w, from, to, pick, k);
+    else
+#endif
+      ShufflePlanesNarrow(w, from, to, pick, k);
+    for (std::size_t m = 0; m < nMoves; ++m) {
+      const std::size_t src = moves[m][0], dst = moves[m][1];
+      for (std::size_t j = 0; j < k; ++j) {
+        w.iY_[j * C + dst] = w.iY_[j * C + src];
+        w.iX_[j * C + dst] = w.iX_[j * C + src];
+      }
+      w.slots_[dst] = w.slots_[src];
+      w.decisions_[dst] = w.decisions_[src];
+      w.live_[dst] = true;
+      w.live_[src] = false;
+    }
+    w.liveIn_[from] -= nMoves;
+    w.liveIn_[to] += nMoves;
+  }
+
+  // Drops groups while the gaps add up to a group: the one with the
+  // fewest blocks, its blocks (with k atoms' planes) moved into the gaps
+  // of the others, those with the most gaps first (mostly one group takes
+  // them all).
+  static void CloseUp(Workspace& w, std::size_t nActive, std::size_t k) {
+    std::vector<std::size_t>& groups = w.groups_;
+    while (!groups.empty() && groups.size() * L - nActive >= L) {
+      std::size_t emptiest = groups.size() - 1;
+      for (std::size_t i = groups.size() - 1; i-- > 0;)
+        if (w.liveIn_[groups[i]] < w.liveIn_[groups[emptiest]]) emptiest = i;
+      const std::size_t from = groups[emptiest];
+      groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(emptiest));
+      while (w.liveIn_[from] > 0) {
+        std::size_t to = groups[0];
+        for (std::size_t g : groups)
+          if (w.liveIn_[g] < w.liveIn_[to]) to = g;
+        MoveBlocks(w, from, to, k);
+      }
+    }
   }
 
   // RunLockStepChunk.
@@ -513,26 +626,27 @@ struct LockStepChunkOf {
                      blocks[s].imageNorm * atomScale, ImageNoiseIn<T>(blocks[s].imageNorm, szBlock)};
     w.counts.nBlocks += blocks.size();
     Fill(d, w, blocks);
+    w.StartGroups(blocks.size());
     std::size_t nActive = blocks.size();
     for (std::size_t k = 0; nActive > 0; ++k) {
       poll();
       w.ReserveAtom(k);
-      Step(d, w, nActive, k);
-      std::size_t s = 0;
-      while (s < nActive) {
-        const Decision decision = w.decisions_[s];
-        if (decision.kind == Decision::kGoOn) {
-          ++s;
-          continue;
+      Step(d, w, k);
+      for (std::size_t g : w.groups_)
+        for (std::size_t s = g * L; s < (g + 1) * L; ++s) {
+          const Decision decision = w.decisions_[s];
+          if (!w.live_[s] || decision.kind == Decision::kGoOn) continue;
+          if (decision.kind == Decision::kEnd) {
+            ended(EndBlock(d, w, s, decision.nTaken, decision.stop));
+          } else {
+            ++w.counts.nHandedOver[static_cast<int>(decision.reason)];
+            handOver(*w.slots_[s].block, decision.reason);
+          }
+          w.live_[s] = false;
+          --w.liveIn_[g];
+          --nActive;
         }
-        if (decision.kind == Decision::kEnd) {
-          ended(EndBlock(d, w, s, decision.nTaken, decision.stop));
-        } else {
-          ++w.counts.nHandedOver[static_cast<int>(decision.reason)];
-          handOver(*w.slots_[s].block, decision.reason);
-        }
-        if (s != --nActive) MoveSlot(w, nActive, s, k + 1);
-      }
+      CloseUp(w, nActive, k + 1);
     }
   }
 };

@@ -341,6 +341,9 @@ class LockStepWorkspaceFor {
     vIY_.resize(vCoefficients_.size());
     vIX_.resize(vCoefficients_.size());
     decisions_.resize(kLockStepChunkOf<T>);
+    live_.resize(kLockStepChunkOf<T>);
+    liveIn_.resize(nGroups_);
+    groups_.reserve(nGroups_);
   }
 
   LockStepCounts counts;
@@ -356,6 +359,16 @@ class LockStepWorkspaceFor {
     const LockStepBlockFor<T>* block = nullptr;
     double squaredNorm = 0, squaredProjections = 0, scale = 0, noise = 0;
   };
+
+  // Every group in use, its lanes holding blocks 0 .. nBlocks-1.
+  void StartGroups(std::size_t nBlocks) {
+    groups_.clear();
+    for (std::size_t g = 0; g < nGroups_; ++g) {
+      groups_.push_back(g);
+      liveIn_[g] = std::min(L, nBlocks - g * L);
+    }
+    for (std::size_t s = 0; s < live_.size(); ++s) live_[s] = s < nBlocks;
+  }
 
   // Room for atom k (0-based) in every plane.
   void ReserveAtom(std::size_t k) {
@@ -399,6 +412,10 @@ class LockStepWorkspaceFor {
     std::size_t nTaken = 0;
   };
   std::vector<Decision> decisions_;
+  // Which slots hold a block, how many each group holds, and the groups
+  // the steps run on (the others emptied).
+  std::vector<char> live_;
+  std::vector<std::size_t> liveIn_, groups_;
 };
 using LockStepWorkspace = LockStepWorkspaceFor<double>;
 

@@ -415,7 +415,9 @@ TEST(SingleLockStep, TakesTheAtomsOfDoublePrecisionOnMostBlocksWithFiniteOutputs
     }
     std::printf("[ share    ] %s: the atoms of double precision on %zu of %zu blocks\n",
                 problem.name.c_str(), nSame, p.nBlocks);
-    if (problem.tolerances[0] != 0) EXPECT_GE(nSame, p.nBlocks * 3 / 4);
+    if (problem.tolerances[0] != 0) {
+      EXPECT_GE(nSame, p.nBlocks * 3 / 4);
+    }
   }
 }
 
@@ -526,3 +528,38 @@ TEST(SingleLockStep, CoefficientsBeyondFloatAreRefusedAsOverflow) {
 }
 
 }  // namespace
+
+// Blocks that end at every step, with budgets of 1 to 11 atoms in no order
+// and blocks of zeros (handed over) among them, leave gaps in every group
+// of a chunk, and the groups are closed up while the others step on: each
+// block still gets the bits it gets alone, in both precisions.
+TEST(LockStep, BlocksEndingAtEveryStepAmongOthersGetTheirBitsAlone) {
+  const std::size_t n = 300, szBlock = 64;
+  std::vector<ulng> budgets(n);
+  for (std::size_t b = 0; b < n; ++b) budgets[b] = (b * 7) % 11 + 1;
+  Problem problem{"", 8, 8, 16, 16, PhotoLikeBlocks(8, 8, n, 14), Dct(8), Dct(8), {0}, budgets};
+  for (std::size_t b : {3, 70, 71, 150, 299})
+    std::fill(problem.blocks.begin() + b * szBlock, problem.blocks.begin() + (b + 1) * szBlock, 0.0);
+  const struct {
+    const char* name;
+    Output (*code)(const TarvexBlockProblem&);
+  } precisions[] = {
+      {"double", [](const TarvexBlockProblem& p) { return Code(p, TarvexBatchLoop::kByCost, 2); }},
+      {"single", [](const TarvexBlockProblem& p) { return CodeSingle(p, 2); }},
+  };
+  for (const auto& precision : precisions) {
+    SCOPED_TRACE(precision.name);
+    const Output all = precision.code(DriverProblem(problem));
+    EXPECT_GE(all.counts.HandedOver(), 5u);
+    for (std::size_t b = 0; b < n; ++b) {
+      SCOPED_TRACE(testing::Message() << "block " << b);
+      Problem one = problem;
+      one.blocks.assign(problem.blocks.begin() + b * szBlock, problem.blocks.begin() + (b + 1) * szBlock);
+      one.budgets = {budgets[b]};
+      const Output alone = precision.code(DriverProblem(one));
+      ASSERT_EQ(alone.approx, Matrix(all.approx.begin() + b * szBlock, all.approx.begin() + (b + 1) * szBlock));
+      ASSERT_EQ(alone.pr, Matrix(all.pr.begin() + all.jc[b], all.pr.begin() + all.jc[b + 1]));
+      ASSERT_EQ(alone.ir, std::vector<std::size_t>(all.ir.begin() + all.jc[b], all.ir.begin() + all.jc[b + 1]));
+    }
+  }
+}
