@@ -98,16 +98,14 @@ class ThreeWayDictionaryView {
     double* mLayers = mScratch;
     double* mIntermediate = mScratch + (zFirst ? szSlice * AtomsZ() : nGridYX * SpaceZ());
     if (zFirst) {
-      MultiplySmallOrBlas(mCube, Z(), mLayers, static_cast<int>(szSlice),
-                          static_cast<int>(SpaceZ()), static_cast<int>(AtomsZ()), 'N', 'N');
+      MultiplySmallOrBlas(mCube, Z(), mLayers, szSlice, SpaceZ(), AtomsZ(), 'N', 'N');
       for (std::size_t l = 0; l < AtomsZ(); ++l)
         Slices().FormGrid(mLayers + l * szSlice, mGrid + l * nGridYX, mIntermediate);
       return;
     }
     for (std::size_t d = 0; d < SpaceZ(); ++d)
       Slices().FormGrid(mCube + d * szSlice, mLayers + d * nGridYX, mIntermediate);
-    MultiplySmallOrBlas(mLayers, Z(), mGrid, static_cast<int>(nGridYX),
-                        static_cast<int>(SpaceZ()), static_cast<int>(AtomsZ()), 'N', 'N');
+    MultiplySmallOrBlas(mLayers, Z(), mGrid, nGridYX, SpaceZ(), AtomsZ(), 'N', 'N');
   }
 
   // The scratch FormAtom needs: a column of kron(Z, X).
@@ -116,8 +114,7 @@ class ThreeWayDictionaryView {
   // Column iXZ of the second factor kron(Z, X), kron(Z(:, l), X(:, j)),
   // into vRowAtom (SpaceXZ() doubles).
   void FormRowAtom(std::size_t iXZ, double* vRowAtom) const {
-    KronAtom(z_.Column(AtomZ(iXZ)), x_.Column(AtomX(iXZ)), static_cast<ulng>(SpaceZ()),
-             static_cast<ulng>(SpaceX()), vRowAtom);
+    KronAtom(z_.Column(AtomZ(iXZ)), x_.Column(AtomX(iXZ)), SpaceZ(), SpaceX(), vRowAtom);
   }
 
   // Atom (iY, iXZ) as a cube into vAtom (Space() doubles), by the two-way
@@ -125,8 +122,7 @@ class ThreeWayDictionaryView {
   // vRowAtom is scratch of SpaceXZ() doubles.
   void FormAtom(std::size_t iY, std::size_t iXZ, double* vAtom, double* vRowAtom) const {
     FormRowAtom(iXZ, vRowAtom);
-    KronAtom(vRowAtom, y_.Column(iY), static_cast<ulng>(SpaceXZ()), static_cast<ulng>(SpaceY()),
-             vAtom);
+    KronAtom(vRowAtom, y_.Column(iY), SpaceXZ(), SpaceY(), vAtom);
   }
 
   // The norm of atom (iY, iXZ): the product of its three factors' norms.
@@ -147,7 +143,7 @@ class ThreeWayDictionaryView {
     return mixSlices + AtomsZ() * slice <= SpaceZ() * slice + mixGrids;
   }
   static double ColumnNorm(const MatrixView& m, std::size_t j) {
-    return Norm(m.Column(j), static_cast<ulng>(m.rows), 1);
+    return Norm(m.Column(j), m.rows, 1);
   }
   static double LargestNorm(const MatrixView& m) {
     double largest = 0;

@@ -30,12 +30,11 @@ inline Stop RunMaskedGramSchmidt3(const Omp3Problem& problem, double* mApprox, T
   const ThreeWayDictionaryView& d = problem.dictionary;
   w3.PrepareMasked(d);
   Stop outOfAtoms = Stop::kAtomLimit;
-  const ulng nIterations =
-      static_cast<ulng>(Omp3Iterations(problem, ReachableAtoms3(d, nObserved), outOfAtoms));
+  const std::size_t nIterations =
+      Omp3Iterations(problem, ReachableAtoms3(d, nObserved), outOfAtoms);
   return RunMaskedGramSchmidtLoop<ThreeWayDictionaryView>(
-      {d, problem.cube, const_cast<double*>(problem.mask), nObserved,
-       problem.tolerance, nIterations, outOfAtoms, w3.mSquared.Data(),
-       w3.mInverseSquaredNorms.Data()},
+      {d, problem.cube, problem.mask, nObserved, problem.tolerance, nIterations,
+       outOfAtoms, w3.mSquared.Data(), w3.mInverseSquaredNorms.Data()},
       mApprox, w3.omp, stop);
 }
 

@@ -90,7 +90,7 @@ class Tarvex3BlockSolver {
     problem.dictionary = p_.dictionary;
     problem.tolerance = p_.Tolerance(iBlock);
     problem.budget = p_.Budget(iBlock);
-    const double norm = Norm(const_cast<double*>(problem.cube), static_cast<ulng>(szBlock), 1);
+    const double norm = Norm(problem.cube, szBlock, 1);
     // A cube that cannot be coded is a fault (BlockFault.h), worded by the
     // gateway as the two-way batch words a block's.
     RequireBlockNormInRange(norm, p_.largestAtomNorm);

@@ -47,8 +47,8 @@ inline Stop RunGramSchmidt3(const Omp3Problem& problem, double* mApprox, Tarvex3
                             const StopPoll& stop) {
   const ThreeWayDictionaryView& d = problem.dictionary;
   Stop outOfAtoms = Stop::kAtomLimit;
-  const ulng nIterations =
-      static_cast<ulng>(Omp3Iterations(problem, ReachableAtoms3(d, d.Space()), outOfAtoms));
+  const std::size_t nIterations =
+      Omp3Iterations(problem, ReachableAtoms3(d, d.Space()), outOfAtoms);
   return RunGramSchmidtLoop<ThreeWayDictionaryView>(
       {d, problem.cube, problem.tolerance, problem.vInitialY, problem.vInitialX, nIterations,
        outOfAtoms},

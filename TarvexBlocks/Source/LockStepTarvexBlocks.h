@@ -127,7 +127,7 @@ struct alignas(64) LockStepTarvexWorker {
 
 // The norm of the n values of block, summed in double for floats.
 inline double BlockNorm(const double* block, std::size_t n) {
-  return Norm(const_cast<double*>(block), static_cast<ulng>(n), 1);
+  return Norm(block, n, 1);
 }
 inline double BlockNorm(const float* block, std::size_t n) {
   double s = 0;
