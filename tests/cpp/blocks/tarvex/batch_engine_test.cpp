@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -201,7 +202,7 @@ TEST(BlockColumns, WritesLargeBatchesOnTheirWorkersAsOnOne) {
         columns->CloseBlock(iWorker, b);
       }
     ASSERT_GT(gathered.Entries(), 2 * 32768u);
-    const auto written = [&](const BlockColumns& columns) {
+    const auto written = [&](BlockColumns& columns) {
       std::vector<long> jc(nBlocks + 1, -1), ir(columns.Entries(), -1);
       std::vector<double> pr(columns.Entries(), -1);
       columns.Write(jc.data(), ir.data(), pr.data());
@@ -216,9 +217,9 @@ TEST(BlockColumns, WritesLargeBatchesOnTheirWorkersAsOnOne) {
   }
 }
 
-// A worker's blocks go to pages of a fixed size, a block never split: one
-// of more entries than a page holds, between blocks that nearly fill pages,
-// comes back whole and in row order, as do its neighbours.
+// A worker's blocks go end to end onto pages of a fixed size: one of more
+// entries than a page holds, between blocks that nearly fill pages or run
+// over their ends, comes back whole and in row order, as do its neighbours.
 TEST(BlockColumns, KeepsBlocksWholeAcrossPagesOfEitherWidth) {
   const std::vector<std::size_t> sizes = {9000, 9000, 50000, 1, 0, 16383, 2};
   for (bool narrow : {false, true}) {
@@ -239,6 +240,78 @@ TEST(BlockColumns, KeepsBlocksWholeAcrossPagesOfEitherWidth) {
       }
     }
   }
+}
+
+// A stream gives each page back once every entry on it has been read, in
+// whatever order its blocks are read and however they straddle the pages'
+// ends, and reads back what was added. Blocks of 10000, 10000 and 20000
+// entries: page 0 holds block 0 and the start of block 1, page 1 the rest
+// of block 1 and the start of block 2, page 2 the rest of block 2.
+TEST(BlockColumns, StreamGivesEachPageBackOnceItsEntriesAreRead) {
+  using Stream = EntryStream<std::uint32_t, float>;
+  static_assert(Stream::kPageEntries == 16384);
+  const std::vector<std::size_t> sizes = {10000, 10000, 20000};
+  struct Case {
+    std::vector<std::size_t> order;  // the blocks in the order they are read
+    std::vector<std::size_t> held;   // the pages held after each read
+  };
+  const std::vector<Case> cases = {
+      {{0, 1, 2}, {3, 2, 0}},
+      {{2, 0, 1}, {2, 2, 0}},
+      {{1, 2, 0}, {3, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "read " << c.order[0] << c.order[1] << c.order[2]);
+    Stream stream;
+    std::vector<std::uint64_t> starts;
+    for (std::size_t b = 0; b < sizes.size(); ++b) {
+      for (std::size_t i = sizes[b]; i-- > 0;)
+        stream.Add(static_cast<std::uint32_t>(i), static_cast<float>(b + 1));
+      std::size_t nEntries = 0;
+      starts.push_back(stream.Close(nEntries, sizes[b]));
+      ASSERT_EQ(nEntries, sizes[b]);
+    }
+    ASSERT_EQ(stream.PagesHeld(), 3u);
+    stream.CountUnread();
+    for (std::size_t k = 0; k < c.order.size(); ++k) {
+      const std::size_t b = c.order[k];
+      std::vector<long> ir(sizes[b], -1);
+      std::vector<double> pr(sizes[b], -1);
+      {
+        Stream::ReadTally tally;
+        stream.Read(starts[b], sizes[b], ir.data(), pr.data(), tally);
+      }
+      EXPECT_EQ(stream.PagesHeld(), c.held[k]) << "after block " << b;
+      for (std::size_t i = 0; i < sizes[b]; ++i) {
+        ASSERT_EQ(ir[i], static_cast<long>(i)) << "block " << b;
+        ASSERT_EQ(pr[i], static_cast<double>(b + 1)) << "block " << b;
+      }
+    }
+  }
+}
+
+// A block of more entries than a stream records is refused and leaves
+// nothing behind; the columns are written once, a second Write refused
+// (their stores are given back as they are written).
+TEST(BlockColumns, RefusesOversizedBlocksAndASecondWrite) {
+  EntryStream<std::size_t, double> stream;
+  for (std::size_t i = 0; i < 3; ++i) stream.Add(i, 1.0);
+  std::size_t nEntries = 0;
+  EXPECT_THROW(stream.Close(nEntries, 2), std::length_error);
+  stream.Add(5, 2.0);
+  EXPECT_EQ(stream.Close(nEntries, 2), 0u);  // the refused block's entries are gone
+  EXPECT_EQ(nEntries, 1u);
+
+  BlockColumns columns(2, 1, true);
+  columns.Add(0, 4, 0.5);
+  columns.CloseBlock(0, 1);
+  std::vector<long> jc(3), ir(1);
+  std::vector<float> pr(1);
+  columns.Write(jc.data(), ir.data(), pr.data());
+  EXPECT_EQ(jc, (std::vector<long>{0, 0, 1}));
+  EXPECT_EQ(ir[0], 4);
+  EXPECT_EQ(pr[0], 0.5f);
+  EXPECT_THROW(columns.Write(jc.data(), ir.data(), pr.data()), std::logic_error);
 }
 
 // A solver of made-up blocks over dictionaries of 4 and 3 atoms: block b has
