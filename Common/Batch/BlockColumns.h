@@ -41,7 +41,11 @@
 // One worker's (Row, Value) entries: those of the block being coded (open),
 // and those of its closed blocks end to end, on pages of kPageEntries rows
 // followed by as many values. Reading (Read) gives a page back when its
-// last entry has been read.
+// last entry has been read: the first page to the heap, the others, mapped
+// (SystemPages.h), to the system, and unmapped with the stream. The first
+// page is the heap's because a call of a few blocks fills no more: mapping
+// and unmapping it took 11 us of a call of one 8x8 block (23 us before),
+// where the heap keeps memory from call to call.
 template <class Row, class Value>
 class EntryStream {
  public:
@@ -81,7 +85,12 @@ class EntryStream {
   EntryStream(const EntryStream&) = delete;
   EntryStream& operator=(const EntryStream&) = delete;
   ~EntryStream() {
-    for (std::size_t iPage = 0; iPage < pages_.size(); ++iPage) FreePage(iPage);
+    for (std::size_t iPage = 0; iPage < pages_.size(); ++iPage) {
+      if (iPage > 0)
+        UnmapSystemPages(pages_[iPage], kPageBytes);
+      else if (pages_[0] != nullptr)
+        ::operator delete(pages_[0]);
+    }
   }
 
   void Add(Row row, Value value) { open_.push_back({row, value}); }
@@ -114,8 +123,7 @@ class EntryStream {
 
   // The pages not yet given back.
   std::size_t PagesHeld() const {
-    return static_cast<std::size_t>(std::count_if(pages_.begin(), pages_.end(),
-                                                  [](const std::byte* page) { return page != nullptr; }));
+    return pages_.size() - nReturned_.load(std::memory_order_relaxed);
   }
 
   // The nEntries entries from start on to ir and pr, once each (on any
@@ -156,9 +164,10 @@ class EntryStream {
     const std::size_t iPage = static_cast<std::size_t>(nStored_ >> kPageShift);
     const std::size_t at = static_cast<std::size_t>(nStored_) & (kPageEntries - 1);
     if (at == 0) {
-      // Room first, so that a mapped page is never lost to a failed push.
+      // Room first, so that a page is never lost to a failed push.
       if (pages_.size() == pages_.capacity()) pages_.reserve(2 * pages_.size() + 8);
-      pages_.push_back(static_cast<std::byte*>(MapSystemPages(kPageBytes)));
+      pages_.push_back(static_cast<std::byte*>(pages_.empty() ? ::operator new(kPageBytes)
+                                                              : MapSystemPages(kPageBytes)));
     }
     RowsOf(iPage)[at] = entry.row;
     ValuesOf(iPage)[at] = entry.value;
@@ -168,20 +177,22 @@ class EntryStream {
   // nRead more entries of page iPage read: the last reader gives it back.
   void CountRead(std::size_t iPage, std::size_t nRead) noexcept {
     if (unread_[iPage].fetch_sub(static_cast<std::uint32_t>(nRead), std::memory_order_acq_rel) ==
-        nRead)
-      FreePage(iPage);
-  }
-
-  void FreePage(std::size_t iPage) noexcept {
-    if (pages_[iPage] == nullptr) return;
-    UnmapSystemPages(pages_[iPage], kPageBytes);
-    pages_[iPage] = nullptr;
+        nRead) {
+      if (iPage > 0) {
+        ReturnSystemPages(pages_[iPage], kPageBytes);
+      } else {
+        ::operator delete(pages_[0]);
+        pages_[0] = nullptr;
+      }
+      nReturned_.fetch_add(1, std::memory_order_relaxed);
+    }
   }
 
   std::vector<Entry> open_;
   std::vector<std::byte*> pages_;
   std::uint64_t nStored_ = 0;
   std::unique_ptr<std::atomic<std::uint32_t>[]> unread_;
+  std::atomic<std::size_t> nReturned_{0};
 };
 
 class BlockColumns {
