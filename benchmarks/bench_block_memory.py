@@ -11,7 +11,7 @@ together, with the float32/float64 ratio of the sum, and the call's time.
 The calls run interleaved, the best (lowest) of RUNS taken, peak and time
 each on its own.
 
-    bench_block_memory.py [RUNS]
+    bench_block_memory.py [RUNS [KINDS]]   KINDS: tiles,patches (the default) or one of them
 """
 import os
 
@@ -77,10 +77,11 @@ def measure(kind, dtype, n_threads, return_approx):
 
 def main():
     runs = int(sys.argv[1]) if len(sys.argv) > 1 else 3
+    kinds = sys.argv[2].split(",") if len(sys.argv) > 2 else ("tiles", "patches")
     cores = len(os.sched_getaffinity(0))
     print(f"pursuit2d from {pursuit2d.__file__}; {cores} cores, load average "
           f"{os.getloadavg()[0]:.1f}")
-    cases = [(kind, n, approx) for kind in ("tiles", "patches") for n in (1, cores)
+    cases = [(kind, n, approx) for kind in kinds for n in (1, cores)
              for approx in (False, True)]
     found = {}
     for _ in range(runs):

@@ -10,15 +10,16 @@
 // whose output is float: its values are rounded to float once, as they are
 // added, which is what writing them to a float output would do. A stream
 // is kept on pages of a fixed number of entries (rows and values apart),
-// each mapped from the system on its own (SystemPages.h), rather than in
-// one array grown by doubling, which holds up to twice its entries. The
-// columns are written as the blocks were handed out, in increasing order a
-// few at a time, and each page is given back once its last entry is read:
-// the output fills as the streams empty, so that the two are held at once
-// only for the pages at the front being read, not whole (the narrow stream
-// is as large as a float output: written whole before anything was given
-// back, the two were a third of a float32 call's peak beyond its input for
-// the 255,025 8x8 patches of a 512x512 image). The columns are written on
+// all but the first mapped from the system on their own (SystemPages.h),
+// rather than in one array grown by doubling, which holds up to twice its
+// entries. The columns are written as the blocks were handed out, in
+// increasing order a few at a time, and each page is given back once its
+// last entry is read: the output fills as the streams empty, so that the
+// two are held at once only for the pages being read, not whole (the
+// narrow stream is as large as a float output: written whole before
+// anything was given back, the two were 31 of the 42.5 MiB that a float32
+// call on the 255,025 8x8 patches of a 512x512 image added to its input on
+// one thread). A block's record is 16 bytes. The columns are written on
 // as many workers as gathered them: the offsets of the columns first, on
 // the calling thread, then the entries, blocks in increasing order a few at
 // a time, by whichever worker takes them, as one pass on one thread took
@@ -43,9 +44,9 @@
 // followed by as many values. Reading (Read) gives a page back when its
 // last entry has been read: the first page to the heap, the others, mapped
 // (SystemPages.h), to the system, and unmapped with the stream. The first
-// page is the heap's because a call of a few blocks fills no more: mapping
-// and unmapping it took 11 us of a call of one 8x8 block (23 us before),
-// where the heap keeps memory from call to call.
+// page is the heap's because a call of a few blocks fills no more, and the
+// heap keeps memory from call to call: mapping it made a call of one 8x8
+// block take 34 us instead of 23.
 template <class Row, class Value>
 class EntryStream {
  public:

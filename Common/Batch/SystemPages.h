@@ -11,7 +11,8 @@
 // taking fresh pages (writers filling a new output), where giving back
 // does not (on 15 writers the columns of the 255,025 8x8 patches of a
 // 512x512 image took 8-12 ms unmapping their pages as they went, 3-7 ms
-// giving them back, 1.5-4 ms keeping them). Its pages are the system's zero
+// giving them back, 1.5-4 ms keeping them, on a machine loaded 13-20 on 15
+// cores). Its pages are the system's zero
 // pages until written, so a mapping larger than its use costs only the
 // pages written.
 #ifndef COMMON_BATCH_SYSTEM_PAGES_H
