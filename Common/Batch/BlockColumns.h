@@ -5,10 +5,12 @@
 // own stream, each block's sorted by row, and notes for the block where
 // they start; blocks are taken in no fixed order, so the streams are read
 // back in block order when the columns are written. A stream of wide
-// entries keeps a 64-bit row and a double, 16 bytes; one of narrow entries
-// a 32-bit row and a float, 8 bytes, for a batch coded in single precision
-// whose output is float: its values are rounded to float once, as they are
-// added, which is what writing them to a float output would do. A stream
+// entries keeps a 64-bit row and a double, 16 bytes; one of short rows a
+// 32-bit row and a double, 12 bytes, when the caller says the matrix's rows
+// allow it; one of narrow entries a 32-bit row and a float, 8 bytes, for a
+// batch coded in single precision whose output is float: its values are
+// rounded to float once, as they are added, which is what writing them to
+// a float output would do. A stream
 // is kept on pages of a fixed number of entries (rows and values apart),
 // all but the first mapped from the system on their own (SystemPages.h),
 // rather than in one array grown by doubling, which holds up to twice its
@@ -199,28 +201,39 @@ class EntryStream {
 class BlockColumns {
  public:
   // narrow: the entries kept as floats with 32-bit rows (NarrowFits says
-  // when the rows allow it).
-  BlockColumns(std::size_t nBlocks, std::size_t nWorkers, bool narrow = false)
-      : placements_(nBlocks), stores_(nWorkers), narrow_(narrow) {}
+  // when the rows allow it). nRows, when given, the rows of the matrix: a
+  // store of doubles keeps rows that NarrowFits in 32 bits too (12 bytes an
+  // entry instead of 16).
+  BlockColumns(std::size_t nBlocks, std::size_t nWorkers, bool narrow = false,
+               std::size_t nRows = std::numeric_limits<std::size_t>::max())
+      : placements_(nBlocks),
+        stores_(nWorkers),
+        kind_(narrow ? Kind::kNarrow : NarrowFits(nRows) ? Kind::kShortRows : Kind::kWide) {}
 
   // Whether a matrix of nRows rows may be kept in narrow entries.
   static bool NarrowFits(std::size_t nRows) {
     return nRows <= static_cast<std::size_t>(std::numeric_limits<std::uint32_t>::max()) + 1;
   }
 
-  bool Narrow() const { return narrow_; }
+  bool Narrow() const { return kind_ == Kind::kNarrow; }
+  // Whether the rows are kept in 32 bits.
+  bool ShortRows() const { return kind_ != Kind::kWide; }
 
   // On worker iWorker: an entry of the block being coded; rows are 0-based
   // and distinct, in any order. Exact zeros are left out of the matrix (in
   // a narrow store, values that round to zero in float too).
   void Add(std::size_t iWorker, std::size_t row, double value) {
     WorkerStore& store = stores_[iWorker];
-    if (narrow_) {
+    if (kind_ == Kind::kNarrow) {
       const float narrowed = static_cast<float>(value);
       if (narrowed != 0) store.narrow.Add(static_cast<std::uint32_t>(row), narrowed);
-    } else if (value != 0) {
-      store.wide.Add(row, value);
+      return;
     }
+    if (value == 0) return;
+    if (kind_ == Kind::kShortRows)
+      store.shortRows.Add(static_cast<std::uint32_t>(row), value);
+    else
+      store.wide.Add(row, value);
   }
 
   // On worker iWorker: the entries added since its last block belong to
@@ -228,8 +241,10 @@ class BlockColumns {
   void CloseBlock(std::size_t iWorker, std::size_t iBlock) {
     WorkerStore& store = stores_[iWorker];
     std::size_t nEntries = 0;
-    const std::uint64_t start = narrow_ ? store.narrow.Close(nEntries, kLargestBlock)
-                                        : store.wide.Close(nEntries, kLargestBlock);
+    const std::uint64_t start =
+        kind_ == Kind::kNarrow      ? store.narrow.Close(nEntries, kLargestBlock)
+        : kind_ == Kind::kShortRows ? store.shortRows.Close(nEntries, kLargestBlock)
+                                    : store.wide.Close(nEntries, kLargestBlock);
     placements_[iBlock] = {start, static_cast<std::uint32_t>(nEntries),
                            static_cast<std::uint32_t>(iWorker)};
   }
@@ -260,8 +275,10 @@ class BlockColumns {
     // about as much as copying a few ten thousand entries.
     const std::size_t nWorkers =
         std::clamp<std::size_t>(offset / kEntriesPerWorker, 1, std::max<std::size_t>(1, stores_.size()));
-    if (narrow_)
+    if (kind_ == Kind::kNarrow)
       WriteStreams(&WorkerStore::narrow, nWorkers, jc, ir, pr);
+    else if (kind_ == Kind::kShortRows)
+      WriteStreams(&WorkerStore::shortRows, nWorkers, jc, ir, pr);
     else
       WriteStreams(&WorkerStore::wide, nWorkers, jc, ir, pr);
   }
@@ -272,7 +289,9 @@ class BlockColumns {
   static constexpr std::size_t kBlocksPerRead = 16;
   static constexpr std::size_t kLargestBlock = std::numeric_limits<std::uint32_t>::max();
 
+  enum class Kind { kWide, kShortRows, kNarrow };
   using WideStream = EntryStream<std::size_t, double>;
+  using ShortRowStream = EntryStream<std::uint32_t, double>;
   using NarrowStream = EntryStream<std::uint32_t, float>;
 
   // Where a block's entries are: nEntries of them from position start of
@@ -284,9 +303,11 @@ class BlockColumns {
   static_assert(sizeof(Placement) == 16);
 
   // Padded to a cache line: workers append to neighbouring stores at once.
+  // One of the three is used, as kind_ says.
   struct alignas(64) WorkerStore {
     WideStream wide;
-    NarrowStream narrow;  // instead of wide in a narrow store
+    ShortRowStream shortRows;
+    NarrowStream narrow;
   };
 
   // The entries of every block, from the workers' streams (stream), to ir
@@ -313,7 +334,7 @@ class BlockColumns {
 
   std::vector<Placement> placements_;
   std::vector<WorkerStore> stores_;
-  bool narrow_;
+  Kind kind_;
   bool written_ = false;
 };
 

@@ -153,15 +153,20 @@ TEST(BlockColumns, WritesBlocksInOrderSortedByRowWithoutZeros) {
 // A narrow store (a batch of float output) writes the matrix a wide one
 // writes to float: each value rounded once, from the double it was added as;
 // values that round to zero in float are left out with the exact zeros, and
-// the last row a 32-bit row can hold is kept.
+// the last row a 32-bit row can hold is kept. A store of doubles with short
+// rows writes the wide one's matrix bit for bit.
 TEST(BlockColumns, NarrowStoreWritesWhatTheWideOneWritesToFloat) {
   const std::size_t lastRow = std::numeric_limits<std::uint32_t>::max();
   EXPECT_TRUE(BlockColumns::NarrowFits(lastRow + 1));
   EXPECT_FALSE(BlockColumns::NarrowFits(lastRow + 2));
-  BlockColumns narrow(3, 2, true), wide(3, 2);
+  BlockColumns narrow(3, 2, true), wide(3, 2), shortRows(3, 2, false, lastRow + 1);
   EXPECT_TRUE(narrow.Narrow());
   EXPECT_FALSE(wide.Narrow());
-  for (BlockColumns* columns : {&narrow, &wide}) {
+  EXPECT_FALSE(shortRows.Narrow());
+  EXPECT_TRUE(shortRows.ShortRows());
+  EXPECT_FALSE(wide.ShortRows());
+  EXPECT_FALSE(BlockColumns(3, 2, false, lastRow + 2).ShortRows());
+  for (BlockColumns* columns : {&narrow, &wide, &shortRows}) {
     columns->Add(1, 9, 1.0 / 3);  // block 1, by worker 1
     columns->Add(1, lastRow, -2.5e30);
     columns->Add(1, 2, 1e-50);  // zero in float
@@ -185,15 +190,35 @@ TEST(BlockColumns, NarrowStoreWritesWhatTheWideOneWritesToFloat) {
   std::vector<float> widePr(5);
   wide.Write(wideJc.data(), wideIr.data(), widePr.data());
   EXPECT_EQ(widePr, (std::vector<float>{-7.0f, 0.1f, 0.0f, static_cast<float>(1.0 / 3), -2.5e30f}));
+  std::vector<long long> shortJc(4), shortIr(5);
+  std::vector<double> shortPr(5);
+  shortRows.Write(shortJc.data(), shortIr.data(), shortPr.data());
+  EXPECT_EQ(shortJc, wideJc);
+  EXPECT_EQ(shortIr, (std::vector<long long>{1, 6, 2, 9, static_cast<long long>(lastRow)}));
+  EXPECT_EQ(shortPr, (std::vector<double>{-7.0, 0.1, 1e-50, 1.0 / 3, -2.5e30}));
 }
+
+// The three kinds of store: entries of 64-bit rows and doubles, of 32-bit
+// rows and doubles, of 32-bit rows and floats.
+struct StoreKind {
+  const char* name;
+  bool narrow;
+  std::size_t nRows;
+};
+const StoreKind kStoreKinds[] = {
+    {"wide store", false, std::numeric_limits<std::size_t>::max()},
+    {"store of short rows", false, std::size_t{1} << 20},
+    {"narrow store", true, std::numeric_limits<std::size_t>::max()},
+};
 
 // Enough entries for the columns to be written on several workers: the same
 // matrix as from one worker's store, whichever worker gathered each block.
 TEST(BlockColumns, WritesLargeBatchesOnTheirWorkersAsOnOne) {
-  for (bool narrow : {false, true}) {
-    SCOPED_TRACE(narrow ? "narrow store" : "wide store");
+  for (const StoreKind& kind : kStoreKinds) {
+    SCOPED_TRACE(kind.name);
     const std::size_t nBlocks = 40000;
-    BlockColumns gathered(nBlocks, 4, narrow), alone(nBlocks, 1, narrow);
+    BlockColumns gathered(nBlocks, 4, kind.narrow, kind.nRows),
+        alone(nBlocks, 1, kind.narrow, kind.nRows);
     for (std::size_t b = 0; b < nBlocks; ++b)
       for (BlockColumns* columns : {&gathered, &alone}) {
         const std::size_t iWorker = columns == &gathered ? (b * 7) % 4 : 0;
@@ -222,9 +247,9 @@ TEST(BlockColumns, WritesLargeBatchesOnTheirWorkersAsOnOne) {
 // over their ends, comes back whole and in row order, as do its neighbours.
 TEST(BlockColumns, KeepsBlocksWholeAcrossPagesOfEitherWidth) {
   const std::vector<std::size_t> sizes = {9000, 9000, 50000, 1, 0, 16383, 2};
-  for (bool narrow : {false, true}) {
-    SCOPED_TRACE(narrow ? "narrow store" : "wide store");
-    BlockColumns columns(sizes.size(), 1, narrow);
+  for (const StoreKind& kind : kStoreKinds) {
+    SCOPED_TRACE(kind.name);
+    BlockColumns columns(sizes.size(), 1, kind.narrow, kind.nRows);
     for (std::size_t b = 0; b < sizes.size(); ++b) {
       for (std::size_t i = sizes[b]; i-- > 0;) columns.Add(0, i, static_cast<double>(b + 1));
       columns.CloseBlock(0, b);
