@@ -12,9 +12,12 @@
 // does not (on 15 writers the columns of the 255,025 8x8 patches of a
 // 512x512 image took 8-12 ms unmapping their pages as they went, 3-7 ms
 // giving them back, 1.5-4 ms keeping them, on a machine loaded 13-20 on 15
-// cores). Its pages are the system's zero
-// pages until written, so a mapping larger than its use costs only the
-// pages written.
+// cores). A mapping is made resident whole when it is made: the stores fill
+// their pages whole but for the last, and taking a page's memory in one
+// go costs less than a fault for each 4 KiB written (15 workers filling
+// the store of those patches: calls of 52.8 and 41.1 ms in float64 and
+// float32 faulting, 51.5 and 39.5 populated, against 51.6 and 38.7 when
+// the heap kept the memory from call to call; best of six rounds).
 #ifndef COMMON_BATCH_SYSTEM_PAGES_H
 #define COMMON_BATCH_SYSTEM_PAGES_H
 
@@ -23,10 +26,11 @@
 
 #include <sys/mman.h>
 
-// szBytes of fresh memory (its pages zero until written); throws
-// std::bad_alloc when the system has none.
+// szBytes of fresh, resident, zeroed memory; throws std::bad_alloc when
+// the system has none.
 inline void* MapSystemPages(std::size_t szBytes) {
-  void* memory = mmap(nullptr, szBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  void* memory = mmap(nullptr, szBytes, PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
   if (memory == MAP_FAILED) throw std::bad_alloc();
   return memory;
 }
