@@ -260,9 +260,10 @@ class BlockColumns {
 
   // After the workers stopped, once: the compressed columns, block b being
   // column b. jc gets Blocks() + 1 offsets, ir and pr Entries() rows and
-  // values. The stores are given back as they are read.
+  // values. The stores are given back as they are read (which leaves the
+  // columns as they were: const, as for any reader of them).
   template <class Index, class Value = double>
-  void Write(Index* jc, Index* ir, Value* pr) {
+  void Write(Index* jc, Index* ir, Value* pr) const {
     if (written_) throw std::logic_error("BlockColumns::Write: the columns are written once");
     written_ = true;
     std::size_t offset = 0;
@@ -314,7 +315,7 @@ class BlockColumns {
   // and pr at the offsets jc, on nWorkers workers.
   template <class Stream, class Index, class Value>
   void WriteStreams(Stream WorkerStore::*stream, std::size_t nWorkers, const Index* jc, Index* ir,
-                    Value* pr) {
+                    Value* pr) const {
     for (WorkerStore& store : stores_) (store.*stream).CountUnread();
     const std::size_t nBlocks = placements_.size();
     StopSource unstoppable;  // a copy into memory the caller owns: nothing to stop
@@ -333,9 +334,10 @@ class BlockColumns {
   }
 
   std::vector<Placement> placements_;
-  std::vector<WorkerStore> stores_;
+  // Given back by Write as it reads them.
+  mutable std::vector<WorkerStore> stores_;
   Kind kind_;
-  bool written_ = false;
+  mutable bool written_ = false;
 };
 
 #endif

@@ -10,7 +10,7 @@
 #include "mex.h"
 
 // The coefficients as a sparse output of exactly their number of entries.
-inline void StoreColumns(mxArray*& slot, BlockColumns& columns, std::size_t nRows) {
+inline void StoreColumns(mxArray*& slot, const BlockColumns& columns, std::size_t nRows) {
   const std::size_t nEntries = columns.Entries();
   slot = mxCreateSparse(nRows, columns.Blocks(), nEntries, mxREAL);
   columns.Write(mxGetJc(slot), mxGetIr(slot), mxGetPr(slot));

@@ -16,7 +16,7 @@ struct SparseCodes {
   std::vector<double> vValue;
   ulng nAtomsY = 0;
 
-  void Assign(BlockColumns& columns, ulng nAtomsYOfCodes) {
+  void Assign(const BlockColumns& columns, ulng nAtomsYOfCodes) {
     nAtomsY = nAtomsYOfCodes;
     vStart.resize(columns.Blocks() + 1);
     vRow.resize(columns.Entries());

@@ -26,7 +26,7 @@
 namespace py = pybind11;
 
 template <class Index, class Value>
-inline py::tuple CompressedParts(BlockColumns& columns) {
+inline py::tuple CompressedParts(const BlockColumns& columns) {
   const std::size_t nEntries = columns.Entries();
   py::array_t<Value> data(static_cast<py::ssize_t>(nEntries));
   py::array_t<Index> indices(static_cast<py::ssize_t>(nEntries));
@@ -37,7 +37,7 @@ inline py::tuple CompressedParts(BlockColumns& columns) {
 
 // (data, indices, indptr) of the coefficients, nRows rows, data in Value.
 template <class Value = double>
-inline py::tuple CompressedColumns(BlockColumns& columns, std::size_t nRows) {
+inline py::tuple CompressedColumns(const BlockColumns& columns, std::size_t nRows) {
   const std::size_t largest = std::max(nRows, columns.Entries());
   if (largest <= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
     return CompressedParts<std::int32_t, Value>(columns);
@@ -105,7 +105,7 @@ struct BlockOutputs {
     results.columns = &columns;
   }
 
-  py::tuple Tuple(std::size_t nRows, const std::string& warning) {
+  py::tuple Tuple(std::size_t nRows, const std::string& warning) const {
     return py::make_tuple(single ? CompressedColumns<float>(columns, nRows)
                                  : CompressedColumns(columns, nRows),
                           nRows, approx, nAtoms, warning);

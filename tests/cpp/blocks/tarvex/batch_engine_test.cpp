@@ -227,7 +227,7 @@ TEST(BlockColumns, WritesLargeBatchesOnTheirWorkersAsOnOne) {
         columns->CloseBlock(iWorker, b);
       }
     ASSERT_GT(gathered.Entries(), 2 * 32768u);
-    const auto written = [&](BlockColumns& columns) {
+    const auto written = [&](const BlockColumns& columns) {
       std::vector<long> jc(nBlocks + 1, -1), ir(columns.Entries(), -1);
       std::vector<double> pr(columns.Entries(), -1);
       columns.Write(jc.data(), ir.data(), pr.data());
