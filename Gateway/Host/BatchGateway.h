@@ -40,7 +40,7 @@ auto SolveUnitsMex(int nlhs, mxArray* plhs[], const BlockShape& shape, std::size
         MakeBlockOutput(plhs[1], shape, singleApprox ? mxSINGLE_CLASS : mxDOUBLE_CLASS);
   if (nlhs >= 3) results.vNAtoms = SetVar(plhs[2], 1, static_cast<ulng>(nUnits));
   const std::size_t nWorkers = WorkerCount(nThreads, nUnits);
-  BlockColumns columns(shape.nBlocks, nWorkers);
+  BlockColumns columns(shape.nBlocks, nWorkers, false, nCoefficientRows);
   results.columns = &columns;
   decltype(solve(results, nWorkers, std::declval<StopSource&>())) report{};
   {

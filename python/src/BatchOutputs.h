@@ -80,7 +80,8 @@ void RunWithoutGil(std::size_t nBlocks, const CodeBlocks& codeBlocks, const char
 // (single) the approximations and the coefficients are float32, the
 // approximations written at mSingleApprox, not results.mApprox, and the
 // workers keep the coefficients as floats (half the store) when the nRows
-// rows of the coefficients allow it.
+// rows of the coefficients allow it; doubles keep 32-bit rows when they
+// allow that (nRows not given: 64-bit rows).
 template <class Results>
 struct BlockOutputs {
   Results results;
@@ -92,13 +93,14 @@ struct BlockOutputs {
   BlockColumns columns;
 
   BlockOutputs(const BlockShape& shape, bool wantApprox, std::size_t nThreads,
-               std::size_t nUnits, bool single_ = false, std::size_t nRows = 0)
+               std::size_t nUnits, bool single_ = false,
+               std::size_t nRows = std::numeric_limits<std::size_t>::max())
       : single(single_),
         approx(single ? ApproxOutput(shape, wantApprox, mSingleApprox)
                       : ApproxOutput(shape, wantApprox, results.mApprox)),
         nAtoms(ZeroArray({nUnits})),
         nWorkers(WorkerCount(nThreads, nUnits)),
-        columns(shape.nBlocks, nWorkers, single && BlockColumns::NarrowFits(nRows)) {
+        columns(shape.nBlocks, nWorkers, single && BlockColumns::NarrowFits(nRows), nRows) {
     results.vNAtoms = nAtoms.mutable_data();
     results.columns = &columns;
   }

@@ -76,7 +76,8 @@ py::tuple RunQuenloBlocks(const ArrayArguments& arguments, bool wantApprox) {
   const QuenloBlockCall call = ReadQuenloBlockCall(arguments.Inputs());
   const QuenloBlockProblem& p = call.problem;
 
-  BlockOutputs<QuenloBlockResults> out(call.shape, wantApprox, call.nThreads, p.nBlocks);
+  BlockOutputs<QuenloBlockResults> out(call.shape, wantApprox, call.nThreads, p.nBlocks, false,
+                                       p.shared.dictionary.Pairs());
   QuenloBlocksReport report;
   RunWithoutGil(p.nBlocks, [&](StopSource& stop) {
     report = QuenloBlocks(p, out.results, out.nWorkers, stop);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -152,15 +153,20 @@ TEST(BlockColumns, WritesBlocksInOrderSortedByRowWithoutZeros) {
 // A narrow store (a batch of float output) writes the matrix a wide one
 // writes to float: each value rounded once, from the double it was added as;
 // values that round to zero in float are left out with the exact zeros, and
-// the last row a 32-bit row can hold is kept.
+// the last row a 32-bit row can hold is kept. A store of doubles with short
+// rows writes the wide one's matrix bit for bit.
 TEST(BlockColumns, NarrowStoreWritesWhatTheWideOneWritesToFloat) {
   const std::size_t lastRow = std::numeric_limits<std::uint32_t>::max();
   EXPECT_TRUE(BlockColumns::NarrowFits(lastRow + 1));
   EXPECT_FALSE(BlockColumns::NarrowFits(lastRow + 2));
-  BlockColumns narrow(3, 2, true), wide(3, 2);
+  BlockColumns narrow(3, 2, true), wide(3, 2), shortRows(3, 2, false, lastRow + 1);
   EXPECT_TRUE(narrow.Narrow());
   EXPECT_FALSE(wide.Narrow());
-  for (BlockColumns* columns : {&narrow, &wide}) {
+  EXPECT_FALSE(shortRows.Narrow());
+  EXPECT_TRUE(shortRows.ShortRows());
+  EXPECT_FALSE(wide.ShortRows());
+  EXPECT_FALSE(BlockColumns(3, 2, false, lastRow + 2).ShortRows());
+  for (BlockColumns* columns : {&narrow, &wide, &shortRows}) {
     columns->Add(1, 9, 1.0 / 3);  // block 1, by worker 1
     columns->Add(1, lastRow, -2.5e30);
     columns->Add(1, 2, 1e-50);  // zero in float
@@ -184,15 +190,35 @@ TEST(BlockColumns, NarrowStoreWritesWhatTheWideOneWritesToFloat) {
   std::vector<float> widePr(5);
   wide.Write(wideJc.data(), wideIr.data(), widePr.data());
   EXPECT_EQ(widePr, (std::vector<float>{-7.0f, 0.1f, 0.0f, static_cast<float>(1.0 / 3), -2.5e30f}));
+  std::vector<long long> shortJc(4), shortIr(5);
+  std::vector<double> shortPr(5);
+  shortRows.Write(shortJc.data(), shortIr.data(), shortPr.data());
+  EXPECT_EQ(shortJc, wideJc);
+  EXPECT_EQ(shortIr, (std::vector<long long>{1, 6, 2, 9, static_cast<long long>(lastRow)}));
+  EXPECT_EQ(shortPr, (std::vector<double>{-7.0, 0.1, 1e-50, 1.0 / 3, -2.5e30}));
 }
+
+// The three kinds of store: entries of 64-bit rows and doubles, of 32-bit
+// rows and doubles, of 32-bit rows and floats.
+struct StoreKind {
+  const char* name;
+  bool narrow;
+  std::size_t nRows;
+};
+const StoreKind kStoreKinds[] = {
+    {"wide store", false, std::numeric_limits<std::size_t>::max()},
+    {"store of short rows", false, std::size_t{1} << 20},
+    {"narrow store", true, std::numeric_limits<std::size_t>::max()},
+};
 
 // Enough entries for the columns to be written on several workers: the same
 // matrix as from one worker's store, whichever worker gathered each block.
 TEST(BlockColumns, WritesLargeBatchesOnTheirWorkersAsOnOne) {
-  for (bool narrow : {false, true}) {
-    SCOPED_TRACE(narrow ? "narrow store" : "wide store");
+  for (const StoreKind& kind : kStoreKinds) {
+    SCOPED_TRACE(kind.name);
     const std::size_t nBlocks = 40000;
-    BlockColumns gathered(nBlocks, 4, narrow), alone(nBlocks, 1, narrow);
+    BlockColumns gathered(nBlocks, 4, kind.narrow, kind.nRows),
+        alone(nBlocks, 1, kind.narrow, kind.nRows);
     for (std::size_t b = 0; b < nBlocks; ++b)
       for (BlockColumns* columns : {&gathered, &alone}) {
         const std::size_t iWorker = columns == &gathered ? (b * 7) % 4 : 0;
@@ -216,14 +242,14 @@ TEST(BlockColumns, WritesLargeBatchesOnTheirWorkersAsOnOne) {
   }
 }
 
-// A worker's blocks go to pages of a fixed size, a block never split: one
-// of more entries than a page holds, between blocks that nearly fill pages,
-// comes back whole and in row order, as do its neighbours.
+// A worker's blocks go end to end onto pages of a fixed size: one of more
+// entries than a page holds, between blocks that nearly fill pages or run
+// over their ends, comes back whole and in row order, as do its neighbours.
 TEST(BlockColumns, KeepsBlocksWholeAcrossPagesOfEitherWidth) {
   const std::vector<std::size_t> sizes = {9000, 9000, 50000, 1, 0, 16383, 2};
-  for (bool narrow : {false, true}) {
-    SCOPED_TRACE(narrow ? "narrow store" : "wide store");
-    BlockColumns columns(sizes.size(), 1, narrow);
+  for (const StoreKind& kind : kStoreKinds) {
+    SCOPED_TRACE(kind.name);
+    BlockColumns columns(sizes.size(), 1, kind.narrow, kind.nRows);
     for (std::size_t b = 0; b < sizes.size(); ++b) {
       for (std::size_t i = sizes[b]; i-- > 0;) columns.Add(0, i, static_cast<double>(b + 1));
       columns.CloseBlock(0, b);
@@ -239,6 +265,78 @@ TEST(BlockColumns, KeepsBlocksWholeAcrossPagesOfEitherWidth) {
       }
     }
   }
+}
+
+// A stream gives each page back once every entry on it has been read, in
+// whatever order its blocks are read and however they straddle the pages'
+// ends, and reads back what was added. Blocks of 10000, 10000 and 20000
+// entries: page 0 holds block 0 and the start of block 1, page 1 the rest
+// of block 1 and the start of block 2, page 2 the rest of block 2.
+TEST(BlockColumns, StreamGivesEachPageBackOnceItsEntriesAreRead) {
+  using Stream = EntryStream<std::uint32_t, float>;
+  static_assert(Stream::kPageEntries == 16384);
+  const std::vector<std::size_t> sizes = {10000, 10000, 20000};
+  struct Case {
+    std::vector<std::size_t> order;  // the blocks in the order they are read
+    std::vector<std::size_t> held;   // the pages held after each read
+  };
+  const std::vector<Case> cases = {
+      {{0, 1, 2}, {3, 2, 0}},
+      {{2, 0, 1}, {2, 2, 0}},
+      {{1, 2, 0}, {3, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "read " << c.order[0] << c.order[1] << c.order[2]);
+    Stream stream;
+    std::vector<std::uint64_t> starts;
+    for (std::size_t b = 0; b < sizes.size(); ++b) {
+      for (std::size_t i = sizes[b]; i-- > 0;)
+        stream.Add(static_cast<std::uint32_t>(i), static_cast<float>(b + 1));
+      std::size_t nEntries = 0;
+      starts.push_back(stream.Close(nEntries, sizes[b]));
+      ASSERT_EQ(nEntries, sizes[b]);
+    }
+    ASSERT_EQ(stream.PagesHeld(), 3u);
+    stream.CountUnread();
+    for (std::size_t k = 0; k < c.order.size(); ++k) {
+      const std::size_t b = c.order[k];
+      std::vector<long> ir(sizes[b], -1);
+      std::vector<double> pr(sizes[b], -1);
+      {
+        Stream::ReadTally tally;
+        stream.Read(starts[b], sizes[b], ir.data(), pr.data(), tally);
+      }
+      EXPECT_EQ(stream.PagesHeld(), c.held[k]) << "after block " << b;
+      for (std::size_t i = 0; i < sizes[b]; ++i) {
+        ASSERT_EQ(ir[i], static_cast<long>(i)) << "block " << b;
+        ASSERT_EQ(pr[i], static_cast<double>(b + 1)) << "block " << b;
+      }
+    }
+  }
+}
+
+// A block of more entries than a stream records is refused and leaves
+// nothing behind; the columns are written once, a second Write refused
+// (their stores are given back as they are written).
+TEST(BlockColumns, RefusesOversizedBlocksAndASecondWrite) {
+  EntryStream<std::size_t, double> stream;
+  for (std::size_t i = 0; i < 3; ++i) stream.Add(i, 1.0);
+  std::size_t nEntries = 0;
+  EXPECT_THROW(stream.Close(nEntries, 2), std::length_error);
+  stream.Add(5, 2.0);
+  EXPECT_EQ(stream.Close(nEntries, 2), 0u);  // the refused block's entries are gone
+  EXPECT_EQ(nEntries, 1u);
+
+  BlockColumns columns(2, 1, true);
+  columns.Add(0, 4, 0.5);
+  columns.CloseBlock(0, 1);
+  std::vector<long> jc(3), ir(1);
+  std::vector<float> pr(1);
+  columns.Write(jc.data(), ir.data(), pr.data());
+  EXPECT_EQ(jc, (std::vector<long>{0, 0, 1}));
+  EXPECT_EQ(ir[0], 4);
+  EXPECT_EQ(pr[0], 0.5f);
+  EXPECT_THROW(columns.Write(jc.data(), ir.data(), pr.data()), std::logic_error);
 }
 
 // A solver of made-up blocks over dictionaries of 4 and 3 atoms: block b has
