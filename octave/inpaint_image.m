@@ -34,6 +34,14 @@
 ## least-squares minimiser of the 4-neighbour Laplacian at and next to them)
 ## and 0.3 of the patches' estimate.
 ##
+## Where less is known (and @code{passes} is 1 or more), the result is a
+## blend of the passes' estimate and that smooth fill by the weight from 0 to
+## 1 that fits best on held-out known pixels: every 10th known pixel (in
+## column-major order) is left out of the first estimate, its passes and a
+## smooth fill; the weight minimising the squared error of the blend at them
+## is taken, and they are put back for 4 more passes (on the schedule's next
+## tolerances) before the blend.
+##
 ## Options, as name/value pairs:
 ##
 ## @table @code

@@ -105,12 +105,12 @@ def inpaint(image, mask, sides=None, tol=None, learn=False, n_train=20000, n_ite
     (in column-major order) is left out of the first estimate, its passes
     and a smooth fill, the weight minimising the squared error of the blend
     at those pixels is taken, and they are put back for 4 more passes (on
-    the schedule's next tolerances) before the blend. Fine texture and
-    edges are filled better by the patches (weights 0-0.1 on the brick
-    texture and the photographs with much detail), smooth shading and small
-    bright sources on a dark ground by the smooth fill (0.7-0.8 on the moon
-    and the Hubble deep field), and the held-out pixels tell which from the
-    known pixels alone.
+    the schedule's next tolerances) before the blend. Fine texture is
+    filled better by the patches (weights 0.01-0.13 on the brick texture
+    and two detailed photographs), smooth shading and small bright sources
+    on a dark ground by the smooth fill (0.74-0.84 on the moon at 80%
+    missing and the Hubble deep field), and the held-out pixels tell which
+    from the known pixels alone.
 
     Parameters
     ----------

@@ -4,6 +4,7 @@ fill), solved on the missing pixels only."""
 import numpy as np
 import scipy.sparse
 import scipy.sparse.linalg
+from scipy.linalg.blas import daxpy as _axpy
 
 # The four neighbours of a pixel, as (row, column) steps.
 _STEPS = ((-1, 0), (1, 0), (0, -1), (0, 1))
@@ -95,7 +96,8 @@ def _solved(normal, rhs, start):
 
 def _conjugate_gradients(normal, rhs, start):
     """Jacobi-preconditioned conjugate gradients from start; None if they do not reach the
-    residual asked within the steps allowed."""
+    residual asked within the steps allowed. The vectors are updated in place: the steps
+    are as many passes over memory as the product with normal takes."""
     inverse_diagonal = 1.0 / normal.diagonal()
     solution = np.array(start, dtype=np.float64)
     residual = rhs - normal @ solution
@@ -108,9 +110,10 @@ def _conjugate_gradients(normal, rhs, start):
             return solution
         image = normal @ direction
         step = product / (direction @ image)
-        solution += step * direction
-        residual -= step * image
-        preconditioned = inverse_diagonal * residual
+        _axpy(direction, solution, a=step)
+        _axpy(image, residual, a=-step)
+        np.multiply(inverse_diagonal, residual, out=preconditioned)
         product, previous = residual @ preconditioned, product
-        direction = preconditioned + (product / previous) * direction
+        direction *= product / previous
+        direction += preconditioned
     return None
