@@ -17,7 +17,7 @@ _DIRECT_LARGEST = 20000
 # The steps stop once the residual's norm is this share of the right-hand
 # side's; after this many steps without that (large holes condition the
 # system badly), the factorisation solves it after all.
-_RELATIVE_RESIDUAL = 1e-8
+_RELATIVE_RESIDUAL = 1e-5
 _MOST_STEPS = 2000
 
 
@@ -29,7 +29,7 @@ def smooth_fill(levels, known):
 
     The system is the normal equations of that least-squares problem, solved by a sparse
     direct factorisation, or for many missing pixels by conjugate gradients from levels'
-    values at them (a guess of them saves steps) to a residual of 1e-8 of the right-hand
+    values at them (a guess of them saves steps) to a residual of 1e-5 of the right-hand
     side's; it is
     regular whenever a pixel is known (each connected hole touches one, which pins its
     harmonic part)."""

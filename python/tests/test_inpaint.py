@@ -203,13 +203,14 @@ def test_large_smooth_fills_are_solved_by_conjugate_gradients_or_else_directly(
     direct = smooth_fill(given, known)
     monkeypatch.setattr(smooth_fill_module, "_DIRECT_LARGEST", 0)
     monkeypatch.setattr(smooth_fill_module, "_MOST_STEPS", most_steps)
+    monkeypatch.setattr(smooth_fill_module, "_RELATIVE_RESIDUAL", 1e-12)
     start = np.where(known, image, np.random.default_rng(9).uniform(0, 255, size=image.shape))
     filled = smooth_fill(start, known)
     if exact:
         np.testing.assert_array_equal(filled, direct)
     else:
         assert not np.array_equal(filled, direct)
-        np.testing.assert_allclose(filled, direct, rtol=0, atol=1e-4)
+        np.testing.assert_allclose(filled, direct, rtol=0, atol=1e-6)
 
 
 def test_where_little_is_missing_the_passes_start_from_the_smooth_fill():
