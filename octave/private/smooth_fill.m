@@ -10,7 +10,7 @@
 ## conjugate gradients from the values of @var{levels} at the missing pixels
 ## to a residual of 1e-5 of the right-hand side's, as in Python (scattered
 ## holes keep the system well conditioned); the direct solve is kept for
-## fewer unknowns and for systems the 2000 steps do not solve.
+## fewer unknowns and for systems the 500 steps do not solve.
 ## @end deftypefn
 
 function filled = smooth_fill (levels, known)
@@ -56,7 +56,7 @@ function filled = smooth_fill (levels, known)
   rhs = A' * rhs;
   flag = 1;
   if (nMissing > 20000)
-    [values, flag] = pcg (normal, rhs, 1e-5, 2000, spdiags (diag (normal), 0, nMissing, nMissing),
+    [values, flag] = pcg (normal, rhs, 1e-5, 500, spdiags (diag (normal), 0, nMissing, nMissing),
                           [], levels(missing));
   endif
   if (flag != 0)

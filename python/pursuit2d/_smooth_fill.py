@@ -12,13 +12,15 @@ _STEPS = ((-1, 0), (1, 0), (0, -1), (0, 1))
 # sparse factorisation's fill-in makes it take seconds at a few hundred
 # thousand unknowns (80% of a 512 x 512 image missing), while scattered
 # holes, each next to known pixels, make the system well conditioned enough
-# for a few hundred Jacobi-preconditioned steps.
+# for 60-90 Jacobi-preconditioned steps there.
 _DIRECT_LARGEST = 20000
 # The steps stop once the residual's norm is this share of the right-hand
-# side's; after this many steps without that (large holes condition the
-# system badly), the factorisation solves it after all.
+# side's (the fill is blended into the patches' estimate: 1e-8 took twice
+# the steps for the same PSNR to 0.001 dB); after this many steps without
+# that (large holes condition the system badly), the factorisation solves
+# it after all.
 _RELATIVE_RESIDUAL = 1e-5
-_MOST_STEPS = 2000
+_MOST_STEPS = 500
 
 
 def smooth_fill(levels, known):
@@ -30,9 +32,8 @@ def smooth_fill(levels, known):
     The system is the normal equations of that least-squares problem, solved by a sparse
     direct factorisation, or for many missing pixels by conjugate gradients from levels'
     values at them (a guess of them saves steps) to a residual of 1e-5 of the right-hand
-    side's; it is
-    regular whenever a pixel is known (each connected hole touches one, which pins its
-    harmonic part)."""
+    side's; it is regular whenever a pixel is known (each connected hole touches one, which
+    pins its harmonic part)."""
     rows, cols = levels.shape
     missing = ~known
     n_missing = int(missing.sum())
