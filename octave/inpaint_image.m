@@ -34,6 +34,14 @@
 ## least-squares minimiser of the 4-neighbour Laplacian at and next to them)
 ## and 0.3 of the patches' estimate.
 ##
+## Where less is known (and @code{passes} is 1 or more), the result is a
+## blend of the passes' estimate and that smooth fill by the weight from 0 to
+## 1 that fits best on held-out known pixels: every 10th known pixel (in
+## column-major order) is left out of the first estimate, its passes and a
+## smooth fill; the weight minimising the squared error of the blend at them
+## is taken, and they are put back for 4 more passes (on the schedule's next
+## tolerances) before the blend.
+##
 ## Options, as name/value pairs:
 ##
 ## @table @code
@@ -101,37 +109,23 @@ function restored = inpaint_image (I, known, varargin)
   endif
   levels = values .* known * (255 / scale);
   rms2 = tol * (255 / scale) ^ 2;
-  total = zeros (size (I));
-  counted = zeros (size (I));
-  for side = sides(:)'
-    estimate = estimate_of_side (levels, known, side, rms2, learn, threads);
-    covered = isfinite (estimate);
-    total(covered) += estimate(covered);
-    counted += covered;
-  endfor
-  restored = total ./ counted;
-  uncovered = ! known & counted == 0;
+  held = [];
+  if (passes > 0 && mean (known(:)) < 0.85)
+    held = held_out (known);
+  endif
+  if (isempty (held))
+    [restored, kept] = passed_estimate (levels, known, known, sides, rms2, passes, learn,
+                                        threads);
+  else
+    [restored, kept] = blended_estimate (levels, known, held, sides, rms2, passes, learn,
+                                         threads);
+  endif
+  uncovered = kept & ! known;
   if (any (uncovered(:)))
     warning ("inpaint_image:uncovered",
              "inpaint_image: %d missing pixels are covered by no patch with a known pixel; they are filled with the mean of the known pixels",
              nnz (uncovered));
-    restored(uncovered) = mean (levels(known));
   endif
-  ## The passes keep the known pixels, and the uncovered ones at the mean.
-  kept = known | uncovered;
-  restored(known) = levels(known);
-  ## Where little is missing, the passes start 0.7 of the way from the
-  ## patches' estimate to the smooth fill.
-  if (passes > 0 && mean (known(:)) >= 0.85)
-    smooth = smooth_fill (levels, known);
-    restored(! kept) += 0.7 * (smooth(! kept) - restored(! kept));
-  endif
-  shares = [1, 0.8, 0.6, 0.6, 0.4];
-  for k = 1:passes
-    share = shares(min (k, numel (shares)));
-    recoded = recoded_estimate (restored, min (sides), rms2 * share ^ 2, threads);
-    restored(! kept) += 1.6 * (recoded(! kept) - restored(! kept));
-  endfor
   restored = restored * (scale / 255);
   restored(known) = values(known);
   if (isinteger (I))
@@ -153,6 +147,97 @@ function [sides, tol, learn, passes, threads] = read_options (options)
   [sides, tol, learn, passes, threads] = values{:};
   if (! (isscalar (passes) && passes == fix (passes) && passes >= 0))
     error ("inpaint_image:passes", "inpaint_image: passes must be an integer of at least 0");
+  endif
+endfunction
+
+## The patches' estimate from the used known pixels after the first
+## "passes" passes, and the pixels the passes keep: the used ones and those
+## no patch covers (at the mean of every known pixel).
+function [restored, kept] = passed_estimate (levels, known, used, sides, rms2, passes,
+                                             learn, threads)
+  [restored, kept] = patch_estimate (levels .* used, used, sides, rms2, learn, threads,
+                                     mean (levels(known)));
+  ## Where little is missing, the passes start 0.7 of the way from the
+  ## patches' estimate to the smooth fill.
+  if (passes > 0 && mean (used(:)) >= 0.85)
+    smooth = smooth_fill (restored, used);
+    restored(! kept) += 0.7 * (smooth(! kept) - restored(! kept));
+  endif
+  restored = passed (restored, kept, min (sides), rms2, pass_shares (passes), threads);
+endfunction
+
+## The average of the sides' estimates, the known pixels kept, and the
+## pixels the passes keep: the known ones and those no patch covers (at fill).
+function [restored, kept] = patch_estimate (levels, known, sides, rms2, learn, threads, fill)
+  total = zeros (size (levels));
+  counted = zeros (size (levels));
+  for side = sides(:)'
+    estimate = estimate_of_side (levels, known, side, rms2, learn, threads);
+    covered = isfinite (estimate);
+    total(covered) += estimate(covered);
+    counted += covered;
+  endfor
+  restored = total ./ counted;
+  uncovered = ! known & counted == 0;
+  restored(uncovered) = fill;
+  kept = known | uncovered;
+  restored(known) = levels(known);
+endfunction
+
+## The passes' tolerance shares, the last one repeated.
+function shares = pass_shares (passes)
+  schedule = [1, 0.8, 0.6, 0.6, 0.4];
+  shares = schedule(min (1:passes, numel (schedule)));
+endfunction
+
+## restored after one pass per share of the tolerance, the kept pixels kept.
+function restored = passed (restored, kept, side, rms2, shares, threads)
+  for share = shares
+    recoded = recoded_estimate (restored, side, rms2 * share ^ 2, threads);
+    restored(! kept) += 1.6 * (recoded(! kept) - restored(! kept));
+  endfor
+endfunction
+
+## Every 10th known pixel in column-major order, held out to fit the blend
+## with the smooth fill; empty if fewer than 10.
+function held = held_out (known)
+  order = find (known)(1:10:end);
+  held = [];
+  if (numel (order) >= 10)
+    held = false (size (known));
+    held(order) = true;
+  endif
+endfunction
+
+## The passes' estimate blended with the smooth fill by the weight that fits
+## best at the held-out pixels, which are left out of both and then put back
+## for 4 settling passes on the schedule's next tolerances.
+function [restored, kept] = blended_estimate (levels, known, held, sides, rms2, passes,
+                                              learn, threads)
+  used = known & ! held;
+  [restored, kept] = passed_estimate (levels, known, used, sides, rms2, passes, learn,
+                                      threads);
+  smooth = smooth_fill (restored, used);
+  weight = fitted_weight (restored - levels, smooth - levels, held);
+  kept = kept & ! held | known;
+  restored(known) = levels(known);
+  shares = pass_shares (passes + 4)(passes+1:end);
+  restored = passed (restored, kept, min (sides), rms2, shares, threads);
+  ## The fill without the held-out pixels is the nearest start for the one with them.
+  smooth(known) = levels(known);
+  smooth = smooth_fill (smooth, known);
+  restored(! kept) += weight * (smooth(! kept) - restored(! kept));
+endfunction
+
+## The w in [0, 1] minimising the sum over the held pixels of
+## ((1 - w) patchErrors + w smoothErrors) .^ 2.
+function weight = fitted_weight (patchErrors, smoothErrors, held)
+  a = patchErrors(held);
+  difference = a - smoothErrors(held);
+  denominator = difference' * difference;
+  weight = 0;
+  if (denominator != 0)
+    weight = min (max ((a' * difference) / denominator, 0), 1);
   endif
 endfunction
 

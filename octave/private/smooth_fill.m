@@ -6,6 +6,11 @@
 ## every pixel next to one: a biharmonic fill, solved on the missing pixels
 ## only so that small holes cost little. The normal equations are regular
 ## whenever a pixel is known. Python's pursuit2d builds the same system.
+## Above 20000 missing pixels they are solved by Jacobi-preconditioned
+## conjugate gradients from the values of @var{levels} at the missing pixels
+## to a residual of 1e-5 of the right-hand side's, as in Python (scattered
+## holes keep the system well conditioned); the direct solve is kept for
+## fewer unknowns and for systems the 500 steps do not solve.
 ## @end deftypefn
 
 function filled = smooth_fill (levels, known)
@@ -47,5 +52,15 @@ function filled = smooth_fill (levels, known)
   I{end+1} = equation(free);  J{end+1} = index(free);  V{end+1} = degree(free);
   rhs(! free) -= degree(! free) .* levels(at(! free));
   A = sparse (vertcat (I{:}), vertcat (J{:}), vertcat (V{:}), nRows, nMissing);
-  filled(missing) = (A' * A) \ (A' * rhs);
+  normal = A' * A;
+  rhs = A' * rhs;
+  flag = 1;
+  if (nMissing > 20000)
+    [values, flag] = pcg (normal, rhs, 1e-5, 500, spdiags (diag (normal), 0, nMissing, nMissing),
+                          [], levels(missing));
+  endif
+  if (flag != 0)
+    values = normal \ rhs;
+  endif
+  filled(missing) = values;
 endfunction

@@ -45,6 +45,20 @@ _PASS_STEP = 1.6
 # patches at the edges that cross them; the passes then restore the texture.
 _SMOOTH_START_SHARE = 0.85
 _SMOOTH_WEIGHT = 0.7
+# Where less is known, the result is blended with the smooth fill by the
+# weight that fits best on held-out known pixels: every this-many-th known
+# pixel (in column-major order) is left out of the patches' estimate, its
+# passes and a smooth fill, and the weight minimising the squared error of
+# the blend at them is taken (0 to 1). Some images are better filled by the
+# patches (texture, edges), some by the smooth fill (small bright sources on
+# a dark ground, smooth shading), most by a mix; the held-out pixels tell
+# which without looking at anything but the known ones.
+_HELD_OUT_EVERY = 10
+# The held-out pixels are then put back and this many more passes, on the
+# schedule's next tolerances, take them in.
+_SETTLING_PASSES = 4
+# Fewer held-out pixels than this say too little about the weight: no blend.
+_FEWEST_HELD_OUT = 10
 
 
 def inpaint(image, mask, sides=None, tol=None, learn=False, n_train=20000, n_iter=10,
@@ -84,6 +98,19 @@ def inpaint(image, mask, sides=None, tol=None, learn=False, n_train=20000, n_ite
     biharmonic fill), a sparse system on the missing pixels only. The
     patches see little of the inside of thin strokes, which the smooth fill
     gets right, and the passes then restore the texture across them.
+
+    Where less is known (and ``n_passes`` is 1 or more), the result is a
+    blend of the passes' estimate and that smooth fill, by the weight from
+    0 to 1 that fits best on known pixels held out: every 10th known pixel
+    (in column-major order) is left out of the first estimate, its passes
+    and a smooth fill, the weight minimising the squared error of the blend
+    at those pixels is taken, and they are put back for 4 more passes (on
+    the schedule's next tolerances) before the blend. Fine texture is
+    filled better by the patches (weights 0.01-0.13 on the brick texture
+    and two detailed photographs), smooth shading and small bright sources
+    on a dark ground by the smooth fill (0.74-0.84 on the moon at 80%
+    missing and the Hubble deep field), and the held-out pixels tell which
+    from the known pixels alone.
 
     Parameters
     ----------
@@ -178,33 +205,94 @@ def inpaint(image, mask, sides=None, tol=None, learn=False, n_train=20000, n_ite
     # The work is done at 255 grey levels whatever the image's scale.
     levels = np.where(known, values, 0.0) * (_LEVELS / scale)
     rms2 = tol * (_LEVELS / scale) ** 2
-    restored, kept = _patch_estimate(levels, known, sides, rms2, learn, n_train, n_iter,
-                                     n_threads)
-    if n_passes and known.mean() >= _SMOOTH_START_SHARE:
-        smooth = smooth_fill(levels, known)
-        restored = np.where(kept, restored, restored + _SMOOTH_WEIGHT * (smooth - restored))
-    for share in _pass_shares(n_passes):
-        recoded = _recoded(restored, min(sides), rms2 * share ** 2, n_threads)
-        restored = np.where(kept, restored, restored + _PASS_STEP * (recoded - restored))
+    held = _held_out(known) if n_passes and known.mean() < _SMOOTH_START_SHARE else None
+    if held is None:
+        restored, kept = _passed_estimate(levels, known, known, sides, rms2, n_passes, learn,
+                                          n_train, n_iter, n_threads)
+    else:
+        restored, kept = _blended_estimate(levels, known, held, sides, rms2, n_passes, learn,
+                                           n_train, n_iter, n_threads)
+    uncovered = kept & ~known
+    if uncovered.any():
+        warnings.warn(PursuitWarning(
+            f"{int(uncovered.sum())} missing pixels are covered by no patch with a known pixel; "
+            "they are filled with the mean of the known pixels", identifier="inpaint:uncovered"),
+            stacklevel=2)
     restored = np.where(known, values, restored * (scale / _LEVELS))
     return _as_input_type(image, restored)
 
 
-def _patch_estimate(levels, known, sides, rms2, learn, n_train, n_iter, n_threads):
+def _passed_estimate(levels, known, used, sides, rms2, n_passes, learn, n_train, n_iter,
+                     n_threads):
+    """The patches' estimate from the used known pixels after the first n_passes passes, and
+    the pixels the passes keep: the used ones and those no patch covers (at the mean of every
+    known pixel)."""
+    restored, kept = _patch_estimate(np.where(used, levels, 0.0), used, sides, rms2, learn,
+                                     n_train, n_iter, n_threads, levels[known].mean())
+    if n_passes and used.mean() >= _SMOOTH_START_SHARE:
+        smooth = smooth_fill(restored, used)
+        restored = np.where(kept, restored, restored + _SMOOTH_WEIGHT * (smooth - restored))
+    return _passed(restored, kept, min(sides), rms2, _pass_shares(n_passes), n_threads), kept
+
+
+def _passed(restored, kept, side, rms2, shares, n_threads):
+    """restored after one pass per share of the tolerance, the kept pixels kept."""
+    for share in shares:
+        recoded = _recoded(restored, side, rms2 * share ** 2, n_threads)
+        restored = np.where(kept, restored, restored + _PASS_STEP * (recoded - restored))
+    return restored
+
+
+def _held_out(known):
+    """Every _HELD_OUT_EVERY-th known pixel in column-major order; None if too few."""
+    order = np.flatnonzero(known.T)[::_HELD_OUT_EVERY]
+    if order.size < _FEWEST_HELD_OUT:
+        return None
+    held = np.zeros(known.size, bool)
+    held[order] = True
+    return held.reshape(known.shape[::-1]).T
+
+
+def _blended_estimate(levels, known, held, sides, rms2, n_passes, learn, n_train, n_iter,
+                      n_threads):
+    """The passes' estimate blended with the smooth fill by the weight that fits best at the
+    held-out pixels, which are left out of both and then put back for the settling passes;
+    and the pixels kept, as _passed_estimate's."""
+    used = known & ~held
+    restored, kept = _passed_estimate(levels, known, used, sides, rms2, n_passes, learn,
+                                      n_train, n_iter, n_threads)
+    smooth = smooth_fill(restored, used)
+    weight = _fitted_weight(restored - levels, smooth - levels, held)
+    kept = kept & ~held | known
+    restored = np.where(known, levels, restored)
+    shares = _pass_shares(n_passes + _SETTLING_PASSES)[n_passes:]
+    restored = _passed(restored, kept, min(sides), rms2, shares, n_threads)
+    # The fill without the held-out pixels is the nearest start for the one with them.
+    smooth = smooth_fill(np.where(known, levels, smooth), known)
+    return np.where(kept, restored, restored + weight * (smooth - restored)), kept
+
+
+def _fitted_weight(patch_errors, smooth_errors, held):
+    """The w in [0, 1] minimising the sum over the held pixels of
+    ((1 - w) patch_errors + w smooth_errors) ** 2."""
+    a, b = patch_errors[held], smooth_errors[held]
+    difference = a - b
+    denominator = difference @ difference
+    if denominator == 0:
+        return 0.0
+    return float(np.clip((a @ difference) / denominator, 0.0, 1.0))
+
+
+def _patch_estimate(levels, known, sides, rms2, learn, n_train, n_iter, n_threads, fill):
     """The average of the sides' estimates, the known pixels kept, and the pixels the passes
-    keep: the known ones and those no patch covers (at the known pixels' mean, warned of)."""
+    keep: the known ones and those no patch covers (at fill)."""
     estimates = [_estimate(levels, known, side, rms2, learn, n_train, n_iter, n_threads)
                  for side in sides]
     with warnings.catch_warnings():
         warnings.simplefilter("ignore", RuntimeWarning)  # all-NaN: handled below
         restored = np.nanmean(np.stack(estimates), axis=0)
     uncovered = ~known & ~np.isfinite(restored)
-    if uncovered.any():
-        warnings.warn(PursuitWarning(
-            f"{int(uncovered.sum())} missing pixels are covered by no patch with a known pixel; "
-            "they are filled with the mean of the known pixels", identifier="inpaint:uncovered"),
-            stacklevel=3)
-        restored[uncovered] = levels[known].mean()
+    restored[uncovered] = fill
     # The passes keep the known pixels, and the uncovered ones at the mean as promised.
     kept = known | uncovered
     restored = np.where(known, levels, restored)

@@ -4,9 +4,23 @@ fill), solved on the missing pixels only."""
 import numpy as np
 import scipy.sparse
 import scipy.sparse.linalg
+from scipy.linalg.blas import daxpy as _axpy
 
 # The four neighbours of a pixel, as (row, column) steps.
 _STEPS = ((-1, 0), (1, 0), (0, -1), (0, 1))
+# Systems of more unknowns than this are solved by conjugate gradients: the
+# sparse factorisation's fill-in makes it take seconds at a few hundred
+# thousand unknowns (80% of a 512 x 512 image missing), while scattered
+# holes, each next to known pixels, make the system well conditioned enough
+# for 60-90 Jacobi-preconditioned steps there.
+_DIRECT_LARGEST = 20000
+# The steps stop once the residual's norm is this share of the right-hand
+# side's (the fill is blended into the patches' estimate: 1e-8 took twice
+# the steps for the same PSNR to 0.001 dB); after this many steps without
+# that (large holes condition the system badly), the factorisation solves
+# it after all.
+_RELATIVE_RESIDUAL = 1e-5
+_MOST_STEPS = 500
 
 
 def smooth_fill(levels, known):
@@ -16,8 +30,10 @@ def smooth_fill(levels, known):
     next to one. Only those pixels enter the system, so that small holes cost little.
 
     The system is the normal equations of that least-squares problem, solved by a sparse
-    direct factorisation; it is regular whenever a pixel is known (each connected
-    hole touches one, which pins its harmonic part)."""
+    direct factorisation, or for many missing pixels by conjugate gradients from levels'
+    values at them (a guess of them saves steps) to a residual of 1e-5 of the right-hand
+    side's; it is regular whenever a pixel is known (each connected hole touches one, which
+    pins its harmonic part)."""
     rows, cols = levels.shape
     missing = ~known
     n_missing = int(missing.sum())
@@ -54,8 +70,7 @@ def smooth_fill(levels, known):
     A = scipy.sparse.csr_matrix((np.concatenate(entries_val),
                                  (np.concatenate(entries_row), np.concatenate(entries_col))),
                                 shape=(n_rows, n_missing))
-    normal = (A.T @ A).tocsc()
-    values = scipy.sparse.linalg.spsolve(normal, A.T @ rhs)
+    values = _solved((A.T @ A).tocsr(), A.T @ rhs, levels.T[missing.T])
     filled = levels.copy()
     filled.T[missing.T] = values
     return filled
@@ -69,3 +84,37 @@ def _dilated(region):
     grown[:, 1:] |= region[:, :-1]
     grown[:, :-1] |= region[:, 1:]
     return grown
+
+
+def _solved(normal, rhs, start):
+    """The solution of normal x = rhs, normal symmetric positive definite."""
+    if normal.shape[0] > _DIRECT_LARGEST:
+        solution = _conjugate_gradients(normal, rhs, start)
+        if solution is not None:
+            return solution
+    return scipy.sparse.linalg.spsolve(normal.tocsc(), rhs)
+
+
+def _conjugate_gradients(normal, rhs, start):
+    """Jacobi-preconditioned conjugate gradients from start; None if they do not reach the
+    residual asked within the steps allowed. The vectors are updated in place: the steps
+    are as many passes over memory as the product with normal takes."""
+    inverse_diagonal = 1.0 / normal.diagonal()
+    solution = np.array(start, dtype=np.float64)
+    residual = rhs - normal @ solution
+    goal = (_RELATIVE_RESIDUAL * np.linalg.norm(rhs)) ** 2
+    preconditioned = inverse_diagonal * residual
+    direction = preconditioned.copy()
+    product = residual @ preconditioned
+    for _ in range(_MOST_STEPS):
+        if residual @ residual <= goal:
+            return solution
+        image = normal @ direction
+        step = product / (direction @ image)
+        _axpy(direction, solution, a=step)
+        _axpy(image, residual, a=-step)
+        np.multiply(inverse_diagonal, residual, out=preconditioned)
+        product, previous = residual @ preconditioned, product
+        direction *= product / previous
+        direction += preconditioned
+    return None

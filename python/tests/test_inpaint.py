@@ -7,6 +7,7 @@ import numpy as np
 import pytest
 
 import pursuit2d
+from pursuit2d import _smooth_fill as smooth_fill_module
 from pursuit2d._smooth_fill import smooth_fill
 
 
@@ -105,13 +106,19 @@ def test_the_same_result_for_every_thread_count_and_with_learning():
     assert not np.array_equal(one, pursuit2d.inpaint(np.where(known, image, 0), known))
 
 
+def fine_texture(rows=48, cols=56):
+    """Grey levels of stripes 4.5 and 6.3 pixels apart: too fine for a smooth fill to follow
+    through 80% missing pixels, so that the result is the patches' there."""
+    r, c = np.mgrid[0:rows, 0:cols]
+    return 128 + 40 * np.cos(2 * np.pi * r / 4.5) + 40 * np.cos(2 * np.pi * c / 6.3)
+
+
 def test_the_passes_bring_the_first_estimate_nearer_and_keep_the_known_pixels():
     # A textured pattern with 80% missing: the first estimate misses much of
     # it, and each block of passes, started from the previous one's result,
     # must come nearer (a pass that moved the known pixels, stepped the wrong
     # way or misplaced its patches would not).
-    r, c = np.mgrid[0:48, 0:56]
-    image = 128 + 60 * np.sin(r / 2.5 + c / 4.0) * np.cos(c / 3.0 - r / 6.0)
+    image = fine_texture()
     known = random_known(image.shape, 0.8, seed=6)
     given = np.where(known, image, 0)
     errors = []
@@ -120,6 +127,28 @@ def test_the_passes_bring_the_first_estimate_nearer_and_keep_the_known_pixels():
         assert np.array_equal(restored[known], image[known])
         errors.append(np.sqrt(np.mean((restored - image)[~known] ** 2)))
     assert errors[0] > errors[1] > errors[2], errors
+
+
+@pytest.mark.parametrize("pattern, smooth_wins", [(smooth_image, True), (fine_texture, False)])
+def test_the_held_out_pixels_choose_between_the_patches_and_the_smooth_fill(pattern,
+                                                                            smooth_wins):
+    # 80% missing: the smooth fill is the better guess on the slow pattern
+    # (1.2 grey levels RMS against the first estimate's 3.1), the patches on
+    # the fine stripes (3.9 after their passes against 34). The blend's weight,
+    # fitted at held-out known pixels, must follow: a weight stuck at 0 or 1,
+    # or one fitted the wrong way, misses one of the two.
+    image = pattern(48, 56)
+    known = random_known(image.shape, 0.8, seed=6)
+    given = np.where(known, image, 0)
+    error = lambda result: np.sqrt(np.mean((result - image)[~known] ** 2))  # noqa: E731
+    restored = pursuit2d.inpaint(given, known)
+    assert np.array_equal(restored[known], image[known])
+    smooth, first = error(smooth_fill(given, known)), error(pursuit2d.inpaint(given, known,
+                                                                              n_passes=0))
+    if smooth_wins:
+        assert error(restored) < 1.05 * smooth < 0.6 * first, (error(restored), smooth, first)
+    else:
+        assert error(restored) < 0.5 * first < 0.2 * smooth, (error(restored), first, smooth)
 
 
 @pytest.mark.parametrize("hole", [
@@ -159,6 +188,29 @@ def test_the_smooth_fill_restores_harmonic_images_exactly():
                                atol=1e-8)
     known = lines_known(image.shape)
     np.testing.assert_allclose(smooth_fill(np.where(known, 77.0, 0), known), 77.0, rtol=1e-12)
+
+
+@pytest.mark.parametrize("most_steps, exact", [(2000, False), (3, True)])
+def test_large_smooth_fills_are_solved_by_conjugate_gradients_or_else_directly(
+        monkeypatch, most_steps, exact):
+    # Every system made "large": from a start of random values the steps
+    # must reach the direct solution (a wrong step length, a lost
+    # preconditioner or a misplaced start does not); steps too few to
+    # converge must give the direct solution itself, not their last iterate.
+    image = smooth_image()
+    known = random_known(image.shape, 0.8, seed=8)
+    given = np.where(known, image, 0)
+    direct = smooth_fill(given, known)
+    monkeypatch.setattr(smooth_fill_module, "_DIRECT_LARGEST", 0)
+    monkeypatch.setattr(smooth_fill_module, "_MOST_STEPS", most_steps)
+    monkeypatch.setattr(smooth_fill_module, "_RELATIVE_RESIDUAL", 1e-12)
+    start = np.where(known, image, np.random.default_rng(9).uniform(0, 255, size=image.shape))
+    filled = smooth_fill(start, known)
+    if exact:
+        np.testing.assert_array_equal(filled, direct)
+    else:
+        assert not np.array_equal(filled, direct)
+        np.testing.assert_allclose(filled, direct, rtol=0, atol=1e-6)
 
 
 def test_where_little_is_missing_the_passes_start_from_the_smooth_fill():
