@@ -370,10 +370,13 @@ class LockStepWorkspaceFor {
     for (std::size_t s = 0; s < live_.size(); ++s) live_[s] = s < nBlocks;
   }
 
-  // Room for atom k (0-based) in every plane.
+  // Room for atom k (0-based) in every plane, grown eight atoms at a time:
+  // the packed factor grows with the square of the atoms, so doubling would
+  // hold up to four times what the longest block of a chunk needs (2 MiB a
+  // worker at 8x8), and a worker grows its planes a few times per call only.
   void ReserveAtom(std::size_t k) {
     if (k < nPlanes_) return;
-    const std::size_t n = std::max<std::size_t>({2 * nPlanes_, k + 1, 8});
+    const std::size_t n = (k + 8) / 8 * 8;
     gramYChosen_.resize(n * nGroups_ * nAtomsY_);
     gramXChosen_.resize(n * nGroups_ * nAtomsX_);
     packedR_.resize(PackedColumnStart(n) * nGroups_);
