@@ -21,6 +21,15 @@
 // bits; every other cube the same atoms in the same order and its outputs
 // within rounding of them.
 //
+// In single precision (float cubes, the Tarvex3Blocks given LockStepData<
+// float>) the cases below are the same, the engine runs in float over the
+// pair rounded to float, as the two-way batch's does; every cube the
+// pursuit of one cube codes is widened to double alone in its worker's
+// scratch and its approximation rounded back, and a value beyond float is
+// refused as an overflow (LockStepBatchOver). With a third factor of 1 x 1
+// the outputs are the two-way float batch's, bit for bit, on blocks of fewer
+// than 256 elements, as in double.
+//
 // Which loop codes a batch (UsesLockStep), by the shapes only, never the
 // number of cubes or their budgets, so that a cube gets the same bits in
 // every call it is part of:
