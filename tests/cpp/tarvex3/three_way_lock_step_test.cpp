@@ -581,7 +581,7 @@ TEST(ThreeWaySingle, AThirdFactorOfOneIsTheTwoWaySingleBatchBitForBit) {
     const std::size_t n = 120;
     Problem problem{"", 8, 8, 1, 16, 16, 1, PhotoLikeCubes(8, 8, 1, n, 60), Dct(8), Dct(8), {1.0},
                     {64 * 16.0}, {}, masked ? SomeMasked(64, n, 61) : std::vector<unsigned char>{}};
-    problem.cubes.insert(problem.cubes.begin() + 64 * 7, 64, 0.0);  // handed over
+    std::fill_n(problem.cubes.begin() + 64 * 7, 64, 0.0);  // handed over
     BlockMasks masks;
     Tarvex3BlockProblem p = DriverProblem(problem, masks);
     const Output three = CodeSingle(p, 3);
