@@ -28,11 +28,14 @@
 %   call, Tarvex3Blocks_Mex:toleranceNotReached, counts the cubes that ended
 %   at or above their tolerance for want of a further atom, by reason.
 %
-%   Inputs (all real, full, double but masks; [] for tol, No, nThreads or
-%   masks means its default):
+%   Inputs (all real, full, double but masks and single cubes; [] for tol,
+%   No, nThreads or masks means its default):
 %     cubes     rows(Y) by rows(X) by rows(Z) by nCubes: cube b is
 %               cubes(:,:,:,b). A three-dimensional array is one cube. Not
-%               empty.
+%               empty. Double, or single: single cubes are coded in single
+%               precision (the dictionaries rounded to single, a cube coded
+%               alone widened to double) and A is single; C is a double
+%               sparse matrix either way.
 %     Y, X, Z   the dictionaries along the rows, the columns and the depth,
 %               one atom per column.
 %     tol       bound on the squared residual norm: a scalar for every cube,

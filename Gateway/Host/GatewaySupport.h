@@ -50,6 +50,15 @@ inline std::vector<Argument> ArgumentsOf(int nrhs, const mxArray* prhs[]) {
   return inputs;
 }
 
+// An input whose row reads single precision (ArgumentRow::readsSingle):
+// real, full single blocks read as floats (Argument::singles), in place.
+inline void ReadSingleBlocks(Argument& blocks, const mxArray* array) {
+  if (!mxIsSingle(array) || mxIsComplex(array) || mxIsSparse(array)) return;
+  blocks.realFullDouble = true;
+  blocks.data = nullptr;
+  if (!blocks.Empty()) blocks.singles = static_cast<const float*>(mxGetData(array));
+}
+
 // Creates a zero-filled real rows-by-columns matrix in the output slot and
 // returns its data.
 inline double* SetVar(mxArray*& slot, ulng rows, ulng columns) {

@@ -59,6 +59,13 @@ inline constexpr Wording kTarvex3TooManyAtoms{
 
 inline constexpr ArgumentRow kTarvex3Cubes{
     .position = 1, .name = "cubes", .keyword = "blocks", .shape = Shape::kCubes};
+// The batch's cubes, which may be single precision (coded in single
+// precision, Tarvex3Blocks.h); the pursuit of one cube reads doubles.
+inline constexpr ArgumentRow kTarvex3BatchCubes{.position = 1,
+                                                .name = "cubes",
+                                                .keyword = "blocks",
+                                                .shape = Shape::kCubes,
+                                                .readsSingle = true};
 inline constexpr ArgumentRow kTarvex3Y{2, "Y", "Y"};
 inline constexpr ArgumentRow kTarvex3X{3, "X", "X"};
 inline constexpr ArgumentRow kTarvex3Z{4, "Z", "Z"};
@@ -76,7 +83,7 @@ inline constexpr ArgumentRow kTarvex3Masks{.position = 8,
                                            .stated = "every element known",
                                            .shape = Shape::kOwnReader};
 inline constexpr ArgumentRow kTarvex3Arguments[] = {
-    kTarvex3Cubes,  kTarvex3Y,       kTarvex3X,       kTarvex3Z,
+    kTarvex3BatchCubes, kTarvex3Y,       kTarvex3X,       kTarvex3Z,
     kTarvex3Tolerance, kTarvex3Budget, kTarvex3Threads, kTarvex3Masks};
 inline constexpr ArgumentTable kTarvex3Table{"Tarvex3Blocks_Mex", "tarvex3_blocks",
                                              kTarvex3Arguments, &kTarvex3Nargin,

@@ -21,6 +21,15 @@
 // bits; every other cube the same atoms in the same order and its outputs
 // within rounding of them.
 //
+// In single precision (float cubes, the Tarvex3Blocks given LockStepData<
+// float>) the cases below are the same, the engine runs in float over the
+// pair rounded to float, as the two-way batch's does; every cube the
+// pursuit of one cube codes is widened to double alone in its worker's
+// scratch and its approximation rounded back, and a value beyond float is
+// refused as an overflow (LockStepBatchOver). With a third factor of 1 x 1
+// the outputs are the two-way float batch's, bit for bit, on blocks of fewer
+// than 256 elements, as in double.
+//
 // Which loop codes a batch (UsesLockStep), by the shapes only, never the
 // number of cubes or their budgets, so that a cube gets the same bits in
 // every call it is part of:
@@ -49,6 +58,7 @@
 #define TARVEX3_SOURCE_TARVEX3_BLOCKS_H
 
 #include <cstddef>
+#include <type_traits>
 #include <vector>
 
 #include "Batch/BatchBlocks.h"
@@ -83,10 +93,15 @@ class Tarvex3BlockSolver {
 
   AtomsView Solve(Worker& worker, Report& report, std::size_t iBlock, double* mApprox,
                   const StopPoll& poll) const {
+    return SolveImage(worker, report, iBlock, p_.BlockOf(iBlock, p_.BlockSize()), mApprox, poll);
+  }
+  // Cube iBlock with its elements at mCube (a single-precision cube's copy).
+  AtomsView SolveImage(Worker& worker, Report& report, std::size_t iBlock, const double* mCube,
+                       double* mApprox, const StopPoll& poll) const {
     Tarvex3Workspace& w = worker.workspace;
     const std::size_t szBlock = p_.BlockSize();
     Omp3Problem problem;
-    problem.cube = p_.BlockOf(iBlock, szBlock);
+    problem.cube = mCube;
     problem.dictionary = p_.dictionary;
     problem.tolerance = p_.Tolerance(iBlock);
     problem.budget = p_.Budget(iBlock);
@@ -121,24 +136,37 @@ inline bool UsesLockStep(const Tarvex3BlockProblem& p) {
   return d.Atoms() <= (twoWay ? kLockStepLargestGrid : kLockStep3LargestGrid);
 }
 
-// The lock-step engine's dictionary of d: the pair (Y, kron(Z, X)), the
-// second factor formed here and kept while the engine reads it.
+// The lock-step engine's dictionary of d in T: the pair (Y, kron(Z, X)),
+// the second factor formed here and kept while the engine reads it (in
+// single precision the engine reads its own rounded copies).
+template <class T = double>
 class Tarvex3LockStepDictionary {
  public:
   explicit Tarvex3LockStepDictionary(const ThreeWayDictionaryView& d)
-      : mKronZX_(d.SpaceXZ() * d.AtomsXZ()) {
-    for (std::size_t iXZ = 0; iXZ < d.AtomsXZ(); ++iXZ)
-      d.FormRowAtom(iXZ, mKronZX_.data() + iXZ * d.SpaceXZ());
-    engine_ = LockStepDictionaryOf(d.Y(), mKronZX_.data(), d.SpaceY(), d.SpaceXZ(), d.AtomsY(),
-                                   d.AtomsXZ());
-  }
+      : mKronZX_(KronZXOf(d)), engine_(EngineOf(d, mKronZX_.data())) {}
   Tarvex3LockStepDictionary(const Tarvex3LockStepDictionary&) = delete;
   Tarvex3LockStepDictionary& operator=(const Tarvex3LockStepDictionary&) = delete;
-  const LockStepDictionary& Engine() const { return engine_; }
+  const LockStepDictionaryFor<T>& Engine() const { return engine_; }
 
  private:
+  static std::vector<double> KronZXOf(const ThreeWayDictionaryView& d) {
+    std::vector<double> mKronZX(d.SpaceXZ() * d.AtomsXZ());
+    for (std::size_t iXZ = 0; iXZ < d.AtomsXZ(); ++iXZ)
+      d.FormRowAtom(iXZ, mKronZX.data() + iXZ * d.SpaceXZ());
+    return mKronZX;
+  }
+  static LockStepDictionaryFor<T> EngineOf(const ThreeWayDictionaryView& d,
+                                           double* mKronZX) {
+    if constexpr (std::is_same_v<T, double>)
+      return LockStepDictionaryOf(d.Y(), mKronZX, d.SpaceY(), d.SpaceXZ(), d.AtomsY(),
+                                  d.AtomsXZ());
+    else
+      return SingleLockStepDictionaryOf(d.Y(), mKronZX, d.SpaceY(), d.SpaceXZ(), d.AtomsY(),
+                                        d.AtomsXZ());
+  }
+
   std::vector<double> mKronZX_;
-  LockStepDictionary engine_;
+  LockStepDictionaryFor<T> engine_;
 };
 
 // Codes every cube on nWorkers workers (the calling thread is one of them
@@ -149,13 +177,36 @@ inline Tarvex3Report Tarvex3Blocks(const Tarvex3BlockProblem& problem, const Bat
                                    std::size_t nWorkers, StopSource& stop) {
   const Tarvex3BlockSolver solver(problem);
   if (!UsesLockStep(problem)) return BatchSolve(solver, results, nWorkers, stop);
-  const Tarvex3LockStepDictionary d(problem.dictionary);
+  const Tarvex3LockStepDictionary<double> d(problem.dictionary);
   const std::size_t szBlock = problem.BlockSize();
   const BlockMasks& masks = problem.masks;
   return LockStepBatchOver(
       problem, d.Engine(), solver,
       [&](std::size_t iBlock) { return !masks.Given() || masks.AllObserved(iBlock, szBlock); },
       results, nWorkers, stop, LockStepDataOf(problem, results));
+}
+
+// Codes every cube in single precision: the float cubes of single (the
+// problem's mBlocks unused) into its float approximations (the results'
+// mApprox unused), by the same cases, the engine in float over the rounded
+// pair (Y, kron(Z, X)); each cube the pursuit of one cube codes (handed
+// over, with a mask of gaps, or every cube beyond case 4's grid) is widened
+// to double alone and its approximation rounded back, a value beyond float
+// refused as an overflow (LockStepBatchOver).
+inline Tarvex3Report Tarvex3Blocks(const Tarvex3BlockProblem& problem, const BatchResults& results,
+                                   std::size_t nWorkers, StopSource& stop,
+                                   const LockStepData<float>& single) {
+  const Tarvex3BlockSolver solver(problem);
+  const bool lockStep = UsesLockStep(problem);
+  const Tarvex3LockStepDictionary<float> d(problem.dictionary);
+  const std::size_t szBlock = problem.BlockSize();
+  const BlockMasks& masks = problem.masks;
+  return LockStepBatchOver(
+      problem, d.Engine(), solver,
+      [&](std::size_t iBlock) {
+        return lockStep && (!masks.Given() || masks.AllObserved(iBlock, szBlock));
+      },
+      results, nWorkers, stop, single);
 }
 
 #endif

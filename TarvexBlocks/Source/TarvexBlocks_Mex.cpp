@@ -23,14 +23,6 @@ namespace {
 
 constexpr const char* kPlugIn = "TarvexBlocks_Mex";
 
-// Real, full single blocks read as floats (Argument::singles), in place.
-void ReadSingleBlocks(Argument& blocks, const mxArray* array) {
-  if (!mxIsSingle(array) || mxIsComplex(array) || mxIsSparse(array)) return;
-  blocks.realFullDouble = true;
-  blocks.data = nullptr;
-  if (!blocks.Empty()) blocks.singles = static_cast<const float*>(mxGetData(array));
-}
-
 void RunTarvexBlocksMex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   std::vector<Argument> inputs = ArgumentsOf(nrhs, prhs);
   if (nrhs >= 1) ReadSingleBlocks(inputs[0], prhs[0]);

@@ -72,12 +72,15 @@ def _assemble(parts, shape, return_approx, return_n_atoms, identifier):
 _SINGLE_REACH = float(np.finfo(np.float32).eps)
 
 
-def _warn_tolerance_below_single(tol, blocks):
+def _warn_tolerance_below_single(tol, blocks, plug_in="TarvexBlocks_Mex", units="blocks",
+                                 elements="rows * cols", table="tarvex_blocks"):
     """A PursuitWarning when a positive tolerance of a float32 block is below
     what float32 can resolve, ``rows * cols * eps(float32) * ||block||^2``
     (0, never reached in either precision, is left to the pursuit's own
-    warning)."""
-    tol = np.asarray(default("tarvex_blocks", "tol") if tol is None else tol, dtype=np.float64)
+    warning). ``blocks`` is (rows, cols, n_blocks), or the cubes of a
+    three-way call unfolded to that shape (``units``, ``elements`` and the
+    ``plug_in``'s identifier and ``table`` then theirs)."""
+    tol = np.asarray(default(table, "tol") if tol is None else tol, dtype=np.float64)
     blocks = np.atleast_2d(blocks)  # a 1-d array is one block of one row, as the call read it
     if blocks.size == 0 or not np.any(tol > 0):
         return
@@ -90,10 +93,11 @@ def _warn_tolerance_below_single(tol, blocks):
     if np.any(below):
         warnings.warn(PursuitWarning(
             f"tol is below what float32 resolves for {int(np.count_nonzero(below))} of "
-            f"{np.size(squared)} blocks (rows * cols * eps(float32) * the squared block norm): "
-            "float32 blocks are coded in single precision, where such a block may end an atom "
-            "early or late. Pass float64 blocks for this tolerance.",
-            identifier="TarvexBlocks_Mex:singleTolerance"), stacklevel=3)
+            f"{np.size(squared)} {units} ({elements} * eps(float32) * the squared "
+            f"{units[:-1]} norm): float32 {units} are coded in single precision, where such a "
+            f"{units[:-1]} may end an atom early or late. Pass float64 {units} for this "
+            "tolerance.",
+            identifier=f"{plug_in}:singleTolerance"), stacklevel=3)
 
 
 def omp_blocks(blocks, Y, X, tol=None, max_atoms=None, n_threads=-1, return_approx=False,

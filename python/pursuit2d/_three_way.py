@@ -8,7 +8,8 @@ import numpy as np
 import scipy.sparse
 
 from . import _core
-from ._arrays import one_based, thread_count
+from ._arrays import one_based, single_precision, thread_count
+from ._blocks import _warn_tolerance_below_single
 from ._errors import PursuitError, PursuitWarning
 from ._argument_table import refusals
 
@@ -101,6 +102,17 @@ def omp3_blocks(blocks, Y, X, Z, tol=None, max_atoms=None, n_threads=-1, return_
     are :func:`pursuit2d.omp_blocks`'s, bit for bit, on blocks of fewer
     than 256 elements.
 
+    float32 cubes are coded in single precision, as
+    :func:`pursuit2d.omp_blocks` codes float32 blocks: read in place (or
+    copied once as float32), the dictionaries rounded to float32, the lock
+    step's arithmetic in float32, a cube coded alone (handed over by the
+    lock step, masked with gaps, or beyond the lock step's 2048 atoms)
+    widened to float64 alone, the outputs float32. The atoms are those of
+    float64 on most cubes; where two atoms' correlations, or a residual and
+    the tolerance, lie within float32's rounding, a cube may take another
+    atom or one atom more or fewer. Cubes of every other dtype are coded in
+    float64.
+
     Parameters
     ----------
     blocks : (rows, cols, depth, n_cubes) array_like of real numbers
@@ -140,9 +152,10 @@ def omp3_blocks(blocks, Y, X, Z, tol=None, max_atoms=None, n_threads=-1, return_
         The coefficients, a column per cube: atom ``(iy, ix, iz)`` at row
         ``(iz * nAtomsX + ix) * nAtomsY + iy``, the column of that atom in
         ``np.kron(Z, np.kron(X, Y))``, so ``C[:, b].toarray()`` codes
-        ``blocks[..., b].ravel(order="F")`` over that dense dictionary.
+        ``blocks[..., b].ravel(order="F")`` over that dense dictionary;
+        float32 for float32 cubes, float64 otherwise.
     approx : ndarray of the shape of ``blocks``
-        The approximations, when ``return_approx``.
+        The approximations, when ``return_approx``, of the dtype of ``C``.
     n_atoms : (n_cubes,) int64 ndarray
         The atoms taken per cube, when ``return_n_atoms``.
 
@@ -151,7 +164,10 @@ def omp3_blocks(blocks, Y, X, Z, tol=None, max_atoms=None, n_threads=-1, return_
     PursuitWarning
         One per call (``"Tarvex3Blocks_Mex:toleranceNotReached"``) counting
         the cubes that ended at or above their tolerance before their
-        budget, by reason.
+        budget, by reason. One (``"Tarvex3Blocks_Mex:singleTolerance"``)
+        when float32 cubes are given a positive ``tol`` below what single
+        precision resolves for some cube, ``rows * cols * depth *
+        eps(float32) * ||cube||^2``.
 
     Raises
     ------
@@ -176,6 +192,10 @@ def omp3_blocks(blocks, Y, X, Z, tol=None, max_atoms=None, n_threads=-1, return_
     ((768, 50), (8, 8, 3, 50))
     >>> bool((((patches - A) ** 2).sum(axis=(0, 1, 2)) < 192 * 25.0).all())
     True
+    >>> C32, A32 = pursuit2d.omp3_blocks(patches.astype(np.float32), D, D, Z, tol=192 * 25.0,
+    ...                                  return_approx=True)    # coded in single precision
+    >>> C32.dtype, A32.dtype
+    (dtype('float32'), dtype('float32'))
     """
     _check_cube_layout(blocks, Y, X, Z)
     max_atoms = _default_budget(tol, max_atoms, blocks, Y, X, Z)
@@ -183,6 +203,9 @@ def omp3_blocks(blocks, Y, X, Z, tol=None, max_atoms=None, n_threads=-1, return_
                  n_threads=thread_count(n_threads), masks=masks)
     with refusals("tarvex3_blocks", given, shown={"n_threads": n_threads}):
         parts = _core.tarvex3_blocks(**given, want_approx=return_approx)
+    if single_precision(blocks):
+        _warn_tolerance_below_single(tol, _unfolded(blocks), "Tarvex3Blocks_Mex", "cubes",
+                                     "rows * cols * depth", "tarvex3_blocks")
     (data, indices, indptr), n_rows, approx, n_atoms, message = parts
     if message:
         warnings.warn(PursuitWarning(message, identifier="Tarvex3Blocks_Mex:noObservedPixel"),
@@ -196,6 +219,13 @@ def omp3_blocks(blocks, Y, X, Z, tol=None, max_atoms=None, n_threads=-1, return_
     if return_n_atoms:
         outputs.append(n_atoms.astype(np.int64))
     return outputs[0] if len(outputs) == 1 else tuple(outputs)
+
+
+def _unfolded(cubes):
+    """The cubes as (rows, cols * depth, n_cubes) blocks, each cube's
+    elements in its own block (without a copy for an array in either order)."""
+    shape = np.shape(cubes)
+    return np.reshape(cubes, (shape[0], -1) + tuple(shape[3:4]), order="A")
 
 
 def omp3(cube, Y, X, Z, tol=None, max_atoms=None, mask=None, initial=None):

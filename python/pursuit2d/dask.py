@@ -365,11 +365,13 @@ def _coded_or_located(code, blocks, masks, image, row_starts, col_starts, side):
 
 def _cut(pixels, side, rows, cols, threads):
     """The blocks of an image's window at (rows, cols); of a window with its
-    channels last, the cubes (side, side, channels, n) of its channels' blocks."""
+    channels last, the cubes (side, side, channels, n) of its channels' blocks
+    (float32 for float32 pixels, which are coded in single precision)."""
     if pixels.ndim == 2:
         return _core.cut_blocks(pixels, side, rows, cols, threads)
     layers = [_core.cut_blocks(pixels[:, :, c], side, rows, cols, threads) for c in range(pixels.shape[2])]
-    cubes = np.empty(layers[0].shape[:2] + (len(layers), layers[0].shape[2]), order="F")
+    dtype = np.float32 if single_precision(layers[0]) else np.float64
+    cubes = np.empty(layers[0].shape[:2] + (len(layers), layers[0].shape[2]), dtype=dtype, order="F")
     for c, blocks in enumerate(layers):
         cubes[:, :, c, :] = blocks
     return cubes
@@ -435,7 +437,7 @@ def _approximate_volume(window, mask_window, image, top, left, rows, cols, grid,
             total = np.zeros((rows, cols, window.shape[2]), dtype=means.dtype, order="F")
         total[:, :, part] += means
         count[part] += 1
-    return np.asfortranarray(total / count)
+    return np.asfortranarray(total / count, dtype=total.dtype)
 
 
 def _approximate_one(window, mask_window, image, top, left, rows, cols, grid, code, layers):
@@ -445,11 +447,11 @@ def _approximate_one(window, mask_window, image, top, left, rows, cols, grid, co
     return _approximate_volume(window, mask_window, image, top, left, rows, cols, grid, code, layers)
 
 
-def _approximation_dtype(images, pursuit, colour):
+def _approximation_dtype(images, pursuit):
     """The dtype of the approximations: float32 for float32 images coded by
-    the orthogonal pursuit of blocks (which codes float32 blocks in single
-    precision), float64 otherwise (colour images too)."""
-    single = single_precision(images) and pursuit == "omp" and not colour
+    the orthogonal pursuit of blocks or of cubes (colour images, volumes),
+    which code float32 in single precision, float64 otherwise."""
+    single = single_precision(images) and pursuit == "omp"  # colour and volumes need "omp" too
     return np.dtype(np.float32) if single else np.dtype(np.float64)
 
 
@@ -572,10 +574,10 @@ def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks
     -------
     dask.array.Array
         The approximations, of the shape and chunks of ``images``: float32
-        for float32 images with ``pursuit="omp"`` and no colour factor
-        (coded in single precision, as :func:`pursuit2d.omp_blocks` codes
-        float32 blocks), float64 otherwise (colour images: the channels in
-        one chunk).
+        for float32 images with ``pursuit="omp"`` or a colour factor (coded
+        in single precision, as :func:`pursuit2d.omp_blocks` and
+        :func:`pursuit2d.omp3_blocks` code float32 blocks and cubes),
+        float64 otherwise (colour images: the channels in one chunk).
 
     Raises
     ------
@@ -651,7 +653,7 @@ def approximate(images, Y, X, block, stride=None, tol=None, pursuit="omp", masks
 
     rows_axis = images.ndim - 2 - colour
     arrays = (images,) if masks is None else (images, masks)
-    dtype = _approximation_dtype(images, pursuit, colour)
+    dtype = _approximation_dtype(images, pursuit)
     arguments = dict(dtype=dtype, meta=np.empty((0,) * images.ndim, dtype=dtype), side=block, stride=stride,
                      code=code, image_shape=images.shape[rows_axis:rows_axis + 2], host_threads=_host_threads(),
                      n_threads=n_threads, colour=colour, layers=layers)

@@ -6,7 +6,9 @@
 //        initial atoms iy, ix, iz 1-based, as the Octave hosts count
 // The arguments are those of Tarvex3Blocks_Mex, in its positions or by the
 // keywords of its table (None for []), checked by its checks; the cubes are
-// coded by the same host-free driver without the GIL. approx comes back as
+// coded by the same host-free driver without the GIL; float32 cubes of
+// tarvex3_blocks are coded in single precision, their coefficients and
+// approximations float32 (tarvex3 reads its cube as doubles). approx comes back as
 // the unfolded cubes (rows x columns * depth x nCubes), which the Python
 // layer gives the cubes' shape; warning counts the cubes without a known
 // element (empty when there is none). Cubes that stopped short of their
@@ -34,10 +36,15 @@ py::tuple RunTarvex3Blocks(const ArrayArguments& arguments, bool wantApprox) {
   const Tarvex3Call call = ReadTarvex3Call(arguments.Inputs());
   const Tarvex3BlockProblem& p = call.problem;
 
-  BlockOutputs<BatchResults> out(call.shape.Unfolded(), wantApprox, call.nThreads, p.nBlocks);
+  // float32 cubes are coded, and come back, in single precision.
+  const float* singles = InputOf(arguments.Inputs(), kTarvex3BatchCubes).singles;
+  BlockOutputs<BatchResults> out(call.shape.Unfolded(), wantApprox, call.nThreads, p.nBlocks,
+                                 singles != nullptr, p.dictionary.Atoms());
+  const LockStepData<float> single{singles, out.mSingleApprox};
   Tarvex3Report report;
   RunWithoutGil(p.nBlocks, [&](StopSource& stop) {
-    report = Tarvex3Blocks(p, out.results, out.nWorkers, stop);
+    report = singles != nullptr ? Tarvex3Blocks(p, out.results, out.nWorkers, stop, single)
+                                : Tarvex3Blocks(p, out.results, out.nWorkers, stop);
   });
   if (report.stoppedShort.Total() > 0)
     WarnPursuit("Tarvex3Blocks_Mex:toleranceNotReached",

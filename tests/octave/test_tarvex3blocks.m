@@ -52,6 +52,36 @@
 %! assert (all (residual(n1 < No | ! budgeted) < tol(n1 < No | ! budgeted)'));
 
 %!test
+%! ## single cubes are coded in single precision: A single, C double (the
+%! ## hosts' sparse matrices are double), the atoms of the double call on
+%! ## ordinary colour patches, finite outputs, the same bits for every thread
+%! ## count and with masks; over Z = 1 the bits of TarvexBlocks_Mex's single
+%! ## call; single dictionaries are refused as before.
+%! D = overcomplete_dct (8, 16);  Z = orth ([1 1 1; 1 0 -1; 1 -2 1]');
+%! rand ("seed", 9);
+%! ramp = 128 + 60 * sin ((1:8)' / 3) * cos ((1:8) / 4);
+%! cubes = repmat (ramp, [1 1 3 40]) .* reshape ([0.8 1 1.1], 1, 1, 3) + 5 * rand (8, 8, 3, 40);
+%! [C, A, n] = Tarvex3Blocks_Mex (single (cubes), D, D, Z, 600, [], 1);
+%! [Cd, Ad, nd] = Tarvex3Blocks_Mex (cubes, D, D, Z, 600, [], 1);
+%! assert (isa (A, "single") && isa (C, "double") && issparse (C) && isa (n, "double"));
+%! assert (size (A), size (cubes));
+%! assert (mean (all ((C != 0) == (Cd != 0))) >= 0.9);
+%! assert (all (isfinite (A(:))) && all (isfinite (nonzeros (C))));
+%! assert (double (A), Ad, 1e-3 * max (abs (cubes(:))));
+%! [C4, A4, n4] = Tarvex3Blocks_Mex (single (cubes), D, D, Z, 600, [], 4);
+%! assert (isequal (C4, C) && isequal (A4, A) && isequal (n4, n));
+%! M = rand (size (cubes)) > 0.3;
+%! M(:, :, :, 1:2:end) = true;
+%! [Cm, Am] = Tarvex3Blocks_Mex (single (cubes), D, D, Z, 600, [], 2, M);
+%! assert (isa (Am, "single") && all (isfinite (Am(:))));
+%! assert (Cm(:, 1:2:end), C(:, 1:2:end));
+%! grey = single (squeeze (cubes(:, :, 2, :)));
+%! [C2, A2] = TarvexBlocks_Mex (grey, D, D, 200);
+%! [C3, A3] = Tarvex3Blocks_Mex (reshape (grey, 8, 8, 1, 40), D, D, 1, 200);
+%! assert (isequal (C3, C2) && isequal (squeeze (A3), A2));
+%! fail ("Tarvex3Blocks_Mex (single (cubes), D, single (D), Z)", "Input must be double");
+
+%!test
 %! ## A cube with no known element: no atom, a zero approximation, one warning.
 %! D = overcomplete_dct (4, 8);
 %! cubes = rand (4, 4, 2, 3);  M = true (size (cubes));  M(:,:,:,2) = false;

@@ -513,4 +513,157 @@ TEST(ThreeWayLockStep, MaskedBatchesCodeTheirFullyObservedCubesInLockStep) {
   }
 }
 
+// The outputs of the cubes of p in single precision, NaN first: the cubes
+// rounded to float and read from those only, the approximations widened
+// back to double for the comparisons.
+Output CodeSingle(Tarvex3BlockProblem p, std::size_t nWorkers,
+                  TarvexBatchLoop loop = TarvexBatchLoop::kByCost) {
+  const std::vector<float> cubes(p.mBlocks, p.mBlocks + p.nBlocks * p.BlockSize());
+  std::vector<float> approx(cubes.size(), std::nanf(""));
+  Output out;
+  p.loop = loop;
+  p.lockStepCounts = &out.counts;
+  p.mBlocks = nullptr;
+  out.nAtoms.assign(p.nBlocks, std::nan(""));
+  BlockColumns columns(p.nBlocks, nWorkers);
+  StopSource stop;
+  out.report = Tarvex3Blocks(p, {nullptr, out.nAtoms.data(), &columns}, nWorkers, stop,
+                             LockStepData<float>{cubes.data(), approx.data()});
+  out.approx.assign(approx.begin(), approx.end());
+  WriteColumns(columns, p.nBlocks, out);
+  return out;
+}
+
+bool SameAtoms(const Output& a, const Output& b, std::size_t iCube) {
+  return a.nAtoms[iCube] == b.nAtoms[iCube] &&
+         a.jc[iCube + 1] - a.jc[iCube] == b.jc[iCube + 1] - b.jc[iCube] &&
+         std::equal(a.ir.begin() + a.jc[iCube], a.ir.begin() + a.jc[iCube + 1],
+                    b.ir.begin() + b.jc[iCube]);
+}
+
+void ExpectFinite(const Output& out) {
+  for (double value : out.approx) ASSERT_TRUE(std::isfinite(value));
+  for (double value : out.pr) ASSERT_TRUE(std::isfinite(value));
+  for (double value : out.nAtoms) ASSERT_TRUE(std::isfinite(value));
+}
+
+TEST(ThreeWaySingle, TakesTheAtomsOfDoublePrecisionOnMostCubesWithFiniteOutputs) {
+  for (Problem& problem : Problems()) {
+    SCOPED_TRACE(problem.name);
+    BlockMasks masks;
+    const Tarvex3BlockProblem p = DriverProblem(problem, masks);
+    const Output reference = Code(p, TarvexBatchLoop::kByCost, 3);
+    const Output single = CodeSingle(p, 3);
+    ExpectFinite(single);
+    EXPECT_EQ(single.counts.nBlocks, p.nBlocks);
+    const double pixels = LargestMagnitude(reference.approx);
+    const std::size_t szCube = p.BlockSize();
+    std::size_t nSame = 0;
+    for (std::size_t b = 0; b < p.nBlocks; ++b) {
+      if (!SameAtoms(single, reference, b)) continue;
+      ++nSame;
+      for (std::size_t i = b * szCube; i < (b + 1) * szCube; ++i)
+        ASSERT_LE(std::fabs(single.approx[i] - reference.approx[i]), 1e-4 * pixels) << "element " << i;
+    }
+    std::printf("[ share    ] %s: the atoms of double precision on %zu of %zu cubes\n",
+                problem.name.c_str(), nSame, p.nBlocks);
+    if (problem.tolerances[0] != 0) {
+      EXPECT_GE(nSame, p.nBlocks * 3 / 4);
+    }
+  }
+}
+
+// Over Z = [1] the three-way batch in single precision is the two-way one,
+// bit for bit, with masks too.
+TEST(ThreeWaySingle, AThirdFactorOfOneIsTheTwoWaySingleBatchBitForBit) {
+  for (const bool masked : {false, true}) {
+    SCOPED_TRACE(masked ? "with masks" : "without masks");
+    const std::size_t n = 120;
+    Problem problem{"", 8, 8, 1, 16, 16, 1, PhotoLikeCubes(8, 8, 1, n, 60), Dct(8), Dct(8), {1.0},
+                    {64 * 16.0}, {}, masked ? SomeMasked(64, n, 61) : std::vector<unsigned char>{}};
+    std::fill_n(problem.cubes.begin() + 64 * 7, 64, 0.0);  // handed over
+    BlockMasks masks;
+    Tarvex3BlockProblem p = DriverProblem(problem, masks);
+    const Output three = CodeSingle(p, 3);
+    TarvexBlockProblem two;
+    two.dictionary = SeparableDictionaryView({problem.Y.data(), 8, 16}, {problem.X.data(), 8, 16});
+    two.nBlocks = p.nBlocks;
+    two.vTolerance = problem.tolerances.data();
+    two.largestAtomNorm = p.largestAtomNorm;
+    const std::vector<float> blocks(problem.cubes.begin(), problem.cubes.end());
+    std::vector<float> approx(blocks.size(), std::nanf(""));
+    Values nAtoms(p.nBlocks, std::nan(""));
+    BlockColumns columns(p.nBlocks, 3);
+    StopSource stop;
+    const LockStepData<float> single{blocks.data(), approx.data()};
+    const TarvexBlockResults results{nullptr, nAtoms.data(), &columns};
+    if (masked)
+      MaskedTarvexBlocks(two, masks, results, 3, stop, single);
+    else
+      TarvexBlocks(two, results, 3, stop, single);
+    Output expected;
+    WriteColumns(columns, p.nBlocks, expected);
+    EXPECT_EQ(three.approx, Values(approx.begin(), approx.end()));
+    EXPECT_EQ(three.pr, expected.pr);
+    EXPECT_EQ(three.ir, expected.ir);
+    EXPECT_EQ(three.nAtoms, nAtoms);
+    EXPECT_GE(three.counts.HandedOver(), 1u);
+  }
+}
+
+// A cube's results in single precision are its own whatever the workers, in
+// lock step, with masks of gaps (coded alone in double) and by the cube-by-
+// cube loop, whose cubes are widened to double one at a time: their
+// coefficients those of double precision, their approximations its
+// roundings to float.
+TEST(ThreeWaySingle, EachCubeGetsTheSameBitsWhateverTheWorkersAndCubesCodedAloneAreDoubles) {
+  Problem problem = Problems()[0];
+  for (double& value : problem.cubes) value = static_cast<float>(value);
+  Problem masked = problem;
+  masked.masks = SomeMasked(192, problem.cubes.size() / 192, 62);
+  for (Problem* given : {&problem, &masked}) {
+    BlockMasks masks;
+    const Tarvex3BlockProblem p = DriverProblem(*given, masks);
+    for (TarvexBatchLoop loop : {TarvexBatchLoop::kByCost, TarvexBatchLoop::kPerBlock}) {
+      const Output reference = CodeSingle(p, 1, loop);
+      ExpectFinite(reference);
+      for (std::size_t nWorkers : {2, 7, 40}) {
+        SCOPED_TRACE(testing::Message() << nWorkers << " workers");
+        const Output out = CodeSingle(p, nWorkers, loop);
+        EXPECT_EQ(out.approx, reference.approx);
+        EXPECT_EQ(out.pr, reference.pr);
+        EXPECT_EQ(out.ir, reference.ir);
+      }
+      if (loop != TarvexBatchLoop::kPerBlock) continue;
+      const Output doubles = Code(p, loop, 3);
+      EXPECT_EQ(reference.ir, doubles.ir);
+      EXPECT_EQ(reference.pr, doubles.pr);
+      for (std::size_t i = 0; i < doubles.approx.size(); ++i)
+        ASSERT_EQ(reference.approx[i], double(static_cast<float>(doubles.approx[i]))) << "element " << i;
+    }
+  }
+}
+
+// Atoms far smaller than a cube give coefficients beyond float: the call is
+// refused naming the lowest such cube, in lock step and cube by cube.
+TEST(ThreeWaySingle, CoefficientsBeyondFloatAreRefusedAsOverflow) {
+  Problem problem = Problems()[0];
+  for (double& value : problem.Y) value *= 1e-5;
+  for (double& value : problem.X) value *= 1e-5;
+  for (std::size_t i = 0; i < 192; ++i) problem.cubes[33 * 192 + i] *= 1e33;
+  BlockMasks masks;
+  Tarvex3BlockProblem p = DriverProblem(problem, masks);
+  p.largestAtomNorm = 1e-10;
+  for (TarvexBatchLoop loop : {TarvexBatchLoop::kByCost, TarvexBatchLoop::kPerBlock})
+    for (std::size_t nWorkers : {1, 3}) {
+      SCOPED_TRACE(testing::Message() << nWorkers << " workers");
+      try {
+        CodeSingle(p, nWorkers, loop);
+        ADD_FAILURE() << "no failure raised";
+      } catch (const BlockFailed& failure) {
+        EXPECT_EQ(failure.Block(), 33u);
+      }
+    }
+}
+
 }  // namespace
