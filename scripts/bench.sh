@@ -31,7 +31,7 @@
 #     patches in lock step and one by one, k = 1 to 32, one core and all.
 #   - benchmarks/bench_three_way.py: the three-way batch on colour patches
 #     against scikit-learn's Gram OMP and the two-way batch per channel;
-#     benchmarks/bench_three_way_single.py: the same in float32 against float64;
+#     benchmarks/bench_three_way_single.py: its cubes/s and memory, float32 against float64;
 #     benchmarks/bench_three_way_learn.py: denoising with a learned colour factor.
 # It prints the core count first: the figures depend on it.
 #
