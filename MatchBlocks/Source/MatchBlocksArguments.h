@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "TarvexGroups/Source/BlockMatching.h"
+#include "TarvexGroups/Source/BlockMatchProblem.h"
 #include "Gateway/ArgumentTable.h"
 #include "Gateway/BlockReaders.h"
 #include "Gateway/OutputCheck.h"

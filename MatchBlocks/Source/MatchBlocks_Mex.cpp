@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "Batch/ThreadCount.h"
-#include "TarvexGroups/Source/BlockMatching.h"
 #include "Gateway/Host/GatewayGuard.h"
 #include "Gateway/Host/GatewaySupport.h"
 #include "MatchBlocksArguments.h"
+#include "TarvexGroups/Source/BlockMatching.h"
 #include "mex.h"
 
 namespace {
