@@ -9,6 +9,7 @@ import pytest
 import scipy.sparse
 
 import pursuit2d
+from pursuit2d._denoise import matched_patches
 from conftest import dct_dictionary, random_dictionary
 
 
@@ -217,7 +218,8 @@ def test_match_blocks_mex_finds_the_groups_match_blocks_finds_ties_included(octa
     colour = np.tile(rng.integers(0, 200, (5, 5, 3)).astype(float), (8, 7, 1))
     colour[::7, ::3] += 40
     for image in (grey, colour):
-        rows, cols, distances = pursuit2d.match_blocks(image, side=6, stride=2, window=5, n_matches=20)
+        # (match_blocks takes grey images; denoise matches colour ones so)
+        rows, cols, distances = matched_patches(np.asfortranarray(image), 6, 2, 5, 20, 3)
         got = octave.run("[r, c] = ndgrid (unique ([0:2:size(I, 1) - 6, size(I, 1) - 6]), "
                          "unique ([0:2:size(I, 2) - 6, size(I, 2) - 6]));\n"
                          "[r, c] = deal (r', c');\n"
