@@ -75,7 +75,7 @@
 %     denoised = denoise_image (noisy, 10);
 %     [std(noisy(:) - clean(:)), std(denoised(:) - clean(:))]   % about 10 and 5
 %
-%   See also TarvexGroups_Mex, TarvexBlocks_Mex, overcomplete_dct.
+%   See also TarvexGroups_Mex, MatchBlocks_Mex, TarvexBlocks_Mex, overcomplete_dct.
 
 function denoised = denoise_image (noisy, sigma, varargin)
   if (nargin < 2)
