@@ -43,7 +43,8 @@
 %     "passes"      1 or 2, default 1.
 %     "weights"     "uniform" (the default) or "sparsity".
 %     "wiener"      true (the default) or false: the second stage.
-%     "nThreads"    threads of TarvexGroups_Mex, default every core.
+%     "nThreads"    threads of MatchBlocks_Mex and TarvexGroups_Mex, default
+%                   every core.
 %     "channelAxis" 2 or 3 for a colour image, the dimension of its channels
 %                   (Python's channel_axis 1 or 2); default none, a grey
 %                   image. The channels are brought into an orthonormal
@@ -63,10 +64,9 @@
 %   Output:
 %     denoised  the image's size, double.
 %
-%   The block matching here is Octave code over every offset of the window
-%   at once (a box sum of squared differences per offset); the Python
-%   module's is native and threaded. Both keep the same nearest patches up
-%   to ties of their rounded distances.
+%   The block matching is MatchBlocks_Mex's, native and threaded, as the
+%   Python module's is: the groups are the same as pursuit2d.denoise finds,
+%   ties included.
 %
 %   Example
 %     clean = kron (magic (4), ones (8)) * 10;
@@ -75,7 +75,7 @@
 %     denoised = denoise_image (noisy, 10);
 %     [std(noisy(:) - clean(:)), std(denoised(:) - clean(:))]   % about 10 and 5
 %
-%   See also TarvexGroups_Mex, TarvexBlocks_Mex, overcomplete_dct.
+%   See also TarvexGroups_Mex, MatchBlocks_Mex, TarvexBlocks_Mex, overcomplete_dct.
 
 function denoised = denoise_image (noisy, sigma, varargin)
   if (nargin < 2)
@@ -185,7 +185,7 @@ endfunction
 ## matched by their squared distance over every channel (on a grey image,
 ## its one channel). A member is within threshold times the noise's distance.
 function [matched, kept] = colour_matches (guide, sigma, o)
-  [matched, distances] = match_patches (guide, o.side, o.stride, o.window, o.nMatches);
+  [matched, distances] = match_patches (guide, o.side, o.stride, o.window, o.nMatches, o.nThreads);
   kept = distances <= o.threshold * o.side ^ 2 * sigma ^ 2 * size (guide, 3);
 endfunction
 
@@ -276,41 +276,17 @@ endfunction
 
 ## For each reference patch (every stride pixels, and at the last row and
 ## column), the nMatches nearest patches within window pixels, by the
-## squared distance over every channel of image (rows x columns x channels): positions,
-## 0-based column-major top-left pixels, and squared distances, one group per
+## squared distance over every channel of image (rows x columns x channels),
+## matched by MatchBlocks_Mex on nThreads threads: positions, 0-based
+## column-major top-left pixels, and squared distances, one group per
 ## column, the reference first.
-function [positions, distances] = match_patches (image, side, stride, window, nMatches)
+function [positions, distances] = match_patches (image, side, stride, window, nMatches, nThreads)
   [nRows, nColumns, ~] = size (image);
   lastRow = nRows - side;  lastColumn = nColumns - side;
-  refRows = unique ([0:stride:lastRow, lastRow]);
-  refColumns = unique ([0:stride:lastColumn, lastColumn]);
-  [R, C] = ndgrid (refRows, refColumns);
-  R = R(:)';  C = C(:)';
-  % Offsets in the order of increasing position for a fixed reference, so
-  % that a stable sort breaks ties by the lower position.
-  [dR, dC] = ndgrid (-window:window);
-  dR = dR(:);  dC = dC(:);
-  distance = inf (numel (dR), numel (R));
-  for k = 1:numel (dR)
-    squared = inf (nRows, nColumns);
-    rs = max (0, -dR(k)) + 1 : min (nRows, nRows - dR(k));
-    cs = max (0, -dC(k)) + 1 : min (nColumns, nColumns - dC(k));
-    squared(rs, cs) = sum ((image(rs + dR(k), cs + dC(k), :) - image(rs, cs, :)) .^ 2, 3);
-    sums = conv2 (squared, ones (side), "valid");   % sums(r, c): the patch at r, c
-    valid = R + dR(k) >= 0 & R + dR(k) <= lastRow & C + dC(k) >= 0 & C + dC(k) <= lastColumn;
-    distance(k, valid) = sums(R(valid) + 1 + C(valid) * (lastRow + 1));
-  endfor
-  self = find (dR == 0 & dC == 0);
-  distance(self, :) = -1;
-  [sorted, order] = sort (distance, 1);
-  nOthers = min (nMatches, sum (isfinite (distance), 1));
-  take = min ((1:nMatches)', nOthers);
-  picked = order(take + (0:numel (R) - 1) * numel (dR));
-  % (A vector indexed by a vector keeps its own orientation: reshape.)
-  positions = (R + reshape (dR(picked), size (picked))) + ...
-              (C + reshape (dC(picked), size (picked))) * nRows;
-  distances = sorted(take + (0:numel (R) - 1) * numel (dR));
-  distances(1, :) = 0;
+  [R, C] = ndgrid (unique ([0:stride:lastRow, lastRow]), unique ([0:stride:lastColumn, lastColumn]));
+  [positions, distances] = MatchBlocks_Mex (image, side, R(:)' + 1, C(:)' + 1, window, nMatches,
+                                            nThreads);
+  positions -= 1;
 endfunction
 
 %!test

@@ -30,6 +30,8 @@
 %   Denoising
 %     denoise_image      groups of similar patches coded together by
 %                        TarvexGroups_Mex
+%     MatchBlocks_Mex    block matching: each reference patch's most similar
+%                        patches in a window around it, on every core
 %
 %   Learned dictionaries
 %     LearnSeparable_Mex the factors Y and X of a separable dictionary,
@@ -72,6 +74,7 @@ end
 %! text = evalc ("help pursuit2d");
 %! for name = {"Tarvex_Mex", "Quenlo_Mex", "TarvexBlocks_Mex", "QuenloBlocks_Mex", ...
 %!             "TarvexGroups_Mex", ...
+%!             "MatchBlocks_Mex", ...
 %!             "image_to_blocks", "blocks_to_image", "overcomplete_dct", "denoise_image", ...
 %!             "LearnSeparable_Mex", "learn_separable", "inpaint_image"}
 %!   assert (! isempty (strfind (text, name{1})), name{1});

@@ -55,12 +55,31 @@ function check_installed_package (name, imagePath)
                                   {tolerance, [], tolerance / 100, 0})];
     called = [called, check_learner("LearnSeparable_Mex", crop, squaredTolerance)];
     called = [called, check_three_way("Tarvex3Blocks_Mex", blocks, dictionary, squaredTolerance)];
+    called = [called, check_matching("MatchBlocks_Mex", crop)];
   endif
 
   notCalled = setdiff (plugins, called);
   if (! isempty (notCalled))
     error ("check_installed_package: no check calls the plug-in %s", strjoin (notCalled, ", "));
   endif
+endfunction
+
+## matcherName finds, for the crop's first patch, the patch itself first and
+## the others in a window around it by their distance, as a user calls it.
+## Returns matcherName, or {} when the package has no such plug-in.
+function called = check_matching (matcherName, crop)
+  called = {};
+  if (exist (matcherName) != 3)
+    return;
+  endif
+  [positions, distances] = feval (matcherName, crop, 8, 1, 1, 4, 5);
+  assert (positions(1), 1);
+  assert (issorted (distances) && distances(1) == 0);
+  patch = crop(positions(end) + (0:7)' + (0:7) * rows (crop));
+  assert (distances(end), sumsq ((patch - crop(1:8, 1:8))(:)), 1e-9 * max (1, distances(end)));
+  printf ("%s: the 5 nearest of 81 patches, the farthest at distance %.0f\n", matcherName,
+          distances(end));
+  called = {matcherName};
 endfunction
 
 ## learnerName learns unit-norm factors of the 8x8 DCT's sizes from the

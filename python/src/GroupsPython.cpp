@@ -9,9 +9,8 @@
 // 1-based, as the plug-in takes them: the pure-Python layer converts), and
 // codes the groups with the same host-free driver without the GIL.
 // match_blocks finds each reference patch's most similar patches
-// (BlockMatching.h); the pure-Python layer (pursuit2d/_denoise.py) checks
-// its arguments, and what is checked here only keeps every read inside the
-// image.
+// (BlockMatching.h) with MatchBlocks_Mex's arguments, checked by its reader
+// (MatchBlocksArguments.h), its references and positions 0-based.
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
@@ -23,6 +22,7 @@
 #include "ArrayArguments.h"
 #include "BatchOutputs.h"
 #include "BlockMatching.h"
+#include "MatchBlocksArguments.h"
 #include "Bindings.h"
 #include "PythonWarning.h"
 #include "TableKeywords.h"
@@ -45,41 +45,17 @@ py::tuple RunTarvexGroups(const ArrayArguments& arguments, bool wantApprox) {
   return out.Tuple(p.dictionary.Pairs(), "");
 }
 
-using Int64Array = py::array_t<std::int64_t, py::array::c_style | py::array::forcecast>;
-
-py::tuple RunMatchBlocks(const FortranDoubles& image, std::size_t side, const Int64Array& rowStarts,
-                         const Int64Array& columnStarts, std::size_t window, std::size_t nMatches,
-                         std::size_t nThreads) {
-  if (image.ndim() != 2 && image.ndim() != 3)
-    throw py::value_error("the image must be a matrix, or a matrix per channel");
-  BlockMatchProblem p;
-  p.image = image.data();
-  p.rows = static_cast<std::size_t>(image.shape(0));
-  p.columns = static_cast<std::size_t>(image.shape(1));
-  p.channels = image.ndim() == 3 ? static_cast<std::size_t>(image.shape(2)) : 1;
-  if (p.channels == 0) throw py::value_error("match_blocks: an image without a channel");
-  p.side = side;
-  p.vRefRows = rowStarts.data();
-  p.vRefColumns = columnStarts.data();
-  p.nRefs = static_cast<std::size_t>(rowStarts.size());
-  p.window = window;
-  p.nMatches = nMatches;
-  if (side == 0 || side > p.rows || side > p.columns || nMatches == 0 ||
-      static_cast<std::size_t>(columnStarts.size()) != p.nRefs)
-    throw py::value_error("match_blocks: patches, references or groups that do not fit the image");
-  for (std::size_t i = 0; i < p.nRefs; ++i)
-    if (p.vRefRows[i] < 0 || p.vRefColumns[i] < 0 ||
-        static_cast<std::size_t>(p.vRefRows[i]) + side > p.rows ||
-        static_cast<std::size_t>(p.vRefColumns[i]) + side > p.columns)
-      throw py::value_error("match_blocks: a reference patch outside the image");
+py::tuple RunMatchBlocks(const ArrayArguments& arguments) {
+  const MatchBlocksCall call = ReadMatchBlocksCall(arguments.Inputs(), 0);
+  const BlockMatchProblem& p = call.problem;
   py::array_t<std::int64_t, py::array::f_style> positions(
-      {static_cast<py::ssize_t>(nMatches), static_cast<py::ssize_t>(p.nRefs)});
+      {static_cast<py::ssize_t>(p.nMatches), static_cast<py::ssize_t>(p.nRefs)});
   py::array_t<double, py::array::f_style> distances(
-      {static_cast<py::ssize_t>(nMatches), static_cast<py::ssize_t>(p.nRefs)});
+      {static_cast<py::ssize_t>(p.nMatches), static_cast<py::ssize_t>(p.nRefs)});
   std::int64_t* mPositions = positions.mutable_data();
   double* mDistances = distances.mutable_data();
   RunWithoutGil(p.nRefs, [&](StopSource& stop) {
-    MatchBlocks(p, mPositions, mDistances, WorkerCount(nThreads, p.nRefs), stop);
+    MatchBlocks(p, mPositions, mDistances, WorkerCount(call.nThreads, p.nRefs), stop);
   });
   return py::make_tuple(positions, distances);
 }
@@ -92,10 +68,9 @@ void BindGroups(py::module_& module) {
       "TarvexGroups_Mex(blocks, Y, X, tol, No, groups, nThreads); returns ((data, indices, "
       "indptr), nRows, approx or None, nAtoms, warning)",
       py::arg("want_approx") = false);
-  module.def("match_blocks", &RunMatchBlocks, py::arg("image"), py::arg("side"),
-             py::arg("row_starts"), py::arg("col_starts"), py::arg("window"),
-             py::arg("n_matches"), py::arg("n_threads"),
-             "match_blocks(image, side, row_starts, col_starts, window, n_matches, n_threads); "
-             "returns (positions, distances), n_matches x nRefs each, positions column-major "
-             "top-left pixels");
+  DefineFromTable<kMatchBlocksTable, kMatchBlocksTable.MaxInputs()>(
+      module, &RunMatchBlocks,
+      "MatchBlocks_Mex(image, side, refRows, refColumns, window, nMatches, nThreads), "
+      "references 0-based; returns (positions, distances), n_matches x nRefs each, positions "
+      "column-major 0-based top-left pixels");
 }

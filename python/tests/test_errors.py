@@ -304,7 +304,7 @@ REFUSAL_FIXTURES["G123"] = np.array([[1.0], [2.0], [3.0]])
 REFUSAL_FUNCTIONS = {"TarvexBlocks_Mex": "tarvex_blocks", "QuenloBlocks_Mex": "quenlo_blocks",
                      "Quenlo_Mex": "quenlo", "Tarvex_Mex": "tarvex",
                      "Tarvex3Blocks_Mex": "tarvex3_blocks", "LearnSeparable_Mex": "learn_separable",
-                     "TarvexGroups_Mex": "tarvex_groups"}
+                     "TarvexGroups_Mex": "tarvex_groups", "MatchBlocks_Mex": "match_blocks"}
 
 
 def _refusal_input(token):

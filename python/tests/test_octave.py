@@ -9,6 +9,7 @@ import pytest
 import scipy.sparse
 
 import pursuit2d
+from pursuit2d._denoise import matched_patches
 from conftest import dct_dictionary, random_dictionary
 
 
@@ -206,3 +207,27 @@ def test_colour_denoise_image_gives_what_denoise_gives(octave):
     expected = pursuit2d.denoise(noisy, 10.0, channel_axis=-1)
     np.testing.assert_allclose(got["D"], expected, rtol=0, atol=1e-9)
     np.testing.assert_allclose(np.moveaxis(got["D2"], 1, -1), expected, rtol=0, atol=1e-9)
+
+
+def test_match_blocks_mex_finds_the_groups_match_blocks_finds_ties_included(octave):
+    # Tiles of period 5 repeated: many distances tie exactly, and both hosts
+    # break the ties by the lower position, on grey and colour images; so
+    # denoise_image and denoise code the same groups.
+    rng = np.random.default_rng(3)
+    grey = np.tile(rng.integers(0, 200, (5, 5)).astype(float), (7, 8))
+    colour = np.tile(rng.integers(0, 200, (5, 5, 3)).astype(float), (8, 7, 1))
+    colour[::7, ::3] += 40
+    for image in (grey, colour):
+        # (match_blocks takes grey images; denoise matches colour ones so)
+        rows, cols, distances = matched_patches(np.asfortranarray(image), 6, 2, 5, 20, 3)
+        got = octave.run("[r, c] = ndgrid (unique ([0:2:size(I, 1) - 6, size(I, 1) - 6]), "
+                         "unique ([0:2:size(I, 2) - 6, size(I, 2) - 6]));\n"
+                         "[r, c] = deal (r', c');\n"
+                         "[P, S] = MatchBlocks_Mex (I, 6, r(:) + 1, c(:) + 1, 5, 20);\n"
+                         "save_outputs = {'P', 'S'};", I=image)
+        np.testing.assert_array_equal(got["P"].T - 1, rows + cols * image.shape[0])
+        np.testing.assert_array_equal(got["S"].T, distances)
+    noisy = colour + rng.normal(0, 10, colour.shape)
+    got = octave.run("D = denoise_image (noisy, 10, 'channelAxis', 3);\n"
+                     "save_outputs = {'D'};", noisy=noisy)
+    np.testing.assert_allclose(got["D"], pursuit2d.denoise(noisy, 10.0, channel_axis=-1), rtol=0, atol=1e-9)
