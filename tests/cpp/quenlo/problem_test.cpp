@@ -50,7 +50,7 @@ struct Outcome {
   Stop stop;
   std::vector<std::size_t> iFirst, iSecond;
   Matrix coefficients, approx;
-  ulng nProjSteps;
+  std::size_t nProjSteps;
   double normResidule;
 };
 
