@@ -213,6 +213,35 @@ def test_large_smooth_fills_are_solved_by_conjugate_gradients_or_else_directly(
         np.testing.assert_allclose(filled, direct, rtol=0, atol=1e-6)
 
 
+@pytest.mark.parametrize("deep, converges", [(smooth_fill_module._DEEP, True), (33, False)])
+def test_the_inside_of_a_large_hole_is_solved_together_by_the_steps_preconditioner(
+        monkeypatch, deep, converges):
+    # Half the pixels missing at random and a 32 x 32 hole, every system
+    # made "large": with the hole's inside in the preconditioner's block the
+    # steps reach the direct solution in 150 (100-150 here); with a depth no
+    # pixel reaches (Jacobi alone: 600-1200 steps here) they do not, and the
+    # direct solution is returned. A block preconditioner that is not the
+    # block's inverse, or misplaced, does not converge at all or to another
+    # solution.
+    r, c = np.mgrid[0:64, 0:64]
+    image = 128 + 50 * np.sin(r / 4.0 + c / 9.0) + 30 * np.cos(c / 5.0 - r / 11.0)
+    known = random_known(image.shape, 0.5, seed=8)
+    known[16:48, 12:44] = False
+    given = np.where(known, image, 0)
+    direct = smooth_fill(given, known)
+    monkeypatch.setattr(smooth_fill_module, "_DIRECT_LARGEST", 0)
+    monkeypatch.setattr(smooth_fill_module, "_MOST_STEPS", 150)
+    monkeypatch.setattr(smooth_fill_module, "_RELATIVE_RESIDUAL", 1e-10)
+    monkeypatch.setattr(smooth_fill_module, "_DEEP", deep)
+    start = np.where(known, image, np.random.default_rng(9).uniform(0, 255, size=image.shape))
+    filled = smooth_fill(start, known)
+    if converges:
+        assert not np.array_equal(filled, direct)
+        np.testing.assert_allclose(filled, direct, rtol=0, atol=1e-5)
+    else:
+        np.testing.assert_array_equal(filled, direct)
+
+
 def test_where_little_is_missing_the_passes_start_from_the_smooth_fill():
     # Thin strokes missing from a smooth image: the patches see little of
     # their inside and the smooth fill much. One pass from the blend comes
