@@ -315,3 +315,21 @@ def test_fills_in_what_octaves_inpaint_image_fills_in(octave, learn, strokes):
     restored = pursuit2d.inpaint(np.where(known, image, 0), known, learn=learn, n_threads=2)
     # Two builds of the same code, perhaps with other optimisation flags.
     np.testing.assert_allclose(restored, got["restored"], rtol=1e-9, atol=1e-9)
+
+
+def test_fills_in_what_octave_fills_in_where_the_smooth_fills_take_steps(octave):
+    # 80% missing and a 36 x 36 hole on a 170 x 170 image: 23,000 missing
+    # pixels, so that both smooth fills of the blend are solved by the
+    # preconditioned steps in each host (another factorisation of the hole's
+    # inside, another implementation of the steps), which stop at a residual
+    # of 1e-7 of the right-hand side's; a host falling back to the direct
+    # solve, or preconditioning otherwise, is 1e-3 grey levels off or more.
+    r, c = np.mgrid[0:170, 0:170]
+    image = 128 + 50 * np.sin(r / 4.0 + c / 9.0) + 30 * np.cos(c / 5.0 - r / 11.0)
+    known = random_known(image.shape, 0.8, seed=5)
+    known[60:96, 50:86] = False
+    assert (~known).sum() > smooth_fill_module._DIRECT_LARGEST
+    got = octave.run("restored = inpaint_image (I, known, 'threads', 2);"
+                     " save_outputs = {'restored'};", I=np.where(known, image, 0), known=known)
+    restored = pursuit2d.inpaint(np.where(known, image, 0), known, n_threads=2)
+    np.testing.assert_allclose(restored, got["restored"], rtol=0, atol=1e-5)
