@@ -12,8 +12,9 @@
 ## missing pixels at least 3 steps from every known one (the insides of
 ## large holes, which diagonal steps reach only slowly) and by the diagonal
 ## elsewhere, they take 80-120 steps whatever the holes' sizes. The direct
-## solve is kept for fewer unknowns and for systems the 500 steps do not
-## solve.
+## solve is kept for fewer unknowns, where those pixels are half of them or
+## more (their block's factorisation would be most of its work), and for
+## systems the 500 steps do not solve.
 ## @end deftypefn
 
 function filled = smooth_fill (levels, known)
@@ -58,8 +59,8 @@ function filled = smooth_fill (levels, known)
   normal = A' * A;
   rhs = A' * rhs;
   flag = 1;
-  if (nMissing > 20000)
-    deep = eroded (missing, 2)(missing);
+  deep = eroded (missing, 2)(missing);
+  if (nMissing > 20000 && mean (deep) < 0.5)
     [values, flag] = pcg (normal, rhs, 1e-7, 500, preconditioner (normal, deep), [],
                           levels(missing));
   endif

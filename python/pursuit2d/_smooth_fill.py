@@ -23,6 +23,13 @@ _DIRECT_LARGEST = 20000
 # inside 50% or 80% missing at random on a 512 x 512 image. Depths of 4
 # and 7 took 1.6 and 5 times as many at a 100-pixel hole.
 _DEEP = 3
+# Where the deep unknowns are at least this share of the system (a few large
+# holes and little else missing), their block's factorisation is most of
+# the direct solve's work, which then solves it at once (0.17-0.22 s
+# against 0.65-0.83 s of steps for 16- to 128-pixel holes on a 512 x 512
+# image, with text over it or not; shares of 0.69-0.94 there, 0.03-0.17
+# for those holes inside 50% or 80% missing at random).
+_DEEPEST_SHARE = 0.5
 # The steps stop once the residual's norm is this share of the right-hand
 # side's: within 0.02 grey levels of the factorisation's solution on those
 # masks (1e-5 stopped 2 levels off at 80% missing at random); after this
@@ -112,7 +119,7 @@ def _eroded(region, times):
 def _solved(normal, rhs, start, deep):
     """The solution of normal x = rhs, normal symmetric positive definite; deep marks the
     unknowns the steps' preconditioner solves together."""
-    if normal.shape[0] > _DIRECT_LARGEST:
+    if normal.shape[0] > _DIRECT_LARGEST and deep.mean() < _DEEPEST_SHARE:
         solution = _conjugate_gradients(normal, rhs, start, _preconditioner(normal, deep))
         if solution is not None:
             return solution

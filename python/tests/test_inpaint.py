@@ -242,6 +242,22 @@ def test_the_inside_of_a_large_hole_is_solved_together_by_the_steps_precondition
         np.testing.assert_array_equal(filled, direct)
 
 
+def test_systems_mostly_inside_large_holes_are_solved_directly(monkeypatch):
+    # A 40 x 40 hole and nothing else missing: four fifths of the unknowns
+    # are inside it, whose factorisation would be most of the direct solve's
+    # work; the direct solution itself comes back even when the steps could
+    # converge (every system "large", steps enough).
+    r, c = np.mgrid[0:64, 0:64]
+    image = 128 + 50 * np.sin(r / 4.0 + c / 9.0) + 30 * np.cos(c / 5.0 - r / 11.0)
+    known = np.ones(image.shape, bool)
+    known[12:52, 10:50] = False
+    given = np.where(known, image, 0)
+    direct = smooth_fill(given, known)
+    monkeypatch.setattr(smooth_fill_module, "_DIRECT_LARGEST", 0)
+    monkeypatch.setattr(smooth_fill_module, "_MOST_STEPS", 2000)
+    np.testing.assert_array_equal(smooth_fill(np.where(known, image, 100.0), known), direct)
+
+
 def test_where_little_is_missing_the_passes_start_from_the_smooth_fill():
     # Thin strokes missing from a smooth image: the patches see little of
     # their inside and the smooth fill much. One pass from the blend comes
