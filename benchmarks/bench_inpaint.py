@@ -18,7 +18,14 @@ core) is added. Runs are interleaved in rounds, each time the best of the
 rounds; the ratio is biharmonic's time over ours on one thread. It prints
 the core count and the load average before and after.
 
-  scripts/test-python.sh --bench bench_inpaint.py [ROUNDS] [--learn]   (default 2 rounds)
+With --holes, hole masks instead, on camera, coins and chelsea (grey): one
+square hole of 16, 32, 64 or 128 pixels at the centre, four of them (16 to
+128 pixels) apart, and mixes: 50% missing at random with a 64-pixel hole,
+80% with a 100-pixel hole, the text with the four holes. There ours runs on
+every core only (its time on one thread is that times the ratio of the
+main table), and the ratio is biharmonic's time over ours on every core.
+
+  scripts/test-python.sh --bench bench_inpaint.py [ROUNDS] [--learn | --holes]   (default 2 rounds)
 """
 import os
 
@@ -79,6 +86,53 @@ def masks(shape):
             "text": ~text_covered(shape)}
 
 
+def square_holes(shape, sides, centres):
+    """Known but for a square hole of each side, centred at each (row, column) share."""
+    known = np.ones(shape, bool)
+    for side, (row, col) in zip(sides, centres):
+        r, c = int(row * shape[0]) - side // 2, int(col * shape[1]) - side // 2
+        known[max(r, 0):r + side, max(c, 0):c + side] = False
+    return known
+
+
+def hole_masks(shape):
+    """The known pixels of the hole cases."""
+    draws = np.random.default_rng(1).uniform(size=shape)
+    found = {f"hole {side}": square_holes(shape, [side], [(0.5, 0.5)])
+             for side in (16, 32, 64, 128)}
+    apart = square_holes(shape, (16, 32, 64, 128), ((0.15, 0.15), (0.2, 0.75), (0.75, 0.2),
+                                                    (0.7, 0.7)))
+    found["holes 16-128"] = apart
+    found["50% + hole 64"] = (draws >= 0.5) & square_holes(shape, [64], [(0.5, 0.5)])
+    found["80% + hole 100"] = (draws >= 0.8) & square_holes(shape, [100], [(0.5, 0.5)])
+    found["text + holes"] = ~text_covered(shape) & apart
+    return found
+
+
+def main_holes(rounds):
+    """The hole masks' table: PSNR and time, ours on every core against biharmonic."""
+    chosen = ("camera", "coins", "chelsea (grey)")
+    cases = [(name, image, label, known) for name, image in images().items() if name in chosen
+             for label, known in hole_masks(image.shape).items()]
+    best, quality = {}, {}
+    for _ in range(rounds):
+        for name, image, label, known in cases:
+            given = np.where(known, image, 0)
+            for method, call in (("biharmonic", lambda: biharmonic(image, known)),
+                                 ("ours", lambda: pursuit2d.inpaint(given, known))):
+                quality[(name, label, method)] = psnr(image, timed(best, (name, label, method),
+                                                                   call))
+    print(f"{'image':18s} {'mask':15s} {'missing':>7s} {'ours (dB)':>9s} {'biharmonic':>10s} "
+          f"{'gain':>6s} {'ours (s)':>8s} {'biharmonic (s)':>14s} {'ratio':>6s}")
+    for name, image, label, known in cases:
+        ours, theirs = quality[(name, label, "ours")], quality[(name, label, "biharmonic")]
+        one, theirs_time = best[(name, label, "ours")], best[(name, label, "biharmonic")]
+        print(f"{name:18s} {label:15s} {100 * (1 - known.mean()):6.1f}% {ours:9.2f} "
+              f"{theirs:10.2f} {ours - theirs:+6.2f} {one:8.2f} {theirs_time:14.2f} "
+              f"{theirs_time / one:6.2f}")
+    print(f"\nratio: biharmonic's time / ours on every core; load average after: {load()}")
+
+
 def psnr(clean, image):
     return 10 * np.log10(255 ** 2 / np.mean((clean - image) ** 2))
 
@@ -101,7 +155,7 @@ def load():
 
 
 def main():
-    arguments = [a for a in sys.argv[1:] if a != "--learn"]
+    arguments = [a for a in sys.argv[1:] if a not in ("--learn", "--holes")]
     learn = "--learn" in sys.argv[1:]
     rounds = int(arguments[0]) if arguments else 2
     n_cores = len(os.sched_getaffinity(0))
@@ -109,6 +163,9 @@ def main():
           f"{n_cores} usable; load average {load()}; scikit-image {skimage.__version__}, "
           f"pursuit2d {pursuit2d.__version__}, OPENBLAS_NUM_THREADS="
           f"{os.environ['OPENBLAS_NUM_THREADS']}; best of {rounds} interleaved rounds\n")
+    if "--holes" in sys.argv[1:]:
+        main_holes(rounds)
+        return
     best, quality = {}, {}
     cases = [(name, image, label, known) for name, image in images().items()
              for label, known in masks(image.shape).items()]

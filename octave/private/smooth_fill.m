@@ -6,11 +6,15 @@
 ## every pixel next to one: a biharmonic fill, solved on the missing pixels
 ## only so that small holes cost little. The normal equations are regular
 ## whenever a pixel is known. Python's pursuit2d builds the same system.
-## Above 20000 missing pixels they are solved by Jacobi-preconditioned
-## conjugate gradients from the values of @var{levels} at the missing pixels
-## to a residual of 1e-5 of the right-hand side's, as in Python (scattered
-## holes keep the system well conditioned); the direct solve is kept for
-## fewer unknowns and for systems the 500 steps do not solve.
+## Above 20000 missing pixels they are solved by conjugate gradients from the
+## values of @var{levels} at the missing pixels to a residual of 1e-7 of the
+## right-hand side's, as in Python: preconditioned by a factorisation of the
+## missing pixels at least 3 steps from every known one (the insides of
+## large holes, which diagonal steps reach only slowly) and by the diagonal
+## elsewhere, they take 80-120 steps whatever the holes' sizes. The direct
+## solve is kept for fewer unknowns, where those pixels are half of them or
+## more (their block's factorisation would be most of its work), and for
+## systems the 500 steps do not solve.
 ## @end deftypefn
 
 function filled = smooth_fill (levels, known)
@@ -55,12 +59,45 @@ function filled = smooth_fill (levels, known)
   normal = A' * A;
   rhs = A' * rhs;
   flag = 1;
-  if (nMissing > 20000)
-    [values, flag] = pcg (normal, rhs, 1e-5, 500, spdiags (diag (normal), 0, nMissing, nMissing),
-                          [], levels(missing));
+  deep = eroded (missing, 2)(missing);
+  if (nMissing > 20000 && mean (deep) < 0.5)
+    [values, flag] = pcg (normal, rhs, 1e-7, 500, preconditioner (normal, deep), [],
+                          levels(missing));
   endif
   if (flag != 0)
     values = normal \ rhs;
   endif
   filled(missing) = values;
+endfunction
+
+## The pixels of region whose 4-neighbours within "times" steps are all in
+## it (the image's outside counts as in it).
+function region = eroded (region, times)
+  for k = 1:times
+    inner = region;
+    inner(2:end, :) &= region(1:end-1, :);
+    inner(1:end-1, :) &= region(2:end, :);
+    inner(:, 2:end) &= region(:, 1:end-1);
+    inner(:, 1:end-1) &= region(:, 2:end);
+    region = inner;
+  endfor
+endfunction
+
+## The function applying M^-1, M normal's block of the deep unknowns and its
+## diagonal elsewhere.
+function apply = preconditioner (normal, deep)
+  inverseDiagonal = 1 ./ full (diag (normal));
+  inside = find (deep);
+  if (isempty (inside))
+    apply = @(r) inverseDiagonal .* r;
+    return;
+  endif
+  inverseDiagonal(inside) = 0;
+  [R, ~, Q] = chol (normal(inside, inside));
+  apply = @(r) block_solved (r, inverseDiagonal, inside, R, Q);
+endfunction
+
+function x = block_solved (r, inverseDiagonal, inside, R, Q)
+  x = inverseDiagonal .* r;
+  x(inside) = Q * (R \ (R' \ (Q' * r(inside))));
 endfunction

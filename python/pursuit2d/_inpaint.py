@@ -391,12 +391,15 @@ def _padded(levels, known, side, stride):
 
 
 def _spread(values, side, stride, shape):
-    """Per pixel, the sum of values (one per patch position) over the patches covering it."""
-    total = np.zeros(shape)
+    """Per pixel, the sum of values (one per patch position) over the patches covering it:
+    down the rows, then across the columns (2 side additions of arrays, not side ** 2)."""
     span = (stride * (values.shape[0] - 1) + 1, stride * (values.shape[1] - 1) + 1)
+    down = np.zeros((shape[0], values.shape[1]))
     for r in range(side):
-        for c in range(side):
-            total[r:r + span[0]:stride, c:c + span[1]:stride] += values
+        down[r:r + span[0]:stride] += values
+    total = np.zeros(shape)
+    for c in range(side):
+        total[:, c:c + span[1]:stride] += down
     return total
 
 

@@ -213,6 +213,51 @@ def test_large_smooth_fills_are_solved_by_conjugate_gradients_or_else_directly(
         np.testing.assert_allclose(filled, direct, rtol=0, atol=1e-6)
 
 
+@pytest.mark.parametrize("deep, converges", [(smooth_fill_module._DEEP, True), (33, False)])
+def test_the_inside_of_a_large_hole_is_solved_together_by_the_steps_preconditioner(
+        monkeypatch, deep, converges):
+    # Half the pixels missing at random and a 32 x 32 hole, every system
+    # made "large": with the hole's inside in the preconditioner's block the
+    # steps reach the direct solution in 150 (100-150 here); with a depth no
+    # pixel reaches (Jacobi alone: 600-1200 steps here) they do not, and the
+    # direct solution is returned. A block preconditioner that is not the
+    # block's inverse, or misplaced, does not converge at all or to another
+    # solution.
+    r, c = np.mgrid[0:64, 0:64]
+    image = 128 + 50 * np.sin(r / 4.0 + c / 9.0) + 30 * np.cos(c / 5.0 - r / 11.0)
+    known = random_known(image.shape, 0.5, seed=8)
+    known[16:48, 12:44] = False
+    given = np.where(known, image, 0)
+    direct = smooth_fill(given, known)
+    monkeypatch.setattr(smooth_fill_module, "_DIRECT_LARGEST", 0)
+    monkeypatch.setattr(smooth_fill_module, "_MOST_STEPS", 150)
+    monkeypatch.setattr(smooth_fill_module, "_RELATIVE_RESIDUAL", 1e-10)
+    monkeypatch.setattr(smooth_fill_module, "_DEEP", deep)
+    start = np.where(known, image, np.random.default_rng(9).uniform(0, 255, size=image.shape))
+    filled = smooth_fill(start, known)
+    if converges:
+        assert not np.array_equal(filled, direct)
+        np.testing.assert_allclose(filled, direct, rtol=0, atol=1e-5)
+    else:
+        np.testing.assert_array_equal(filled, direct)
+
+
+def test_systems_mostly_inside_large_holes_are_solved_directly(monkeypatch):
+    # A 40 x 40 hole and nothing else missing: four fifths of the unknowns
+    # are inside it, whose factorisation would be most of the direct solve's
+    # work; the direct solution itself comes back even when the steps could
+    # converge (every system "large", steps enough).
+    r, c = np.mgrid[0:64, 0:64]
+    image = 128 + 50 * np.sin(r / 4.0 + c / 9.0) + 30 * np.cos(c / 5.0 - r / 11.0)
+    known = np.ones(image.shape, bool)
+    known[12:52, 10:50] = False
+    given = np.where(known, image, 0)
+    direct = smooth_fill(given, known)
+    monkeypatch.setattr(smooth_fill_module, "_DIRECT_LARGEST", 0)
+    monkeypatch.setattr(smooth_fill_module, "_MOST_STEPS", 2000)
+    np.testing.assert_array_equal(smooth_fill(np.where(known, image, 100.0), known), direct)
+
+
 def test_where_little_is_missing_the_passes_start_from_the_smooth_fill():
     # Thin strokes missing from a smooth image: the patches see little of
     # their inside and the smooth fill much. One pass from the blend comes
@@ -286,3 +331,21 @@ def test_fills_in_what_octaves_inpaint_image_fills_in(octave, learn, strokes):
     restored = pursuit2d.inpaint(np.where(known, image, 0), known, learn=learn, n_threads=2)
     # Two builds of the same code, perhaps with other optimisation flags.
     np.testing.assert_allclose(restored, got["restored"], rtol=1e-9, atol=1e-9)
+
+
+def test_fills_in_what_octave_fills_in_where_the_smooth_fills_take_steps(octave):
+    # 80% missing and a 36 x 36 hole on a 170 x 170 image: 23,000 missing
+    # pixels, so that both smooth fills of the blend are solved by the
+    # preconditioned steps in each host (another factorisation of the hole's
+    # inside, another implementation of the steps), which stop at a residual
+    # of 1e-7 of the right-hand side's; a host falling back to the direct
+    # solve, or preconditioning otherwise, is 1e-3 grey levels off or more.
+    r, c = np.mgrid[0:170, 0:170]
+    image = 128 + 50 * np.sin(r / 4.0 + c / 9.0) + 30 * np.cos(c / 5.0 - r / 11.0)
+    known = random_known(image.shape, 0.8, seed=5)
+    known[60:96, 50:86] = False
+    assert (~known).sum() > smooth_fill_module._DIRECT_LARGEST
+    got = octave.run("restored = inpaint_image (I, known, 'threads', 2);"
+                     " save_outputs = {'restored'};", I=np.where(known, image, 0), known=known)
+    restored = pursuit2d.inpaint(np.where(known, image, 0), known, n_threads=2)
+    np.testing.assert_allclose(restored, got["restored"], rtol=0, atol=1e-5)
