@@ -1,8 +1,9 @@
 """The three-way batch in float32 against float64: cubes/s and memory.
 
 Colour patches, 8x8x3, of photographs that skimage.data ships (and the
-Hubble deep field of /work/shared/data when it is there), cut every
-STRIDE pixels (channel_axis=-1), coded by pursuit2d.omp3_blocks to 35 dB
+Hubble deep field of the shared photographs beside the repository, as
+benchmarks/shared_data.py finds them, when it is there), cut every STRIDE
+pixels (channel_axis=-1), coded by pursuit2d.omp3_blocks to 35 dB
 over the 2x redundant DCT along rows and columns and the orthonormal
 luminance / opponent-colour transform along the channels. For each image
 and precision, on one thread and on every core: the best of RUNS calls,
