@@ -4,6 +4,7 @@
 #ifndef TESTS_BLOCKS_BLOCK_SUPPORT_H
 #define TESTS_BLOCKS_BLOCK_SUPPORT_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -36,6 +37,33 @@ inline Array RedundantDct(std::size_t side) {
     for (std::size_t s = 0; s < side; ++s) d[f * side + s] /= std::sqrt(sumsq);
   }
   return dictionary;
+}
+
+// RedundantDct's values, column after column.
+inline Values Dct(std::size_t side) {
+  Array d = RedundantDct(side);
+  return Values(mxGetPr(d.get()), mxGetPr(d.get()) + side * 2 * side);
+}
+
+// rows x columns, normal entries, column j of norm `norm` times 1 + j % 3
+// (all of norm 1 when norm is 1).
+inline Values RandomColumns(std::size_t rows, std::size_t columns, unsigned seed, double norm = 1) {
+  std::mt19937 generator(seed);
+  std::normal_distribution<double> normal;
+  Values d(rows * columns);
+  for (std::size_t j = 0; j < columns; ++j) {
+    double sumsq = 0;
+    for (std::size_t i = 0; i < rows; ++i) sumsq += (d[j * rows + i] = normal(generator)) * d[j * rows + i];
+    const double scale = (norm == 1 ? 1.0 : norm * double(1 + j % 3)) / std::sqrt(sumsq);
+    for (std::size_t i = 0; i < rows; ++i) d[j * rows + i] *= scale;
+  }
+  return d;
+}
+
+inline double LargestMagnitude(const Values& v) {
+  double largest = 0;
+  for (double x : v) largest = std::max(largest, std::fabs(x));
+  return largest;
 }
 
 // The kinds of block the tests code: nothing to find, noise, a smooth ramp,

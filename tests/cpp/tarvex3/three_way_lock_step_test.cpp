@@ -19,26 +19,6 @@
 
 namespace {
 
-// rows x columns, normal entries, column j of norm `norm` times 1 + j % 3
-// (all of norm 1 when norm is 1).
-Values RandomColumns(std::size_t rows, std::size_t columns, unsigned seed, double norm = 1) {
-  std::mt19937 generator(seed);
-  std::normal_distribution<double> normal;
-  Values d(rows * columns);
-  for (std::size_t j = 0; j < columns; ++j) {
-    double sumsq = 0;
-    for (std::size_t i = 0; i < rows; ++i) sumsq += (d[j * rows + i] = normal(generator)) * d[j * rows + i];
-    const double scale = (norm == 1 ? 1.0 : norm * double(1 + j % 3)) / std::sqrt(sumsq);
-    for (std::size_t i = 0; i < rows; ++i) d[j * rows + i] *= scale;
-  }
-  return d;
-}
-
-Values Dct(std::size_t side) {
-  Array d = RedundantDct(side);
-  return Values(mxGetPr(d.get()), mxGetPr(d.get()) + side * 2 * side);
-}
-
 // The orthonormal luminance / opponent-colour transform, an atom a column.
 Values ColourTransform() {
   const double a = 1 / std::sqrt(3.0), b = 1 / std::sqrt(2.0), c = 1 / std::sqrt(6.0);
@@ -124,12 +104,6 @@ Output Code(Tarvex3BlockProblem p, TarvexBatchLoop loop, std::size_t nWorkers) {
   out.report = Tarvex3Blocks(p, {out.approx.data(), out.nAtoms.data(), &columns}, nWorkers, stop);
   WriteColumns(columns, p.nBlocks, out);
   return out;
-}
-
-double LargestMagnitude(const Values& v) {
-  double largest = 0;
-  for (double x : v) largest = std::max(largest, std::fabs(x));
-  return largest;
 }
 
 void ExpectSameAtomsAndCloseValues(const Output& a, const Output& b, double relative = 1e-12) {

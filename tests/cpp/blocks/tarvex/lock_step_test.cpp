@@ -22,26 +22,6 @@ namespace {
 
 using Matrix = std::vector<double>;
 
-// rows x columns, normal entries, columns scaled to the given norms (all 1
-// when empty).
-Matrix RandomColumns(std::size_t rows, std::size_t columns, unsigned seed, double norm = 1) {
-  std::mt19937 generator(seed);
-  std::normal_distribution<double> normal;
-  Matrix d(rows * columns);
-  for (std::size_t j = 0; j < columns; ++j) {
-    double sumsq = 0;
-    for (std::size_t i = 0; i < rows; ++i) sumsq += (d[j * rows + i] = normal(generator)) * d[j * rows + i];
-    const double scale = (norm == 1 ? 1.0 : norm * (1 + j % 3)) / std::sqrt(sumsq);
-    for (std::size_t i = 0; i < rows; ++i) d[j * rows + i] *= scale;
-  }
-  return d;
-}
-
-Matrix Dct(std::size_t side) {
-  Array d = RedundantDct(side);
-  return Matrix(mxGetPr(d.get()), mxGetPr(d.get()) + side * 2 * side);
-}
-
 // Smooth blocks with texture, as of a photograph: a ramp, a few cosines and
 // noise, each block its own.
 Matrix PhotoLikeBlocks(std::size_t rows, std::size_t columns, std::size_t nBlocks, unsigned seed) {
@@ -120,12 +100,6 @@ Output Code(TarvexBlockProblem p, TarvexBatchLoop loop, std::size_t nWorkers,
   out.pr.assign(columns.Entries(), 0);
   columns.Write(out.jc.data(), out.ir.data(), out.pr.data());
   return out;
-}
-
-double LargestMagnitude(const Matrix& v) {
-  double largest = 0;
-  for (double x : v) largest = std::max(largest, std::fabs(x));
-  return largest;
 }
 
 void ExpectSameAtomsAndCloseValues(const Output& lockStep, const Output& perBlock) {
